@@ -1,0 +1,53 @@
+# Set-up, build, run and test on a Debian machine. Every package the program,
+# its tests and its benchmarks need is installed here when it is missing.
+
+PACKAGES := g++ make cmake pkgconf qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
+            libgl-dev fonts-liberation2 fonts-dejavu-core libbenchmark-dev
+SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+JOBS     := $(shell nproc)
+CTEST    := ctest --output-on-failure -j $(JOBS)
+TESTENV  := QT_QPA_PLATFORM=offscreen
+
+.PHONY: all deps build run test test-sanitize bench clean
+
+all: build
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
+	done); \
+	if [ -n "$$missing" ]; then \
+	    echo "Installing missing packages:" $$missing; \
+	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
+	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DOMBIX_BUILD_TESTS=OFF
+	cmake --build build/release -j $(JOBS)
+
+run: build
+	./build/release/src/ombix
+
+# Tests run in a build that keeps assertions on.
+test: deps
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
+	cmake --build build/test -j $(JOBS)
+	cd build/test && $(TESTENV) $(CTEST)
+
+test-sanitize: deps
+	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DOMBIX_SANITIZE=ON
+	cmake --build build/sanitize -j $(JOBS)
+	cd build/sanitize && $(TESTENV) \
+	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    $(CTEST)
+
+bench: deps
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DOMBIX_BUILD_TESTS=OFF -DOMBIX_BUILD_BENCH=ON
+	cmake --build build/bench -j $(JOBS)
+	cd build/bench/bench && for b in ./bench_*; do $(TESTENV) $$b || exit 1; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,60 @@
+#include "platform/TextNumber.h"
+
+#include <QTest>
+
+class TestTextNumber : public QObject {
+    Q_OBJECT
+private slots:
+    void toNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("leading number") << "48abc" << 48.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("no number") << "abc" << 0.0;
+        QTest::newRow("negative") << "-2" << -2.0;
+        QTest::newRow("decimal") << "6.65" << 6.65;
+        QTest::newRow("bare fraction") << ".5" << 0.5;
+        QTest::newRow("second point ends it") << "7.5.5" << 7.5;
+        QTest::newRow("leading blanks") << "  12" << 12.0;
+        QTest::newRow("lone sign") << "-" << 0.0;
+        QTest::newRow("lone point") << "." << 0.0;
+        QTest::newRow("exponent") << "2e3" << 2000.0;
+        QTest::newRow("exponent without digits") << "2e" << 2.0;
+        QTest::newRow("no hex") << "0x1A" << 0.0;
+        QTest::newRow("no inf") << "inf" << 0.0;
+    }
+    void toNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        QCOMPARE(TextNumber::toNumber(text), expected);
+    }
+
+    void fromNumber_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("whole") << 7.0 << "7";
+        QTest::newRow("decimal") << 6.65 << "6.65";
+        QTest::newRow("negative") << -2.0 << "-2";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("spacing") << 0.3125 << "0.3125";
+    }
+    void fromNumber()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(TextNumber::fromNumber(value), expected);
+    }
+
+    void roundTripKeepsTheValue()
+    {
+        for (double value : {1.0 / 3.0, 0.1, 123456.789, -0.0625})
+            QCOMPARE(TextNumber::toNumber(TextNumber::fromNumber(value)), value);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextNumber)
+#include "tst_TextNumber.moc"

@@ -9,6 +9,7 @@ class App : public QApplication {
     Q_OBJECT
 public:
     App(int &argc, char **argv);
+    ~App() override;
 
     // The application object of the running program.
     static App *instance();

@@ -1,0 +1,28 @@
+#include "FileDialogScript.h"
+
+FileDialogScript::FileDialogScript()
+    : m_previous(FileDialogs::s_script)
+{
+    FileDialogs::s_script = this;
+}
+
+FileDialogScript::~FileDialogScript()
+{
+    FileDialogs::s_script = m_previous;
+}
+
+void FileDialogScript::queuePath(const QString &path)
+{
+    m_answers.enqueue(path);
+}
+
+void FileDialogScript::queueCancel()
+{
+    m_answers.enqueue(QString());
+}
+
+QString FileDialogScript::answer(const FileDialogs::Request &request)
+{
+    m_requests << request;
+    return m_answers.isEmpty() ? QString() : m_answers.dequeue();
+}

@@ -1,0 +1,59 @@
+#include "FileDialogs.h"
+
+#include "FileDialogScript.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QRegularExpression>
+
+namespace {
+
+QString showModal(const FileDialogs::Request &request)
+{
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setNameFilter(request.filter);
+    if (request.kind == FileDialogs::Kind::Open) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(FileDialogs::defaultSuffix(request.filter));
+        if (!request.suggestedName.isEmpty())
+            dialog.selectFile(request.suggestedName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString FileDialogs::openFile(const QString &filter)
+{
+    return present({Kind::Open, filter, {}});
+}
+
+QString FileDialogs::savePath(const QString &filter, const QString &suggestedName)
+{
+    return present({Kind::Save, filter, suggestedName});
+}
+
+QString FileDialogs::defaultSuffix(const QString &filter)
+{
+    static const QRegularExpression firstPattern(QStringLiteral("\\*\\.([^\\s;)]+)"));
+    const QRegularExpressionMatch match = firstPattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QString FileDialogs::present(const Request &request)
+{
+    if (s_script)
+        return s_script->answer(request);
+    // Nobody can answer a dialog on a screen that is not there.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        qWarning("File dialog not shown without a display; taken as cancelled");
+        return {};
+    }
+    return showModal(request);
+}

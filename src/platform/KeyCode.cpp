@@ -1,0 +1,66 @@
+#include "KeyCode.h"
+
+#include <QKeyEvent>
+
+namespace KeyCode {
+
+namespace {
+
+QString code(char16_t c) { return QString(QChar(c)); }
+
+} // namespace
+
+QString keyText(const QKeyEvent &event)
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+        return code(Return);
+    case Qt::Key_Enter:
+        return code(KeypadEnter);
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return code(Tab);
+    case Qt::Key_Backspace:
+        return code(Backspace);
+    case Qt::Key_Delete:
+        return code(Delete);
+    case Qt::Key_Escape:
+        return code(Escape);
+    case Qt::Key_Left:
+        return code(Left);
+    case Qt::Key_Right:
+        return code(Right);
+    case Qt::Key_Up:
+        return code(Up);
+    case Qt::Key_Down:
+        return code(Down);
+    case Qt::Key_Home:
+        return code(Home);
+    case Qt::Key_End:
+        return code(End);
+    case Qt::Key_PageUp:
+        return code(PageUp);
+    case Qt::Key_PageDown:
+        return code(PageDown);
+    default:
+        break;
+    }
+
+    const QString text = event.text();
+    const bool controlCharacter = text.size() == 1 && text.at(0).unicode() < 0x20;
+    if (!text.isEmpty() && !controlCharacter)
+        return text;
+
+    // With Command held X11 sends control characters ("\x01" for A), and
+    // other systems may send no text at all: name the key itself.
+    const int key = event.key();
+    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde) {
+        QChar c(key);
+        if (c.isLetter() && !event.modifiers().testFlag(Qt::ShiftModifier))
+            c = c.toLower();
+        return QString(c);
+    }
+    return {};
+}
+
+} // namespace KeyCode

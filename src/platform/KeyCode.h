@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class QKeyEvent;
+
+// The program's key handlers take the key as one character of text, with the
+// control keys as character codes. This is where a Qt key event becomes that
+// text.
+namespace KeyCode {
+
+constexpr char16_t Home = 1;
+constexpr char16_t KeypadEnter = 3;
+constexpr char16_t End = 4;
+constexpr char16_t Backspace = 8;
+constexpr char16_t Tab = 9;
+constexpr char16_t PageUp = 11;
+constexpr char16_t PageDown = 12;
+constexpr char16_t Return = 13;
+constexpr char16_t Escape = 27;
+constexpr char16_t Left = 28;
+constexpr char16_t Right = 29;
+constexpr char16_t Up = 30;
+constexpr char16_t Down = 31;
+constexpr char16_t Delete = 127;
+
+// The key as text: a control key's code, else the typed text. A letter typed
+// with Command held is the letter itself, not the control character some
+// systems send for it. A key with neither (a modifier alone, a function key)
+// gives empty text.
+QString keyText(const QKeyEvent &event);
+
+} // namespace KeyCode

@@ -1,0 +1,35 @@
+#include "MessageBoxScript.h"
+
+MessageBoxScript::MessageBoxScript()
+    : m_previous(MessageBoxService::s_script)
+{
+    MessageBoxService::s_script = this;
+}
+
+MessageBoxScript::~MessageBoxScript()
+{
+    MessageBoxService::s_script = m_previous;
+}
+
+void MessageBoxScript::queueAnswer(int code)
+{
+    m_answers.enqueue(code);
+}
+
+QStringList MessageBoxScript::texts() const
+{
+    QStringList result;
+    for (const MessageBoxService::Message &message : m_shown)
+        result << message.text;
+    return result;
+}
+
+int MessageBoxScript::answer(const MessageBoxService::Message &message)
+{
+    m_shown << message;
+    if (message.plain)
+        return MessageBoxService::OkCode;
+    if (m_answers.isEmpty())
+        return MessageBoxService::escapeCode(message.buttons);
+    return m_answers.dequeue();
+}

@@ -1,0 +1,139 @@
+#include "MessageBoxService.h"
+
+#include "MessageBoxScript.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+std::function<void(int)> &answerSink()
+{
+    static std::function<void(int)> sink;
+    return sink;
+}
+
+QMessageBox::StandardButtons standardButtons(MessageBoxService::Buttons buttons)
+{
+    switch (buttons) {
+    case MessageBoxService::Buttons::Ok:
+        return QMessageBox::Ok;
+    case MessageBoxService::Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageBoxService::Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessageBoxService::Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon standardIcon(MessageBoxService::Icon icon)
+{
+    switch (icon) {
+    case MessageBoxService::Icon::None:
+        return QMessageBox::NoIcon;
+    case MessageBoxService::Icon::Caution:
+        return QMessageBox::Warning;
+    case MessageBoxService::Icon::Information:
+        return QMessageBox::Information;
+    case MessageBoxService::Icon::Stop:
+        return QMessageBox::Critical;
+    case MessageBoxService::Icon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+int codeOf(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return MessageBoxService::OkCode;
+    case QMessageBox::Yes:
+        return MessageBoxService::YesCode;
+    case QMessageBox::No:
+        return MessageBoxService::NoCode;
+    default:
+        return MessageBoxService::CancelCode;
+    }
+}
+
+QMessageBox::StandardButton buttonOf(int code)
+{
+    switch (code) {
+    case MessageBoxService::OkCode:
+        return QMessageBox::Ok;
+    case MessageBoxService::YesCode:
+        return QMessageBox::Yes;
+    case MessageBoxService::NoCode:
+        return QMessageBox::No;
+    default:
+        return QMessageBox::Cancel;
+    }
+}
+
+int showModal(const MessageBoxService::Message &message)
+{
+    QMessageBox box(standardIcon(message.icon), message.title, message.text, standardButtons(message.buttons),
+                    QApplication::activeWindow());
+    box.setEscapeButton(box.button(buttonOf(MessageBoxService::escapeCode(message.buttons))));
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    if (!clicked)
+        return MessageBoxService::escapeCode(message.buttons);
+    return codeOf(box.standardButton(clicked));
+}
+
+} // namespace
+
+void MessageBoxService::showPlain(const QString &text)
+{
+    present({text, {}, Buttons::Ok, Icon::None, true});
+}
+
+int MessageBoxService::ask(const QString &text, Buttons buttons, Icon icon, const QString &title)
+{
+    const int code = present({text, title, buttons, icon, false});
+    if (answerSink())
+        answerSink()(code);
+    return code;
+}
+
+int MessageBoxService::askUnrecorded(const QString &text, Buttons buttons, Icon icon, const QString &title)
+{
+    return present({text, title, buttons, icon, false});
+}
+
+void MessageBoxService::setAnswerSink(std::function<void(int)> sink)
+{
+    answerSink() = std::move(sink);
+}
+
+int MessageBoxService::escapeCode(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::OkCancel:
+    case Buttons::YesNoCancel:
+        return CancelCode;
+    case Buttons::YesNo:
+        return NoCode;
+    case Buttons::Ok:
+        break;
+    }
+    return OkCode;
+}
+
+int MessageBoxService::present(const Message &message)
+{
+    if (s_script)
+        return s_script->answer(message);
+    // Nobody can answer a modal box on a screen that is not there; a run
+    // without a display takes the Escape answer instead of hanging.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        qWarning("Message box not shown without a display: %s", qUtf8Printable(message.text));
+        return message.plain ? OkCode : escapeCode(message.buttons);
+    }
+    return showModal(message);
+}

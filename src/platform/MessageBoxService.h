@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class MessageBoxScript;
+
+// Every modal message box of the program goes through here, so that the
+// answer lands where the program reads it and tests can script the answers.
+class MessageBoxService {
+public:
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+    enum class Icon { None, Caution, Information, Stop, Question };
+
+    // Codes of the buttons, as the program compares them.
+    static constexpr int OkCode = 1;
+    static constexpr int CancelCode = 2;
+    static constexpr int YesCode = 6;
+    static constexpr int NoCode = 7;
+
+    // One box as it was asked for.
+    struct Message {
+        QString text;
+        QString title;
+        Buttons buttons = Buttons::Ok;
+        Icon icon = Icon::None;
+        bool plain = false; // shown by showPlain(): no answer is returned
+        bool operator==(const Message &) const = default;
+    };
+
+    // The plain kind: the text alone with an OK button; returns nothing and
+    // keeps no answer.
+    static void showPlain(const QString &text);
+
+    // The kind with a button set: returns the code of the button pressed and
+    // hands it to the answer sink as soon as the box has closed.
+    static int ask(const QString &text, Buttons buttons, Icon icon = Icon::None, const QString &title = {});
+
+    // As ask(), for the one question whose caller keeps the answer itself:
+    // the answer sink does not hear of it.
+    static int askUnrecorded(const QString &text, Buttons buttons, Icon icon = Icon::None,
+                             const QString &title = {});
+
+    // Receives every recorded answer; the application object installs one
+    // that stores it in its MessageBoxHandler. Empty removes it.
+    static void setAnswerSink(std::function<void(int)> sink);
+
+    // The code of the button that Escape stands for: Cancel, else No, else OK.
+    static int escapeCode(Buttons buttons);
+
+private:
+    friend class MessageBoxScript;
+    static int present(const Message &message);
+    static inline MessageBoxScript *s_script = nullptr;
+};

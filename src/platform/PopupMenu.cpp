@@ -1,0 +1,70 @@
+#include "PopupMenu.h"
+
+#include "ExceptionGuard.h"
+
+#include <QSignalBlocker>
+
+PopupMenu::PopupMenu(QWidget *parent)
+    : QComboBox(parent)
+{
+    connect(this, &QComboBox::currentIndexChanged, this, &PopupMenu::selectionChanged);
+}
+
+void PopupMenu::setChangeHandler(ChangeHandler handler)
+{
+    m_changeHandler = std::move(handler);
+}
+
+void PopupMenu::setListIndex(int index)
+{
+    if (index == -1 || isRow(index))
+        setCurrentIndex(index);
+}
+
+void PopupMenu::AddRow(const QString &text, const QVariant &tag)
+{
+    InsertRow(count(), text, tag);
+}
+
+void PopupMenu::InsertRow(int row, const QString &text, const QVariant &tag)
+{
+    // QComboBox selects the first row put into an empty box; the selection
+    // stays what it was.
+    const QSignalBlocker blocker(this);
+    const int selected = currentIndex();
+    const int at = qBound(0, row, count());
+    insertItem(at, text, tag);
+    setCurrentIndex(selected >= at && selected != -1 ? selected + 1 : selected);
+}
+
+void PopupMenu::RemoveRow(int row)
+{
+    if (!isRow(row))
+        return;
+    const QSignalBlocker blocker(this);
+    const int selected = currentIndex();
+    removeItem(row);
+    setCurrentIndex(selected == row ? -1 : (selected > row ? selected - 1 : selected));
+}
+
+void PopupMenu::DeleteAllRows()
+{
+    const QSignalBlocker blocker(this);
+    clear();
+}
+
+void PopupMenu::setRowTag(int row, const QVariant &tag)
+{
+    if (isRow(row))
+        setItemData(row, tag);
+}
+
+void PopupMenu::selectionChanged()
+{
+    if (m_handlerRunning || !m_changeHandler)
+        return;
+    m_handlerRunning = true;
+    // The handler runs inside Qt's signal delivery: nothing may escape it.
+    ExceptionGuard::run(m_changeHandler);
+    m_handlerRunning = false;
+}

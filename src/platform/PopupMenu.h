@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QComboBox>
+#include <QVariant>
+
+#include <functional>
+
+// A pop-up menu over QComboBox with the behaviour the program relies on:
+// filling never selects a row and never runs the change handler; the change
+// handler runs whenever the selected row changes, by the user or by code,
+// and has finished when setListIndex() returns; indexes out of range are
+// ignored. ListIndex -1 means no selection.
+class PopupMenu : public QComboBox {
+    Q_OBJECT
+public:
+    using ChangeHandler = std::function<void()>;
+
+    explicit PopupMenu(QWidget *parent = nullptr);
+
+    // Runs after every change of the selected row. A selection made from
+    // inside the handler (a refill that restores it, say) does not run it
+    // again.
+    void setChangeHandler(ChangeHandler handler);
+
+    int ListIndex() const { return currentIndex(); }
+    // Selects a row, or none with -1; any other index out of range is ignored.
+    void setListIndex(int index);
+
+    int ListCount() const { return count(); }
+    // The text of a row; empty for a row that does not exist.
+    QString List(int row) const { return itemText(row); }
+    // The text of the selected row; empty when none is selected.
+    QString Text() const { return currentText(); }
+
+    void AddRow(const QString &text, const QVariant &tag = {});
+    void InsertRow(int row, const QString &text, const QVariant &tag = {});
+    void RemoveRow(int row);
+    void DeleteAllRows();
+
+    QVariant RowTag(int row) const { return itemData(row); }
+    void setRowTag(int row, const QVariant &tag);
+
+private:
+    bool isRow(int row) const { return row >= 0 && row < count(); }
+    void selectionChanged();
+
+    ChangeHandler m_changeHandler;
+    bool m_handlerRunning = false;
+};

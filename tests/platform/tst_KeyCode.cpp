@@ -1,0 +1,80 @@
+#include "platform/KeyCode.h"
+#include "platform/KeyboardState.h"
+
+#include <QKeyEvent>
+#include <QTest>
+
+class TestKeyCode : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { KeyboardState::setSource({}); }
+
+    void keyText_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        const Qt::KeyboardModifiers none;
+        QTest::newRow("return") << int(Qt::Key_Return) << none << "\r" << "\x0d";
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "\r"
+                                      << "\x03";
+        QTest::newRow("tab") << int(Qt::Key_Tab) << none << "\t" << "\x09";
+        QTest::newRow("shift tab") << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier) << ""
+                                   << "\x09";
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\x08" << "\x08";
+        QTest::newRow("delete") << int(Qt::Key_Delete) << none << "\x7f" << "\x7f";
+        QTest::newRow("escape") << int(Qt::Key_Escape) << none << "\x1b" << "\x1b";
+        QTest::newRow("left") << int(Qt::Key_Left) << none << "" << "\x1c";
+        QTest::newRow("right") << int(Qt::Key_Right) << none << "" << "\x1d";
+        QTest::newRow("up") << int(Qt::Key_Up) << none << "" << "\x1e";
+        QTest::newRow("down") << int(Qt::Key_Down) << none << "" << "\x1f";
+        QTest::newRow("home") << int(Qt::Key_Home) << none << "" << "\x01";
+        QTest::newRow("end") << int(Qt::Key_End) << none << "" << "\x04";
+        QTest::newRow("letter") << int(Qt::Key_A) << none << "a" << "a";
+        QTest::newRow("shifted letter") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "A" << "A";
+        QTest::newRow("comma") << int(Qt::Key_Comma) << none << "," << ",";
+        QTest::newRow("space") << int(Qt::Key_Space) << none << " " << " ";
+        QTest::newRow("accented") << int(Qt::Key_Eacute) << none << "é" << "é";
+        QTest::newRow("command letter as control char")
+            << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier) << "\x03" << "c";
+        QTest::newRow("command letter without text")
+            << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier) << "" << "v";
+        QTest::newRow("option letter") << int(Qt::Key_B) << Qt::KeyboardModifiers(Qt::AltModifier) << "b" << "b";
+        QTest::newRow("modifier alone") << int(Qt::Key_Shift) << Qt::KeyboardModifiers(Qt::ShiftModifier) << ""
+                                        << "";
+        QTest::newRow("function key") << int(Qt::Key_F5) << none << "" << "";
+    }
+    void keyText()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        const QKeyEvent event(QEvent::KeyPress, key, modifiers, typed);
+        QCOMPARE(KeyCode::keyText(event), expected);
+    }
+
+    void fakeKeyboardAnswersBothReadings()
+    {
+        Qt::KeyboardModifiers held = Qt::ControlModifier | Qt::ShiftModifier;
+        KeyboardState::setSource([&held] { return held; });
+        QVERIFY(KeyboardState::commandKey() && KeyboardState::asyncCommandKey());
+        QVERIFY(KeyboardState::shiftKey() && KeyboardState::asyncShiftKey());
+        QVERIFY(!KeyboardState::optionKey() && !KeyboardState::asyncOptionKey());
+
+        held = Qt::AltModifier;
+        QVERIFY(KeyboardState::optionKey() && KeyboardState::asyncOptionKey());
+        QVERIFY(!KeyboardState::commandKey() && !KeyboardState::shiftKey());
+    }
+
+    void systemSourceComesBack()
+    {
+        KeyboardState::setSource([] { return Qt::KeyboardModifiers(Qt::ShiftModifier); });
+        KeyboardState::setSource({});
+        QVERIFY(!KeyboardState::shiftKey()); // nothing is held in a headless run
+    }
+};
+
+QTEST_MAIN(TestKeyCode)
+#include "tst_KeyCode.moc"

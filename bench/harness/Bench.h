@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// A small harness for benchmarks that compare what the program does with a
+// bare Qt baseline in the same run. Times are in milliseconds.
+namespace Bench {
+
+// The line a child process prints when the moment it was asked to report has
+// come (see FirstPaintProbe).
+inline constexpr char ReportLine[] = "ombix-bench: reached";
+
+// The median of the samples; 0 for none.
+double median(QList<double> samples);
+
+// Starts this same program with the arguments and returns the time from just
+// before the start until the child prints ReportLine; nothing when it fails or
+// takes longer than the timeout. The child runs headless unless the caller's
+// environment chooses a platform.
+std::optional<double> timeChildUntilReport(const QStringList &arguments, int timeoutMs = 30000);
+
+// Times the work once per repetition.
+QList<double> timeRepeated(int repetitions, const std::function<void()> &work);
+
+// Prints one comparison: both medians and the ratio of ours to the baseline.
+void printComparison(const QString &title, const QString &oursName, const QList<double> &ours,
+                     const QString &baselineName, const QList<double> &baseline);
+
+// The value of "--name=value" among the program's arguments; empty when absent.
+QString argumentValue(const QStringList &arguments, const QString &name);
+
+} // namespace Bench

@@ -4,13 +4,24 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace {
+
+// Dialogs open where the user last chose a file in this session; the first
+// one opens in the Documents folder rather than wherever the program started.
+QString &lastFolder()
+{
+    static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder;
+}
 
 QString showModal(const FileDialogs::Request &request)
 {
     QFileDialog dialog(QApplication::activeWindow());
+    dialog.setDirectory(lastFolder());
     dialog.setNameFilter(request.filter);
     if (request.kind == FileDialogs::Kind::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -24,7 +35,9 @@ QString showModal(const FileDialogs::Request &request)
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastFolder() = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 } // namespace

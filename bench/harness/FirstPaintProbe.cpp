@@ -18,7 +18,9 @@ FirstPaintProbe::FirstPaintProbe(QWidget *window)
 
 bool FirstPaintProbe::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_seen && watched == m_window && (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest)) {
+    // Only the paint event itself counts: an update request may come before
+    // the window is exposed, when nothing is drawn yet.
+    if (!m_seen && watched == m_window && event->type() == QEvent::Paint) {
         m_seen = true;
         // Report once this paint has been handled and flushed, not before.
         QTimer::singleShot(0, qApp, [] {

@@ -64,7 +64,9 @@ void PopupMenu::selectionChanged()
     if (m_handlerRunning || !m_changeHandler)
         return;
     m_handlerRunning = true;
-    // The handler runs inside Qt's signal delivery: nothing may escape it.
-    ExceptionGuard::run(m_changeHandler);
+    // A copy, so that a handler may install another one while it runs. It
+    // runs inside Qt's signal delivery: nothing may escape it.
+    const ChangeHandler handler = m_changeHandler;
+    ExceptionGuard::run(handler);
     m_handlerRunning = false;
 }

@@ -3,6 +3,23 @@
 
 #include <QKeyEvent>
 #include <QTest>
+#include <QWidget>
+
+// Reads the keyboard state while it handles a click or a key press.
+class StateProbe : public QWidget {
+public:
+    bool shiftAtClick = false;
+    bool commandAtKey = false;
+    bool optionAtKey = false;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { shiftAtClick = KeyboardState::shiftKey(); }
+    void keyPressEvent(QKeyEvent *) override
+    {
+        commandAtKey = KeyboardState::commandKey();
+        optionAtKey = KeyboardState::optionKey();
+    }
+};
 
 class TestKeyCode : public QObject {
     Q_OBJECT
@@ -66,6 +83,21 @@ private slots:
         held = Qt::AltModifier;
         QVERIFY(KeyboardState::optionKey() && KeyboardState::asyncOptionKey());
         QVERIFY(!KeyboardState::commandKey() && !KeyboardState::shiftKey());
+    }
+
+    void eventStateFollowsTheEventBeingHandled()
+    {
+        StateProbe probe;
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        QTest::mouseClick(&probe, Qt::LeftButton, Qt::ShiftModifier);
+        QTest::keyClick(&probe, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+        QVERIFY(probe.shiftAtClick);
+        QVERIFY(probe.commandAtKey);
+        QVERIFY(probe.optionAtKey);
+
+        QTest::mouseClick(&probe, Qt::LeftButton);
+        QVERIFY(!probe.shiftAtClick);
     }
 
     void systemSourceComesBack()

@@ -1,0 +1,63 @@
+#include "editor/PictureConstants.h"
+
+#include "editor/PictureStore.h"
+
+#include <QHash>
+
+namespace {
+
+const QString resourceFolder = QStringLiteral(":/pictures/");
+
+QPixmap fromResources(const QString &fileName)
+{
+    return Pictures::shared(resourceFolder + fileName);
+}
+
+bool rightCursorLoaded = false;
+bool leftCursorLoaded = false;
+
+} // namespace
+
+#define OMBIX_DEFINE_PICTURE(constant, file, width, height) \
+    QPixmap Pictures::constant() { return fromResources(QStringLiteral(file)); }
+OMBIX_PICTURE_CONSTANTS(OMBIX_DEFINE_PICTURE)
+#undef OMBIX_DEFINE_PICTURE
+
+std::optional<QCursor> Pictures::RightResizeCursor()
+{
+    rightCursorLoaded = true;
+    return std::nullopt;
+}
+
+std::optional<QCursor> Pictures::LeftResizeCursor()
+{
+    leftCursorLoaded = true;
+    return std::nullopt;
+}
+
+const QList<Pictures::PictureInfo> &Pictures::all()
+{
+#define OMBIX_DESCRIBE_PICTURE(constant, file, width, height) \
+    PictureInfo{QStringLiteral(#constant), QStringLiteral(file), QSize(width, height)},
+    static const QList<PictureInfo> list{OMBIX_PICTURE_CONSTANTS(OMBIX_DESCRIBE_PICTURE)};
+#undef OMBIX_DESCRIBE_PICTURE
+    return list;
+}
+
+QPixmap Pictures::byName(const QString &name)
+{
+    static const QHash<QString, QString> files = [] {
+        QHash<QString, QString> result;
+        for (const PictureInfo &info : all())
+            result.insert(info.name, info.fileName);
+        return result;
+    }();
+    const auto file = files.constFind(name);
+    return file == files.cend() ? QPixmap() : fromResources(*file);
+}
+
+QPixmap Pictures::shared(const QString &location)
+{
+    PictureStore *store = PictureStore::instance();
+    return store ? store->picture(location) : QPixmap();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "editor/PictureList.h"
+
+#include <QCursor>
+#include <QList>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+// The program's named pictures. Each accessor reads its picture from the
+// application's resources the first time it is asked for and hands every
+// caller the same shared picture from then on. A picture that cannot be read
+// gives a null pixmap, is not kept, and is read again at the next call.
+namespace Pictures {
+
+#define OMBIX_DECLARE_PICTURE(constant, file, width, height) QPixmap constant();
+OMBIX_PICTURE_CONSTANTS(OMBIX_DECLARE_PICTURE)
+#undef OMBIX_DECLARE_PICTURE
+
+// The grid's resize cursors at a column's width limits. They carry no cursor:
+// the grid clears its own cursor there.
+std::optional<QCursor> RightResizeCursor();
+std::optional<QCursor> LeftResizeCursor();
+
+struct PictureInfo {
+    QString name;     // the constant's name
+    QString fileName; // its file name in the resources
+    QSize size;       // the size it is drawn at
+};
+
+// Every picture constant, in the order of the list.
+const QList<PictureInfo> &all();
+
+// The picture of the constant with this exact name; null for no such name.
+QPixmap byName(const QString &name);
+
+// The shared picture read from this location (a resource path such as
+// ":/pictures/x.png", or a file path): the one loader all constants go through.
+QPixmap shared(const QString &location);
+
+} // namespace Pictures

@@ -1,0 +1,231 @@
+#include "editor/PictureConstants.h"
+#include "editor/PictureStore.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using Accessor = QPixmap (*)();
+
+struct NamedAccessor {
+    const char *name;
+    const char *file;
+    Accessor accessor;
+};
+
+#define OMBIX_NAMED_ACCESSOR(constant, file, width, height) NamedAccessor{#constant, file, &Pictures::constant},
+const NamedAccessor accessors[] = {OMBIX_PICTURE_CONSTANTS(OMBIX_NAMED_ACCESSOR)};
+#undef OMBIX_NAMED_ACCESSOR
+
+QColor pixel(const QPixmap &picture, int x, int y)
+{
+    return picture.toImage().pixelColor(x, y);
+}
+
+} // namespace
+
+class TestPictureConstants : public QObject {
+    Q_OBJECT
+private slots:
+    void everyConstantLoadsAtItsSize_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("size");
+        for (const Pictures::PictureInfo &info : Pictures::all())
+            QTest::newRow(qPrintable(info.name)) << info.fileName << info.size;
+    }
+
+    void everyConstantLoadsAtItsSize()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, size);
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+
+        QVERIFY2(QFile::exists(QStringLiteral(":/pictures/") + file), qPrintable(file));
+        const QPixmap picture = Pictures::byName(name);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), size);
+    }
+
+    void tablesHoldAllConstantsOnce()
+    {
+        QSet<QString> names;
+        for (const Pictures::PictureInfo &info : Pictures::all())
+            names.insert(info.name);
+        QCOMPARE(names.size(), 141);
+        QCOMPARE(Pictures::all().size(), 141);
+    }
+
+    // Each accessor reads its own file, and hands out the picture it shares.
+    void accessorsShareTheirOwnPicture()
+    {
+        for (const NamedAccessor &entry : accessors) {
+            const QPixmap first = entry.accessor();
+            const QPixmap second = entry.accessor();
+            QVERIFY2(!first.isNull(), entry.name);
+            QCOMPARE(second.cacheKey(), first.cacheKey());
+            const QString location = QStringLiteral(":/pictures/") + QLatin1String(entry.file);
+            QCOMPARE(Pictures::shared(location).cacheKey(), first.cacheKey());
+            QCOMPARE(Pictures::byName(QLatin1String(entry.name)).cacheKey(), first.cacheKey());
+        }
+    }
+
+    void fileNamesFollowTheRuleAndItsExceptions_data()
+    {
+        QTest::addColumn<void *>("accessor");
+        QTest::addColumn<QString>("file");
+        auto row = [](const char *tag, Accessor accessor, const char *file) {
+            QTest::newRow(tag) << reinterpret_cast<void *>(accessor) << QString::fromLatin1(file);
+        };
+        row("MenuHelp", &Pictures::MenuHelp, "MenuHelp");
+        row("MenuHelpOver", &Pictures::MenuHelpOver, "MenuHelpOver");
+        row("MenuHelpDown", &Pictures::MenuHelpDown, "MenuHelpDown");
+        row("SplashS4", &Pictures::SplashS4, "Splash-(S4).png");
+        row("PrintingTop", &Pictures::PrintingTop, "Printing-Top.png");
+        row("PrintingBottom", &Pictures::PrintingBottom, "Printing-Bottom.png");
+        row("combo_boxes", &Pictures::combo_boxes, "combo_boxes1.png");
+        row("OmbixBlack", &Pictures::OmbixBlack, "Ombix-Black.png");
+        row("undo", &Pictures::undo, "undo.png");
+        row("ButtonUndo", &Pictures::ButtonUndo, "ButtonUndo.png");
+        row("x", &Pictures::x, "x.png");
+    }
+
+    void fileNamesFollowTheRuleAndItsExceptions()
+    {
+        QFETCH(void *, accessor);
+        QFETCH(QString, file);
+        const QPixmap picture = reinterpret_cast<Accessor>(accessor)();
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.cacheKey(), Pictures::shared(QStringLiteral(":/pictures/") + file).cacheKey());
+    }
+
+    void unknownNameGivesNothing()
+    {
+        QVERIFY(Pictures::byName(QStringLiteral("NoSuchPicture")).isNull());
+        QVERIFY(Pictures::byName(QStringLiteral("buttonundo")).isNull());
+    }
+
+    // A picture that cannot be read is not kept: it is read again until it
+    // can be, and from then on the kept picture is handed out.
+    void missingPictureIsReadAgainUntilItLoads()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("late.png"));
+        QVERIFY(Pictures::shared(path).isNull());
+        QVERIFY(Pictures::shared(path).isNull());
+
+        QImage image(4, 3, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(path));
+        const QPixmap loaded = Pictures::shared(path);
+        QVERIFY(!loaded.isNull());
+        QCOMPARE(loaded.size(), QSize(4, 3));
+
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(Pictures::shared(path).cacheKey(), loaded.cacheKey());
+    }
+
+    void storeBelongsToTheApplication()
+    {
+        Pictures::x();
+        QVERIFY(PictureStore::instance());
+        QCOMPARE(PictureStore::instance()->parent(), QCoreApplication::instance());
+    }
+
+    void cursorConstantsCarryNoCursor()
+    {
+        for (int call = 0; call < 2; ++call) {
+            QVERIFY(!Pictures::RightResizeCursor().has_value());
+            QVERIFY(!Pictures::LeftResizeCursor().has_value());
+        }
+    }
+
+    // The colour buttons show the palette's exact colours.
+    void colourButtonsShowThePalette_data()
+    {
+        QTest::addColumn<void *>("accessor");
+        QTest::addColumn<QColor>("colour");
+        auto row = [](const char *tag, Accessor accessor, QColor colour) {
+            QTest::newRow(tag) << reinterpret_cast<void *>(accessor) << colour;
+        };
+        row("White", &Pictures::ButtonWhite, QColor(255, 255, 255));
+        row("Yellow", &Pictures::ButtonYellowOver, QColor(252, 238, 33));
+        row("Orange", &Pictures::ButtonOrangeDown, QColor(251, 176, 59));
+        row("Green", &Pictures::ButtonGreen, QColor(140, 198, 63));
+        row("Blue", &Pictures::ButtonBlue, QColor(41, 171, 226));
+        row("Purple", &Pictures::ButtonPurple, QColor(128, 128, 192));
+        row("Red", &Pictures::ButtonRed, QColor(255, 0, 0));
+    }
+
+    void colourButtonsShowThePalette()
+    {
+        QFETCH(void *, accessor);
+        QFETCH(QColor, colour);
+        const QPixmap picture = reinterpret_cast<Accessor>(accessor)();
+        QCOMPARE(pixel(picture, 25, 20), colour);
+    }
+
+    // Hover, pressed and disabled looks must tell apart at a glance.
+    void looksOfAButtonDiffer()
+    {
+        const QImage normal = Pictures::ButtonCenter().toImage();
+        const QImage over = Pictures::ButtonCenterOver().toImage();
+        const QImage down = Pictures::ButtonCenterDown().toImage();
+        const QImage disabled = Pictures::ButtonCenterDisabled().toImage();
+        QCOMPARE(over.pixelColor(25, 0), QColor(0, 128, 255));
+        QVERIFY(qGray(down.pixel(3, 20)) + 30 < qGray(over.pixel(3, 20)));
+        QCOMPARE(disabled.pixelColor(3, 20).alpha(), 0);
+        QVERIFY(normal != over && over != down && down != normal);
+    }
+
+    void backdropsSuitTheirUse()
+    {
+        QCOMPARE(pixel(Pictures::transparentpixel(), 0, 0).alpha(), 0);
+        // The jack strips draw the label area's own gradient from its top.
+        const QImage patchbay = Pictures::Patchbay().toImage();
+        const QImage gradient = Pictures::backgroundGradient().toImage();
+        for (int y : {0, 75, 170, 302})
+            QCOMPARE(gradient.pixelColor(10, y), patchbay.pixelColor(10, y));
+        QVERIFY(qGray(patchbay.pixel(10, 90)) < 100);
+    }
+
+    // Writes all pictures on one sheet to look at; only on request.
+    void contactSheet()
+    {
+        const QString path = qEnvironmentVariable("OMBIX_CONTACT_SHEET");
+        if (path.isEmpty())
+            QSKIP("set OMBIX_CONTACT_SHEET to a file name to write the sheet");
+        const QSize cell(200, 100);
+        const int columns = 8;
+        const QList<Pictures::PictureInfo> &list = Pictures::all();
+        QImage sheet(columns * cell.width(), int((list.size() + columns - 1) / columns) * cell.height(),
+                     QImage::Format_RGB32);
+        sheet.fill(QColor(200, 200, 200));
+        QPainter p(&sheet);
+        for (int i = 0; i < list.size(); ++i) {
+            const QRect box(QPoint(i % columns * cell.width(), i / columns * cell.height()), cell);
+            const QRect pictureArea = box.adjusted(4, 4, -4, -20);
+            for (int y = pictureArea.top(); y < pictureArea.bottom(); y += 8)
+                for (int x = pictureArea.left(); x < pictureArea.right(); x += 8)
+                    p.fillRect(QRect(x, y, 8, 8).intersected(pictureArea),
+                               (x / 8 + y / 8) % 2 ? QColor(236, 236, 236) : QColor(214, 214, 214));
+            const QPixmap picture = Pictures::byName(list.at(i).name);
+            QSize shown = picture.size();
+            if (shown.width() > pictureArea.width() || shown.height() > pictureArea.height())
+                shown.scale(pictureArea.size(), Qt::KeepAspectRatio);
+            const QRect target(pictureArea.center() - QPoint(shown.width() / 2, shown.height() / 2), shown);
+            p.drawPixmap(target, picture);
+            p.setPen(Qt::black);
+            p.drawText(box.adjusted(2, 0, -2, -3), Qt::AlignBottom | Qt::AlignHCenter, list.at(i).name);
+        }
+        p.end();
+        QVERIFY(sheet.save(path));
+    }
+};
+
+QTEST_MAIN(TestPictureConstants)
+#include "tst_PictureConstants.moc"

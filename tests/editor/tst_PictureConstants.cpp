@@ -21,6 +21,14 @@ struct NamedAccessor {
 const NamedAccessor accessors[] = {OMBIX_PICTURE_CONSTANTS(OMBIX_NAMED_ACCESSOR)};
 #undef OMBIX_NAMED_ACCESSOR
 
+Accessor accessorNamed(const QString &name)
+{
+    for (const NamedAccessor &entry : accessors)
+        if (name == QLatin1String(entry.name))
+            return entry.accessor;
+    return nullptr;
+}
+
 QColor pixel(const QPixmap &picture, int x, int y)
 {
     return picture.toImage().pixelColor(x, y);
@@ -76,29 +84,26 @@ private slots:
 
     void fileNamesFollowTheRuleAndItsExceptions_data()
     {
-        QTest::addColumn<void *>("accessor");
         QTest::addColumn<QString>("file");
-        auto row = [](const char *tag, Accessor accessor, const char *file) {
-            QTest::newRow(tag) << reinterpret_cast<void *>(accessor) << QString::fromLatin1(file);
-        };
-        row("MenuHelp", &Pictures::MenuHelp, "MenuHelp");
-        row("MenuHelpOver", &Pictures::MenuHelpOver, "MenuHelpOver");
-        row("MenuHelpDown", &Pictures::MenuHelpDown, "MenuHelpDown");
-        row("SplashS4", &Pictures::SplashS4, "Splash-(S4).png");
-        row("PrintingTop", &Pictures::PrintingTop, "Printing-Top.png");
-        row("PrintingBottom", &Pictures::PrintingBottom, "Printing-Bottom.png");
-        row("combo_boxes", &Pictures::combo_boxes, "combo_boxes1.png");
-        row("OmbixBlack", &Pictures::OmbixBlack, "Ombix-Black.png");
-        row("undo", &Pictures::undo, "undo.png");
-        row("ButtonUndo", &Pictures::ButtonUndo, "ButtonUndo.png");
-        row("x", &Pictures::x, "x.png");
+        QTest::newRow("MenuHelp") << QStringLiteral("MenuHelp");
+        QTest::newRow("MenuHelpOver") << QStringLiteral("MenuHelpOver");
+        QTest::newRow("MenuHelpDown") << QStringLiteral("MenuHelpDown");
+        QTest::newRow("SplashS4") << QStringLiteral("Splash-(S4).png");
+        QTest::newRow("PrintingTop") << QStringLiteral("Printing-Top.png");
+        QTest::newRow("PrintingBottom") << QStringLiteral("Printing-Bottom.png");
+        QTest::newRow("combo_boxes") << QStringLiteral("combo_boxes1.png");
+        QTest::newRow("OmbixBlack") << QStringLiteral("Ombix-Black.png");
+        QTest::newRow("undo") << QStringLiteral("undo.png");
+        QTest::newRow("ButtonUndo") << QStringLiteral("ButtonUndo.png");
+        QTest::newRow("x") << QStringLiteral("x.png");
     }
 
     void fileNamesFollowTheRuleAndItsExceptions()
     {
-        QFETCH(void *, accessor);
         QFETCH(QString, file);
-        const QPixmap picture = reinterpret_cast<Accessor>(accessor)();
+        const Accessor accessor = accessorNamed(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(accessor);
+        const QPixmap picture = accessor();
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.cacheKey(), Pictures::shared(QStringLiteral(":/pictures/") + file).cacheKey());
     }
@@ -147,25 +152,22 @@ private slots:
     // The colour buttons show the palette's exact colours.
     void colourButtonsShowThePalette_data()
     {
-        QTest::addColumn<void *>("accessor");
         QTest::addColumn<QColor>("colour");
-        auto row = [](const char *tag, Accessor accessor, QColor colour) {
-            QTest::newRow(tag) << reinterpret_cast<void *>(accessor) << colour;
-        };
-        row("White", &Pictures::ButtonWhite, QColor(255, 255, 255));
-        row("Yellow", &Pictures::ButtonYellowOver, QColor(252, 238, 33));
-        row("Orange", &Pictures::ButtonOrangeDown, QColor(251, 176, 59));
-        row("Green", &Pictures::ButtonGreen, QColor(140, 198, 63));
-        row("Blue", &Pictures::ButtonBlue, QColor(41, 171, 226));
-        row("Purple", &Pictures::ButtonPurple, QColor(128, 128, 192));
-        row("Red", &Pictures::ButtonRed, QColor(255, 0, 0));
+        QTest::newRow("ButtonWhite") << QColor(255, 255, 255);
+        QTest::newRow("ButtonYellowOver") << QColor(252, 238, 33);
+        QTest::newRow("ButtonOrangeDown") << QColor(251, 176, 59);
+        QTest::newRow("ButtonGreen") << QColor(140, 198, 63);
+        QTest::newRow("ButtonBlue") << QColor(41, 171, 226);
+        QTest::newRow("ButtonPurple") << QColor(128, 128, 192);
+        QTest::newRow("ButtonRed") << QColor(255, 0, 0);
     }
 
     void colourButtonsShowThePalette()
     {
-        QFETCH(void *, accessor);
         QFETCH(QColor, colour);
-        const QPixmap picture = reinterpret_cast<Accessor>(accessor)();
+        const Accessor accessor = accessorNamed(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(accessor);
+        const QPixmap picture = accessor();
         QCOMPARE(pixel(picture, 25, 20), colour);
     }
 

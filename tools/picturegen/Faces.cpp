@@ -57,7 +57,7 @@ void drawFace(QPainter &p, QSize size, State state, bool flat)
         break;
     case State::Down: {
         p.fillPath(outline(size, 0.5, radius),
-                   flat ? QBrush(vertical(size, QColor(212, 216, 222), QColor(232, 234, 238)))
+                   flat ? QBrush(vertical(size, QColor(218, 222, 228), QColor(238, 240, 244)))
                         : QBrush(vertical(size, QColor(168, 172, 180), QColor(200, 203, 208))));
         // The inner shadow along the top and left edges makes it look pressed in.
         p.save();

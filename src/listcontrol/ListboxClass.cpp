@@ -1,0 +1,1099 @@
+#include "listcontrol/ListboxClass.h"
+
+#include "platform/Exceptions.h"
+#include "platform/Graphics.h"
+#include "platform/Keyboard.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPalette>
+
+#include <cmath>
+
+namespace ListboxModule {
+
+namespace {
+
+// The platform's line ending; cells hold it between the lines of a text.
+const QString &EndOfLine()
+{
+    static const QString eol = QStringLiteral("\n");
+    return eol;
+}
+
+const QString &Ellipsis()
+{
+    static const QString ellipsis = QString(QChar(0x2026));
+    return ellipsis;
+}
+
+QString ReplaceLineEndings(const QString &text, const QString &eol)
+{
+    QString result = text;
+    result.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (eol != QLatin1String("\n"))
+        result.replace(QLatin1Char('\n'), eol);
+    return result;
+}
+
+bool isUnset(const QColor &color) { return !color.isValid() || (color.rgb() & 0xFFFFFF) == 0; }
+
+QString leftTrimmed(const QString &s)
+{
+    int i = 0;
+    while (i < s.size() && s.at(i).isSpace())
+        ++i;
+    return s.mid(i);
+}
+
+QString rightTrimmed(const QString &s)
+{
+    int n = s.size();
+    while (n > 0 && s.at(n - 1).isSpace())
+        --n;
+    return s.left(n);
+}
+
+} // namespace
+
+ListboxClass::ListboxClass(QWidget *parent) : Listbox(parent) {}
+
+ListboxClass::ListboxClass(const QString &text, QWidget *parent) : Listbox(parent)
+{
+    if (!Hierarchical()) {
+        Listbox::AddRow(QStringList{text});
+        return;
+    }
+    Listbox::AddFolder(text);
+    std::shared_ptr<RowInfo> info = GetAssignRowTagSubclass(LastIndex());
+    info->NodeType = 1;
+    if (!ParentStack.empty()) {
+        const RowInfo &parent = *ParentStack.back();
+        info->Indent = parent.Indent + 1;
+        if (DrawNodeLines)
+            setChildConnections(*info, parent);
+    }
+}
+
+ListboxClass::~ListboxClass() = default;
+
+bool ListboxClass::IsActive() const
+{
+    if (!isActiveWindow() || !isEnabled())
+        return false;
+    const QWidget *w = window();
+    return (w && w->focusWidget() == this) || CustomEdit;
+}
+
+// --- Events: the holder's callbacks ---------------------------------------------------
+
+bool ListboxClass::Event_CellBackgroundPaint(Graphics &g, int row, int column)
+{
+    return handlers.CellBackgroundPaint && handlers.CellBackgroundPaint(g, row, column);
+}
+
+bool ListboxClass::Event_CellTextPaint(Graphics &g, int row, int column, int x, int y, int &VertAlign, int &VertOffset,
+                                       int &LineSpacing)
+{
+    return handlers.CellTextPaint && handlers.CellTextPaint(g, row, column, x, y, VertAlign, VertOffset, LineSpacing);
+}
+
+std::shared_ptr<RowInfo> ListboxClass::Event_MakeRowTag(int row)
+{
+    return handlers.MakeRowTag ? handlers.MakeRowTag(row) : nullptr;
+}
+
+std::shared_ptr<ItemInfo> ListboxClass::Event_MakeCellTag(int row, int column)
+{
+    return handlers.MakeCellTag ? handlers.MakeCellTag(row, column) : nullptr;
+}
+
+void ListboxClass::Event_ExpandRow(int row)
+{
+    if (handlers.ExpandRow)
+        handlers.ExpandRow(row);
+}
+
+void ListboxClass::Event_Open()
+{
+    if (handlers.Open)
+        handlers.Open();
+}
+
+bool ListboxClass::Event_KeyDown(const QString &key) { return handlers.KeyDown && handlers.KeyDown(key); }
+
+bool ListboxClass::Event_SupressTextPaint(int, int) { return false; }
+
+bool ListboxClass::Event_CellClick(int row, int column, int x, int y)
+{
+    return handlers.CellClick && handlers.CellClick(row, column, x, y);
+}
+
+void ListboxClass::Event_CellLostFocus(int row, int column)
+{
+    if (handlers.CellLostFocus)
+        handlers.CellLostFocus(row, column);
+}
+
+bool ListboxClass::Event_CellKeyDown(int row, int column, const QString &key)
+{
+    return handlers.CellKeyDown && handlers.CellKeyDown(row, column, key);
+}
+
+// --- Handlers of the Listbox's hooks ------------------------------------------------------
+
+void ListboxClass::onOpen() { Event_Open(); }
+
+bool ListboxClass::onKeyDown(const QString &key)
+{
+    ExpandAll = false;
+    if (Event_KeyDown(key))
+        return true;
+    if (Hierarchical() && SelCount() == 1 && !ActiveCell()->isVisible())
+        return HierarchicalKeyDownHandler(key, ListIndex());
+    return false;
+}
+
+bool ListboxClass::onCellClick(int row, int column, int x, int y)
+{
+    ExpandAll = false;
+    if (Event_CellClick(row, column, x, y))
+        return true;
+    ExpandAll = Hierarchical() && column == 0 && Keyboard::OptionKey();
+    return false;
+}
+
+void ListboxClass::onCellLostFocus(int row, int column)
+{
+    setCell(row, column, ReplaceLineEndings(Cell(row, column), EndOfLine()));
+    Event_CellLostFocus(row, column);
+}
+
+bool ListboxClass::onCellKeyDown(int row, int column, const QString &key)
+{
+    ExpandAll = false;
+    // Return in a single-line text area would insert a line end here; the
+    // list's own editor is a text field, where Return ends the edit, so the
+    // key goes on to the event.
+    return Event_CellKeyDown(row, column, key);
+}
+
+// --- Tags ---------------------------------------------------------------------------------
+
+ListTag ListboxClass::RowTag(int row) const
+{
+    const ListTag v = Listbox::RowTag(row);
+    if (auto info = v.as<RowInfo>())
+        return info->Tag;
+    return v;
+}
+
+void ListboxClass::setRowTag(int row, const ListTag &value)
+{
+    const ListTag v = Listbox::RowTag(row);
+    if (auto info = v.as<RowInfo>())
+        info->Tag = value;
+    else
+        Listbox::setRowTag(row, value);
+}
+
+ListTag ListboxClass::CellTag(int row, int column) const
+{
+    const ListTag v = Listbox::CellTag(row, column);
+    if (auto info = v.as<ItemInfo>())
+        return info->Tag;
+    return v;
+}
+
+void ListboxClass::setCellTag(int row, int column, const ListTag &value)
+{
+    if (value.is<ItemInfo>()) {
+        Listbox::setCellTag(row, column, value);
+        return;
+    }
+    const ListTag v = Listbox::CellTag(row, column);
+    if (auto info = v.as<ItemInfo>())
+        info->Tag = value;
+    else
+        Listbox::setCellTag(row, column, value);
+}
+
+ListTag ListboxClass::RealRowTag(int row) const { return Listbox::RowTag(row); }
+void ListboxClass::setRealRowTag(int row, const ListTag &value) { Listbox::setRowTag(row, value); }
+
+ListTag ListboxClass::RealCellTag(int row, int column) const
+{
+    if (row >= ListCount())
+        return {};
+    return Listbox::CellTag(row, column);
+}
+
+void ListboxClass::setRealCellTag(int row, int column, const ListTag &value) { Listbox::setCellTag(row, column, value); }
+
+std::shared_ptr<RowInfo> ListboxClass::GetAssignRowTagSubclass(int row)
+{
+    const ListTag v = Listbox::RowTag(row);
+    if (auto info = v.as<RowInfo>())
+        return info;
+    std::shared_ptr<RowInfo> info = Event_MakeRowTag(row);
+    if (!info)
+        info = std::make_shared<RowInfo>();
+    info->Tag = v;
+    Listbox::setRowTag(row, info);
+    return info;
+}
+
+std::shared_ptr<ItemInfo> ListboxClass::GetAssignCellTagSubclass(int row, int column)
+{
+    const ListTag v = Listbox::CellTag(row, column);
+    if (auto info = v.as<ItemInfo>())
+        return info;
+    std::shared_ptr<ItemInfo> info = Event_MakeCellTag(row, column);
+    if (!info)
+        info = std::make_shared<ItemInfo>();
+    info->Tag = v;
+    Listbox::setCellTag(row, column, info);
+    return info;
+}
+
+std::shared_ptr<RowInfo> ListboxClass::NewRowTagSubclass()
+{
+    std::shared_ptr<RowInfo> info = Event_MakeRowTag(-1);
+    return info ? info : std::make_shared<RowInfo>();
+}
+
+std::shared_ptr<ItemInfo> ListboxClass::NewCellTagSubclass()
+{
+    std::shared_ptr<ItemInfo> info = Event_MakeCellTag(-1, -1);
+    return info ? info : std::make_shared<ItemInfo>();
+}
+
+QColor ListboxClass::RowColor(int row) const
+{
+    if (auto info = Listbox::RowTag(row).as<RowInfo>())
+        return info->RowColor;
+    return QColor(0, 0, 0);
+}
+
+void ListboxClass::setRowColor(int row, const QColor &value) { GetAssignRowTagSubclass(row)->RowColor = value; }
+
+std::shared_ptr<RowInfo> ListboxClass::rowInfo(int row) const { return Listbox::RowTag(row).as<RowInfo>(); }
+
+// --- Range setters ----------------------------------------------------------------------
+
+template <class Write>
+void ListboxClass::forRange(int row, int column, Write write)
+{
+    if (row >= 0 && column >= 0) {
+        write(row, column);
+        return;
+    }
+    const int firstColumn = column < 0 ? 0 : column;
+    const int lastColumn = column < 0 ? ColumnCount() - 1 : column;
+    const int firstRow = row < 0 ? 0 : row;
+    const int lastRow = row < 0 ? ListCount() - 1 : row;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        for (int c = firstColumn; c <= lastColumn; ++c)
+            write(r, c);
+    }
+}
+
+template <class Write>
+void ListboxClass::forRectangle(int row, int column, int rows, int columns, Write write)
+{
+    if (row >= 0 && column >= 0 && rows == 1 && columns == 1) {
+        write(row, column);
+        return;
+    }
+    int firstColumn = column;
+    int lastColumn = column + columns - 1;
+    if (column < 0) {
+        firstColumn = 0;
+        lastColumn = ColumnCount() - 1;
+    } else if (columns < 0) {
+        lastColumn = ColumnCount() - 1;
+    }
+    int firstRow = row;
+    int lastRow = row + rows - 1;
+    if (row < 0) {
+        firstRow = 0;
+        lastRow = ListCount() - 1;
+    } else if (rows < 0) {
+        lastRow = ListCount() - 1;
+    }
+    for (int r = firstRow; r <= lastRow; ++r) {
+        for (int c = firstColumn; c <= lastColumn; ++c)
+            write(r, c);
+    }
+}
+
+void ListboxClass::setCellAlignment(int row, int column, int alignment)
+{
+    forRange(row, column, [&](int r, int c) { Listbox::setCellAlignment(r, c, alignment); });
+}
+
+void ListboxClass::setCellAlignmentOffset(int row, int column, int offset)
+{
+    forRange(row, column, [&](int r, int c) { Listbox::setCellAlignmentOffset(r, c, offset); });
+}
+
+void ListboxClass::setCellBold(int row, int column, bool on)
+{
+    forRange(row, column, [&](int r, int c) { Listbox::setCellBold(r, c, on); });
+}
+
+void ListboxClass::setCellItalic(int row, int column, bool on)
+{
+    forRange(row, column, [&](int r, int c) { Listbox::setCellItalic(r, c, on); });
+}
+
+void ListboxClass::setCellUnderline(int row, int column, bool on)
+{
+    forRange(row, column, [&](int r, int c) { Listbox::setCellUnderline(r, c, on); });
+}
+
+void ListboxClass::setCellBorderBottom(int row, int column, int rows, int columns, int code)
+{
+    forRectangle(row, column, rows, columns, [&](int r, int c) { Listbox::setCellBorderBottom(r, c, code); });
+}
+
+void ListboxClass::setCellBorderLeft(int row, int column, int rows, int columns, int code)
+{
+    forRectangle(row, column, rows, columns, [&](int r, int c) { Listbox::setCellBorderLeft(r, c, code); });
+}
+
+void ListboxClass::setCellBorderRight(int row, int column, int rows, int columns, int code)
+{
+    forRectangle(row, column, rows, columns, [&](int r, int c) { Listbox::setCellBorderRight(r, c, code); });
+}
+
+void ListboxClass::setCellBorderTop(int row, int column, int rows, int columns, int code)
+{
+    forRectangle(row, column, rows, columns, [&](int r, int c) { Listbox::setCellBorderTop(r, c, code); });
+}
+
+// --- Records ----------------------------------------------------------------------------------
+
+ListboxModule::CellStyle ListboxClass::CellStyle(int row, int column) const
+{
+    ListboxModule::CellStyle s;
+    s.Alignment = CellAlignment(row, column);
+    s.AlignmentOffset = CellAlignmentOffset(row, column);
+    s.Bold = CellBold(row, column);
+    s.Italic = CellItalic(row, column);
+    s.Underline = CellUnderline(row, column);
+    s.BorderBottom = CellBorderBottom(row, column);
+    s.Borderleft = CellBorderLeft(row, column);
+    s.BorderRight = CellBorderRight(row, column);
+    s.BorderTop = CellBorderTop(row, column);
+    s.Type = CellType(row, column);
+    return s;
+}
+
+void ListboxClass::setCellStyle(int row, int column, const ListboxModule::CellStyle &style)
+{
+    const int firstRow = row == -1 ? 0 : row;
+    const int lastRow = row == -1 ? ListCount() - 1 : row;
+    const int firstColumn = column == -1 ? 0 : column;
+    const int lastColumn = column == -1 ? ColumnCount() - 1 : column;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        for (int c = firstColumn; c <= lastColumn; ++c) {
+            Listbox::setCellAlignment(r, c, style.Alignment);
+            Listbox::setCellAlignmentOffset(r, c, style.AlignmentOffset);
+            Listbox::setCellBold(r, c, style.Bold);
+            Listbox::setCellItalic(r, c, style.Italic);
+            Listbox::setCellUnderline(r, c, style.Underline);
+            Listbox::setCellBorderBottom(r, c, style.BorderBottom);
+            Listbox::setCellBorderLeft(r, c, style.Borderleft);
+            Listbox::setCellBorderRight(r, c, style.BorderRight);
+            Listbox::setCellBorderTop(r, c, style.BorderTop);
+            Listbox::setCellType(r, c, style.Type);
+        }
+    }
+}
+
+ListboxModule::CellDefinition ListboxClass::CellDefinition(int row, int column) const
+{
+    ListboxModule::CellDefinition d;
+    d.Alignment = CellAlignment(row, column);
+    d.AlignmentOffset = CellAlignmentOffset(row, column);
+    d.Bold = CellBold(row, column);
+    d.Italic = CellItalic(row, column);
+    d.Underline = CellUnderline(row, column);
+    d.BorderBottom = CellBorderBottom(row, column);
+    d.Borderleft = CellBorderLeft(row, column);
+    d.BorderRight = CellBorderRight(row, column);
+    d.BorderTop = CellBorderTop(row, column);
+    d.State = CellState(row, column);
+    d.Type = CellType(row, column);
+    d.Text = Cell(row, column);
+    d.Tag = CellTag(row, column);
+    return d;
+}
+
+void ListboxClass::setCellDefinition(int row, int column, const ListboxModule::CellDefinition &value)
+{
+    const int firstRow = row == -1 ? 0 : row;
+    const int lastRow = row == -1 ? ListCount() - 1 : row;
+    const int firstColumn = column == -1 ? 0 : column;
+    const int lastColumn = column == -1 ? ColumnCount() - 1 : column;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        for (int c = firstColumn; c <= lastColumn; ++c) {
+            setCellAlignment(r, c, value.Alignment);
+            setCellAlignmentOffset(r, c, value.AlignmentOffset);
+            setCellBold(r, c, value.Bold);
+            setCellItalic(r, c, value.Italic);
+            setCellUnderline(r, c, value.Underline);
+            setCellBorderBottom(r, c, 1, 1, value.BorderBottom);
+            setCellBorderLeft(r, c, 1, 1, value.Borderleft);
+            setCellBorderRight(r, c, 1, 1, value.BorderRight);
+            setCellBorderTop(r, c, 1, 1, value.BorderTop);
+            setCellState(r, c, value.State);
+            setCellType(r, c, value.Type);
+            setCell(r, c, value.Text);
+            setCellTag(r, c, value.Tag);
+        }
+    }
+}
+
+ListboxModule::CellDefinition ListboxClass::CellFullDefinition(int row, int column) const
+{
+    ListboxModule::CellDefinition d;
+    d.Alignment = Listbox::CellAlignment(row, column);
+    d.AlignmentOffset = Listbox::CellAlignmentOffset(row, column);
+    d.Bold = Listbox::CellBold(row, column);
+    d.Italic = Listbox::CellItalic(row, column);
+    d.Underline = Listbox::CellUnderline(row, column);
+    d.BorderBottom = Listbox::CellBorderBottom(row, column);
+    d.Borderleft = Listbox::CellBorderLeft(row, column);
+    d.BorderRight = Listbox::CellBorderRight(row, column);
+    d.BorderTop = Listbox::CellBorderTop(row, column);
+    d.State = Listbox::CellState(row, column);
+    d.Type = Listbox::CellType(row, column);
+    d.Text = Listbox::Cell(row, column);
+    d.Tag = Listbox::CellTag(row, column);
+    return d;
+}
+
+void ListboxClass::setCellFullDefinition(int row, int column, const ListboxModule::CellDefinition &value)
+{
+    Listbox::setCellAlignment(row, column, value.Alignment);
+    Listbox::setCellAlignmentOffset(row, column, value.AlignmentOffset);
+    Listbox::setCellBold(row, column, value.Bold);
+    Listbox::setCellItalic(row, column, value.Italic);
+    Listbox::setCellUnderline(row, column, value.Underline);
+    Listbox::setCellBorderBottom(row, column, value.BorderBottom);
+    Listbox::setCellBorderLeft(row, column, value.Borderleft);
+    Listbox::setCellBorderRight(row, column, value.BorderRight);
+    Listbox::setCellBorderTop(row, column, value.BorderTop);
+    Listbox::setCellState(row, column, value.State);
+    Listbox::setCellType(row, column, value.Type);
+    Listbox::setCell(row, column, value.Text);
+    Listbox::setCellTag(row, column, value.Tag);
+}
+
+// --- Rows and tree ----------------------------------------------------------------------------
+
+void ListboxClass::setChildConnections(RowInfo &info, const RowInfo &parent)
+{
+    if (info.Indent == 1) {
+        info.ConnectionList.assign(1, 0);
+        return;
+    }
+    const size_t n = parent.ConnectionList.size();
+    if (n == 0) {
+        // A folder placed by InsertFolder has no codes of its own to hand on.
+        throw Error<OutOfBoundsException>(
+            QStringLiteral("The parent row at indent level %1 has no connection codes").arg(parent.Indent));
+    }
+    std::vector<std::uint8_t> codes(parent.ConnectionList);
+    codes[n - 1] = parent.IsLastChild ? 2 : 0;
+    codes.push_back(0);
+    info.ConnectionList = std::move(codes);
+}
+
+void ListboxClass::AddRow(const QStringList &texts)
+{
+    Listbox::AddRow(texts);
+    if (!Hierarchical() || ParentStack.empty())
+        return;
+    const std::shared_ptr<RowInfo> parent = ParentStack.back();
+    std::shared_ptr<RowInfo> info = GetAssignRowTagSubclass(LastIndex());
+    info->NodeType = 0;
+    info->Indent = parent->Indent + 1;
+    setChildConnections(*info, *parent);
+}
+
+void ListboxClass::AddFolder(const QString &text)
+{
+    if (!Hierarchical()) {
+        Listbox::AddRow(QStringList{text});
+        return;
+    }
+    Listbox::AddFolder(text);
+    std::shared_ptr<RowInfo> info = GetAssignRowTagSubclass(LastIndex());
+    info->NodeType = 1;
+    if (ParentStack.empty())
+        return;
+    const std::shared_ptr<RowInfo> parent = ParentStack.back();
+    info->Indent = parent->Indent + 1;
+    setChildConnections(*info, *parent);
+}
+
+void ListboxClass::InsertRow(int row, const QString &text, int indent)
+{
+    Listbox::InsertRow(row, text, indent);
+    if (Hierarchical() && indent != 0)
+        GetAssignRowTagSubclass(LastIndex())->Indent = indent;
+}
+
+void ListboxClass::InsertFolder(int row, const QString &text, int indent)
+{
+    Listbox::InsertFolder(row, text, indent);
+    if (Hierarchical()) {
+        std::shared_ptr<RowInfo> info = GetAssignRowTagSubclass(LastIndex());
+        info->NodeType = 1;
+        info->Indent = indent;
+    }
+}
+
+void ListboxClass::RealAddRow(const QString &text) { Listbox::AddRow(QStringList{text}); }
+void ListboxClass::RealInsertRow(int row, const QString &text, int indent) { Listbox::InsertRow(row, text, indent); }
+void ListboxClass::RealInsertFolder(int row, const QString &text, int indent) { Listbox::InsertFolder(row, text, indent); }
+
+int ListboxClass::RowDepth(int row) const { return Listbox::RowDepth(row); }
+bool ListboxClass::RowIsFolder(int row) const { return Listbox::RowIsFolder(row); }
+
+void ListboxClass::setRowIsFolder(int row, bool folder)
+{
+    if (!Hierarchical() || folder == Listbox::RowIsFolder(row))
+        return;
+    GetAssignRowTagSubclass(row)->NodeType = folder ? 1 : 0;
+    Listbox::setRowIsFolder(row, folder);
+    InvalidateCell(row, -1);
+}
+
+void ListboxClass::onExpandRow(int row)
+{
+    const std::shared_ptr<RowInfo> info = rowInfo(row);
+    if (!info)
+        throw Error<NilObjectException>(QStringLiteral("ExpandRow: the folder row %1 has no row record").arg(row));
+    ParentStack.push_back(info);
+    try {
+        Event_ExpandRow(row);
+    } catch (...) {
+        ParentStack.pop_back();
+        throw;
+    }
+    ParentStack.pop_back();
+
+    const int J = info->Indent;
+    const int last = ListCount() - 1;
+    int lastChild = -1;
+    for (int k = row + 1; k <= last; ++k) {
+        const std::shared_ptr<RowInfo> child = rowInfo(k);
+        const int indent = child ? child->Indent : 0;
+        if (indent == J + 1)
+            lastChild = k;
+        else if (indent < J + 1)
+            break;
+    }
+    if (lastChild < 0) {
+        info->HasChildren = false;
+        return;
+    }
+    bool connected = false;
+    for (int k = lastChild; k >= row + 1; --k) {
+        const std::shared_ptr<RowInfo> child = rowInfo(k);
+        if (!child)
+            continue;
+        if (child->Indent <= J)
+            break;
+        if (child->Indent > J + 1)
+            continue;
+        // A child inserted with its indent has no codes yet: it gets zeros.
+        if (child->ConnectionList.size() <= size_t(J))
+            child->ConnectionList.resize(size_t(J) + 1, 0);
+        if (connected) {
+            child->IsLastChild = false;
+            child->ConnectionList[size_t(J)] = 0;
+        } else {
+            child->IsLastChild = true;
+            if (child->InhibitParentConnection) {
+                child->ConnectionList[size_t(J)] = 2;
+            } else {
+                child->ConnectionList[size_t(J)] = 1;
+                connected = true;
+            }
+        }
+    }
+    info->HasChildren = connected;
+
+    if (ExpandAll) {
+        for (int k = row + 1; k <= ListCount() - 1; ++k) {
+            const std::shared_ptr<RowInfo> child = rowInfo(k);
+            if (!child)
+                continue;
+            if (child->Indent <= J)
+                break;
+            setExpanded(k, true);
+        }
+    }
+}
+
+void ListboxClass::InhibitConnector(int row)
+{
+    if (!Hierarchical() || !DrawNodeLines)
+        return;
+    if (ParentStack.empty())
+        throw Error<UnsupportedOperationException>(QStringLiteral("InhibitConnector May only be called from the ExpandRow Event"));
+    if (RowDepth(row) == 0)
+        throw Error<OutOfBoundsException>(QStringLiteral("InhibitConnector is valid only for rows with an ident Level > 0"));
+    const std::shared_ptr<RowInfo> info = rowInfo(row);
+    if (!info)
+        throw Error<RuntimeException>(QStringLiteral("Unkown Error: InhibitConnector called on Row with undefined indent leve' "));
+    info->InhibitParentConnection = true;
+}
+
+void ListboxClass::ExpandFully(int row)
+{
+    if (!Hierarchical())
+        return;
+    ExpandAll = true;
+    if (!ParentStack.empty())
+        return;
+    if (row >= 0) {
+        setExpanded(row, true);
+    } else {
+        for (int r = ListCount() - 1; r >= 0; --r)
+            setExpanded(r, true);
+    }
+    ExpandAll = false;
+}
+
+void ListboxClass::CollapseAll()
+{
+    if (!Hierarchical())
+        return;
+    for (int r = ListCount() - 1; r >= 0; --r) {
+        const std::shared_ptr<RowInfo> info = rowInfo(r);
+        if (info && info->Indent == 0)
+            setExpanded(r, false);
+    }
+}
+
+bool ListboxClass::HierarchicalKeyDownHandler(const QString &key, int row)
+{
+    const std::shared_ptr<RowInfo> info = rowInfo(row);
+    if (!info || info->NodeType != 1)
+        return false;
+    const int code = key.isEmpty() ? 0 : key.at(0).unicode();
+    if (Keyboard::OptionKey()) {
+        if (code == 30) {
+            setExpanded(row, false);
+        } else if (code == 31) {
+            if (!Expanded(row)) {
+                if (Keyboard::ShiftKey())
+                    ExpandFully(row);
+                else
+                    setExpanded(row, true);
+            }
+        } else if (Keyboard::SpaceBarDown()) {
+            if (Expanded(row))
+                setExpanded(row, false);
+            else
+                ExpandFully(row);
+        }
+        return true;
+    }
+    if (code == 32) {
+        setExpanded(row, !Expanded(row));
+        return true;
+    }
+    return false;
+}
+
+int ListboxClass::HierDisclosureMidX(int level) { return 20 + 12 * level - 11; }
+
+void ListboxClass::DrawHierLines(Graphics &g, int row)
+{
+    const std::shared_ptr<RowInfo> info = rowInfo(row);
+    if (!info)
+        return;
+    const int mid = RowHeight() / 2;
+    const int bottom = g.Height() - 1;
+    g.setForeColor(NodeLineColor);
+    int x = 0;
+    if (info->NodeType == 1 && info->HasChildren && Expanded(row)) {
+        x = HierDisclosureMidX(info->Indent);
+        g.DrawLine(x, mid + 2, x, bottom);
+    }
+    if (info->Indent == 0)
+        return;
+    for (size_t level = 0; level < info->ConnectionList.size(); ++level) {
+        const int code = info->ConnectionList[level];
+        switch (code) {
+        case 0:
+            x = HierDisclosureMidX(int(level));
+            g.DrawLine(x, 0, x, bottom);
+            break;
+        case 1:
+            x = HierDisclosureMidX(int(level));
+            g.DrawLine(x, 0, x, mid);
+            break;
+        case 2: break;
+        default:
+            throw Error<OutOfBoundsException>(QStringLiteral("DrawHierLines: Unknown Connection Type: %1").arg(code));
+        }
+    }
+    if (info->InhibitParentConnection)
+        return;
+    switch (info->NodeType) {
+    case 1: g.DrawLine(x, mid, x + 8, mid); break;
+    case 0:
+    case 2: g.DrawLine(x, mid, x + 12, mid); break;
+    default:
+        throw Error<OutOfBoundsException>(QStringLiteral("DrawHierLines: Unknown Node Type: %1").arg(info->NodeType));
+    }
+}
+
+// --- Colours ----------------------------------------------------------------------------------
+
+QColor ListboxClass::ListBackgroundColor() { return QColor(0xFF, 0xFF, 0xFF); }
+
+QColor ListboxClass::BackgroundColor(bool selected, bool active)
+{
+    if (!selected)
+        return ListBackgroundColor();
+    const QColor c = QApplication::palette().color(active ? QPalette::Active : QPalette::Inactive, QPalette::Highlight);
+    return QColor(c.red(), c.green(), c.blue());
+}
+
+QColor ListboxClass::BackgroundColor(int row, bool selected, bool active) const
+{
+    if (selected)
+        return BackgroundColor(true, active);
+    if (row % 2 != 0) {
+        if (!isUnset(AltBackColor))
+            return AltBackColor;
+        if (!isUnset(BackColor))
+            return BackColor;
+        return ListBackgroundColor();
+    }
+    if (!isUnset(BackColor))
+        return BackColor;
+    return BackgroundColor(false, active);
+}
+
+QColor ListboxClass::ContrastingColor(const QColor &color)
+{
+    const double r = color.red();
+    const double g = color.green();
+    const double b = color.blue();
+    const double luminance = (r * 0.299 + g * 0.587) + b * 0.114;
+    return luminance > 128 ? QColor(0, 0, 0) : QColor(0xFF, 0xFF, 0xFE);
+}
+
+// --- Painting ---------------------------------------------------------------------------------
+
+bool ListboxClass::onCellBackgroundPaint(Graphics &g, int row, int column)
+{
+    const bool selected = Selected(row);
+    bool active = IsActive();
+    if (!active)
+        active = ActiveCell()->isVisible();
+    g.setForeColor(BackgroundColor(row, selected, active));
+    if (!Event_CellBackgroundPaint(g, row, column))
+        g.FillRect(0, 0, g.Width(), g.Height());
+    TmpBkgColor = g.ForeColor();
+    if (row < ListCount() && column == 0 && Hierarchical() && DrawNodeLines)
+        DrawHierLines(g, row);
+    return true;
+}
+
+int ListboxClass::TextXOffset(int row, int column) const
+{
+    int x = 0;
+    if (column == 0) {
+        if (Hierarchical())
+            x = 16 + 12 * RowDepth(row);
+        if (!RowPicture(row).isNull())
+            x += 20;
+    }
+    const int type = CellType(row, column);
+    if (type == 2 || (type == 0 && ColumnType(column) == 2))
+        x += 20;
+    return x + 4;
+}
+
+bool ListboxClass::onCellTextPaint(Graphics &g, int row, int column, int x, int y)
+{
+    if (SupressTextPaint) {
+        SupressTextPaint = false;
+        return true;
+    }
+    g.setForeColor(ContrastingColor(TmpBkgColor));
+    int VertAlign = 0;
+    int VertOffset = 0;
+    int th = g.TextHeight();
+    int LineSpacing = (!WrapByDefault || g.Height() <= 2 * th) ? -1 : 0;
+    if (Event_CellTextPaint(g, row, column, x, y, VertAlign, VertOffset, LineSpacing))
+        return true;
+    th = g.TextHeight();
+    if (LineSpacing >= 0 && g.Height() <= 2 * th + LineSpacing)
+        LineSpacing = -1;
+    const QString text = Listbox::Cell(row, column);
+    if (text.isEmpty())
+        return true;
+    const bool plain = VertOffset == 0 && (VertAlign == 0 || VertAlign == 2);
+    const int eol = int(text.indexOf(EndOfLine())) + 1;
+    if (eol == 0 && LineSpacing == -1 && plain)
+        return false;
+    int align = CellAlignment(row, column);
+    if (align == 0)
+        align = ColumnAlignment(column);
+    const int ascent = g.TextAscent();
+    auto badVertAlign = [&] {
+        return Error<OutOfBoundsException>(
+            QStringLiteral("ListboxModule.ListboxClass.CellTextPaint: undefined value for VertAlign: %1").arg(VertAlign));
+    };
+
+    if (align == 4) {
+        if (plain)
+            return false;
+        int offset = CellAlignmentOffset(row, column);
+        if (offset == 0)
+            offset = ColumnAlignmentOffset(column);
+        int top = 0;
+        switch (VertAlign) {
+        case 0:
+        case 2: top = (g.Height() - th) / 2 + VertOffset; break;
+        case 1: top = VertOffset; break;
+        case 3: top = g.Height() - th + VertOffset; break;
+        default: throw badVertAlign();
+        }
+        const int baseline = top < 0 ? ascent : top + ascent;
+        const int p = int(text.indexOf(QLatin1Char('.'))) + 1;
+        const double measured = p > 0 ? g.StringWidth(text.left(p)) : g.StringWidth(text);
+        const int left = int(g.Width() - measured + offset - 1);
+        g.DrawString(text, left, baseline, 0, false);
+        g.setForeColor(TmpBkgColor);
+        g.FillRect(g.Width() - 2, 0, 2, RowHeight());
+        return true;
+    }
+
+    int offset = CellAlignmentOffset(row, column);
+    if (offset == 0)
+        offset = ColumnAlignmentOffset(column);
+    if (eol > 0) {
+        PaintText(g, text, g.Width(), RowHeight(), VertAlign, align, LineSpacing, offset, VertOffset, eol);
+        return true;
+    }
+    if (LineSpacing > -1) {
+        PaintText(g, text, g.Width(), g.Height(), VertAlign, align, LineSpacing, offset, VertOffset, 0);
+        return true;
+    }
+    if (plain)
+        return false;
+    int baseline = 0;
+    switch (VertAlign) {
+    case 0:
+    case 2: baseline = (g.Height() - th) / 2 + ascent + VertOffset; break;
+    case 1: baseline = ascent + VertOffset; break;
+    case 3: baseline = g.Height() - th + ascent + VertOffset; break;
+    default: throw badVertAlign();
+    }
+    int left = 0;
+    switch (align) {
+    case 0:
+    case 1: left = x; break;
+    case 2: left = qMax(0, int(g.Width() - g.StringWidth(text) - 4) / 2 + offset); break;
+    case 3: left = qMax(0, int(g.Width() - g.StringWidth(text) - 4 + offset)); break;
+    default:
+        throw Error<OutOfBoundsException>(
+            QStringLiteral("ListboxModule.ListboxClass.CellTextPaint: undefined value for HorizAlign: %1").arg(align));
+    }
+    g.DrawString(text, left, baseline, g.Width() - 4, true);
+    return true;
+}
+
+// Lays out a cell's text and draws it. One line: the text (or its first
+// paragraph and "…") placed by the alignment codes and shortened with an
+// ellipsis when too wide. Wrapped: each paragraph broken after the last space
+// or hyphen that fits (a word too long for a line is cut), as many lines as
+// the height holds, "…" ending the last line when text is left over.
+void ListboxClass::PaintText(Graphics &g, QString Text, int Width, int Height, int VertAlign, int HorizAlign,
+                             int LineSpacing, int HorizOffset, int VertOffset, int EOLPosition)
+{
+    const int th = g.TextHeight();
+    const int ascent = g.TextAscent();
+    const int W = Width - 4;
+    auto width = [&g](const QString &s) { return int(std::ceil(g.StringWidth(s))); };
+    auto badVertAlign = [&] {
+        return Error<OutOfBoundsException>(
+            QStringLiteral("ListboxModule.ListboxClass.PaintText: undefined value for VertAlign: %1").arg(VertAlign));
+    };
+    auto badHorizAlign = [&] {
+        return Error<OutOfBoundsException>(
+            QStringLiteral("ListboxModule.ListboxClass.PaintText: undefined value for HorizAlign: %1").arg(HorizAlign));
+    };
+
+    if (Height < 2 * th + LineSpacing)
+        LineSpacing = -1;
+    int tw = 0;
+    if (EOLPosition == 0 && LineSpacing >= 0) {
+        tw = width(Text);
+        if (tw <= W)
+            LineSpacing = -1;
+    }
+    if (EOLPosition > 0 && LineSpacing < 0) {
+        Text = Text.left(EOLPosition - 1) + Ellipsis();
+        tw = width(Text);
+    }
+
+    if (LineSpacing <= -1) {
+        if (tw == 0)
+            tw = width(Text);
+        int x = 0;
+        int y = 0;
+        if (Height <= th) {
+            y = ascent + VertOffset;
+        } else {
+            switch (VertAlign) {
+            case 0:
+            case 2: y = int((Height - th) / 2.0 + ascent + VertOffset); break;
+            case 1: y = ascent + VertOffset; break;
+            case 3: y = Height - th + ascent + VertOffset; break;
+            default: throw badVertAlign();
+            }
+            switch (HorizAlign) {
+            case 0:
+            case 1: x = HorizOffset; break;
+            case 2: x = (W - tw) / 2 + HorizOffset; break;
+            case 3: x = W - tw + HorizOffset; break;
+            default: throw badHorizAlign();
+            }
+            if (x < 0)
+                x = 0;
+        }
+        g.DrawString(Text, x, y, W - x, true);
+        return;
+    }
+
+    // Wrapped: form the lines first.
+    const int availH = VertOffset < 0 ? g.Height() : Height - VertOffset;
+    int availW = HorizOffset < 0 ? W : W - HorizOffset;
+    const QStringList paragraphs = EOLPosition == 0 ? QStringList{Text} : Text.split(EndOfLine());
+    const int last = int(paragraphs.size()) - 1;
+    int maxIdx = 0;
+    if (th < availH) {
+        const int divisor = th + LineSpacing;
+        maxIdx = (divisor == 0 ? 0 : (availH + LineSpacing) / divisor) - 1;
+    }
+    auto trim = [&](const QString &line) {
+        switch (HorizAlign) {
+        case 0:
+        case 1: return leftTrimmed(line);
+        case 2: return line.trimmed();
+        case 3: return rightTrimmed(line);
+        default: throw badHorizAlign();
+        }
+    };
+
+    QStringList lines;
+    int count = 0;
+    int ellW = 0;
+    bool full = false;
+    for (int p = 0; p <= last && !full; ++p) {
+        QString s = paragraphs[p];
+        bool first = true;
+        do {
+            const int w = width(s);
+            if (count == maxIdx && ellW == 0 && (p < last || availW < w)) {
+                ellW = width(Ellipsis());
+                availW -= ellW;
+            }
+            if (w <= availW || s.isEmpty()) {
+                // The rest fits; an empty rest is an empty line even where no
+                // width is left.
+                lines << ((first && HorizAlign < 2) ? s : trim(s));
+                ++count;
+                full = count > maxIdx;
+                break;
+            }
+            int lo = 1;
+            int hi = int(s.size());
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                if (width(s.left(mid)) <= availW)
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            const int n = lo - 1;
+            if (n <= 1) {
+                lines << s.left(1);
+                ++count;
+                first = false;
+                s = s.mid(1);
+                if (count > maxIdx) {
+                    full = true;
+                    break;
+                }
+                continue;
+            }
+            int cut = n;
+            for (int k = n; k >= 1; --k) {
+                const QChar c = s.at(k - 1);
+                if (c == QLatin1Char(' ') || c == QLatin1Char('-')) {
+                    cut = k;
+                    break;
+                }
+            }
+            const QString piece = s.left(cut);
+            if (first && HorizAlign < 2) {
+                lines << piece;
+                first = false;
+            } else {
+                lines << trim(piece);
+            }
+            ++count;
+            s = s.mid(cut);
+            if (count > maxIdx) {
+                full = true;
+                break;
+            }
+        } while (!s.isEmpty());
+    }
+    if (ellW > 0 && !lines.isEmpty())
+        lines.last() += Ellipsis();
+
+    // Then place and draw them.
+    const int n = int(lines.size());
+    const int blockH = n * th + (n - 1) * LineSpacing;
+    int top = 0;
+    switch (VertAlign) {
+    case 0:
+    case 2: top = (Height - blockH) / 2 + VertOffset; break;
+    case 1: top = VertOffset; break;
+    case 3: top = Height - blockH + VertOffset; break;
+    default: throw badVertAlign();
+    }
+    if (HorizAlign < 0 || HorizAlign > 3)
+        throw badHorizAlign();
+    int y = top < 0 ? ascent : top + ascent;
+    for (const QString &line : lines) {
+        int x = 0;
+        switch (HorizAlign) {
+        case 0:
+        case 1: x = HorizOffset < 0 ? 0 : HorizOffset; break;
+        case 2: x = qMax(0, (W - width(line)) / 2 + HorizOffset); break;
+        default: x = qMax(0, W - width(line)); break;
+        }
+        g.DrawString(line, x, y, 0, false);
+        y += th + LineSpacing;
+    }
+}
+
+} // namespace ListboxModule

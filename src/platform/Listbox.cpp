@@ -1,0 +1,1375 @@
+#include "platform/Listbox.h"
+
+#include "platform/Exceptions.h"
+#include "platform/Graphics.h"
+#include "platform/Keyboard.h"
+#include "platform/UnhandledException.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QtMath>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+const QColor GridColor(0xC8, 0xC8, 0xC8);
+const QColor BorderColor(0, 0, 0);
+const QColor HeaderColor(0xE8, 0xE8, 0xE8);
+
+int borderThickness(int code)
+{
+    switch (code) {
+    case 2:
+    case 3: return 1;
+    case 4: return 2;
+    case 5: return 3;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+// --- ListColumn ---------------------------------------------------------------
+
+int ListColumn::WidthActual() const { return m_list->columnAt(m_index).widthActual; }
+
+void ListColumn::setWidthActual(int width)
+{
+    m_list->columnAt(m_index).widthExpression = QString::number(qMax(0, width));
+    m_list->layoutColumns();
+}
+
+int ListColumn::MinWidthActual() const { return m_list->columnAt(m_index).minWidth; }
+
+void ListColumn::setMinWidthActual(int width)
+{
+    m_list->columnAt(m_index).minWidth = qMax(0, width);
+    m_list->layoutColumns();
+}
+
+int ListColumn::MaxWidthActual() const { return m_list->columnAt(m_index).maxWidth; }
+
+void ListColumn::setMaxWidthActual(int width)
+{
+    m_list->columnAt(m_index).maxWidth = width;
+    m_list->layoutColumns();
+}
+
+bool ListColumn::UserResizable() const { return m_list->columnAt(m_index).userResizable; }
+void ListColumn::setUserResizable(bool on) { m_list->columnAt(m_index).userResizable = on; }
+QString ListColumn::WidthExpression() const { return m_list->columnAt(m_index).widthExpression; }
+
+void ListColumn::setWidthExpression(const QString &expression)
+{
+    m_list->columnAt(m_index).widthExpression = expression.trimmed();
+    m_list->layoutColumns();
+}
+
+// --- Listbox: construction and settings -------------------------------------
+
+Listbox::Listbox(QWidget *parent) : QAbstractScrollArea(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setMouseTracking(false);
+    m_columns.resize(1);
+
+    m_editor = new QLineEdit(viewport());
+    m_editor->setFrame(false);
+    m_editor->hide();
+    m_editor->installEventFilter(this);
+    connect(m_editor, &QLineEdit::textEdited, this, [this] {
+        guardEvent([this] {
+            if (m_editRow >= 0)
+                onCellTextChange(m_editRow, m_editColumn);
+        });
+    });
+}
+
+Listbox::~Listbox() = default;
+
+void Listbox::setColumnCount(int count)
+{
+    count = qMax(1, count);
+    if (count == ColumnCount())
+        return;
+    m_columns.resize(count);
+    layoutColumns();
+}
+
+QString Listbox::ColumnWidths() const
+{
+    QStringList parts;
+    for (const ColumnData &c : m_columns)
+        parts << c.widthExpression;
+    return parts.join(QLatin1Char(','));
+}
+
+void Listbox::setColumnWidths(const QString &widths)
+{
+    const QStringList parts = widths.split(QLatin1Char(','));
+    for (int i = 0; i < ColumnCount(); ++i)
+        m_columns[i].widthExpression = i < parts.size() ? parts[i].trimmed() : QString();
+    layoutColumns();
+}
+
+ListColumn Listbox::Column(int index)
+{
+    columnAt(index); // checks the index
+    return ListColumn(this, index);
+}
+
+Listbox::ColumnData &Listbox::columnAt(int index)
+{
+    if (index < 0 || index >= ColumnCount())
+        throw OutOfBoundsException(QStringLiteral("Column %1 is out of bounds").arg(index));
+    return m_columns[size_t(index)];
+}
+
+const Listbox::ColumnData &Listbox::columnAt(int index) const
+{
+    if (index < 0 || index >= ColumnCount())
+        throw OutOfBoundsException(QStringLiteral("Column %1 is out of bounds").arg(index));
+    return m_columns[size_t(index)];
+}
+
+int Listbox::ColumnType(int column) const { return columnAt(column).type; }
+void Listbox::setColumnType(int column, int type)
+{
+    columnAt(column).type = type;
+    InvalidateCell(-1, column);
+}
+int Listbox::ColumnAlignment(int column) const { return columnAt(column).alignment; }
+void Listbox::setColumnAlignment(int column, int alignment)
+{
+    columnAt(column).alignment = alignment;
+    InvalidateCell(-1, column);
+}
+int Listbox::ColumnAlignmentOffset(int column) const { return columnAt(column).alignmentOffset; }
+void Listbox::setColumnAlignmentOffset(int column, int offset)
+{
+    columnAt(column).alignmentOffset = offset;
+    InvalidateCell(-1, column);
+}
+
+void Listbox::setHasHeading(bool on)
+{
+    m_hasHeading = on;
+    updateScrollBars();
+    viewport()->update();
+}
+
+void Listbox::setHeaderHeight(int height)
+{
+    m_headerHeight = qMax(0, height);
+    updateScrollBars();
+    viewport()->update();
+}
+
+QString Listbox::Heading(int column) const { return columnAt(column).heading; }
+void Listbox::setHeading(int column, const QString &text)
+{
+    columnAt(column).heading = text;
+    viewport()->update();
+}
+
+int Listbox::HeaderType(int column) const { return columnAt(column).headerType; }
+void Listbox::setHeaderType(int column, int type)
+{
+    if (column < 0) {
+        for (ColumnData &c : m_columns)
+            c.headerType = type;
+    } else {
+        columnAt(column).headerType = type;
+    }
+}
+
+void Listbox::setBorder(bool on)
+{
+    m_border = on;
+    setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    layoutColumns();
+}
+
+void Listbox::setGridLinesHorizontal(int code)
+{
+    m_gridHorizontal = code;
+    viewport()->update();
+}
+
+void Listbox::setGridLinesVertical(int code)
+{
+    m_gridVertical = code;
+    viewport()->update();
+}
+
+void Listbox::setRowHeight(int height)
+{
+    m_rowHeight = qMax(1, height);
+    updateScrollBars();
+    viewport()->update();
+}
+
+void Listbox::setTextFont(const QString &family)
+{
+    m_textFont = family;
+    viewport()->update();
+}
+
+void Listbox::setTextSize(double size)
+{
+    m_textSize = size;
+    viewport()->update();
+}
+
+void Listbox::setBold(bool on)
+{
+    m_bold = on;
+    viewport()->update();
+}
+
+void Listbox::setItalic(bool on)
+{
+    m_italic = on;
+    viewport()->update();
+}
+
+void Listbox::setUnderline(bool on)
+{
+    m_underline = on;
+    viewport()->update();
+}
+
+// --- Rows -------------------------------------------------------------------
+
+const Listbox::RowData &Listbox::rowAt(int row) const
+{
+    if (row < 0 || row >= ListCount())
+        throw OutOfBoundsException(QStringLiteral("Row %1 is out of bounds").arg(row));
+    return m_rows[size_t(row)];
+}
+
+Listbox::RowData &Listbox::rowAt(int row)
+{
+    if (row < 0 || row >= ListCount())
+        throw OutOfBoundsException(QStringLiteral("Row %1 is out of bounds").arg(row));
+    return m_rows[size_t(row)];
+}
+
+const Listbox::CellData *Listbox::cellAt(int row, int column) const
+{
+    const RowData &r = rowAt(row);
+    if (column < 0)
+        throw OutOfBoundsException(QStringLiteral("Column %1 is out of bounds").arg(column));
+    if (size_t(column) >= r.cells.size())
+        return nullptr;
+    return &r.cells[size_t(column)];
+}
+
+Listbox::CellData &Listbox::cellFor(int row, int column)
+{
+    RowData &r = rowAt(row);
+    if (column < 0)
+        throw OutOfBoundsException(QStringLiteral("Column %1 is out of bounds").arg(column));
+    if (size_t(column) >= r.cells.size())
+        r.cells.resize(size_t(column) + 1);
+    return r.cells[size_t(column)];
+}
+
+// Where AddRow and AddFolder put a row: below the rows already added under an
+// expanding folder, or at the end.
+int Listbox::addPosition(int &depth) const
+{
+    if (!m_expanding.empty()) {
+        depth = m_expanding.back().depth;
+        return m_expanding.back().insertAt;
+    }
+    depth = 0;
+    return ListCount();
+}
+
+void Listbox::insertRowData(int index, RowData data)
+{
+    m_rows.insert(m_rows.begin() + index, std::move(data));
+    if (m_editRow >= index)
+        ++m_editRow;
+    for (ExpandContext &context : m_expanding) {
+        if (context.insertAt >= index)
+            ++context.insertAt;
+    }
+    m_lastIndex = index;
+    updateScrollBars();
+    viewport()->update();
+}
+
+void Listbox::AddRow(const QStringList &texts)
+{
+    RowData data;
+    int index = addPosition(data.depth);
+    for (const QString &text : texts)
+        data.cells.push_back(textCell(text));
+    insertRowData(index, std::move(data));
+}
+
+void Listbox::AddFolder(const QString &text)
+{
+    RowData data;
+    int index = addPosition(data.depth);
+    data.cells.push_back(textCell(text));
+    data.folder = m_hierarchical;
+    insertRowData(index, std::move(data));
+}
+
+void Listbox::InsertRow(int row, const QString &text, int indent)
+{
+    RowData data;
+    data.depth = m_hierarchical ? qMax(0, indent) : 0;
+    data.cells.push_back(textCell(text));
+    insertRowData(std::clamp(row, 0, ListCount()), std::move(data));
+}
+
+void Listbox::InsertFolder(int row, const QString &text, int indent)
+{
+    RowData data;
+    data.depth = m_hierarchical ? qMax(0, indent) : 0;
+    data.folder = m_hierarchical;
+    data.cells.push_back(textCell(text));
+    insertRowData(std::clamp(row, 0, ListCount()), std::move(data));
+}
+
+void Listbox::RemoveRow(int row)
+{
+    rowAt(row);
+    if (m_editRow == row)
+        endEdit(false);
+    const bool wasSelected = m_rows[size_t(row)].selected;
+    m_rows.erase(m_rows.begin() + row);
+    if (m_editRow > row)
+        --m_editRow;
+    for (ExpandContext &context : m_expanding) {
+        if (context.insertAt > row)
+            --context.insertAt;
+    }
+    if (m_lastIndex >= ListCount())
+        m_lastIndex = ListCount() - 1;
+    updateScrollBars();
+    viewport()->update();
+    if (wasSelected)
+        onChange();
+}
+
+void Listbox::DeleteAllRows()
+{
+    if (m_editRow >= 0)
+        endEdit(false);
+    const bool hadSelection = SelCount() > 0;
+    m_rows.clear();
+    m_lastIndex = -1;
+    m_selectionAnchor = -1;
+    m_scrollRow = 0;
+    updateScrollBars();
+    viewport()->update();
+    if (hadSelection)
+        onChange();
+}
+
+ListTag Listbox::RowTag(int row) const { return rowAt(row).tag; }
+void Listbox::setRowTag(int row, const ListTag &tag) { rowAt(row).tag = tag; }
+int Listbox::RowDepth(int row) const { return rowAt(row).depth; }
+bool Listbox::RowIsFolder(int row) const { return rowAt(row).folder; }
+
+void Listbox::setRowIsFolder(int row, bool folder)
+{
+    rowAt(row).folder = folder;
+    InvalidateCell(row, 0);
+}
+
+bool Listbox::Expanded(int row) const { return rowAt(row).expanded; }
+
+void Listbox::setExpanded(int row, bool expanded)
+{
+    RowData &data = rowAt(row);
+    if (!m_hierarchical || !data.folder || data.expanded == expanded)
+        return;
+    if (expanded) {
+        data.expanded = true;
+        m_expanding.push_back(ExpandContext{row + 1, data.depth + 1});
+        try {
+            onExpandRow(row);
+        } catch (...) {
+            m_expanding.pop_back();
+            throw;
+        }
+        m_expanding.pop_back();
+    } else {
+        onCollapseRow(row);
+        // The row may have moved if the hook inserted rows above it.
+        const int depth = m_rows[size_t(row)].depth;
+        m_rows[size_t(row)].expanded = false;
+        int end = row + 1;
+        while (end < ListCount() && m_rows[size_t(end)].depth > depth)
+            ++end;
+        bool selectionLost = false;
+        for (int r = end - 1; r > row; --r) {
+            selectionLost = selectionLost || m_rows[size_t(r)].selected;
+            if (m_editRow == r)
+                endEdit(false);
+            m_rows.erase(m_rows.begin() + r);
+        }
+        if (m_editRow >= end)
+            m_editRow -= end - row - 1;
+        if (m_lastIndex >= ListCount())
+            m_lastIndex = ListCount() - 1;
+        updateScrollBars();
+        if (selectionLost)
+            onChange();
+    }
+    viewport()->update();
+}
+
+QImage Listbox::RowPicture(int row) const { return rowAt(row).picture; }
+
+void Listbox::setRowPicture(int row, const QImage &picture)
+{
+    rowAt(row).picture = picture;
+    InvalidateCell(row, 0);
+}
+
+void Listbox::Sort(int column, bool ascending)
+{
+    std::vector<int> order(m_rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        int result = 0;
+        if (!onCompareRows(a, b, column, result)) {
+            const CellData *ca = cellAt(a, column);
+            const CellData *cb = cellAt(b, column);
+            result = QString::compare(ca ? ca->text : QString(), cb ? cb->text : QString(), Qt::CaseInsensitive);
+        }
+        return ascending ? result < 0 : result > 0;
+    });
+    std::vector<RowData> sorted;
+    sorted.reserve(m_rows.size());
+    for (int index : order)
+        sorted.push_back(std::move(m_rows[size_t(index)]));
+    m_rows = std::move(sorted);
+    viewport()->update();
+}
+
+// --- Cells ------------------------------------------------------------------
+
+QString Listbox::Cell(int row, int column) const
+{
+    if (column < 0) {
+        QStringList texts;
+        const RowData &r = rowAt(row);
+        for (int c = 0; c < ColumnCount(); ++c)
+            texts << (size_t(c) < r.cells.size() ? r.cells[size_t(c)].text : QString());
+        return texts.join(QLatin1Char('\t'));
+    }
+    const CellData *cell = cellAt(row, column);
+    return cell ? cell->text : QString();
+}
+
+void Listbox::setCell(int row, int column, const QString &text)
+{
+    if (column < 0) {
+        const QStringList texts = text.split(QLatin1Char('\t'));
+        for (int c = 0; c < texts.size(); ++c)
+            cellFor(row, c).text = texts[c];
+    } else {
+        cellFor(row, column).text = text;
+    }
+    InvalidateCell(row, column);
+}
+
+#define LISTBOX_CELL_ATTRIBUTE(Type, Getter, Setter, field)         \
+    Type Listbox::Getter(int row, int column) const                \
+    {                                                              \
+        const CellData *cell = cellAt(row, column);                \
+        return cell ? cell->field : CellData{}.field;              \
+    }                                                              \
+    void Listbox::Setter(int row, int column, Type value)          \
+    {                                                              \
+        cellFor(row, column).field = value;                        \
+        InvalidateCell(row, column);                               \
+    }
+
+LISTBOX_CELL_ATTRIBUTE(int, CellType, setCellType, type)
+LISTBOX_CELL_ATTRIBUTE(int, CellState, setCellState, state)
+LISTBOX_CELL_ATTRIBUTE(int, CellAlignment, setCellAlignment, alignment)
+LISTBOX_CELL_ATTRIBUTE(int, CellAlignmentOffset, setCellAlignmentOffset, alignmentOffset)
+LISTBOX_CELL_ATTRIBUTE(bool, CellBold, setCellBold, bold)
+LISTBOX_CELL_ATTRIBUTE(bool, CellItalic, setCellItalic, italic)
+LISTBOX_CELL_ATTRIBUTE(bool, CellUnderline, setCellUnderline, underline)
+LISTBOX_CELL_ATTRIBUTE(int, CellBorderLeft, setCellBorderLeft, borderLeft)
+LISTBOX_CELL_ATTRIBUTE(int, CellBorderRight, setCellBorderRight, borderRight)
+LISTBOX_CELL_ATTRIBUTE(int, CellBorderTop, setCellBorderTop, borderTop)
+LISTBOX_CELL_ATTRIBUTE(int, CellBorderBottom, setCellBorderBottom, borderBottom)
+
+#undef LISTBOX_CELL_ATTRIBUTE
+
+ListTag Listbox::CellTag(int row, int column) const
+{
+    const CellData *cell = cellAt(row, column);
+    return cell ? cell->tag : ListTag();
+}
+
+void Listbox::setCellTag(int row, int column, const ListTag &tag) { cellFor(row, column).tag = tag; }
+
+bool Listbox::CellCheck(int row, int column) const { return CellState(row, column) == 1; }
+void Listbox::setCellCheck(int row, int column, bool checked) { setCellState(row, column, checked ? 1 : 0); }
+
+// --- Selection and scrolling --------------------------------------------------
+
+int Listbox::ListIndex() const
+{
+    for (int r = 0; r < ListCount(); ++r) {
+        if (m_rows[size_t(r)].selected)
+            return r;
+    }
+    return -1;
+}
+
+void Listbox::setListIndex(int row)
+{
+    bool changedAny = false;
+    for (int r = 0; r < ListCount(); ++r) {
+        const bool on = (r == row);
+        if (m_rows[size_t(r)].selected != on) {
+            m_rows[size_t(r)].selected = on;
+            changedAny = true;
+        }
+    }
+    m_selectionAnchor = row;
+    if (row >= 0 && row < ListCount())
+        scrollToRow(row);
+    viewport()->update();
+    if (changedAny)
+        onChange();
+}
+
+int Listbox::SelCount() const
+{
+    return int(std::count_if(m_rows.begin(), m_rows.end(), [](const RowData &r) { return r.selected; }));
+}
+
+bool Listbox::Selected(int row) const
+{
+    if (row < 0 || row >= ListCount())
+        return false;
+    return m_rows[size_t(row)].selected;
+}
+
+void Listbox::setSelected(int row, bool on) { setSelectionState(row, on, true); }
+
+void Listbox::setSelectionState(int row, bool on, bool notify)
+{
+    RowData &data = rowAt(row);
+    bool changedAny = data.selected != on;
+    if (on && m_selectionType == 0) {
+        for (int r = 0; r < ListCount(); ++r) {
+            if (r != row && m_rows[size_t(r)].selected) {
+                m_rows[size_t(r)].selected = false;
+                changedAny = true;
+            }
+        }
+    }
+    data.selected = on;
+    if (changedAny) {
+        viewport()->update();
+        if (notify)
+            onChange();
+    }
+}
+
+void Listbox::setScrollPosition(int row)
+{
+    const int maxRow = qMax(0, ListCount() - visibleRowCount());
+    row = std::clamp(row, 0, maxRow);
+    if (row == m_scrollRow)
+        return;
+    m_scrollRow = row;
+    verticalScrollBar()->setValue(row);
+    if (m_editRow >= 0)
+        m_editor->setGeometry(QRect(toViewport(cellRect(m_editRow, m_editColumn).topLeft()),
+                                    cellRect(m_editRow, m_editColumn).size()));
+    viewport()->update();
+}
+
+void Listbox::setScrollPositionX(int x)
+{
+    const int total = m_columns.empty() ? 0 : std::accumulate(m_columns.begin(), m_columns.end(), 0, [](int s, const ColumnData &c) { return s + c.widthActual; });
+    x = std::clamp(x, 0, qMax(0, total - viewport()->width()));
+    if (x == m_scrollX)
+        return;
+    m_scrollX = x;
+    horizontalScrollBar()->setValue(x);
+    viewport()->update();
+}
+
+void Listbox::scrollToRow(int row)
+{
+    const int visible = qMax(1, visibleRowCount());
+    if (row < m_scrollRow)
+        setScrollPosition(row);
+    else if (row >= m_scrollRow + visible)
+        setScrollPosition(row - visible + 1);
+}
+
+void Listbox::scrollContentsBy(int, int)
+{
+    m_scrollRow = verticalScrollBar()->value();
+    m_scrollX = horizontalScrollBar()->value();
+    viewport()->update();
+}
+
+int Listbox::rowsTop() const { return HeaderHeight(); }
+
+int Listbox::visibleRowCount() const
+{
+    const int h = viewport()->height() - rowsTop();
+    return h <= 0 ? 0 : h / m_rowHeight;
+}
+
+QPoint Listbox::toList(const QPoint &viewportPoint) const { return viewportPoint + viewport()->geometry().topLeft(); }
+QPoint Listbox::toViewport(const QPoint &listPoint) const { return listPoint - viewport()->geometry().topLeft(); }
+
+int Listbox::RowFromXY(int x, int y) const
+{
+    const QPoint v = toViewport(QPoint(x, y));
+    if (v.x() < 0 || v.x() >= viewport()->width() || v.y() < rowsTop() || v.y() >= viewport()->height())
+        return -1;
+    const int row = m_scrollRow + (v.y() - rowsTop()) / m_rowHeight;
+    return row < ListCount() ? row : -1;
+}
+
+int Listbox::ColumnFromXY(int x, int y) const
+{
+    const QPoint v = toViewport(QPoint(x, y));
+    if (v.x() < 0 || v.x() >= viewport()->width() || v.y() < 0 || v.y() >= viewport()->height())
+        return -1;
+    int left = -m_scrollX;
+    for (int c = 0; c < ColumnCount(); ++c) {
+        const int w = m_columns[size_t(c)].widthActual;
+        if (v.x() >= left && v.x() < left + w)
+            return c;
+        left += w;
+    }
+    return -1;
+}
+
+QRect Listbox::cellRect(int row, int column) const
+{
+    int left = -m_scrollX;
+    for (int c = 0; c < column && c < ColumnCount(); ++c)
+        left += m_columns[size_t(c)].widthActual;
+    const int width = column >= 0 && column < ColumnCount() ? m_columns[size_t(column)].widthActual : 0;
+    const int top = rowsTop() + (row - m_scrollRow) * m_rowHeight;
+    return QRect(toList(QPoint(left, top)), QSize(width, m_rowHeight));
+}
+
+void Listbox::InvalidateCell(int row, int column)
+{
+    if (row < 0 || column < 0 || row >= ListCount()) {
+        if (row >= 0 && row < ListCount()) {
+            const QRect r = cellRect(row, 0);
+            viewport()->update(QRect(0, toViewport(r.topLeft()).y(), viewport()->width(), m_rowHeight));
+        } else {
+            viewport()->update();
+        }
+        return;
+    }
+    viewport()->update(QRect(toViewport(cellRect(row, column).topLeft()), QSize(m_columns.size() > size_t(column) ? m_columns[size_t(column)].widthActual : 0, m_rowHeight)));
+}
+
+// --- Column layout ------------------------------------------------------------
+
+void Listbox::layoutColumns()
+{
+    const int available = qMax(0, viewport()->width());
+    int fixedTotal = 0;
+    double weights = 0;
+    std::vector<double> weight(m_columns.size(), 0);
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        ColumnData &c = m_columns[i];
+        const QString e = c.widthExpression.trimmed();
+        if (e.isEmpty() || e.endsWith(QLatin1Char('*'))) {
+            const QString factor = e.left(e.size() - 1).trimmed();
+            bool ok = false;
+            const double w = factor.toDouble(&ok);
+            weight[i] = e.isEmpty() || factor.isEmpty() || !ok ? 1.0 : qMax(0.0, w);
+            weights += weight[i];
+        } else if (e.endsWith(QLatin1Char('%'))) {
+            c.widthActual = int(available * e.chopped(1).trimmed().toDouble() / 100.0);
+            fixedTotal += c.widthActual;
+        } else {
+            c.widthActual = qMax(0, int(e.toDouble()));
+            fixedTotal += c.widthActual;
+        }
+    }
+    const int rest = qMax(0, available - fixedTotal);
+    int given = 0;
+    double weightSoFar = 0;
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        if (weight[i] <= 0 && !(m_columns[i].widthExpression.trimmed().isEmpty() || m_columns[i].widthExpression.trimmed().endsWith(QLatin1Char('*'))))
+            continue;
+        weightSoFar += weight[i];
+        const int upTo = weights > 0 ? int(rest * weightSoFar / weights) : 0;
+        m_columns[i].widthActual = upTo - given;
+        given = upTo;
+    }
+    for (ColumnData &c : m_columns) {
+        c.widthActual = qMax(c.widthActual, c.minWidth);
+        if (c.maxWidth >= 0)
+            c.widthActual = qMin(c.widthActual, c.maxWidth);
+    }
+    updateScrollBars();
+    viewport()->update();
+}
+
+void Listbox::updateScrollBars()
+{
+    const int visible = visibleRowCount();
+    verticalScrollBar()->setRange(0, qMax(0, ListCount() - visible));
+    verticalScrollBar()->setPageStep(qMax(1, visible));
+    m_scrollRow = std::clamp(m_scrollRow, 0, qMax(0, ListCount() - visible));
+    int total = 0;
+    for (const ColumnData &c : m_columns)
+        total += c.widthActual;
+    horizontalScrollBar()->setRange(0, qMax(0, total - viewport()->width()));
+    horizontalScrollBar()->setPageStep(qMax(1, viewport()->width()));
+    m_scrollX = std::clamp(m_scrollX, 0, qMax(0, total - viewport()->width()));
+}
+
+void Listbox::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    guardEvent([this] { layoutColumns(); });
+}
+
+QSize Listbox::sizeHint() const { return QSize(300, 200); }
+
+// --- Painting -----------------------------------------------------------------
+
+bool Listbox::isCheckBoxCell(int row, int column) const
+{
+    const int type = CellType(row, column);
+    return type == 2 || (type == 0 && ColumnType(column) == 2);
+}
+
+int Listbox::proposedTextX(int row, int column) const
+{
+    int x = 0;
+    if (column == 0) {
+        if (m_hierarchical)
+            x = 16 + 12 * rowAt(row).depth;
+        if (!rowAt(row).picture.isNull())
+            x += 20;
+    }
+    if (isCheckBoxCell(row, column))
+        x += 20;
+    return x + 4;
+}
+
+void Listbox::paintDefaultBackground(Graphics &g, int row)
+{
+    if (Selected(row)) {
+        const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
+        g.setForeColor(palette().color(group, QPalette::Highlight));
+    } else {
+        g.setForeColor(Qt::white);
+    }
+    g.FillRect(0, 0, g.Width(), g.Height());
+}
+
+void Listbox::paintDefaultText(Graphics &g, int row, int column, int x, int y)
+{
+    const QString text = Cell(row, column);
+    if (text.isEmpty())
+        return;
+    int align = CellAlignment(row, column);
+    if (align == 0)
+        align = ColumnAlignment(column);
+    int offset = CellAlignmentOffset(row, column);
+    if (offset == 0)
+        offset = ColumnAlignmentOffset(column);
+    const double width = g.StringWidth(text);
+    double left = x + offset;
+    if (align == 2)
+        left = (g.Width() - width) / 2 + offset;
+    else if (align == 3 || align == 4)
+        left = g.Width() - width - 4 + offset;
+    left = qMax<double>(left, x);
+    g.DrawString(text, left, y, qMax(1.0, g.Width() - left - 2), true);
+}
+
+void Listbox::paintBorders(Graphics &g, int row, int column)
+{
+    const int w = g.Width();
+    const int h = g.Height();
+    auto line = [&](int code, bool grid, bool horizontal, bool atEnd) {
+        if (code == 0 || code == 1)
+            return;
+        g.setForeColor(grid ? GridColor : BorderColor);
+        const int t = borderThickness(code);
+        if (code == 5) {
+            // Two thin lines with a gap between them.
+            for (int k : {0, 2}) {
+                const int pos = atEnd ? (horizontal ? h : w) - 1 - k : k;
+                if (horizontal)
+                    g.FillRect(0, pos, w, 1);
+                else
+                    g.FillRect(pos, 0, 1, h);
+            }
+            return;
+        }
+        if (code == 2) {
+            const int pos = atEnd ? (horizontal ? h : w) - 1 : 0;
+            for (int k = 0; k < (horizontal ? w : h); k += 2) {
+                if (horizontal)
+                    g.FillRect(k, pos, 1, 1);
+                else
+                    g.FillRect(pos, k, 1, 1);
+            }
+            return;
+        }
+        const int pos = atEnd ? (horizontal ? h : w) - t : 0;
+        if (horizontal)
+            g.FillRect(0, pos, w, t);
+        else
+            g.FillRect(pos, 0, t, h);
+    };
+    const CellData *cell = cellAt(row, column);
+    const int bottom = cell ? cell->borderBottom : 0;
+    const int right = cell ? cell->borderRight : 0;
+    const int left = cell ? cell->borderLeft : 0;
+    const int top = cell ? cell->borderTop : 0;
+    line(bottom == 0 ? m_gridHorizontal : bottom, bottom == 0, true, true);
+    line(right == 0 ? m_gridVertical : right, right == 0, false, true);
+    line(left, false, false, false);
+    line(top, false, true, false);
+}
+
+void Listbox::paintCell(QPainter &, Graphics &rows, int row, int column, const QRect &rect)
+{
+    std::unique_ptr<Graphics> g = rows.Clip(rect.x(), rect.y(), rect.width(), rect.height());
+    g->setTextFont(m_textFont);
+    g->setTextSize(m_textSize);
+    const bool exists = row < ListCount();
+    if (exists) {
+        const CellData *cell = cellAt(row, column);
+        g->setBold(m_bold || (cell && cell->bold));
+        g->setItalic(m_italic || (cell && cell->italic));
+        g->setUnderline(m_underline || (cell && cell->underline));
+    } else {
+        g->setBold(m_bold);
+        g->setItalic(m_italic);
+        g->setUnderline(m_underline);
+    }
+    g->setForeColor(Qt::black);
+    if (!onCellBackgroundPaint(*g, row, column))
+        paintDefaultBackground(*g, row);
+    if (!exists)
+        return;
+
+    const RowData &data = m_rows[size_t(row)];
+    if (column == 0 && m_hierarchical && data.folder) {
+        // Disclosure triangle.
+        const int cx = 12 * data.depth + 9;
+        const int cy = rect.height() / 2;
+        g->setForeColor(QColor(0x60, 0x60, 0x60));
+        for (int k = 0; k < 4; ++k) {
+            if (data.expanded)
+                g->FillRect(cx - 3 + k, cy - 2 + k, 7 - 2 * k, 1);
+            else
+                g->FillRect(cx - 2 + k, cy - 3 + k, 1, 7 - 2 * k);
+        }
+    }
+    if (column == 0 && !data.picture.isNull()) {
+        const int px = m_hierarchical ? 16 + 12 * data.depth + 2 : 2;
+        g->DrawPicture(data.picture, px, (rect.height() - data.picture.height()) / 2);
+    }
+    if (isCheckBoxCell(row, column)) {
+        const int bx = proposedTextX(row, column) - 20;
+        const int by = (rect.height() - 12) / 2;
+        g->setForeColor(Qt::white);
+        g->FillRect(bx, by, 12, 12);
+        g->setForeColor(QColor(0x70, 0x70, 0x70));
+        g->DrawRect(bx, by, 12, 12);
+        const int state = CellState(row, column);
+        g->setForeColor(Qt::black);
+        if (state == 1) {
+            g->setPenWidth(2);
+            g->DrawLine(bx + 2, by + 6, bx + 4, by + 9);
+            g->DrawLine(bx + 4, by + 9, bx + 9, by + 2);
+            g->setPenWidth(1);
+        } else if (state == 2) {
+            g->FillRect(bx + 3, by + 5, 6, 2);
+        }
+    }
+
+    std::unique_ptr<Graphics> text = rows.Clip(rect.x(), rect.y(), rect.width(), rect.height());
+    text->setTextFont(g->TextFont());
+    text->setTextSize(g->TextSize());
+    text->setBold(g->Bold());
+    text->setItalic(g->Italic());
+    text->setUnderline(g->Underline());
+    text->setForeColor(Selected(row) ? palette().color(hasFocus() ? QPalette::Active : QPalette::Inactive, QPalette::HighlightedText)
+                                     : QColor(Qt::black));
+    const int x = proposedTextX(row, column);
+    const int y = (rect.height() - text->TextHeight()) / 2 + text->TextAscent();
+    if (!onCellTextPaint(*text, row, column, x, y))
+        paintDefaultText(*text, row, column, x, y);
+
+    std::unique_ptr<Graphics> frame = rows.Clip(rect.x(), rect.y(), rect.width(), rect.height());
+    paintBorders(*frame, row, column);
+}
+
+void Listbox::paintHeader(QPainter &painter)
+{
+    Graphics g(&painter, QRect(0, 0, viewport()->width(), HeaderHeight()));
+    g.setTextFont(m_textFont);
+    g.setTextSize(m_textSize);
+    g.setBold(true);
+    g.setForeColor(HeaderColor);
+    g.FillRect(0, 0, g.Width(), g.Height());
+    int left = -m_scrollX;
+    for (int c = 0; c < ColumnCount(); ++c) {
+        const int w = m_columns[size_t(c)].widthActual;
+        std::unique_ptr<Graphics> cell = g.Clip(left, 0, w, g.Height());
+        cell->setForeColor(Qt::black);
+        cell->DrawString(m_columns[size_t(c)].heading, 4, (g.Height() - cell->TextHeight()) / 2 + cell->TextAscent(), w - 8, true);
+        cell->setForeColor(GridColor);
+        cell->FillRect(w - 1, 0, 1, g.Height());
+        cell->FillRect(0, g.Height() - 1, w, 1);
+        left += w;
+    }
+}
+
+void Listbox::paintEvent(QPaintEvent *)
+{
+    guardEvent([this] {
+        QPainter painter(viewport());
+        const int top = rowsTop();
+        const QRect rowsArea(0, top, viewport()->width(), qMax(0, viewport()->height() - top));
+        if (m_hasHeading)
+            paintHeader(painter);
+        Graphics rows(&painter, rowsArea);
+        int totalWidth = 0;
+        for (const ColumnData &c : m_columns)
+            totalWidth += c.widthActual;
+        const int lastVisible = m_scrollRow + (rowsArea.height() + m_rowHeight - 1) / m_rowHeight;
+        for (int row = m_scrollRow; row < lastVisible; ++row) {
+            const int y = (row - m_scrollRow) * m_rowHeight;
+            int left = -m_scrollX;
+            for (int c = 0; c < ColumnCount(); ++c) {
+                const int w = m_columns[size_t(c)].widthActual;
+                if (w > 0 && left + w > 0 && left < rowsArea.width())
+                    paintCell(painter, rows, row, c, QRect(left, y, w, m_rowHeight));
+                left += w;
+            }
+        }
+        if (totalWidth - m_scrollX < rowsArea.width()) {
+            rows.setForeColor(Qt::white);
+            rows.FillRect(totalWidth - m_scrollX, 0, rowsArea.width(), rowsArea.height());
+        }
+    });
+}
+
+// --- Mouse and keys -----------------------------------------------------------
+
+void Listbox::selectFromClick(int row, Qt::KeyboardModifiers modifiers)
+{
+    if (m_selectionType == 1 && modifiers.testFlag(Qt::ShiftModifier) && m_selectionAnchor >= 0 && m_selectionAnchor < ListCount()) {
+        const int from = qMin(row, m_selectionAnchor);
+        const int to = qMax(row, m_selectionAnchor);
+        bool changedAny = false;
+        for (int r = 0; r < ListCount(); ++r) {
+            const bool on = r >= from && r <= to;
+            changedAny = changedAny || m_rows[size_t(r)].selected != on;
+            m_rows[size_t(r)].selected = on;
+        }
+        viewport()->update();
+        if (changedAny)
+            onChange();
+        return;
+    }
+    if (m_selectionType == 1 && modifiers.testFlag(Qt::ControlModifier)) {
+        m_selectionAnchor = row;
+        setSelectionState(row, !m_rows[size_t(row)].selected, true);
+        return;
+    }
+    setListIndex(row);
+}
+
+void Listbox::mousePressEvent(QMouseEvent *event)
+{
+    guardEvent([this, event] {
+        const QPoint p = toList(event->position().toPoint());
+        m_mouseCaptured = false;
+        m_pressRow = -1;
+        m_dragStarted = false;
+        if (m_editRow >= 0)
+            endEdit(true);
+        if (event->button() == Qt::LeftButton && onMouseDown(p.x(), p.y())) {
+            m_mouseCaptured = true;
+            return;
+        }
+        if (event->button() != Qt::LeftButton)
+            return;
+        const QPoint v = event->position().toPoint();
+        if (m_hasHeading && v.y() < rowsTop()) {
+            // The heading: a press near a column's right edge resizes it.
+            int left = -m_scrollX;
+            for (int c = 0; c < ColumnCount(); ++c) {
+                left += m_columns[size_t(c)].widthActual;
+                if (m_columnsResizable && m_columns[size_t(c)].userResizable && qAbs(v.x() - left) <= 3) {
+                    m_resizingColumn = c;
+                    m_resizeStartX = left - m_columns[size_t(c)].widthActual;
+                    return;
+                }
+            }
+            const int column = ColumnFromXY(p.x(), p.y());
+            if (column >= 0)
+                onHeaderPressed(column);
+            return;
+        }
+        const int row = RowFromXY(p.x(), p.y());
+        const int column = ColumnFromXY(p.x(), p.y());
+        if (row < 0 || column < 0)
+            return;
+        const QRect rect = cellRect(row, column);
+        const int cx = p.x() - rect.x();
+        const int cy = p.y() - rect.y();
+        if (onCellClick(row, column, cx, cy))
+            return;
+        const RowData &data = m_rows[size_t(row)];
+        if (column == 0 && m_hierarchical && data.folder && cx < 16 + 12 * data.depth && cx >= 12 * data.depth) {
+            setExpanded(row, !data.expanded);
+            return;
+        }
+        if (isCheckBoxCell(row, column)) {
+            const int bx = proposedTextX(row, column) - 20;
+            if (cx >= bx && cx < bx + 14) {
+                setCellState(row, column, CellState(row, column) == 1 ? 0 : 1);
+                onCellAction(row, column);
+                return;
+            }
+        }
+        const bool wasSelected = data.selected;
+        const int type = CellType(row, column) == 0 ? ColumnType(column) : CellType(row, column);
+        if (wasSelected && type == 3 && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+            EditCell(row, column);
+            return;
+        }
+        selectFromClick(row, event->modifiers());
+        m_pressRow = row;
+        m_pressPos = event->position().toPoint();
+    });
+}
+
+void Listbox::mouseMoveEvent(QMouseEvent *event)
+{
+    guardEvent([this, event] {
+        const QPoint p = toList(event->position().toPoint());
+        if (m_mouseCaptured) {
+            onMouseDrag(p.x(), p.y());
+            return;
+        }
+        if (m_resizingColumn >= 0) {
+            int width = event->position().toPoint().x() - m_resizeStartX;
+            ColumnData &c = m_columns[size_t(m_resizingColumn)];
+            width = qMax(width, c.minWidth);
+            if (c.maxWidth >= 0)
+                width = qMin(width, c.maxWidth);
+            Column(m_resizingColumn).setWidthActual(width);
+            return;
+        }
+        if (m_enableDrag && !m_dragStarted && m_pressRow >= 0 && (event->buttons() & Qt::LeftButton)
+            && (event->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+            m_dragStarted = true;
+            startDrag(m_pressRow);
+        }
+    });
+}
+
+void Listbox::mouseReleaseEvent(QMouseEvent *event)
+{
+    guardEvent([this, event] {
+        const QPoint p = toList(event->position().toPoint());
+        m_resizingColumn = -1;
+        m_pressRow = -1;
+        if (m_mouseCaptured) {
+            m_mouseCaptured = false;
+            onMouseUp(p.x(), p.y());
+        }
+    });
+}
+
+void Listbox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    guardEvent([this, event] {
+        mousePressEvent(event);
+        onDoubleClick();
+    });
+}
+
+void Listbox::wheelEvent(QWheelEvent *event)
+{
+    bool handled = false;
+    guardEvent([&] {
+        const QPoint p = toList(event->position().toPoint());
+        handled = onMouseWheel(p.x(), p.y(), event->angleDelta().x(), event->angleDelta().y());
+    });
+    if (handled)
+        event->accept();
+    else
+        QAbstractScrollArea::wheelEvent(event);
+}
+
+void Listbox::keyPressEvent(QKeyEvent *event)
+{
+    bool handled = false;
+    guardEvent([&] {
+        const QString key = Keyboard::keyText(*event);
+        if (key.isEmpty())
+            return;
+        if (onKeyDown(key)) {
+            handled = true;
+            return;
+        }
+        const int code = key.at(0).unicode();
+        if ((code == 30 || code == 31) && ListCount() > 0) {
+            const int current = ListIndex();
+            const int next = std::clamp(current < 0 ? 0 : current + (code == 31 ? 1 : -1), 0, ListCount() - 1);
+            setListIndex(next);
+            handled = true;
+        }
+    });
+    if (handled)
+        event->accept();
+    else
+        QAbstractScrollArea::keyPressEvent(event);
+}
+
+void Listbox::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    guardEvent([this] {
+        viewport()->update();
+        onGotFocus();
+    });
+}
+
+void Listbox::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    guardEvent([this] {
+        viewport()->update();
+        if (QApplication::focusWidget() != m_editor)
+            onLostFocus();
+    });
+}
+
+void Listbox::contextMenuEvent(QContextMenuEvent *event)
+{
+    guardEvent([this, event] {
+        const QPoint p = toList(viewport()->mapFrom(this, event->pos()));
+        QMenu menu(this);
+        if (!onConstructContextualMenu(&menu, p.x(), p.y()) || menu.isEmpty())
+            return;
+        if (QAction *chosen = menu.exec(event->globalPos()))
+            onContextualMenuAction(chosen);
+    });
+}
+
+void Listbox::dragEnterEvent(QDragEnterEvent *event)
+{
+    bool refuse = true;
+    guardEvent([&] {
+        const QPoint p = toList(event->position().toPoint());
+        refuse = onDragOver(event->mimeData(), p.x(), p.y());
+    });
+    if (refuse)
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void Listbox::dragMoveEvent(QDragMoveEvent *event)
+{
+    bool refuse = true;
+    guardEvent([&] {
+        const QPoint p = toList(event->position().toPoint());
+        refuse = onDragOver(event->mimeData(), p.x(), p.y());
+    });
+    if (refuse)
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void Listbox::dropEvent(QDropEvent *event)
+{
+    guardEvent([this, event] {
+        const QPoint p = toList(event->position().toPoint());
+        onDropObject(event->mimeData(), p.x(), p.y());
+    });
+    event->acceptProposedAction();
+}
+
+void Listbox::startDrag(int row)
+{
+    ListDragItem item;
+    item.text = Cell(row, -1);
+    const QRect rect = cellRect(row, 0);
+    item.picture = QImage(qMax(1, viewport()->width()), m_rowHeight, QImage::Format_ARGB32_Premultiplied);
+    item.picture.fill(Qt::transparent);
+    item.hotSpot = m_pressPos - QPoint(0, toViewport(rect.topLeft()).y());
+    if (!onDragRow(item, row))
+        return;
+    if (dragStarter) {
+        dragStarter(item);
+        return;
+    }
+    auto *drag = new QDrag(this);
+    auto *mime = new QMimeData;
+    mime->setText(item.text);
+    mime->setImageData(item.picture);
+    drag->setMimeData(mime);
+    drag->setPixmap(QPixmap::fromImage(item.picture));
+    drag->setHotSpot(item.hotSpot);
+    drag->exec(Qt::CopyAction | Qt::MoveAction);
+}
+
+// --- Editing ------------------------------------------------------------------
+
+void Listbox::EditCell(int row, int column)
+{
+    rowAt(row);
+    columnAt(column);
+    if (m_editRow >= 0)
+        endEdit(true);
+    scrollToRow(row);
+    const QRect rect = cellRect(row, column);
+    m_editRow = row;
+    m_editColumn = column;
+    m_editOriginal = Listbox::Cell(row, column);
+    QFont f = font();
+    if (!m_textFont.isEmpty())
+        f.setFamily(m_textFont);
+    if (m_textSize > 0)
+        f.setPixelSize(qRound(m_textSize));
+    f.setBold(m_bold || CellBold(row, column));
+    f.setItalic(m_italic || CellItalic(row, column));
+    m_editor->setFont(f);
+    m_editor->setText(m_editOriginal);
+    m_editor->setGeometry(QRect(toViewport(rect.topLeft()), rect.size()));
+    m_editor->show();
+    m_editor->setFocus();
+    m_editor->selectAll();
+    onCellGotFocus(row, column);
+}
+
+void Listbox::endEdit(bool keepText)
+{
+    if (m_editRow < 0 || m_endingEdit)
+        return;
+    m_endingEdit = true;
+    const int row = m_editRow;
+    const int column = m_editColumn;
+    const QString text = keepText ? m_editor->text() : m_editOriginal;
+    m_editRow = -1;
+    m_editColumn = -1;
+    const bool hadFocus = m_editor->hasFocus();
+    m_editor->hide();
+    if (hadFocus)
+        setFocus();
+    try {
+        if (row < ListCount()) {
+            Listbox::setCell(row, column, text);
+            onCellAction(row, column);
+            onCellLostFocus(row, column);
+        }
+    } catch (...) {
+        m_endingEdit = false;
+        throw;
+    }
+    m_endingEdit = false;
+}
+
+bool Listbox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_editor) {
+        if (watched == window() && event->type() == QEvent::Close)
+            guardEvent([this] { raiseClose(); });
+        return QAbstractScrollArea::eventFilter(watched, event);
+    }
+    bool consumed = false;
+    guardEvent([&] {
+        if (event->type() == QEvent::KeyPress && m_editRow >= 0) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            const QString text = Keyboard::keyText(*key);
+            if (text.isEmpty())
+                return;
+            if (onCellKeyDown(m_editRow, m_editColumn, text)) {
+                consumed = true;
+                return;
+            }
+            const int code = text.at(0).unicode();
+            if (code == 13 || code == 3 || code == 9) {
+                endEdit(true);
+                consumed = true;
+            } else if (code == 27) {
+                m_editor->setText(m_editOriginal);
+                endEdit(true);
+                consumed = true;
+            }
+        } else if (event->type() == QEvent::FocusOut && m_editRow >= 0) {
+            endEdit(true);
+        }
+    });
+    return consumed;
+}
+
+// --- Open and close -----------------------------------------------------------
+
+void Listbox::showEvent(QShowEvent *event)
+{
+    QAbstractScrollArea::showEvent(event);
+    guardEvent([this] {
+        layoutColumns();
+        if (QWidget *w = window(); w && w != this)
+            w->installEventFilter(this);
+        raiseOpen();
+    });
+}
+
+void Listbox::raiseOpen()
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    onOpen();
+}
+
+void Listbox::raiseClose()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    onClose();
+}

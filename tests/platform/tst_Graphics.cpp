@@ -1,0 +1,129 @@
+#include "platform/Graphics.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+class TestGraphics : public QObject {
+    Q_OBJECT
+private:
+    static QImage blank()
+    {
+        QImage image(100, 100, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        return image;
+    }
+    // The bounding box of the pixels that are not white.
+    static QRect painted(const QImage &image)
+    {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
+
+private slots:
+    void clippedSubContextLandsInItsRectangle()
+    {
+        QImage image = blank();
+        {
+            QPainter p(&image);
+            Graphics g(&p, QRect(10, 10, 50, 50));
+            std::unique_ptr<Graphics> sub = g.Clip(5, 5, 20, 20);
+            QCOMPARE(sub->Width(), 20);
+            QCOMPARE(sub->Height(), 20);
+            sub->setForeColor(Qt::red);
+            sub->FillRect(-50, -50, 200, 200);
+        }
+        QCOMPARE(painted(image), QRect(15, 15, 20, 20));
+        QCOMPARE(image.pixel(15, 15), qRgb(255, 0, 0));
+    }
+
+    void subContextNeverLeavesItsParent()
+    {
+        QImage image = blank();
+        {
+            QPainter p(&image);
+            Graphics g(&p, QRect(10, 10, 50, 50));
+            std::unique_ptr<Graphics> sub = g.Clip(40, -20, 30, 40);
+            sub->setForeColor(Qt::blue);
+            sub->FillRect(0, 0, 30, 40);
+            std::unique_ptr<Graphics> inner = sub->Clip(-100, -100, 500, 500);
+            inner->FillRect(0, 0, 500, 500);
+        }
+        QCOMPARE(painted(image), QRect(50, 10, 10, 20));
+    }
+
+    void linesAndFramesHitTheirPixels()
+    {
+        QImage image = blank();
+        {
+            QPainter p(&image);
+            Graphics g(&p, QRect(10, 10, 50, 50));
+            g.setForeColor(Qt::black);
+            g.DrawLine(5, 0, 5, 9);
+        }
+        QCOMPARE(painted(image), QRect(15, 10, 1, 10));
+
+        image = blank();
+        {
+            QPainter p(&image);
+            Graphics g(&p, QRect(10, 10, 50, 50));
+            g.setForeColor(Qt::black);
+            g.setPenWidth(2);
+            g.setPenHeight(2);
+            g.DrawRect(0, 0, 10, 8);
+        }
+        QCOMPARE(painted(image), QRect(10, 10, 10, 8));
+        QCOMPARE(image.pixel(11, 11), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(12, 12), qRgb(255, 255, 255));
+    }
+
+    void transparentColourBlends()
+    {
+        QImage image = blank();
+        {
+            QPainter p(&image);
+            Graphics g(&p, QRect(0, 0, 100, 100));
+            g.setForeColor(QColor(0, 0, 0, 128));
+            g.FillRect(0, 0, 10, 10);
+        }
+        const QColor c = image.pixelColor(5, 5);
+        QVERIFY(c.red() > 100 && c.red() < 160);
+    }
+
+    void textLandsInsideTheClip()
+    {
+        QImage image = blank();
+        {
+            QPainter p(&image);
+            Graphics g(&p, QRect(0, 0, 100, 100));
+            std::unique_ptr<Graphics> cell = g.Clip(20, 30, 30, 20);
+            cell->setTextSize(14);
+            cell->setForeColor(Qt::black);
+            QVERIFY(cell->TextHeight() > 0);
+            QVERIFY(cell->TextAscent() > 0 && cell->TextAscent() <= cell->TextHeight());
+            QVERIFY(cell->StringWidth(QStringLiteral("WWWWWWWW")) > 30);
+            cell->DrawString(QStringLiteral("WWWWWWWW"), 0, cell->TextAscent());
+        }
+        const QRect box = painted(image);
+        QVERIFY(!box.isEmpty());
+        QVERIFY(QRect(20, 30, 30, 20).contains(box));
+    }
+
+    void boldTextIsWider()
+    {
+        Graphics g(100, 20);
+        g.setTextSize(14);
+        const double plain = g.StringWidth(QStringLiteral("Patchbay"));
+        g.setBold(true);
+        QVERIFY(g.StringWidth(QStringLiteral("Patchbay")) >= plain);
+        QCOMPARE(&g.font(), &g.font()); // cached, not rebuilt
+        QVERIFY(g.font().bold());
+    }
+};
+
+QTEST_MAIN(TestGraphics)
+#include "tst_Graphics.moc"

@@ -1,0 +1,266 @@
+#include "platform/Exceptions.h"
+#include "platform/Graphics.h"
+#include "platform/Listbox.h"
+
+#include <QLineEdit>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+// A list that records the hooks it is given.
+class RecordingList : public Listbox {
+public:
+    using Listbox::Listbox;
+    QStringList events;
+    QSet<QPair<int, int>> backgrounds;
+    QSet<QPair<int, int>> texts;
+    bool allowDrag = false;
+    QStringList childrenToAdd;
+
+protected:
+    bool onCellBackgroundPaint(Graphics &, int row, int column) override
+    {
+        backgrounds.insert({row, column});
+        return false;
+    }
+    bool onCellTextPaint(Graphics &, int row, int column, int, int) override
+    {
+        texts.insert({row, column});
+        return false;
+    }
+    void onCellGotFocus(int row, int column) override { events << QStringLiteral("got %1,%2").arg(row).arg(column); }
+    void onCellAction(int row, int column) override
+    {
+        events << QStringLiteral("action %1,%2 %3").arg(row).arg(column).arg(Cell(row, column));
+    }
+    void onCellLostFocus(int row, int column) override { events << QStringLiteral("lost %1,%2").arg(row).arg(column); }
+    bool onCellKeyDown(int, int, const QString &key) override { return key == QStringLiteral("#"); }
+    void onChange() override { events << QStringLiteral("change %1").arg(ListIndex()); }
+    bool onCellClick(int row, int column, int x, int y) override
+    {
+        events << QStringLiteral("click %1,%2 at %3,%4").arg(row).arg(column).arg(x).arg(y);
+        return false;
+    }
+    void onExpandRow(int row) override
+    {
+        events << QStringLiteral("expand %1").arg(row);
+        for (const QString &child : childrenToAdd)
+            AddRow({child});
+    }
+    void onCollapseRow(int row) override { events << QStringLiteral("collapse %1").arg(row); }
+    bool onDragRow(ListDragItem &, int) override { return allowDrag; }
+};
+
+} // namespace
+
+class TestListbox : public QObject {
+    Q_OBJECT
+private slots:
+    void cellsPastTheColumnCountAreKept()
+    {
+        Listbox list;
+        list.setColumnCount(2);
+        list.AddRow({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        list.setCell(0, 5, QStringLiteral("far"));
+        list.setCellBold(0, 7, true);
+        QCOMPARE(list.Cell(0, 2), QStringLiteral("c"));
+        QCOMPARE(list.Cell(0, 5), QStringLiteral("far"));
+        QVERIFY(list.CellBold(0, 7));
+        QCOMPARE(list.Cell(0, 9), QString());
+
+        list.setColumnCount(1);
+        list.setColumnCount(4);
+        QCOMPARE(list.Cell(0, 1), QStringLiteral("b"));
+        QCOMPARE(list.Cell(0, 5), QStringLiteral("far"));
+        QCOMPARE(list.Cell(0, -1), QStringLiteral("a\tb\tc\t"));
+    }
+
+    void badRowsRaise()
+    {
+        Listbox list;
+        list.AddRow({QStringLiteral("x")});
+        QVERIFY_THROWS_EXCEPTION(OutOfBoundsException, list.Cell(1, 0));
+        QVERIFY_THROWS_EXCEPTION(OutOfBoundsException, list.setCell(-1, 0, QString()));
+        QVERIFY_THROWS_EXCEPTION(OutOfBoundsException, list.Column(3));
+        QVERIFY(!list.Selected(5));
+    }
+
+    void rowsInsertAndRemove()
+    {
+        Listbox list;
+        list.AddRow({QStringLiteral("0")});
+        list.AddRow({QStringLiteral("2")});
+        list.InsertRow(1, QStringLiteral("1"));
+        QCOMPARE(list.LastIndex(), 1);
+        list.setRowTag(2, 42);
+        list.RemoveRow(0);
+        QCOMPARE(list.ListCount(), 2);
+        QCOMPARE(list.Cell(0, 0), QStringLiteral("1"));
+        QCOMPARE(list.RowTag(1).value().toInt(), 42);
+        list.DeleteAllRows();
+        QCOMPARE(list.ListCount(), 0);
+    }
+
+    void columnWidthsShareTheRest()
+    {
+        Listbox list;
+        list.setBorder(false);
+        list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list.resize(340, 100);
+        list.setColumnCount(4);
+        list.setColumnWidths(QStringLiteral("40,*,2*,25%"));
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(list.Column(0).WidthActual(), 40);
+        QCOMPARE(list.Column(3).WidthActual(), 85);
+        QCOMPARE(list.Column(1).WidthActual(), 71);
+        QCOMPARE(list.Column(2).WidthActual(), 144);
+        list.Column(1).setWidthActual(30);
+        QCOMPARE(list.Column(1).WidthExpression(), QStringLiteral("30"));
+        QCOMPARE(list.Column(2).WidthActual(), 340 - 40 - 30 - 85);
+    }
+
+    void paintRaisesTheHooksForEveryVisibleCell()
+    {
+        RecordingList list;
+        list.setBorder(false);
+        list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list.setColumnCount(3);
+        list.setRowHeight(20);
+        list.resize(300, 100);
+        list.AddRow({QStringLiteral("a")});
+        list.AddRow({QStringLiteral("b")});
+        list.grab();
+        // Five rows fit: two real ones, three empty ones below them.
+        QCOMPARE(list.backgrounds.size(), 15);
+        QVERIFY(list.backgrounds.contains({4, 2}));
+        QCOMPARE(list.texts.size(), 6);
+        QVERIFY(!list.texts.contains({2, 0}));
+    }
+
+    void rowAndColumnFromAPoint()
+    {
+        Listbox list;
+        list.setBorder(true);
+        list.setHasHeading(true);
+        list.setHeaderHeight(16);
+        list.setRowHeight(20);
+        list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list.resize(202, 118);
+        list.setColumnCount(2);
+        list.setColumnWidths(QStringLiteral("50,*"));
+        for (int i = 0; i < 10; ++i)
+            list.AddRow({QString::number(i)});
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(list.RowFromXY(5, 10), -1); // heading
+        QCOMPARE(list.RowFromXY(5, 17), 0);
+        QCOMPARE(list.RowFromXY(5, 37), 1);
+        QCOMPARE(list.ColumnFromXY(51, 40), 1);
+        QCOMPARE(list.ColumnFromXY(50, 40), 0);
+        list.setScrollPosition(3);
+        QCOMPARE(list.ScrollPosition(), 3);
+        QCOMPARE(list.RowFromXY(5, 17), 3);
+        QCOMPARE(list.cellRect(3, 1), QRect(51, 17, 150, 20));
+    }
+
+    void editingStoresTheTextOnReturn()
+    {
+        RecordingList list;
+        list.setColumnCount(2);
+        list.AddRow({QStringLiteral("a"), QStringLiteral("old")});
+        list.resize(200, 100);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        list.EditCell(0, 1);
+        QVERIFY(list.ActiveCell()->isVisible());
+        QCOMPARE(list.ActiveCell()->text(), QStringLiteral("old"));
+        QTest::keyClicks(list.ActiveCell(), QStringLiteral("ne#w"));
+        QTest::keyClick(list.ActiveCell(), Qt::Key_Return);
+        QVERIFY(!list.ActiveCell()->isVisible());
+        QCOMPARE(list.Cell(0, 1), QStringLiteral("new"));
+        QCOMPARE(list.events, QStringList({"got 0,1", "action 0,1 new", "lost 0,1"}));
+    }
+
+    void escapeRestoresTheText()
+    {
+        RecordingList list;
+        list.AddRow({QStringLiteral("keep")});
+        list.resize(200, 100);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        list.EditCell(0, 0);
+        QTest::keyClicks(list.ActiveCell(), QStringLiteral("zzz"));
+        QTest::keyClick(list.ActiveCell(), Qt::Key_Escape);
+        QCOMPARE(list.Cell(0, 0), QStringLiteral("keep"));
+        QVERIFY(!list.isEditing());
+    }
+
+    void clickSelectsTheRow()
+    {
+        RecordingList list;
+        list.setBorder(false);
+        list.setRowHeight(20);
+        list.setColumnCount(2);
+        list.setColumnWidths(QStringLiteral("100,100"));
+        list.resize(200, 100);
+        list.AddRow({QStringLiteral("a")});
+        list.AddRow({QStringLiteral("b")});
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(130, 25));
+        QCOMPARE(list.ListIndex(), 1);
+        QCOMPARE(list.events, QStringList({"click 1,1 at 30,5", "change 1"}));
+    }
+
+    void foldersExpandAndCollapse()
+    {
+        RecordingList list;
+        list.setHierarchical(true);
+        list.AddFolder(QStringLiteral("folder"));
+        list.AddRow({QStringLiteral("after")});
+        list.childrenToAdd = {QStringLiteral("c1"), QStringLiteral("c2")};
+        list.setExpanded(0, true);
+        QCOMPARE(list.ListCount(), 4);
+        QCOMPARE(list.Cell(1, 0), QStringLiteral("c1"));
+        QCOMPARE(list.Cell(2, 0), QStringLiteral("c2"));
+        QCOMPARE(list.RowDepth(2), 1);
+        QCOMPARE(list.LastIndex(), 2);
+        QCOMPARE(list.Cell(3, 0), QStringLiteral("after"));
+        list.setExpanded(0, false);
+        QCOMPARE(list.ListCount(), 2);
+        QCOMPARE(list.Cell(1, 0), QStringLiteral("after"));
+        QCOMPARE(list.events, QStringList({"expand 0", "collapse 0"}));
+    }
+
+    void rowDragGoesThroughTheSeam()
+    {
+        RecordingList list;
+        list.setBorder(false);
+        list.setEnableDrag(true);
+        list.allowDrag = true;
+        list.setColumnCount(2);
+        list.resize(200, 100);
+        list.AddRow({QStringLiteral("L"), QStringLiteral("R")});
+        QStringList carried;
+        list.dragStarter = [&](const ListDragItem &item) {
+            carried << item.text;
+            QVERIFY(!item.picture.isNull());
+        };
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(60, 8), list.viewport()->mapToGlobal(QPointF(60, 8)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list.viewport(), &move);
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, QPoint(60, 8));
+        QCOMPARE(carried, QStringList({"L\tR"}));
+    }
+};
+
+QTEST_MAIN(TestListbox)
+#include "tst_Listbox.moc"

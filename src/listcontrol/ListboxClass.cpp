@@ -2,7 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
-#include "platform/Keyboard.h"
+#include "platform/KeyboardState.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -160,7 +160,7 @@ bool ListboxClass::onCellClick(int row, int column, int x, int y)
     ExpandAll = false;
     if (Event_CellClick(row, column, x, y))
         return true;
-    ExpandAll = Hierarchical() && column == 0 && Keyboard::OptionKey();
+    ExpandAll = Hierarchical() && column == 0 && KeyboardState::optionKey();
     return false;
 }
 
@@ -689,17 +689,17 @@ bool ListboxClass::HierarchicalKeyDownHandler(const QString &key, int row)
     if (!info || info->NodeType != 1)
         return false;
     const int code = key.isEmpty() ? 0 : key.at(0).unicode();
-    if (Keyboard::OptionKey()) {
+    if (KeyboardState::optionKey()) {
         if (code == 30) {
             setExpanded(row, false);
         } else if (code == 31) {
             if (!Expanded(row)) {
-                if (Keyboard::ShiftKey())
+                if (KeyboardState::shiftKey())
                     ExpandFully(row);
                 else
                     setExpanded(row, true);
             }
-        } else if (Keyboard::SpaceBarDown()) {
+        } else if (SpaceBarDown()) {
             if (Expanded(row))
                 setExpanded(row, false);
             else

@@ -2,7 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
-#include "platform/Keyboard.h"
+#include "platform/KeyCode.h"
 #include "platform/UnhandledException.h"
 
 #include <QApplication>
@@ -1140,11 +1140,20 @@ void Listbox::wheelEvent(QWheelEvent *event)
         QAbstractScrollArea::wheelEvent(event);
 }
 
+void Listbox::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat())
+        m_spaceDown = false;
+    QAbstractScrollArea::keyReleaseEvent(event);
+}
+
 void Listbox::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Space)
+        m_spaceDown = true;
     bool handled = false;
     guardEvent([&] {
-        const QString key = Keyboard::keyText(*event);
+        const QString key = KeyCode::keyText(*event);
         if (key.isEmpty())
             return;
         if (onKeyDown(key)) {
@@ -1322,7 +1331,7 @@ bool Listbox::eventFilter(QObject *watched, QEvent *event)
     guardEvent([&] {
         if (event->type() == QEvent::KeyPress && m_editRow >= 0) {
             auto *key = static_cast<QKeyEvent *>(event);
-            const QString text = Keyboard::keyText(*key);
+            const QString text = KeyCode::keyText(*key);
             if (text.isEmpty())
                 return;
             if (onCellKeyDown(m_editRow, m_editColumn, text)) {

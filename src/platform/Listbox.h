@@ -273,6 +273,9 @@ protected:
     virtual void onDropObject(const QMimeData *data, int x, int y) { emit dropped(data, x, y); }
     virtual bool onHeaderPressed(int) { return false; }
 
+    // Whether the space bar is held, as far as the list's key events tell.
+    bool SpaceBarDown() const { return m_spaceDown; }
+
     // The list's own drawing, used when the hooks leave a cell to it.
     void paintDefaultBackground(Graphics &g, int row);
     void paintDefaultText(Graphics &g, int row, int column, int x, int y);
@@ -287,6 +290,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -412,4 +416,5 @@ private:
     int m_pressRow = -1;
     QPoint m_pressPos;
     bool m_dragStarted = false;
+    bool m_spaceDown = false;
 };

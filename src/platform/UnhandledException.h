@@ -1,19 +1,12 @@
 #pragma once
 
-#include <QString>
-
 #include <exception>
-#include <functional>
 
-// An exception that reaches a Qt event handler must not leave it. The handler
-// catches it and hands it here; the report runs later from the event loop,
-// by a queued call, outside the painting or input handling that failed.
-void reportUnhandledException(const std::exception &error);
-
-// Receives the reports: the exception's class name and message. Without one
-// the report is logged.
-using UnhandledExceptionHandler = std::function<void(const QString &className, const QString &message)>;
-void setUnhandledExceptionHandler(UnhandledExceptionHandler handler);
+// An exception that reaches a Qt event handler must not leave it, and a
+// report must not run inside the painting or input handling that failed. The
+// handler catches the exception and hands it here; a queued call passes it on
+// to ExceptionGuard's reporter from the event loop.
+void reportUnhandledException(std::exception_ptr error);
 
 // Runs an event handler's body and reports whatever it throws.
 template <class F>
@@ -21,9 +14,7 @@ void guardEvent(F &&body) noexcept
 {
     try {
         body();
-    } catch (const std::exception &error) {
-        reportUnhandledException(error);
     } catch (...) {
-        reportUnhandledException(std::runtime_error("unknown exception"));
+        reportUnhandledException(std::current_exception());
     }
 }

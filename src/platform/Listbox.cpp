@@ -145,19 +145,24 @@ const Listbox::ColumnData &Listbox::columnAt(int index) const
     return m_columns[size_t(index)];
 }
 
-int Listbox::ColumnType(int column) const { return columnAt(column).type; }
+// Cells past the column count keep their values; the columns they would lie
+// in answer the defaults.
+int Listbox::ColumnType(int column) const { return column >= ColumnCount() ? 0 : columnAt(column).type; }
 void Listbox::setColumnType(int column, int type)
 {
     columnAt(column).type = type;
     InvalidateCell(-1, column);
 }
-int Listbox::ColumnAlignment(int column) const { return columnAt(column).alignment; }
+int Listbox::ColumnAlignment(int column) const { return column >= ColumnCount() ? 0 : columnAt(column).alignment; }
 void Listbox::setColumnAlignment(int column, int alignment)
 {
     columnAt(column).alignment = alignment;
     InvalidateCell(-1, column);
 }
-int Listbox::ColumnAlignmentOffset(int column) const { return columnAt(column).alignmentOffset; }
+int Listbox::ColumnAlignmentOffset(int column) const
+{
+    return column >= ColumnCount() ? 0 : columnAt(column).alignmentOffset;
+}
 void Listbox::setColumnAlignmentOffset(int column, int offset)
 {
     columnAt(column).alignmentOffset = offset;

@@ -19,6 +19,9 @@ public:
     using ListboxClass::NewCellTagSubclass;
     using ListboxClass::NewRowTagSubclass;
     using ListboxClass::PaintText;
+    using ListboxClass::RealAddRow;
+    using ListboxClass::RealInsertFolder;
+    using ListboxClass::RealInsertRow;
     using ListboxClass::ParentStack;
     using ListboxClass::RealCellTag;
     using ListboxClass::RealRowTag;

@@ -1,3 +1,4 @@
+#include "platform/ExceptionGuard.h"
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/Listbox.h"
@@ -139,6 +140,27 @@ private slots:
         QVERIFY(list.backgrounds.contains({4, 2}));
         QCOMPARE(list.texts.size(), 6);
         QVERIFY(!list.texts.contains({2, 0}));
+    }
+
+    void paintFailureIsReportedLater()
+    {
+        struct ThrowingList : Listbox {
+            bool onCellBackgroundPaint(Graphics &, int, int) override { throw OutOfBoundsException(QStringLiteral("bad paint")); }
+        } list;
+        list.resize(100, 60);
+        list.AddRow({QStringLiteral("a")});
+        QStringList reported;
+        ExceptionGuard::setReporter([&](std::exception_ptr e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const RuntimeException &error) {
+                reported << error.className() + QLatin1Char(' ') + error.message();
+            }
+        });
+        list.grab();
+        QVERIFY(reported.isEmpty()); // not inside the paint
+        QTRY_COMPARE(reported, QStringList({"OutOfBoundsException bad paint"}));
+        ExceptionGuard::setReporter({});
     }
 
     void rowAndColumnFromAPoint()

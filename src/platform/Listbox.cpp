@@ -477,6 +477,12 @@ void Listbox::Sort(int column, bool ascending)
 
 QString Listbox::Cell(int row, int column) const
 {
+    if (row < 0 && column < 0) {
+        QStringList lines;
+        for (int r = 0; r < ListCount(); ++r)
+            lines << Listbox::Cell(r, -1);
+        return lines.join(QLatin1Char('\n'));
+    }
     if (column < 0) {
         QStringList texts;
         const RowData &r = rowAt(row);
@@ -490,6 +496,12 @@ QString Listbox::Cell(int row, int column) const
 
 void Listbox::setCell(int row, int column, const QString &text)
 {
+    if (row < 0 && column < 0) {
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (int r = 0; r < ListCount() && r < lines.size(); ++r)
+            Listbox::setCell(r, -1, lines[r]);
+        return;
+    }
     if (column < 0) {
         const QStringList texts = text.split(QLatin1Char('\t'));
         for (int c = 0; c < texts.size(); ++c)
@@ -688,6 +700,8 @@ QRect Listbox::cellRect(int row, int column) const
 
 void Listbox::InvalidateCell(int row, int column)
 {
+    if (!isVisible())
+        return; // the first show paints everything
     if (row < 0 || column < 0 || row >= ListCount()) {
         if (row >= 0 && row < ListCount()) {
             const QRect r = cellRect(row, 0);
@@ -1250,8 +1264,7 @@ void Listbox::startDrag(int row)
     ListDragItem item;
     item.text = Cell(row, -1);
     const QRect rect = cellRect(row, 0);
-    item.picture = QImage(qMax(1, viewport()->width()), m_rowHeight, QImage::Format_ARGB32_Premultiplied);
-    item.picture.fill(Qt::transparent);
+    item.picture = viewport()->grab(QRect(0, toViewport(rect.topLeft()).y(), viewport()->width(), m_rowHeight)).toImage();
     item.hotSpot = m_pressPos - QPoint(0, toViewport(rect.topLeft()).y());
     if (!onDragRow(item, row))
         return;
@@ -1297,6 +1310,8 @@ void Listbox::EditCell(int row, int column)
     m_editor->selectAll();
     onCellGotFocus(row, column);
 }
+
+void Listbox::CommitEdit() { endEdit(true); }
 
 void Listbox::endEdit(bool keepText)
 {

@@ -161,7 +161,8 @@ public:
     void Sort(int column, bool ascending = true);
 
     // --- Cells --------------------------------------------------------------
-    // Cell(row, -1) is the row's cells joined by tabs.
+    // Cell(row, -1) is the row's cells joined by tabs, Cell(-1, -1) the rows
+    // of the whole list joined by line ends.
     virtual QString Cell(int row, int column) const;
     virtual void setCell(int row, int column, const QString &text);
     virtual ListTag CellTag(int row, int column) const;
@@ -218,6 +219,8 @@ public:
     // The list's cell editor; always there, visible only while editing.
     QLineEdit *ActiveCell() const { return m_editor; }
     bool isEditing() const { return m_editRow >= 0; }
+    // Ends an open edit, storing its text in the cell where it began.
+    void CommitEdit();
 
     // Raises onOpen once; the first show calls it.
     void raiseOpen();

@@ -1,8 +1,11 @@
 #include "TestList.h"
 
 #include "platform/Exceptions.h"
+#include "platform/KeyboardState.h"
 
+#include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace ListboxModule;
 
@@ -245,6 +248,70 @@ private slots:
         list.handlers.CellLostFocus = [&](int r, int c) { seen = list.Cell(r, c); };
         list.cellLostFocus(0, 0);
         QCOMPARE(seen, QStringLiteral("a\nb\nc\nd"));
+    }
+
+    void constructorWithText()
+    {
+        TestList list(QStringLiteral("first"));
+        QCOMPARE(list.ListCount(), 1);
+        QCOMPARE(list.Cell(0, 0), QStringLiteral("first"));
+        QVERIFY(list.RealRowTag(0).isNil());
+    }
+
+    void activeNeedsFocusOrCustomEdit()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *list = new TestList;
+        auto *field = new QLineEdit;
+        layout->addWidget(list);
+        layout->addWidget(field);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        list->setFocus();
+        QVERIFY(list->IsActive());
+        field->setFocus();
+        QVERIFY(!list->IsActive());
+        list->CustomEdit = true;
+        QVERIFY(list->IsActive());
+        list->setFocus();
+        list->setEnabled(false);
+        QVERIFY(!list->IsActive());
+    }
+
+    void treeKeyboardOnlyForOneSelectedRow()
+    {
+        TestList list;
+        list.setHierarchical(true);
+        list.setSelectionType(1);
+        list.AddFolder(QStringLiteral("F"));
+        list.AddFolder(QStringLiteral("G"));
+        list.setSelected(0, true);
+        QVERIFY(list.keyDown(QStringLiteral(" ")));
+        QVERIFY(list.Expanded(0));
+        list.setSelected(1, true);
+        QVERIFY(!list.keyDown(QStringLiteral(" ")));
+    }
+
+    void optionClickInColumnZeroExpandsTheSubtree()
+    {
+        TestList list;
+        list.setHierarchical(true);
+        list.setColumnCount(2);
+        list.handlers.ExpandRow = [&](int row) {
+            if (list.RowDepth(row) < 2)
+                list.AddFolder(QStringLiteral("sub"));
+        };
+        list.AddFolder(QStringLiteral("F"));
+        KeyboardState::setSource([] { return Qt::KeyboardModifiers(Qt::AltModifier); });
+        list.click(0, 1, 2, 2);
+        list.setExpanded(0, true);
+        QCOMPARE(list.ListCount(), 2); // column 1: a plain expansion
+        list.setExpanded(0, false);
+        list.click(0, 0, 2, 2);
+        list.setExpanded(0, true);
+        QCOMPARE(list.ListCount(), 3); // and every folder below
+        KeyboardState::setSource({});
     }
 
     void keyAndClickEvents()

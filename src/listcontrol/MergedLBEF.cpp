@@ -1,0 +1,281 @@
+#include "listcontrol/MergedLBEF.h"
+
+#include "listcontrol/ListboxMergable.h"
+#include "platform/Exceptions.h"
+#include "platform/KeyCode.h"
+#include "platform/UnhandledException.h"
+
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextOption>
+
+namespace ListboxModule {
+
+namespace {
+
+const QString &lineEnding()
+{
+    static const QString eol = QStringLiteral("\n");
+    return eol;
+}
+
+const QString &tabText()
+{
+    static const QString tab = QString(QChar(9));
+    return tab;
+}
+
+} // namespace
+
+MergedLBEF::MergedLBEF(ListboxMergable *list) : QPlainTextEdit(list)
+{
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setTabChangesFocus(false);
+    document()->setDocumentMargin(1);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        guardEvent([this] { Event_TextChange(); });
+    });
+}
+
+MergedLBEF::~MergedLBEF()
+{
+    if (!m_closed)
+        guardEvent([this] { Event_Close(); });
+}
+
+MergeableLB *MergedLBEF::P() const
+{
+    if (!LB)
+        throw NilObjectException();
+    return LB.data();
+}
+
+bool MergedLBEF::ScrollBarVertical() const
+{
+    return verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+}
+
+void MergedLBEF::setScrollBarVertical(bool on)
+{
+    setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void MergedLBEF::setText(const QString &text)
+{
+    setPlainText(text);
+}
+
+void MergedLBEF::setAlignmentCode(int32_t code)
+{
+    Qt::Alignment a = Qt::AlignLeft;
+    if (code == 2)
+        a = Qt::AlignHCenter;
+    else if (code == 3)
+        a = Qt::AlignRight;
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(a);
+    document()->setDefaultTextOption(option);
+    // Blocks already laid out keep their format; give them the new one too.
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(a);
+    cursor.mergeBlockFormat(format);
+}
+
+void MergedLBEF::Open()
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    Event_Open();
+}
+
+void MergedLBEF::Event_Open()
+{
+    if (OpenEvent)
+        OpenEvent();
+    LB = qobject_cast<ListboxMergable *>(parentWidget());
+    P()->RegisterEF(this);
+    setVisible(false);
+    setEnabled(false);
+}
+
+void MergedLBEF::Event_Close()
+{
+    m_closed = true;
+    OriginalText.clear();
+    LB = nullptr;
+    if (CloseEvent)
+        CloseEvent();
+}
+
+void MergedLBEF::Event_TextChange()
+{
+    if (TextChange && TextChange())
+        return;
+    if (LB)
+        P()->EFEvent(EventType::TextChange, this);
+}
+
+bool MergedLBEF::Event_KeyDown(const QString &key, bool optionKey)
+{
+    if (KeyDown && KeyDown(key))
+        return true;
+    const ushort code = key.isEmpty() ? 0 : key.at(0).unicode();
+    if (code != 27) {
+        if (m_multiLine) {
+            if (code == 13 && !optionKey) {
+                insertPlainText(lineEnding());
+                return true;
+            }
+            if (code == 9 && optionKey) {
+                insertPlainText(tabText());
+                return true;
+            }
+        } else if (optionKey && (code == 13 || code == 9)) {
+            insertPlainText(code == 13 ? lineEnding() : tabText());
+            return true;
+        }
+    } else {
+        setPlainText(OriginalText);
+    }
+    LastKey = key;
+    bool handled = false;
+    try {
+        handled = P()->EFEvent(EventType::KeyDown, this);
+    } catch (...) {
+        LastKey.clear();
+        throw;
+    }
+    LastKey.clear();
+    return handled;
+}
+
+void MergedLBEF::Event_LostFocus()
+{
+    if (m_committing)
+        return;
+    m_committing = true;
+    struct Reset {
+        bool &flag;
+        ~Reset() { flag = false; }
+    } reset{m_committing};
+    if (LostFocus)
+        LostFocus();
+    setEnabled(false);
+    setVisible(false);
+    move(-30000, y());
+    P()->EFEvent(EventType::LostFocus, this);
+    OriginalText.clear();
+}
+
+bool MergedLBEF::Event_ConstructContextualMenu(QMenu *base, int32_t x, int32_t y)
+{
+    if (ConstructContextualMenu && ConstructContextualMenu(base, x, y))
+        return true;
+    aMenuItem = base;
+    // The field lives in the list's coordinates, so its own position converts.
+    XPos = x + this->x();
+    YPos = y + this->y();
+    bool handled = false;
+    try {
+        handled = P()->EFEvent(EventType::ConstructContextualMenu, this);
+    } catch (...) {
+        aMenuItem = nullptr;
+        XPos = YPos = -1;
+        throw;
+    }
+    aMenuItem = nullptr;
+    XPos = -1;
+    YPos = -1;
+    return handled;
+}
+
+bool MergedLBEF::Event_ContextualMenuAction(QAction *item)
+{
+    if (ContextualMenuAction && ContextualMenuAction(item))
+        return true;
+    aMenuAction = item;
+    bool handled = false;
+    try {
+        handled = P()->EFEvent(EventType::ContextualMenuAction, this);
+    } catch (...) {
+        aMenuAction = nullptr;
+        throw;
+    }
+    aMenuAction = nullptr;
+    return handled;
+}
+
+bool MergedLBEF::event(QEvent *e)
+{
+    if (e->type() == QEvent::Polish && !m_opened) {
+        guardEvent([this] { Open(); });
+    } else if (e->type() == QEvent::ShortcutOverride) {
+        // Esc, Return and Tab belong to the edit, never to a window shortcut.
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Escape || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter
+            || k->key() == Qt::Key_Tab) {
+            e->accept();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(e);
+}
+
+void MergedLBEF::keyPressEvent(QKeyEvent *e)
+{
+    const QString key = KeyCode::keyText(*e);
+    bool consumed = false;
+    if (!key.isEmpty()) {
+        const bool option = e->modifiers().testFlag(Qt::AltModifier);
+        consumed = true; // a key whose handling failed is not typed as well
+        guardEvent([&] { consumed = Event_KeyDown(key, option); });
+    }
+    if (consumed) {
+        e->accept();
+        return;
+    }
+    const int k = e->key();
+    if (k == Qt::Key_Escape || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab) {
+        // Not typed into a one-line label, and never passed on to the list.
+        e->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void MergedLBEF::focusOutEvent(QFocusEvent *e)
+{
+    QPlainTextEdit::focusOutEvent(e);
+    // A pop-up menu or another window taking the focus is no end of the edit.
+    if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    if (!isVisible())
+        return;
+    guardEvent([this] { Event_LostFocus(); });
+}
+
+void MergedLBEF::contextMenuEvent(QContextMenuEvent *e)
+{
+    guardEvent([&] {
+        QMenu menu;
+        if (!Event_ConstructContextualMenu(&menu, e->pos().x(), e->pos().y()) || menu.isEmpty())
+            return;
+        QAction *chosen = ExecMenu ? ExecMenu(&menu, e->globalPos()) : menu.exec(e->globalPos());
+        if (chosen)
+            Event_ContextualMenuAction(chosen);
+    });
+    e->accept();
+}
+
+} // namespace ListboxModule

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "listcontrol/EventType.h"
+#include "listcontrol/MergeableLB.h"
+
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QMenu;
+
+namespace ListboxModule {
+
+class ListboxMergable;
+
+// The text field a mergeable grid lays over a merged block (or a plain cell)
+// to edit it in place. It stays a child of its list, so its position is in
+// the list's coordinates; it talks to the list only through MergeableLB.
+class MergedLBEF : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit MergedLBEF(ListboxMergable *list);
+    ~MergedLBEF() override;
+
+    // Details of the notification under way; empty or -1 otherwise.
+    QString LastKey;
+    QPointer<QMenu> aMenuItem;      // the menu being built
+    QPointer<QAction> aMenuAction;  // the item chosen
+    int32_t XPos = -1;
+    int32_t YPos = -1;
+
+    // Anchor of the block being edited.
+    int32_t Row = 0;
+    int32_t column = 0;
+
+    // The block's text when the edit began; Esc brings it back.
+    QString OriginalText;
+
+    // The list served, null before the field opens and after it closes.
+    QPointer<ListboxMergable> LB;
+    MergeableLB *P() const;
+
+    // Single-line fields end the edit on Return; Option+Return inserts a line end.
+    bool MultiLine() const { return m_multiLine; }
+    void setMultiLine(bool multiLine) { m_multiLine = multiLine; }
+    bool ScrollBarVertical() const;
+    void setScrollBarVertical(bool on);
+
+    QString Text() const { return toPlainText(); }
+    void setText(const QString &text);
+    // Horizontal alignment code: 0 default, 1 left, 2 centre, 3 right.
+    void setAlignmentCode(int32_t code);
+    void SelectAll() { selectAll(); }
+
+    // Registers with the list; runs once, also on first polish.
+    void Open();
+
+    // Holder's events, offered before the field's own handling (Close last).
+    std::function<bool(QMenu *base, int32_t x, int32_t y)> ConstructContextualMenu;
+    std::function<bool(QAction *item)> ContextualMenuAction;
+    std::function<bool(const QString &key)> KeyDown;
+    std::function<void()> OpenEvent;
+    std::function<bool()> TextChange;
+    std::function<void()> LostFocus;
+    std::function<void()> CloseEvent;
+
+    // Shows the menu built for a request and answers the chosen item; tests
+    // replace it, since a real pop-up would block.
+    std::function<QAction *(QMenu *menu, const QPoint &globalPos)> ExecMenu;
+
+    virtual void Event_TextChange();
+    virtual bool Event_KeyDown(const QString &key, bool optionKey);
+    virtual void Event_LostFocus();
+    virtual bool Event_ConstructContextualMenu(QMenu *base, int32_t x, int32_t y);
+    virtual bool Event_ContextualMenuAction(QAction *item);
+    virtual void Event_Open();
+    virtual void Event_Close();
+
+protected:
+    bool event(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
+
+private:
+    bool m_multiLine = false;
+    bool m_opened = false;
+    bool m_closed = false;
+    bool m_committing = false;
+};
+
+} // namespace ListboxModule

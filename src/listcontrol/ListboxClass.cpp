@@ -886,12 +886,18 @@ bool ListboxClass::onCellTextPaint(Graphics &g, int row, int column, int x, int 
     int offset = CellAlignmentOffset(row, column);
     if (offset == 0)
         offset = ColumnAlignmentOffset(column);
-    if (eol > 0) {
-        PaintText(g, text, g.Width(), RowHeight(), VertAlign, align, LineSpacing, offset, VertOffset, eol);
-        return true;
-    }
-    if (LineSpacing > -1) {
-        PaintText(g, text, g.Width(), g.Height(), VertAlign, align, LineSpacing, offset, VertOffset, 0);
+    if (eol > 0 || LineSpacing > -1) {
+        // Laid-out text starts at the cell's left edge; where a tree indent, a
+        // row picture or a check box comes first, it starts after them.
+        const int shift = TextXOffset(row, column) - 4;
+        std::unique_ptr<Graphics> shifted;
+        if (shift > 0)
+            shifted = g.Clip(shift, 0, g.Width() - shift, g.Height());
+        Graphics &surface = shifted ? *shifted : g;
+        if (eol > 0)
+            PaintText(surface, text, surface.Width(), RowHeight(), VertAlign, align, LineSpacing, offset, VertOffset, eol);
+        else
+            PaintText(surface, text, surface.Width(), surface.Height(), VertAlign, align, LineSpacing, offset, VertOffset, 0);
         return true;
     }
     if (plain)

@@ -299,7 +299,7 @@ int Listbox::addPosition(int &depth) const
 {
     if (!m_expanding.empty()) {
         depth = m_expanding.back().depth;
-        return m_expanding.back().insertAt;
+        return qMin(m_expanding.back().insertAt, ListCount());
     }
     depth = 0;
     return ListCount();
@@ -420,9 +420,9 @@ void Listbox::setExpanded(int row, bool expanded)
         m_expanding.pop_back();
     } else {
         onCollapseRow(row);
-        // The row may have moved if the hook inserted rows above it.
-        const int depth = m_rows[size_t(row)].depth;
-        m_rows[size_t(row)].expanded = false;
+        RowData &folder = rowAt(row); // the hook may have changed the rows
+        const int depth = folder.depth;
+        folder.expanded = false;
         int end = row + 1;
         while (end < ListCount() && m_rows[size_t(end)].depth > depth)
             ++end;

@@ -247,6 +247,20 @@ private slots:
         QVERIFY(g.texts.isEmpty());
     }
 
+    void wrappedTextStartsAfterTheCheckBox()
+    {
+        TestList list;
+        list.setColumnCount(2);
+        list.AddRow({QStringLiteral("boxed"), QStringLiteral("plain")});
+        list.setCellType(0, 0, 2);
+        RecordingGraphics g(100, 40);
+        QVERIFY(list.paintText(g, 0, 0, 24, 13));
+        QVERIFY(list.paintText(g, 0, 1, 4, 13));
+        QCOMPARE(g.textsDrawn(), QStringList({"boxed", "plain"}));
+        QCOMPARE(g.texts[0].x, 20.0);
+        QCOMPARE(g.texts[1].x, 0.0);
+    }
+
     void textStart()
     {
         TestList list;

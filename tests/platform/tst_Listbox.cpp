@@ -239,6 +239,88 @@ private slots:
         QCOMPARE(list.events, QStringList({"click 1,1 at 30,5", "change 1"}));
     }
 
+    void shiftAndCtrlClicksInAMultipleList()
+    {
+        RecordingList list;
+        list.setBorder(false);
+        list.setSelectionType(1);
+        list.setRowHeight(20);
+        list.resize(200, 140);
+        for (int i = 0; i < 5; ++i)
+            list.AddRow({QString::number(i)});
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(10, 25));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 65));
+        QCOMPARE(list.SelCount(), 3);
+        QCOMPARE(list.ListIndex(), 1);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, QPoint(10, 45));
+        QCOMPARE(list.SelCount(), 2);
+        QVERIFY(!list.Selected(2));
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(list.ListIndex(), 2);
+        QCOMPARE(list.SelCount(), 1);
+    }
+
+    void checkBoxClickToggles()
+    {
+        RecordingList list;
+        list.setBorder(false);
+        list.setRowHeight(20);
+        list.setColumnType(0, 2);
+        list.resize(200, 100);
+        list.AddRow({QStringLiteral("x")});
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(8, 10));
+        QVERIFY(list.CellCheck(0, 0));
+        QVERIFY(list.events.contains(QStringLiteral("action 0,0 x")));
+    }
+
+    void mouseHooksFollowATakenPress()
+    {
+        struct MouseList : Listbox {
+            bool take = false;
+            QStringList seen;
+            bool onMouseDown(int x, int y) override
+            {
+                seen << QStringLiteral("down %1,%2").arg(x).arg(y);
+                return take;
+            }
+            void onMouseDrag(int x, int y) override { seen << QStringLiteral("drag %1,%2").arg(x).arg(y); }
+            void onMouseUp(int x, int y) override { seen << QStringLiteral("up %1,%2").arg(x).arg(y); }
+        } list;
+        list.setBorder(true);
+        list.resize(200, 100);
+        list.AddRow({QStringLiteral("x")});
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+        QCOMPARE(list.seen, QStringList({"down 11,6"})); // list coordinates, inside the frame
+        QCOMPARE(list.ListIndex(), 0);
+        list.seen.clear();
+        list.setListIndex(-1);
+        list.take = true;
+        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(20, 5), list.viewport()->mapToGlobal(QPointF(20, 5)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list.viewport(), &move);
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+        QCOMPARE(list.seen, QStringList({"down 11,6", "drag 21,6", "up 21,6"}));
+        QCOMPARE(list.ListIndex(), -1); // the taken press selects nothing
+    }
+
+    void wholeListText()
+    {
+        Listbox list;
+        list.setColumnCount(2);
+        list.AddRow({QStringLiteral("a"), QStringLiteral("b")});
+        list.AddRow({QStringLiteral("c"), QStringLiteral("d")});
+        QCOMPARE(list.Cell(-1, -1), QStringLiteral("a\tb\nc\td"));
+        list.setCell(-1, -1, QStringLiteral("1\t2\n3\t4"));
+        QCOMPARE(list.Cell(1, 0), QStringLiteral("3"));
+    }
+
     void foldersExpandAndCollapse()
     {
         RecordingList list;

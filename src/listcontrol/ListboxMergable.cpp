@@ -1444,6 +1444,14 @@ void ListboxMergable::takeFocus()
             f->Event_LostFocus();
 }
 
+void ListboxMergable::CommitEdit()
+{
+    for (MergedLBEF *f : {EFNoScroll.data(), EFScroll.data()})
+        if (f && f->isVisibleTo(this))
+            f->Event_LostFocus();
+    Listbox::CommitEdit();
+}
+
 void ListboxMergable::discardEdit()
 {
     if (EditingStatus != EditStatus::BlockEditor && EditingStatus != EditStatus::CellEditor)

@@ -143,6 +143,9 @@ public:
     void EditCell(int row, int column) override;
     // The text control that edits now: an edit field, or the list's own editor.
     QWidget *ActiveCell() const;
+    // Ends any open edit, field or list editor, storing its text in the cell
+    // where it began.
+    void CommitEdit();
 
     // Row and column of the cell whose background or text was painted last.
     int CurrentRow = -1;

@@ -18,7 +18,8 @@ public:
     using ListboxMergable::SupressTextPaint;
     using ListboxMergable::TextXOffset;
 
-    TestGrid(int rows, int columns, const QString &widths = QString())
+    TestGrid(int rows, int columns, const QString &widths = QString(), QWidget *parent = nullptr)
+        : ListboxMergable(parent)
     {
         setColumnCount(columns);
         if (!widths.isEmpty())

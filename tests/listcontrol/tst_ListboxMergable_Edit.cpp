@@ -1,0 +1,313 @@
+#include "GridFixture.h"
+
+#include "listcontrol/MLB_DragTimer.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QShortcut>
+#include <QTest>
+#include <QWheelEvent>
+
+using namespace ListboxModule;
+
+namespace {
+
+// A shown, active strip of 2 rows and 6 columns with its edit field, and a
+// log of the edit events it raises.
+struct Strip {
+    TestGrid grid{2, 6, QStringLiteral("30,40,50,40,40,40")};
+    MergedLBEF *field = nullptr;
+    QStringList log;
+
+    Strip()
+    {
+        field = new MergedLBEF(&grid);
+        grid.resize(320, 60);
+        grid.handlers.CellGotFocus = [this](int r, int c) { log << QStringLiteral("got %1,%2").arg(r).arg(c); };
+        grid.handlers.CellAction = [this](int r, int c) { log << QStringLiteral("action %1,%2").arg(r).arg(c); };
+        grid.handlers.CellLostFocus = [this](int r, int c) { log << QStringLiteral("lost %1,%2").arg(r).arg(c); };
+        grid.show();
+        grid.activateWindow();
+    }
+
+    bool ready() { return QTest::qWaitForWindowActive(&grid); }
+    bool fieldShown() const { return field->isVisibleTo(&grid); }
+};
+
+} // namespace
+
+class tst_ListboxMergable_Edit : public QObject {
+    Q_OBJECT
+private slots:
+    void fieldRegistersWhenTheListOpens()
+    {
+        Strip s;
+        QVERIFY(s.ready());
+        QVERIFY(s.field->LB == &s.grid);
+        QVERIFY(!s.fieldShown());
+        QVERIFY(!s.field->isEnabled());
+        QVERIFY(s.grid.DragTimer());
+        QVERIFY(!s.grid.DragTimer()->isActive());
+    }
+
+    void editBlockOpensFieldOverIt()
+    {
+        Strip s;
+        QVERIFY(s.ready());
+        s.grid.setCellAlignment(0, 1, 2);
+        s.grid.MergeCells(0, 1, 1, 3);
+        s.grid.EditCell(0, 3); // a covered cell names the block
+        QCOMPARE(s.grid.EditingState(), EditStatus::BlockEditor);
+        QVERIFY(s.fieldShown());
+        QVERIFY(s.grid.ActiveCell() == s.field);
+        QVERIFY(s.grid.block(0, 1)->BeingEdited);
+        // Border 1 px, columns 40 + 50 + 40 from x 30: the field spans the block,
+        // starting a pixel above its row.
+        QCOMPARE(s.field->geometry(), QRect(31, 0, 129, 20));
+        QCOMPARE(s.field->Text(), QStringLiteral("0,1"));
+        QCOMPARE(s.field->OriginalText, QStringLiteral("0,1"));
+        QCOMPARE(s.field->Row, 0);
+        QCOMPARE(s.field->column, 1);
+        QCOMPARE(s.log, QStringList{QStringLiteral("got 0,1")});
+
+        QTest::keyClicks(s.field, QStringLiteral("Patch"));
+        QTest::keyClick(s.field, Qt::Key_Return);
+        QVERIFY(!s.fieldShown());
+        QCOMPARE(s.grid.Cell(0, 3), QStringLiteral("Patch"));
+        QCOMPARE(s.grid.stored(0, 1), QStringLiteral("Patch"));
+        QCOMPARE(s.grid.stored(0, 3), QString());
+        QCOMPARE(s.log, (QStringList{QStringLiteral("got 0,1"), QStringLiteral("action 0,1"), QStringLiteral("lost 0,1")}));
+        QCOMPARE(s.grid.EditingState(), EditStatus::NotEditing);
+        QVERIFY(!s.grid.block(0, 1)->BeingEdited);
+        QCOMPARE(s.field->Text(), QString());
+        QCOMPARE(s.field->x(), -30000);
+        QVERIFY(!s.field->isEnabled());
+    }
+
+    void escapeRestoresAndTakesThePlaceOfShortcuts()
+    {
+        Strip s;
+        QVERIFY(s.ready());
+        int shortcutFired = 0;
+        QShortcut escape(QKeySequence(Qt::Key_Escape), &s.grid);
+        connect(&escape, &QShortcut::activated, this, [&] { ++shortcutFired; });
+        s.grid.MergeCells(1, 0, 1, 2);
+        s.grid.EditCell(1, 0);
+        QTest::keyClicks(s.field, QStringLiteral("zzz"));
+        QTest::keyClick(s.field, Qt::Key_Escape);
+        QCOMPARE(shortcutFired, 0);
+        QVERIFY(!s.fieldShown());
+        QCOMPARE(s.grid.Cell(1, 1), QStringLiteral("1,0"));
+        QVERIFY(s.log.contains(QStringLiteral("lost 1,0")));
+    }
+
+    void optionReturnInsertsALineEnd()
+    {
+        Strip s;
+        QVERIFY(s.ready());
+        s.grid.MergeCells(0, 0, 1, 2);
+        s.grid.EditCell(0, 0);
+        QTest::keyClick(s.field, Qt::Key_End);
+        QTest::keyClick(s.field, Qt::Key_Return, Qt::AltModifier);
+        QTest::keyClicks(s.field, QStringLiteral("b"));
+        QVERIFY(s.fieldShown());
+        QCOMPARE(s.field->Text(), QStringLiteral("0,0\nb"));
+        QTest::keyClick(s.field, Qt::Key_Tab);
+        QVERIFY(!s.fieldShown());
+        QCOMPARE(s.grid.Cell(0, 1), QStringLiteral("0,0\nb"));
+    }
+
+    void cellKeyDownCanKeepTheFieldOpen()
+    {
+        Strip s;
+        QVERIFY(s.ready());
+        s.grid.MergeCells(0, 0, 1, 2);
+        QStringList keys;
+        s.grid.handlers.CellKeyDown = [&](int r, int c, const QString &key) {
+            keys << QStringLiteral("%1,%2:%3").arg(r).arg(c).arg(int(key.at(0).unicode()));
+            return key == QStringLiteral("\r");
+        };
+        s.grid.EditCell(0, 1);
+        QTest::keyClick(s.field, Qt::Key_Return);
+        QVERIFY(s.fieldShown());
+        QCOMPARE(keys, QStringList{QStringLiteral("0,0:13")});
+        // The field's own handler sees keys first and can take them.
+        s.field->KeyDown = [](const QString &key) { return key == QStringLiteral("\x1b"); };
+        QTest::keyClicks(s.field, QStringLiteral("q"));
+        QTest::keyClick(s.field, Qt::Key_Escape);
+        QVERIFY(s.fieldShown());
+        QVERIFY(s.field->Text().endsWith(QLatin1Char('q')));
+        s.grid.CommitEdit();
+        QVERIFY(!s.fieldShown());
+        QVERIFY(s.grid.Cell(0, 0).endsWith(QLatin1Char('q')));
+    }
+
+    void staleEditWritesNothing_data()
+    {
+        QTest::addColumn<bool>("deleteAll");
+        QTest::newRow("DeleteAllRows") << true;
+        QTest::newRow("RemoveRow") << false;
+    }
+
+    void staleEditWritesNothing()
+    {
+        QFETCH(bool, deleteAll);
+        Strip s;
+        QVERIFY(s.ready());
+        s.grid.MergeCells(0, 1, 1, 2);
+        s.grid.EditCell(0, 1);
+        QTest::keyClicks(s.field, QStringLiteral("stale"));
+        if (deleteAll) {
+            s.grid.DeleteAllRows();
+            s.grid.fillRow(7);
+            s.grid.fillRow(8);
+        } else {
+            s.grid.RemoveRow(0);
+        }
+        QVERIFY(!s.fieldShown());
+        QCOMPARE(s.grid.EditingState(), EditStatus::NotEditing);
+        QCOMPARE(s.log, QStringList{QStringLiteral("got 0,1")});
+        for (int c = 0; c < s.grid.ColumnCount(); ++c)
+            QVERIFY(!s.grid.Cell(0, c).contains(QStringLiteral("stale")));
+        // Focus moving afterwards commits nothing either.
+        s.grid.setFocus();
+        QCOMPARE(s.log.size(), 1);
+    }
+
+    void plainCellsUseTheListEditorUnlessAsked()
+    {
+        Strip s;
+        QVERIFY(s.ready());
+        s.grid.EditCell(1, 2);
+        QCOMPARE(s.grid.EditingState(), EditStatus::ListEditor);
+        QVERIFY(qobject_cast<QLineEdit *>(s.grid.ActiveCell()));
+        QVERIFY(s.grid.ActiveCell()->isVisibleTo(&s.grid));
+        s.grid.CommitEdit();
+        QCOMPARE(s.grid.EditingState(), EditStatus::NotEditing);
+
+        s.grid.handlers.EditingMode = [](int, int) { return ListboxMergable::EditingModeFieldForCells; };
+        s.log.clear();
+        s.grid.EditCell(1, 2);
+        QCOMPARE(s.grid.EditingState(), EditStatus::CellEditor);
+        QVERIFY(s.grid.ActiveCell() == s.field);
+        // The last visible row: the field reaches the bottom of the rows.
+        QCOMPARE(s.field->geometry(), QRect(71, 20, 49, 21));
+        QTest::keyClicks(s.field, QStringLiteral("own"));
+        QTest::keyClick(s.field, Qt::Key_Return);
+        QCOMPARE(s.grid.Cell(1, 2), QStringLiteral("own"));
+        QCOMPARE(s.log, (QStringList{QStringLiteral("got 1,2"), QStringLiteral("action 1,2"), QStringLiteral("lost 1,2")}));
+        // A scrolling field asked for but not registered: the same field.
+        s.grid.handlers.EditingMode = [](int, int) { return ListboxMergable::EditingModeScrollField; };
+        s.grid.EditCell(0, 0);
+        QCOMPARE(s.grid.EditingState(), EditStatus::CellEditor);
+        QVERIFY(s.grid.ActiveCell() == s.field);
+        s.grid.CommitEdit();
+    }
+
+    void noFieldSelectsTheBlockRow()
+    {
+        TestGrid grid(2, 4);
+        grid.MergeCells(1, 0, 1, 2);
+        grid.EditCell(1, 1);
+        QCOMPARE(grid.EditingState(), EditStatus::NotEditing);
+        QCOMPARE(grid.ListIndex(), 1);
+    }
+
+    void aNewSizeEndsTheEdit()
+    {
+        Strip s;
+        QVERIFY(s.ready());
+        s.grid.MergeCells(0, 0, 2, 2);
+        s.grid.EditCell(0, 0);
+        QVERIFY(s.fieldShown());
+        s.grid.resize(300, 70);
+        QVERIFY(!s.fieldShown());
+        QVERIFY(s.log.contains(QStringLiteral("lost 0,0")));
+    }
+
+    void wheelDoesNotScrollUnderAnOpenField()
+    {
+        Strip s;
+        QVERIFY(s.ready());
+        for (int r = 2; r < 20; ++r)
+            s.grid.fillRow(r);
+        s.grid.MergeCells(0, 0, 1, 2);
+        s.grid.EditCell(0, 0);
+        const QPointF at(20, 30);
+        QWheelEvent wheel(at, s.grid.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(s.grid.viewport(), &wheel);
+        QCOMPARE(s.grid.ScrollPosition(), 0);
+        QVERIFY(wheel.isAccepted());
+    }
+
+    void fieldMenusReachTheList()
+    {
+        Strip s;
+        QVERIFY(s.ready());
+        s.grid.MergeCells(0, 2, 1, 2);
+        s.grid.EditCell(0, 2);
+        QPoint seen;
+        QMenu *menuSeen = nullptr;
+        s.grid.handlers.ConstructContextualMenu = [&](QMenu *base, int x, int y) {
+            menuSeen = base;
+            seen = QPoint(x, y);
+            base->addAction(QStringLiteral("Bold"));
+            return true;
+        };
+        QString chosen;
+        s.grid.handlers.ContextualMenuAction = [&](QAction *item) {
+            chosen = item ? item->text() : QStringLiteral("none");
+            return true;
+        };
+        s.field->ExecMenu = [](QMenu *menu, const QPoint &) { return menu->actions().value(0); };
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 6), s.field->mapToGlobal(QPoint(5, 6)));
+        QApplication::sendEvent(s.field->viewport(), &request);
+        QVERIFY(menuSeen);
+        QCOMPARE(seen, QPoint(5 + s.field->x(), 6 + s.field->y()));
+        QCOMPARE(chosen, QStringLiteral("Bold"));
+        QCOMPARE(s.field->XPos, -1);
+        QCOMPARE(s.field->YPos, -1);
+        QVERIFY(s.field->aMenuItem.isNull());
+    }
+
+    void dragTimerFollowsThePress()
+    {
+        Strip s;
+        QVERIFY(s.ready());
+        MLB_DragTimer *timer = s.grid.DragTimer();
+        QVERIFY(timer);
+        bool buttonDown = true;
+        timer->MouseButtonDown = [&] { return buttonDown; };
+        const QRect cell = s.grid.cellRect(1, 0);
+        QTest::mousePress(s.grid.viewport(), Qt::LeftButton, {}, s.grid.viewport()->mapFrom(&s.grid, cell.center()));
+        QVERIFY(timer->isActive());
+        QVERIFY(timer->LBM == &s.grid);
+        QCOMPARE(timer->ListIdx, 1);
+        timer->Action(); // the selection changed: seen and recorded
+        QCOMPARE(timer->ListIdx, s.grid.ListIndex());
+        QCOMPARE(timer->SelCount, s.grid.SelCount());
+        buttonDown = false;
+        timer->Action();
+        QVERIFY(!timer->isActive());
+        QVERIFY(timer->LBM.isNull());
+        QTest::mouseRelease(s.grid.viewport(), Qt::LeftButton, {}, s.grid.viewport()->mapFrom(&s.grid, cell.center()));
+    }
+
+    void closingDropsFieldsAndTimer()
+    {
+        Strip s;
+        QVERIFY(s.ready());
+        bool closed = false;
+        s.grid.handlers.Close = [&] { closed = true; };
+        s.grid.raiseClose();
+        QVERIFY(closed);
+        QVERIFY(!s.grid.DragTimer());
+        s.grid.MergeCells(0, 0, 1, 2);
+        s.grid.EditCell(0, 0); // no field any more: the block's row is selected
+        QCOMPARE(s.grid.EditingState(), EditStatus::NotEditing);
+    }
+};
+
+QTEST_MAIN(tst_ListboxMergable_Edit)
+#include "tst_ListboxMergable_Edit.moc"

@@ -1,0 +1,107 @@
+// The mergeable grid as a label strip: 2 rows of 49 columns at strip size.
+//  1. Merging 48 label pairs across the strip and dissolving them again,
+//     against writing the same cells through the plain list.
+//  2. A full repaint of the strip with merged labels of 2, 3 and 4 columns,
+//     against the same strip without merges.
+// Both must stay far below a 60 Hz frame (16.7 ms).
+
+#include "harness/Bench.h"
+#include "listcontrol/ListboxMergable.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Rows = 2;
+constexpr int Columns = 49;
+constexpr int Repetitions = 200;
+const QSize StripSize(1400, 40);
+
+void fill(ListboxModule::ListboxClass &list)
+{
+    list.setBorder(false);
+    list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setColumnCount(Columns);
+    list.setRowHeight(StripSize.height() / Rows);
+    list.setTextSize(10);
+    list.setGridLinesHorizontal(3);
+    list.setGridLinesVertical(3);
+    list.resize(StripSize);
+    list.DeleteAllRows();
+    for (int r = 0; r < Rows; ++r) {
+        QStringList texts;
+        for (int c = 0; c < Columns; ++c)
+            texts << QStringLiteral("Ch %1").arg(r * Columns + c + 1);
+        list.AddRow(texts);
+    }
+    list.setCellAlignment(-1, -1, 2);
+}
+
+// Several merged labels per row, as an engineer lays out a strip.
+void mergeLabels(ListboxModule::ListboxMergable &grid)
+{
+    for (int r = 0; r < Rows; ++r) {
+        int c = r;
+        for (int span = 2; c + span <= Columns; span = span % 4 + 2) {
+            grid.MergeCells(r, c, 1, span);
+            c += span + 3;
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+
+    // --- Merge and unmerge ---------------------------------------------------
+    ListboxModule::ListboxMergable grid;
+    fill(grid);
+    auto mergeAll = [&] {
+        for (int r = 0; r < Rows; ++r)
+            for (int c = 0; c + 1 < Columns; c += 2)
+                grid.MergeCells(r, c, 1, 2);
+        grid.UnMergeCells(-1, -1);
+    };
+    ListboxModule::ListboxClass plain;
+    fill(plain);
+    auto writeAll = [&] {
+        for (int r = 0; r < Rows; ++r)
+            for (int c = 0; c + 1 < Columns; c += 2) {
+                plain.setCell(r, c + 1, QString());
+                plain.setCellType(r, c + 1, 1);
+                plain.setCellBorderRight(r, c, 1, 1, 1);
+                plain.setCellBorderLeft(r, c + 1, 1, 1, 1);
+            }
+        for (int r = 0; r < Rows; ++r)
+            for (int c = 0; c < Columns; ++c)
+                plain.setCellType(r, c, 0);
+    };
+    mergeAll();
+    writeAll();
+    Bench::printComparison(QStringLiteral("Merge 48 label pairs on a 2 x 49 strip, then unmerge all"),
+                           QStringLiteral("mergeable grid"), Bench::timeRepeated(Repetitions, mergeAll),
+                           QStringLiteral("plain cell writes"), Bench::timeRepeated(Repetitions, writeAll));
+
+    // --- Repaint ---------------------------------------------------------------
+    ListboxModule::ListboxMergable merged;
+    fill(merged);
+    mergeLabels(merged);
+    ListboxModule::ListboxMergable unmerged;
+    fill(unmerged);
+    QImage target(StripSize, QImage::Format_ARGB32_Premultiplied);
+    auto paintMerged = [&] { merged.render(&target); };
+    auto paintUnmerged = [&] { unmerged.render(&target); };
+    paintMerged();
+    paintUnmerged();
+    Bench::printComparison(QStringLiteral("Strip repaint, 2 x 49 cells at 1400 x 40 with merged labels"),
+                           QStringLiteral("merged labels"), Bench::timeRepeated(Repetitions, paintMerged),
+                           QStringLiteral("no merges"), Bench::timeRepeated(Repetitions, paintUnmerged));
+    std::printf("  frame budget       16.67 ms at 60 Hz, target under 2 ms\n");
+    return 0;
+}

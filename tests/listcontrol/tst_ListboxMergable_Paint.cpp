@@ -1,0 +1,218 @@
+#include "GridFixture.h"
+
+#include "platform/Graphics.h"
+
+#include <QImage>
+#include <QSet>
+#include <QTest>
+
+using namespace ListboxModule;
+
+namespace {
+
+const QString widths = QStringLiteral("30,40,50,40,40,40");
+
+struct Shown {
+    TestGrid grid;
+    explicit Shown(int rows = 3) : grid(rows, 6, widths)
+    {
+        grid.resize(300, 24 + 20 * rows);
+        grid.show();
+    }
+    bool ready() { return QTest::qWaitForWindowExposed(&grid); }
+    // The colour at a point of a cell, in the list's coordinates.
+    QColor at(const QImage &image, int row, int column, QPoint inside = QPoint(-1, -1)) const
+    {
+        const QRect r = grid.cellRect(row, column);
+        const QPoint p = inside.x() < 0 ? r.center() : r.topLeft() + inside;
+        return image.pixelColor(p);
+    }
+    QImage paint()
+    {
+        return grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    void click(int row, int column, QPoint inside, Qt::KeyboardModifiers modifiers = {})
+    {
+        const QPoint p = grid.cellRect(row, column).topLeft() + inside;
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, modifiers, grid.viewport()->mapFrom(&grid, p));
+    }
+};
+
+} // namespace
+
+class tst_ListboxMergable_Paint : public QObject {
+    Q_OBJECT
+private slots:
+    void everyCellOfABlockPaintsTheWholeBlock()
+    {
+        Shown s;
+        QVERIFY(s.ready());
+        s.grid.MergeCells(0, 1, 2, 3);
+        QMap<QString, int> calls;
+        s.grid.handlers.CellBackgroundPaint = [&](Graphics &g, int row, int column, bool selected) {
+            calls[QStringLiteral("%1,%2 %3x%4 %5").arg(row).arg(column).arg(g.Width()).arg(g.Height()).arg(selected)]++;
+            return false;
+        };
+        QStringList texts;
+        s.grid.handlers.CellTextPaint = [&](Graphics &g, int row, int column, int x, int, bool, int &, int &, int &) {
+            texts << QStringLiteral("%1,%2 x%3 w%4").arg(row).arg(column).arg(x).arg(g.Width());
+            return false;
+        };
+        s.paint();
+        // Six cells, each given the anchor and a surface as large as the block.
+        QCOMPARE(calls.value(QStringLiteral("0,1 130x40 0")), 6);
+        QCOMPARE(calls.value(QStringLiteral("0,0 30x20 0")), 1);
+        QVERIFY(!calls.contains(QStringLiteral("1,2 40x20 0")));
+        QCOMPARE(texts.count(QStringLiteral("0,1 x0 w124")), 6);
+        QVERIFY(s.grid.SupressTextPaint == false); // every skip was used up
+        QVERIFY(s.grid.CurrentRow >= 0 && s.grid.CurrentColumn >= 0);
+    }
+
+    void blockSurfaceIsClippedToTheCell()
+    {
+        Shown s;
+        QVERIFY(s.ready());
+        s.grid.MergeCells(0, 1, 2, 3);
+        s.grid.handlers.CellBackgroundPaint = [](Graphics &g, int row, int column, bool) {
+            if (row != 0 || column != 1)
+                return false;
+            g.setForeColor(QColor(255, 0, 0));
+            g.FillRect(-100, -100, 1000, 1000); // far past the block
+            return true;
+        };
+        const QImage image = s.paint();
+        for (int r = 0; r <= 1; ++r)
+            for (int c = 1; c <= 3; ++c)
+                QCOMPARE(s.at(image, r, c, QPoint(5, 5)), QColor(255, 0, 0));
+        QVERIFY(s.at(image, 0, 0, QPoint(5, 5)) != QColor(255, 0, 0));
+        QVERIFY(s.at(image, 1, 4, QPoint(5, 5)) != QColor(255, 0, 0));
+        QVERIFY(s.at(image, 2, 2, QPoint(5, 5)) != QColor(255, 0, 0));
+    }
+
+    void blockTakesTheAnchorRowColour()
+    {
+        Shown s;
+        QVERIFY(s.ready());
+        s.grid.BackColor = QColor(0xE0, 0xE0, 0xE0);
+        s.grid.AltBackColor = QColor(0xF0, 0xF0, 0xF0);
+        s.grid.MergeCells(0, 1, 2, 3);
+        const QImage image = s.paint();
+        QCOMPARE(s.at(image, 1, 2, QPoint(5, 5)), QColor(0xE0, 0xE0, 0xE0));
+        QCOMPARE(s.at(image, 1, 0, QPoint(27, 3)), QColor(0xF0, 0xF0, 0xF0));
+    }
+
+    void blockTextRunsAcrossItsCells()
+    {
+        Shown s;
+        QVERIFY(s.ready());
+        s.grid.setCell(0, 1, QStringLiteral("MMMMMMMMMM"));
+        s.grid.setCellAlignment(0, 1, 2);
+        s.grid.MergeCells(0, 1, 1, 3);
+        const QImage image = s.paint();
+        // Centred over 130 px, the text crosses the middle cell.
+        const QRect middle = s.grid.cellRect(0, 2);
+        bool ink = false;
+        for (int x = middle.left() + 2; x < middle.right() - 1 && !ink; ++x)
+            for (int y = middle.top() + 2; y < middle.bottom() - 1 && !ink; ++y)
+                ink = qGray(image.pixel(x, y)) < 128;
+        QVERIFY(ink);
+        // The covered cells hold no text of their own.
+        QCOMPARE(s.grid.stored(0, 2), QString());
+    }
+
+    void selectedBlockLooksSelectedInEveryCell()
+    {
+        Shown s;
+        QVERIFY(s.ready());
+        s.grid.MergeCells(0, 1, 2, 3);
+        s.grid.setListIndex(1);
+        QSet<QString> seen;
+        s.grid.handlers.CellBackgroundPaint = [&](Graphics &, int row, int column, bool selected) {
+            if (row == 0 && column == 1)
+                seen << QString::number(selected);
+            return false;
+        };
+        s.paint();
+        QCOMPARE(seen, QSet<QString>{QStringLiteral("1")});
+        QVERIFY(s.grid.block(0, 1)->isSelected);
+    }
+
+    void clickInsideABlockReportsTheAnchor()
+    {
+        Shown s;
+        QVERIFY(s.ready());
+        s.grid.MergeCells(0, 1, 2, 3);
+        QList<int> got;
+        s.grid.handlers.CellClick = [&](int row, int column, int x, int y) {
+            got = {row, column, x, y};
+            return true;
+        };
+        s.click(1, 2, QPoint(10, 5));
+        QCOMPARE(got, (QList<int>{0, 1, 10 + 40, 5 + 20}));
+        s.click(0, 1, QPoint(10, 5));
+        QCOMPARE(got, (QList<int>{0, 1, 10, 5}));
+        s.click(2, 0, QPoint(3, 4));
+        QCOMPARE(got, (QList<int>{2, 0, 3, 4}));
+    }
+
+    void firstClickSelectsSecondClickEdits()
+    {
+        Shown s;
+        auto *field = new MergedLBEF(&s.grid);
+        QVERIFY(s.ready());
+        s.grid.MergeCells(0, 1, 2, 3);
+        s.grid.setCellType(0, 1, 3);
+        s.grid.setListIndex(2);
+        s.click(1, 3, QPoint(10, 5));
+        auto b = s.grid.block(0, 1);
+        QCOMPARE(s.grid.ListIndex(), 1);
+        QVERIFY(b->isSelected);
+        QCOMPARE(s.grid.SelectedBlockList().size(), size_t(1));
+        QVERIFY(!field->isVisibleTo(&s.grid));
+        s.click(0, 2, QPoint(10, 5));
+        QVERIFY(field->isVisibleTo(&s.grid));
+        QCOMPARE(s.grid.EditingState(), EditStatus::BlockEditor);
+        QCOMPARE(field->Row, 0);
+        QCOMPARE(field->column, 1);
+        // A press below the rows ends the edit.
+        s.grid.resize(300, 200);
+        s.grid.CommitEdit();
+        QVERIFY(!field->isVisibleTo(&s.grid));
+    }
+
+    void plainEditableCellOpensOnSecondClick()
+    {
+        Shown s;
+        QVERIFY(s.ready());
+        s.grid.setCellType(2, 4, 3);
+        s.click(2, 4, QPoint(5, 5));
+        QCOMPARE(s.grid.EditingState(), EditStatus::NotEditing);
+        QCOMPARE(s.grid.ListIndex(), 2);
+        s.click(2, 4, QPoint(5, 5));
+        QCOMPARE(s.grid.EditingState(), EditStatus::ListEditor);
+        s.grid.CommitEdit();
+    }
+
+    void columnResizeRepaintsBlocks()
+    {
+        Shown s;
+        s.grid.setHasHeading(true);
+        s.grid.setColumnsResizable(true);
+        s.grid.MergeCells(0, 1, 2, 2);
+        QVERIFY(s.ready());
+        // Column 1's right edge: border 1 + 30 + 40.
+        auto at = [&](int x) { return s.grid.viewport()->mapFrom(&s.grid, QPoint(x, 5)); };
+        QTest::mousePress(s.grid.viewport(), Qt::LeftButton, {}, at(71));
+        QTest::mouseMove(s.grid.viewport(), at(91));
+        QCOMPARE(s.grid.Column(1).WidthActual(), 60);
+        QVERIFY(s.grid.viewport()->cursor().shape() == Qt::SplitHCursor);
+        QTest::mouseMove(s.grid.viewport(), at(10));
+        QCOMPARE(s.grid.Column(1).WidthActual(), 0); // held at the minimum
+        QVERIFY(!s.grid.viewport()->testAttribute(Qt::WA_SetCursor)); // no cursor at the limit
+        QTest::mouseRelease(s.grid.viewport(), Qt::LeftButton, {}, at(10));
+        QCOMPARE(s.grid.Column(1).WidthActual(), 0);
+    }
+};
+
+QTEST_MAIN(tst_ListboxMergable_Paint)
+#include "tst_ListboxMergable_Paint.moc"

@@ -112,6 +112,12 @@ ListboxModule::CellInfo ListboxMergable::CellInfo(int row, int column) const
 int ListboxMergable::columnLeft(int column)
 {
     const int count = ColumnCount();
+    if (!m_inPaint) {
+        int left = 0;
+        for (int c = 0; c < std::min(column, count); ++c)
+            left += Column(c).WidthActual();
+        return left;
+    }
     if (!m_columnLeftsValid) {
         m_columnLefts.assign(size_t(count) + 1, 0);
         for (int c = 0; c < count; ++c)
@@ -1084,8 +1090,9 @@ void ListboxMergable::paintEvent(QPaintEvent *event)
 {
     // Column positions are summed once per paint, not once per block cell.
     m_columnLeftsValid = false;
+    m_inPaint = true;
     ListboxClass::paintEvent(event);
-    m_columnLeftsValid = false;
+    m_inPaint = false;
 }
 
 void ListboxMergable::resizeEvent(QResizeEvent *event)

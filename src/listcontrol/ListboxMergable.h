@@ -254,6 +254,7 @@ private:
     // once per paint instead of summed again for every cell of every block.
     std::vector<int> m_columnLefts;
     bool m_columnLeftsValid = false;
+    bool m_inPaint = false;
 };
 
 } // namespace ListboxModule

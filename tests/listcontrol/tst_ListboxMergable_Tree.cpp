@@ -1,0 +1,113 @@
+#include "GridFixture.h"
+
+#include "platform/Exceptions.h"
+
+#include <QTest>
+
+using namespace ListboxModule;
+
+namespace {
+
+// A tree: folder "F" whose children are "a" and "b" (and, when asked, "c"),
+// followed by a top-level row "after" that carries a block of its own.
+struct Tree {
+    TestGrid grid{0, 2};
+    bool withThirdChild = false;
+    std::function<void(int)> duringExpand;
+
+    Tree()
+    {
+        grid.setHierarchical(true);
+        grid.handlers.ExpandRow = [this](int row) {
+            if (row != 0)
+                return;
+            // Children that the folder's block took along are back already.
+            if (grid.ListCount() < 4)
+                for (const char *name : {"a", "b"})
+                    grid.AddRow(QStringList{QString::fromLatin1(name), QStringLiteral("x")});
+            if (withThirdChild)
+                grid.AddRow(QStringList{QStringLiteral("c"), QStringLiteral("y")});
+            if (duringExpand)
+                duringExpand(row);
+        };
+        grid.AddFolder(QStringLiteral("F"));
+        grid.AddRow(QStringList{QStringLiteral("after"), QStringLiteral("z")});
+    }
+};
+
+} // namespace
+
+class tst_ListboxMergable_Tree : public QObject {
+    Q_OBJECT
+private slots:
+    void blockOnAFolderSurvivesCollapseAndExpand()
+    {
+        Tree t;
+        t.grid.setExpanded(0, true);
+        QCOMPARE(t.grid.ListCount(), 4);
+        t.grid.MergeCells(3, 0, 1, 2); // the "after" row
+        t.grid.MergeCells(0, 0, 3, 1); // the folder and its two children
+        auto block = t.grid.block(0, 0);
+        auto after = t.grid.block(3, 0);
+        QCOMPARE(t.grid.record(1)->NodeType, 2);
+
+        t.grid.setExpanded(0, false);
+        // The block's rows stay below the folder, at its level.
+        QCOMPARE(t.grid.ListCount(), 4);
+        QVERIFY(t.grid.block(1, 0) == block && t.grid.block(2, 0) == block);
+        QCOMPARE(block->TopRow, 0);
+        QCOMPARE(block->Rows, 3);
+        QCOMPARE(t.grid.RowDepth(1), 0);
+        QCOMPARE(t.grid.Cell(2, 0), QStringLiteral("F"));
+        QCOMPARE(t.grid.Cell(3, 0), QStringLiteral("after"));
+        QVERIFY(t.grid.block(3, 1) == after);
+        QCOMPARE(after->TopRow, 3);
+
+        t.grid.setExpanded(0, true);
+        QCOMPARE(t.grid.ListCount(), 4);
+        QCOMPARE(t.grid.RowDepth(1), 1);
+        QCOMPARE(t.grid.record(1)->Indent, 1);
+        QCOMPARE(t.grid.record(2)->NodeType, 2);
+        QVERIFY(t.grid.block(2, 0) == block);
+        QCOMPARE(t.grid.Cell(3, 1), QStringLiteral("after"));
+        QCOMPARE(after->TopRow, 3);
+    }
+
+    void collapsingMovesTheBlocksBelow()
+    {
+        Tree t;
+        t.withThirdChild = true;
+        t.grid.setExpanded(0, true);
+        QCOMPARE(t.grid.ListCount(), 5);
+        t.grid.MergeCells(4, 0, 1, 2);
+        auto after = t.grid.block(4, 0);
+        t.grid.setExpanded(0, false);
+        QCOMPARE(t.grid.ListCount(), 2);
+        QCOMPARE(after->TopRow, 1);
+        QVERIFY(t.grid.block(1, 1) == after);
+        QCOMPARE(t.grid.Cell(1, 1), QStringLiteral("after"));
+    }
+
+    void inhibitConnectorMarksTheWholeBlock()
+    {
+        Tree t;
+        t.duringExpand = [&](int) {
+            // Children merged while their folder expands, then cut from its line.
+            t.grid.MergeCells(1, 0, 2, 1);
+            t.grid.InhibitConnector(2);
+        };
+        t.grid.setExpanded(0, true);
+        QVERIFY(t.grid.block(1, 0));
+        QVERIFY(t.grid.record(1)->InhibitParentConnection);
+        QVERIFY(t.grid.record(2)->InhibitParentConnection);
+        try {
+            t.grid.InhibitConnector(1);
+            QFAIL("accepted outside an expansion");
+        } catch (const UnsupportedOperationException &e) {
+            QCOMPARE(e.message(), QStringLiteral("InhibitConnector May only be called from the ExpandRow Event"));
+        }
+    }
+};
+
+QTEST_MAIN(tst_ListboxMergable_Tree)
+#include "tst_ListboxMergable_Tree.moc"

@@ -34,7 +34,7 @@ const QString &tabText()
 
 MergedLBEF::MergedLBEF(ListboxMergable *list) : QPlainTextEdit(list)
 {
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
@@ -43,6 +43,10 @@ MergedLBEF::MergedLBEF(ListboxMergable *list) : QPlainTextEdit(list)
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         guardEvent([this] { Event_TextChange(); });
     });
+    // A field made for a list already on screen opens at once; one made
+    // before opens with its list.
+    if (list && list->isVisible())
+        guardEvent([this] { Open(); });
 }
 
 MergedLBEF::~MergedLBEF()
@@ -56,6 +60,12 @@ MergeableLB *MergedLBEF::P() const
     if (!LB)
         throw NilObjectException();
     return LB.data();
+}
+
+void MergedLBEF::setMultiLine(bool multiLine)
+{
+    m_multiLine = multiLine;
+    setLineWrapMode(multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
 bool MergedLBEF::ScrollBarVertical() const

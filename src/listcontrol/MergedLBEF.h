@@ -45,7 +45,7 @@ public:
 
     // Single-line fields end the edit on Return; Option+Return inserts a line end.
     bool MultiLine() const { return m_multiLine; }
-    void setMultiLine(bool multiLine) { m_multiLine = multiLine; }
+    void setMultiLine(bool multiLine);
     bool ScrollBarVertical() const;
     void setScrollBarVertical(bool on);
 

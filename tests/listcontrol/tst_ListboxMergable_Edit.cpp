@@ -213,6 +213,19 @@ private slots:
         QCOMPARE(grid.ListIndex(), 1);
     }
 
+    void noVisibleRowNoField()
+    {
+        Strip s;
+        QVERIFY(s.ready());
+        s.grid.MergeCells(0, 0, 1, 2);
+        s.grid.resize(320, 2); // no row shows
+        s.grid.EditCell(0, 1);
+        QVERIFY(!s.fieldShown());
+        QCOMPARE(s.grid.EditingState(), EditStatus::NotEditing);
+        QVERIFY(!s.grid.block(0, 0)->BeingEdited);
+        QCOMPARE(s.log, QStringList());
+    }
+
     void aNewSizeEndsTheEdit()
     {
         Strip s;

@@ -792,6 +792,10 @@ void ListboxMergable::Insertlogic(int a)
 
 void ListboxMergable::RemoveRow(int index)
 {
+    if (index < 0 || index >= ListCount()) {
+        ListboxClass::RemoveRow(index); // the list's own bounds error, no block touched
+        return;
+    }
     discardEdit();
     if (auto info = rowRecord(index)) {
         const auto blocks = info->MergedBlocks;

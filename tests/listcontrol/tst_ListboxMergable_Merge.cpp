@@ -483,6 +483,16 @@ private slots:
         QCOMPARE(b->Rows, newRows);
     }
 
+    void removingARowThatIsNotThereMovesNothing()
+    {
+        TestGrid g(4, 3);
+        g.MergeCells(2, 0, 2, 2);
+        QVERIFY_THROWS_EXCEPTION(OutOfBoundsException, g.RemoveRow(-3));
+        QVERIFY_THROWS_EXCEPTION(OutOfBoundsException, g.RemoveRow(4));
+        QCOMPARE(g.block(2, 0)->TopRow, 2);
+        QCOMPARE(g.block(2, 0)->Rows, 2);
+    }
+
     void deleteAllRowsEmptiesSelection()
     {
         TestGrid g(2, 4);

@@ -175,9 +175,11 @@ private slots:
         QCOMPARE(field->Row, 0);
         QCOMPARE(field->column, 1);
         // A press below the rows ends the edit.
-        s.grid.resize(300, 200);
-        s.grid.CommitEdit();
+        const QPoint below(10, s.grid.viewport()->height() - 3);
+        QCOMPARE(s.grid.RowFromXY(below.x() + 1, below.y() + 1), -1);
+        QTest::mouseClick(s.grid.viewport(), Qt::LeftButton, {}, below);
         QVERIFY(!field->isVisibleTo(&s.grid));
+        QCOMPARE(s.grid.EditingState(), EditStatus::NotEditing);
     }
 
     void plainEditableCellOpensOnSecondClick()

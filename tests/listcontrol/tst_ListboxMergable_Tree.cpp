@@ -88,6 +88,22 @@ private slots:
         QCOMPARE(t.grid.Cell(1, 1), QStringLiteral("after"));
     }
 
+    void collapsingHidesChildrenThatRunToTheEnd()
+    {
+        Tree t;
+        t.withThirdChild = true;
+        t.grid.RemoveRow(1); // no row after the folder's children
+        t.grid.setExpanded(0, true);
+        QCOMPARE(t.grid.ListCount(), 4);
+        t.grid.MergeCells(0, 0, 2, 1); // the folder and its first child
+        auto block = t.grid.block(0, 0);
+        t.grid.setExpanded(0, false);
+        // Only the block's row stays below the folder; the other children hide.
+        QCOMPARE(t.grid.ListCount(), 2);
+        QVERIFY(t.grid.block(1, 0) == block);
+        QCOMPARE(t.grid.RowDepth(1), 0);
+    }
+
     void inhibitConnectorMarksTheWholeBlock()
     {
         Tree t;

@@ -282,50 +282,41 @@ std::shared_ptr<RowInfo> ListboxClass::rowInfo(int row) const { return Listbox::
 
 // --- Range setters ----------------------------------------------------------------------
 
-template <class Write>
-void ListboxClass::forRange(int row, int column, Write write)
+ListboxClass::Span ListboxClass::span(int index, int count, int total)
 {
-    if (row >= 0 && column >= 0) {
-        write(row, column);
-        return;
-    }
-    const int firstColumn = column < 0 ? 0 : column;
-    const int lastColumn = column < 0 ? ColumnCount() - 1 : column;
-    const int firstRow = row < 0 ? 0 : row;
-    const int lastRow = row < 0 ? ListCount() - 1 : row;
-    for (int r = firstRow; r <= lastRow; ++r) {
-        for (int c = firstColumn; c <= lastColumn; ++c)
+    if (index < 0)
+        return {0, total - 1};
+    if (count < 0)
+        return {index, total - 1};
+    return {index, index + count - 1};
+}
+
+// Only -1 means every row or column to the record setters; other indices go
+// to the platform as they are.
+ListboxClass::Span ListboxClass::recordSpan(int index, int total)
+{
+    return index == -1 ? Span{0, total - 1} : Span{index, index};
+}
+
+template <class Write>
+void ListboxClass::forEachCell(Span rows, Span columns, Write write)
+{
+    for (int r = rows.first; r <= rows.last; ++r) {
+        for (int c = columns.first; c <= columns.last; ++c)
             write(r, c);
     }
 }
 
 template <class Write>
+void ListboxClass::forRange(int row, int column, Write write)
+{
+    forEachCell(span(row, 1, ListCount()), span(column, 1, ColumnCount()), write);
+}
+
+template <class Write>
 void ListboxClass::forRectangle(int row, int column, int rows, int columns, Write write)
 {
-    if (row >= 0 && column >= 0 && rows == 1 && columns == 1) {
-        write(row, column);
-        return;
-    }
-    int firstColumn = column;
-    int lastColumn = column + columns - 1;
-    if (column < 0) {
-        firstColumn = 0;
-        lastColumn = ColumnCount() - 1;
-    } else if (columns < 0) {
-        lastColumn = ColumnCount() - 1;
-    }
-    int firstRow = row;
-    int lastRow = row + rows - 1;
-    if (row < 0) {
-        firstRow = 0;
-        lastRow = ListCount() - 1;
-    } else if (rows < 0) {
-        lastRow = ListCount() - 1;
-    }
-    for (int r = firstRow; r <= lastRow; ++r) {
-        for (int c = firstColumn; c <= lastColumn; ++c)
-            write(r, c);
-    }
+    forEachCell(span(row, rows, ListCount()), span(column, columns, ColumnCount()), write);
 }
 
 void ListboxClass::setCellAlignment(int row, int column, int alignment)
@@ -375,9 +366,8 @@ void ListboxClass::setCellBorderTop(int row, int column, int rows, int columns, 
 
 // --- Records ----------------------------------------------------------------------------------
 
-ListboxModule::CellStyle ListboxClass::CellStyle(int row, int column) const
+void ListboxClass::readStyle(ListboxModule::CellStyle &s, int row, int column) const
 {
-    ListboxModule::CellStyle s;
     s.Alignment = CellAlignment(row, column);
     s.AlignmentOffset = CellAlignmentOffset(row, column);
     s.Bold = CellBold(row, column);
@@ -388,45 +378,54 @@ ListboxModule::CellStyle ListboxClass::CellStyle(int row, int column) const
     s.BorderRight = CellBorderRight(row, column);
     s.BorderTop = CellBorderTop(row, column);
     s.Type = CellType(row, column);
+}
+
+void ListboxClass::readStoredStyle(ListboxModule::CellStyle &s, int row, int column) const
+{
+    s.Alignment = Listbox::CellAlignment(row, column);
+    s.AlignmentOffset = Listbox::CellAlignmentOffset(row, column);
+    s.Bold = Listbox::CellBold(row, column);
+    s.Italic = Listbox::CellItalic(row, column);
+    s.Underline = Listbox::CellUnderline(row, column);
+    s.BorderBottom = Listbox::CellBorderBottom(row, column);
+    s.Borderleft = Listbox::CellBorderLeft(row, column);
+    s.BorderRight = Listbox::CellBorderRight(row, column);
+    s.BorderTop = Listbox::CellBorderTop(row, column);
+    s.Type = Listbox::CellType(row, column);
+}
+
+void ListboxClass::writeStoredStyle(int row, int column, const ListboxModule::CellStyle &s)
+{
+    Listbox::setCellAlignment(row, column, s.Alignment);
+    Listbox::setCellAlignmentOffset(row, column, s.AlignmentOffset);
+    Listbox::setCellBold(row, column, s.Bold);
+    Listbox::setCellItalic(row, column, s.Italic);
+    Listbox::setCellUnderline(row, column, s.Underline);
+    Listbox::setCellBorderBottom(row, column, s.BorderBottom);
+    Listbox::setCellBorderLeft(row, column, s.Borderleft);
+    Listbox::setCellBorderRight(row, column, s.BorderRight);
+    Listbox::setCellBorderTop(row, column, s.BorderTop);
+    Listbox::setCellType(row, column, s.Type);
+}
+
+ListboxModule::CellStyle ListboxClass::CellStyle(int row, int column) const
+{
+    ListboxModule::CellStyle s;
+    readStyle(s, row, column);
     return s;
 }
 
 void ListboxClass::setCellStyle(int row, int column, const ListboxModule::CellStyle &style)
 {
-    const int firstRow = row == -1 ? 0 : row;
-    const int lastRow = row == -1 ? ListCount() - 1 : row;
-    const int firstColumn = column == -1 ? 0 : column;
-    const int lastColumn = column == -1 ? ColumnCount() - 1 : column;
-    for (int r = firstRow; r <= lastRow; ++r) {
-        for (int c = firstColumn; c <= lastColumn; ++c) {
-            Listbox::setCellAlignment(r, c, style.Alignment);
-            Listbox::setCellAlignmentOffset(r, c, style.AlignmentOffset);
-            Listbox::setCellBold(r, c, style.Bold);
-            Listbox::setCellItalic(r, c, style.Italic);
-            Listbox::setCellUnderline(r, c, style.Underline);
-            Listbox::setCellBorderBottom(r, c, style.BorderBottom);
-            Listbox::setCellBorderLeft(r, c, style.Borderleft);
-            Listbox::setCellBorderRight(r, c, style.BorderRight);
-            Listbox::setCellBorderTop(r, c, style.BorderTop);
-            Listbox::setCellType(r, c, style.Type);
-        }
-    }
+    forEachCell(recordSpan(row, ListCount()), recordSpan(column, ColumnCount()),
+                [&](int r, int c) { writeStoredStyle(r, c, style); });
 }
 
 ListboxModule::CellDefinition ListboxClass::CellDefinition(int row, int column) const
 {
     ListboxModule::CellDefinition d;
-    d.Alignment = CellAlignment(row, column);
-    d.AlignmentOffset = CellAlignmentOffset(row, column);
-    d.Bold = CellBold(row, column);
-    d.Italic = CellItalic(row, column);
-    d.Underline = CellUnderline(row, column);
-    d.BorderBottom = CellBorderBottom(row, column);
-    d.Borderleft = CellBorderLeft(row, column);
-    d.BorderRight = CellBorderRight(row, column);
-    d.BorderTop = CellBorderTop(row, column);
+    readStyle(d, row, column);
     d.State = CellState(row, column);
-    d.Type = CellType(row, column);
     d.Text = Cell(row, column);
     d.Tag = CellTag(row, column);
     return d;
@@ -434,43 +433,30 @@ ListboxModule::CellDefinition ListboxClass::CellDefinition(int row, int column) 
 
 void ListboxClass::setCellDefinition(int row, int column, const ListboxModule::CellDefinition &value)
 {
-    const int firstRow = row == -1 ? 0 : row;
-    const int lastRow = row == -1 ? ListCount() - 1 : row;
-    const int firstColumn = column == -1 ? 0 : column;
-    const int lastColumn = column == -1 ? ColumnCount() - 1 : column;
-    for (int r = firstRow; r <= lastRow; ++r) {
-        for (int c = firstColumn; c <= lastColumn; ++c) {
-            setCellAlignment(r, c, value.Alignment);
-            setCellAlignmentOffset(r, c, value.AlignmentOffset);
-            setCellBold(r, c, value.Bold);
-            setCellItalic(r, c, value.Italic);
-            setCellUnderline(r, c, value.Underline);
-            setCellBorderBottom(r, c, 1, 1, value.BorderBottom);
-            setCellBorderLeft(r, c, 1, 1, value.Borderleft);
-            setCellBorderRight(r, c, 1, 1, value.BorderRight);
-            setCellBorderTop(r, c, 1, 1, value.BorderTop);
-            setCellState(r, c, value.State);
-            setCellType(r, c, value.Type);
-            setCell(r, c, value.Text);
-            setCellTag(r, c, value.Tag);
-        }
-    }
+    // Through the list's own setters, so that a subclass redirects each write;
+    // the borders through the rectangle setters, one cell each.
+    forEachCell(recordSpan(row, ListCount()), recordSpan(column, ColumnCount()), [&](int r, int c) {
+        setCellAlignment(r, c, value.Alignment);
+        setCellAlignmentOffset(r, c, value.AlignmentOffset);
+        setCellBold(r, c, value.Bold);
+        setCellItalic(r, c, value.Italic);
+        setCellUnderline(r, c, value.Underline);
+        setCellBorderBottom(r, c, 1, 1, value.BorderBottom);
+        setCellBorderLeft(r, c, 1, 1, value.Borderleft);
+        setCellBorderRight(r, c, 1, 1, value.BorderRight);
+        setCellBorderTop(r, c, 1, 1, value.BorderTop);
+        setCellState(r, c, value.State);
+        setCellType(r, c, value.Type);
+        setCell(r, c, value.Text);
+        setCellTag(r, c, value.Tag);
+    });
 }
 
 ListboxModule::CellDefinition ListboxClass::CellFullDefinition(int row, int column) const
 {
     ListboxModule::CellDefinition d;
-    d.Alignment = Listbox::CellAlignment(row, column);
-    d.AlignmentOffset = Listbox::CellAlignmentOffset(row, column);
-    d.Bold = Listbox::CellBold(row, column);
-    d.Italic = Listbox::CellItalic(row, column);
-    d.Underline = Listbox::CellUnderline(row, column);
-    d.BorderBottom = Listbox::CellBorderBottom(row, column);
-    d.Borderleft = Listbox::CellBorderLeft(row, column);
-    d.BorderRight = Listbox::CellBorderRight(row, column);
-    d.BorderTop = Listbox::CellBorderTop(row, column);
+    readStoredStyle(d, row, column);
     d.State = Listbox::CellState(row, column);
-    d.Type = Listbox::CellType(row, column);
     d.Text = Listbox::Cell(row, column);
     d.Tag = Listbox::CellTag(row, column);
     return d;
@@ -478,17 +464,8 @@ ListboxModule::CellDefinition ListboxClass::CellFullDefinition(int row, int colu
 
 void ListboxClass::setCellFullDefinition(int row, int column, const ListboxModule::CellDefinition &value)
 {
-    Listbox::setCellAlignment(row, column, value.Alignment);
-    Listbox::setCellAlignmentOffset(row, column, value.AlignmentOffset);
-    Listbox::setCellBold(row, column, value.Bold);
-    Listbox::setCellItalic(row, column, value.Italic);
-    Listbox::setCellUnderline(row, column, value.Underline);
-    Listbox::setCellBorderBottom(row, column, value.BorderBottom);
-    Listbox::setCellBorderLeft(row, column, value.Borderleft);
-    Listbox::setCellBorderRight(row, column, value.BorderRight);
-    Listbox::setCellBorderTop(row, column, value.BorderTop);
+    writeStoredStyle(row, column, value);
     Listbox::setCellState(row, column, value.State);
-    Listbox::setCellType(row, column, value.Type);
     Listbox::setCell(row, column, value.Text);
     Listbox::setCellTag(row, column, value.Tag);
 }

@@ -191,10 +191,29 @@ protected:
 
 private:
     void setChildConnections(RowInfo &info, const RowInfo &parent);
+
+    // Rows or columns first .. last of a range; none when last < first.
+    struct Span {
+        int first;
+        int last;
+    };
+    // A negative index means all of the total (the count is then ignored), a
+    // negative count up to the last one.
+    static Span span(int index, int count, int total);
+    static Span recordSpan(int index, int total);
+    // Visits the cells of a range row by row, each row left to right.
+    template <class Write>
+    void forEachCell(Span rows, Span columns, Write write);
     template <class Write>
     void forRange(int row, int column, Write write);
     template <class Write>
     void forRectangle(int row, int column, int rows, int columns, Write write);
+
+    // The ten style attributes: through the list's own getters (a subclass
+    // redirects them), or as the platform stores them.
+    void readStyle(ListboxModule::CellStyle &s, int row, int column) const;
+    void readStoredStyle(ListboxModule::CellStyle &s, int row, int column) const;
+    void writeStoredStyle(int row, int column, const ListboxModule::CellStyle &s);
 
     bool ExpandAll = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/KeyboardState.h"
+#include "platform/ScopedPush.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -59,21 +60,11 @@ QString rightTrimmed(const QString &s)
 
 ListboxClass::ListboxClass(QWidget *parent) : Listbox(parent) {}
 
+// The folder path of AddFolder, except that the connection codes are made
+// only while the node lines are drawn.
 ListboxClass::ListboxClass(const QString &text, QWidget *parent) : Listbox(parent)
 {
-    if (!Hierarchical()) {
-        Listbox::AddRow(QStringList{text});
-        return;
-    }
-    Listbox::AddFolder(text);
-    std::shared_ptr<RowInfo> info = GetAssignRowTagSubclass(LastIndex());
-    info->NodeType = 1;
-    if (!ParentStack.empty()) {
-        const RowInfo &parent = *ParentStack.back();
-        info->Indent = parent.Indent + 1;
-        if (DrawNodeLines)
-            setChildConnections(*info, parent);
-    }
+    addFolderRow(text, DrawNodeLines);
 }
 
 ListboxClass::~ListboxClass() = default;
@@ -502,7 +493,9 @@ void ListboxClass::AddRow(const QStringList &texts)
     setChildConnections(*info, *parent);
 }
 
-void ListboxClass::AddFolder(const QString &text)
+void ListboxClass::AddFolder(const QString &text) { addFolderRow(text, true); }
+
+void ListboxClass::addFolderRow(const QString &text, bool connect)
 {
     if (!Hierarchical()) {
         Listbox::AddRow(QStringList{text});
@@ -515,7 +508,8 @@ void ListboxClass::AddFolder(const QString &text)
         return;
     const std::shared_ptr<RowInfo> parent = ParentStack.back();
     info->Indent = parent->Indent + 1;
-    setChildConnections(*info, *parent);
+    if (connect)
+        setChildConnections(*info, *parent);
 }
 
 void ListboxClass::InsertRow(int row, const QString &text, int indent)
@@ -556,14 +550,7 @@ void ListboxClass::onExpandRow(int row)
     const std::shared_ptr<RowInfo> info = rowInfo(row);
     if (!info)
         throw Error<NilObjectException>(QStringLiteral("ExpandRow: the folder row %1 has no row record").arg(row));
-    ParentStack.push_back(info);
-    try {
-        Event_ExpandRow(row);
-    } catch (...) {
-        ParentStack.pop_back();
-        throw;
-    }
-    ParentStack.pop_back();
+    withPushed(ParentStack, info, [&] { Event_ExpandRow(row); });
 
     const int J = info->Indent;
     const int last = ListCount() - 1;

@@ -191,6 +191,7 @@ protected:
 
 private:
     void setChildConnections(RowInfo &info, const RowInfo &parent);
+    void addFolderRow(const QString &text, bool connect);
 
     // Rows or columns first .. last of a range; none when last < first.
     struct Span {

@@ -64,45 +64,21 @@ Graphics::Graphics(int width, int height) : m_width(width), m_height(height) {}
 
 Graphics::~Graphics() = default;
 
-void Graphics::setBold(bool on)
+// A changed font attribute drops the cached font entry.
+template <class T>
+void Graphics::changeFont(T &field, const T &value)
 {
-    if (m_bold != on) {
-        m_bold = on;
+    if (field != value) {
+        field = value;
         m_font = nullptr;
     }
 }
 
-void Graphics::setItalic(bool on)
-{
-    if (m_italic != on) {
-        m_italic = on;
-        m_font = nullptr;
-    }
-}
-
-void Graphics::setUnderline(bool on)
-{
-    if (m_underline != on) {
-        m_underline = on;
-        m_font = nullptr;
-    }
-}
-
-void Graphics::setTextFont(const QString &family)
-{
-    if (m_textFont != family) {
-        m_textFont = family;
-        m_font = nullptr;
-    }
-}
-
-void Graphics::setTextSize(double size)
-{
-    if (m_textSize != size) {
-        m_textSize = size;
-        m_font = nullptr;
-    }
-}
+void Graphics::setBold(bool on) { changeFont(m_bold, on); }
+void Graphics::setItalic(bool on) { changeFont(m_italic, on); }
+void Graphics::setUnderline(bool on) { changeFont(m_underline, on); }
+void Graphics::setTextFont(const QString &family) { changeFont(m_textFont, family); }
+void Graphics::setTextSize(double size) { changeFont(m_textSize, size); }
 
 const Graphics::FontEntry &Graphics::fontEntry()
 {

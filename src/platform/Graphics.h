@@ -94,6 +94,8 @@ private:
     struct FontEntry;
     struct Surface;
 
+    template <class T>
+    void changeFont(T &field, const T &value);
     bool prepare(bool forText);
     const FontEntry &fontEntry();
     QRectF deviceRect(double x, double y, double width, double height) const;

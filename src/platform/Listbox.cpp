@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/KeyCode.h"
+#include "platform/ScopedPush.h"
 #include "platform/UnhandledException.h"
 
 #include <QApplication>
@@ -40,37 +41,27 @@ int borderThickness(int code)
 // --- ListColumn ---------------------------------------------------------------
 
 int ListColumn::WidthActual() const { return m_list->columnAt(m_index).widthActual; }
-
-void ListColumn::setWidthActual(int width)
-{
-    m_list->columnAt(m_index).widthExpression = QString::number(qMax(0, width));
-    m_list->layoutColumns();
-}
-
 int ListColumn::MinWidthActual() const { return m_list->columnAt(m_index).minWidth; }
-
-void ListColumn::setMinWidthActual(int width)
-{
-    m_list->columnAt(m_index).minWidth = qMax(0, width);
-    m_list->layoutColumns();
-}
-
 int ListColumn::MaxWidthActual() const { return m_list->columnAt(m_index).maxWidth; }
-
-void ListColumn::setMaxWidthActual(int width)
-{
-    m_list->columnAt(m_index).maxWidth = width;
-    m_list->layoutColumns();
-}
-
 bool ListColumn::UserResizable() const { return m_list->columnAt(m_index).userResizable; }
 void ListColumn::setUserResizable(bool on) { m_list->columnAt(m_index).userResizable = on; }
 QString ListColumn::WidthExpression() const { return m_list->columnAt(m_index).widthExpression; }
 
+void ListColumn::setWidthActual(int width)
+{
+    m_list->setWidthSetting(m_index, &Listbox::ColumnData::widthExpression, QString::number(qMax(0, width)));
+}
+
+void ListColumn::setMinWidthActual(int width)
+{
+    m_list->setWidthSetting(m_index, &Listbox::ColumnData::minWidth, qMax(0, width));
+}
+
+void ListColumn::setMaxWidthActual(int width) { m_list->setWidthSetting(m_index, &Listbox::ColumnData::maxWidth, width); }
+
 void ListColumn::setWidthExpression(const QString &expression)
 {
-    m_list->columnAt(m_index).widthExpression = expression.trimmed();
-    m_list->layoutColumns();
+    m_list->setWidthSetting(m_index, &Listbox::ColumnData::widthExpression, expression.trimmed());
 }
 
 // --- Listbox: construction and settings -------------------------------------
@@ -145,50 +136,51 @@ const Listbox::ColumnData &Listbox::columnAt(int index) const
     return m_columns[size_t(index)];
 }
 
+template <class T>
+void Listbox::setWidthSetting(int column, T ColumnData::*field, T value)
+{
+    columnAt(column).*field = std::move(value);
+    layoutColumns();
+}
+
 // Cells past the column count keep their values; the columns they would lie
 // in answer the defaults.
-int Listbox::ColumnType(int column) const { return column >= ColumnCount() ? 0 : columnAt(column).type; }
-void Listbox::setColumnType(int column, int type)
+int Listbox::columnSetting(int column, int ColumnData::*field) const
 {
-    columnAt(column).type = type;
+    return column >= ColumnCount() ? 0 : columnAt(column).*field;
+}
+
+void Listbox::setColumnSetting(int column, int ColumnData::*field, int value)
+{
+    columnAt(column).*field = value;
     InvalidateCell(-1, column);
 }
-int Listbox::ColumnAlignment(int column) const { return column >= ColumnCount() ? 0 : columnAt(column).alignment; }
-void Listbox::setColumnAlignment(int column, int alignment)
-{
-    columnAt(column).alignment = alignment;
-    InvalidateCell(-1, column);
-}
-int Listbox::ColumnAlignmentOffset(int column) const
-{
-    return column >= ColumnCount() ? 0 : columnAt(column).alignmentOffset;
-}
+
+int Listbox::ColumnType(int column) const { return columnSetting(column, &ColumnData::type); }
+void Listbox::setColumnType(int column, int type) { setColumnSetting(column, &ColumnData::type, type); }
+int Listbox::ColumnAlignment(int column) const { return columnSetting(column, &ColumnData::alignment); }
+void Listbox::setColumnAlignment(int column, int alignment) { setColumnSetting(column, &ColumnData::alignment, alignment); }
+int Listbox::ColumnAlignmentOffset(int column) const { return columnSetting(column, &ColumnData::alignmentOffset); }
 void Listbox::setColumnAlignmentOffset(int column, int offset)
 {
-    columnAt(column).alignmentOffset = offset;
-    InvalidateCell(-1, column);
+    setColumnSetting(column, &ColumnData::alignmentOffset, offset);
 }
 
-void Listbox::setHasHeading(bool on)
+template <class T>
+void Listbox::changeSetting(T &field, T value, bool movesRows)
 {
-    m_hasHeading = on;
-    updateScrollBars();
+    field = std::move(value);
+    if (movesRows)
+        updateScrollBars();
     viewport()->update();
 }
 
-void Listbox::setHeaderHeight(int height)
-{
-    m_headerHeight = qMax(0, height);
-    updateScrollBars();
-    viewport()->update();
-}
+void Listbox::setHasHeading(bool on) { changeSetting(m_hasHeading, on, true); }
+
+void Listbox::setHeaderHeight(int height) { changeSetting(m_headerHeight, qMax(0, height), true); }
 
 QString Listbox::Heading(int column) const { return columnAt(column).heading; }
-void Listbox::setHeading(int column, const QString &text)
-{
-    columnAt(column).heading = text;
-    viewport()->update();
-}
+void Listbox::setHeading(int column, const QString &text) { changeSetting(columnAt(column).heading, text); }
 
 int Listbox::HeaderType(int column) const { return columnAt(column).headerType; }
 void Listbox::setHeaderType(int column, int type)
@@ -208,54 +200,14 @@ void Listbox::setBorder(bool on)
     layoutColumns();
 }
 
-void Listbox::setGridLinesHorizontal(int code)
-{
-    m_gridHorizontal = code;
-    viewport()->update();
-}
-
-void Listbox::setGridLinesVertical(int code)
-{
-    m_gridVertical = code;
-    viewport()->update();
-}
-
-void Listbox::setRowHeight(int height)
-{
-    m_rowHeight = qMax(1, height);
-    updateScrollBars();
-    viewport()->update();
-}
-
-void Listbox::setTextFont(const QString &family)
-{
-    m_textFont = family;
-    viewport()->update();
-}
-
-void Listbox::setTextSize(double size)
-{
-    m_textSize = size;
-    viewport()->update();
-}
-
-void Listbox::setBold(bool on)
-{
-    m_bold = on;
-    viewport()->update();
-}
-
-void Listbox::setItalic(bool on)
-{
-    m_italic = on;
-    viewport()->update();
-}
-
-void Listbox::setUnderline(bool on)
-{
-    m_underline = on;
-    viewport()->update();
-}
+void Listbox::setGridLinesHorizontal(int code) { changeSetting(m_gridHorizontal, code); }
+void Listbox::setGridLinesVertical(int code) { changeSetting(m_gridVertical, code); }
+void Listbox::setRowHeight(int height) { changeSetting(m_rowHeight, qMax(1, height), true); }
+void Listbox::setTextFont(const QString &family) { changeSetting(m_textFont, family); }
+void Listbox::setTextSize(double size) { changeSetting(m_textSize, size); }
+void Listbox::setBold(bool on) { changeSetting(m_bold, on); }
+void Listbox::setItalic(bool on) { changeSetting(m_italic, on); }
+void Listbox::setUnderline(bool on) { changeSetting(m_underline, on); }
 
 // --- Rows -------------------------------------------------------------------
 
@@ -410,14 +362,7 @@ void Listbox::setExpanded(int row, bool expanded)
         return;
     if (expanded) {
         data.expanded = true;
-        m_expanding.push_back(ExpandContext{row + 1, data.depth + 1});
-        try {
-            onExpandRow(row);
-        } catch (...) {
-            m_expanding.pop_back();
-            throw;
-        }
-        m_expanding.pop_back();
+        withPushed(m_expanding, ExpandContext{row + 1, data.depth + 1}, [&] { onExpandRow(row); });
     } else {
         onCollapseRow(row);
         RowData &folder = rowAt(row); // the hook may have changed the rows
@@ -1224,20 +1169,10 @@ void Listbox::contextMenuEvent(QContextMenuEvent *event)
     });
 }
 
-void Listbox::dragEnterEvent(QDragEnterEvent *event)
-{
-    bool refuse = true;
-    guardEvent([&] {
-        const QPoint p = toList(event->position().toPoint());
-        refuse = onDragOver(event->mimeData(), p.x(), p.y());
-    });
-    if (refuse)
-        event->ignore();
-    else
-        event->acceptProposedAction();
-}
+void Listbox::dragEnterEvent(QDragEnterEvent *event) { answerDragOver(event); }
+void Listbox::dragMoveEvent(QDragMoveEvent *event) { answerDragOver(event); }
 
-void Listbox::dragMoveEvent(QDragMoveEvent *event)
+void Listbox::answerDragOver(QDragMoveEvent *event)
 {
     bool refuse = true;
     guardEvent([&] {

@@ -361,6 +361,14 @@ private:
     CellData &cellFor(int row, int column);
     ColumnData &columnAt(int index);
     const ColumnData &columnAt(int index) const;
+    int columnSetting(int column, int ColumnData::*field) const;
+    void setColumnSetting(int column, int ColumnData::*field, int value);
+    // A column's width setting; the columns are laid out again.
+    template <class T>
+    void setWidthSetting(int column, T ColumnData::*field, T value);
+    // A display setting; one that moves the rows also resets the scroll bars.
+    template <class T>
+    void changeSetting(T &field, T value, bool movesRows = false);
     void insertRowData(int index, RowData data);
     int addPosition(int &depth) const;
     void layoutColumns();
@@ -379,6 +387,7 @@ private:
     void scrollToRow(int row);
     void endEdit(bool keepText);
     void startDrag(int row);
+    void answerDragOver(QDragMoveEvent *event);
 
     std::vector<RowData> m_rows;
     std::vector<ColumnData> m_columns;

@@ -87,38 +87,38 @@ void greyOut(QImage &layer)
     }
 }
 
-QImage glyphLayer(const PictureSpec &spec)
+QImage glyphLayer(const PictureEntry &entry)
 {
-    QImage layer(spec.size, QImage::Format_ARGB32_Premultiplied);
+    QImage layer(entry.size, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
-    QRectF box = glyphBox(spec.style, spec.size);
-    if (spec.state == State::Down)
+    QRectF box = glyphBox(entry.style, entry.size);
+    if (entry.state == State::Down)
         box.translate(1, 1);
     p.translate(box.topLeft());
     p.scale(box.width() / 32.0, box.height() / 32.0);
-    spec.glyph(p);
+    entry.glyph(p);
     p.end();
-    if (spec.state == State::Disabled)
+    if (entry.state == State::Disabled)
         greyOut(layer);
     return layer;
 }
 
 // A colour button: the colour in a rounded well; Down adds a thick dark frame.
-void drawSwatch(QPainter &p, const PictureSpec &spec)
+void drawSwatch(QPainter &p, const PictureEntry &entry)
 {
-    if (spec.state != State::Normal)
-        drawFace(p, spec.size, spec.state == State::Down ? State::Normal : State::Over, false);
-    const QRectF well = QRectF(QPointF(0, 0), spec.size).adjusted(7, 6, -7, -6);
+    if (entry.state != State::Normal)
+        drawFace(p, entry.size, entry.state == State::Down ? State::Normal : State::Over, false);
+    const QRectF well = QRectF(QPointF(0, 0), entry.size).adjusted(7, 6, -7, -6);
     QPainterPath path;
     path.addRoundedRect(well, 3, 3);
-    p.fillPath(path, spec.colour);
-    p.setPen(QPen(spec.colour == Qt::white ? QColor(150, 150, 150) : spec.colour.darker(135), 1));
+    p.fillPath(path, entry.colour);
+    p.setPen(QPen(entry.colour == Qt::white ? QColor(150, 150, 150) : entry.colour.darker(135), 1));
     p.drawPath(path);
-    if (spec.state == State::Down) {
+    if (entry.state == State::Down) {
         QPainterPath frame;
-        frame.addRoundedRect(QRectF(QPointF(0, 0), spec.size).adjusted(2.5, 2.5, -2.5, -2.5), 4, 4);
+        frame.addRoundedRect(QRectF(QPointF(0, 0), entry.size).adjusted(2.5, 2.5, -2.5, -2.5), 4, 4);
         p.setPen(QPen(QColor(32, 36, 44), 4));
         p.drawPath(frame);
     }
@@ -126,26 +126,26 @@ void drawSwatch(QPainter &p, const PictureSpec &spec)
 
 } // namespace
 
-QImage renderPicture(const PictureSpec &spec)
+QImage renderPicture(const PictureEntry &entry)
 {
-    QImage image(spec.size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(entry.size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    switch (spec.style) {
+    switch (entry.style) {
     case Style::Whole:
-        spec.whole(p, spec.size);
+        entry.whole(p, entry.size);
         break;
     case Style::Swatch:
-        drawSwatch(p, spec);
+        drawSwatch(p, entry);
         break;
     case Style::Icon:
-        p.drawImage(0, 0, glyphLayer(spec));
+        p.drawImage(0, 0, glyphLayer(entry));
         break;
     default:
-        drawFace(p, spec.size, spec.state, spec.style == Style::Menu);
-        p.drawImage(0, 0, glyphLayer(spec));
+        drawFace(p, entry.size, entry.state, entry.style == Style::Menu);
+        p.drawImage(0, 0, glyphLayer(entry));
         break;
     }
     p.end();

@@ -6,4 +6,4 @@
 
 // Draws one picture of the table: the face its style and state call for,
 // with its glyph or colour on top.
-QImage renderPicture(const PictureSpec &spec);
+QImage renderPicture(const PictureEntry &entry);

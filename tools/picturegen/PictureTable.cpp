@@ -118,9 +118,9 @@ QString fileNameOf(const QString &constant)
 
 } // namespace
 
-QList<PictureSpec> pictureTable()
+QList<PictureEntry> pictureTable()
 {
-    QList<PictureSpec> table;
+    QList<PictureEntry> table;
     for (const SetRow &row : sets) {
         QList<std::pair<QString, State>> looks{{QString(), State::Normal}, {QStringLiteral("Over"), State::Over}};
         if (row.looks != OverOnly)

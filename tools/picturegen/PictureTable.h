@@ -17,7 +17,7 @@ enum class State { Normal, Over, Down, Disabled };
 using GlyphFn = void (*)(QPainter &);             // draws in a 32 x 32 design box
 using WholeFn = void (*)(QPainter &, QSize size); // draws the whole picture
 
-struct PictureSpec {
+struct PictureEntry {
     QString constant;
     QString file;
     QSize size;
@@ -29,4 +29,4 @@ struct PictureSpec {
 };
 
 // Every picture of the program, in the order the resource lists them.
-QList<PictureSpec> pictureTable();
+QList<PictureEntry> pictureTable();

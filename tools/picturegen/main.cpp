@@ -30,13 +30,13 @@ int main(int argc, char **argv)
     QString list;
     QTextStream qrc(&list);
     qrc << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
-    for (const PictureSpec &spec : pictureTable()) {
-        const QString path = folder.filePath(spec.file);
-        if (!renderPicture(spec).save(path, "PNG")) {
+    for (const PictureEntry &entry : pictureTable()) {
+        const QString path = folder.filePath(entry.file);
+        if (!renderPicture(entry).save(path, "PNG")) {
             std::fprintf(stderr, "picturegen: cannot write %s\n", qPrintable(path));
             return 1;
         }
-        qrc << "  <file alias=\"" << spec.file.toHtmlEscaped() << "\">" << spec.file.toHtmlEscaped() << "</file>\n";
+        qrc << "  <file alias=\"" << entry.file.toHtmlEscaped() << "\">" << entry.file.toHtmlEscaped() << "</file>\n";
     }
     qrc << "</qresource>\n</RCC>\n";
     qrc.flush();

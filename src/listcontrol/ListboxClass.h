@@ -104,6 +104,12 @@ public:
 
     // --- Rows and tree --------------------------------------------------------------
     void AddRow(const QStringList &texts) override;
+    // The texts as separate arguments, one per column.
+    template <class... More>
+    void AddRow(const QString &first, const More &...more)
+    {
+        AddRow(QStringList{first, QString(more)...});
+    }
     void AddFolder(const QString &text) override;
     void InsertRow(int row, const QString &text, int indent = 0) override;
     void InsertFolder(int row, const QString &text, int indent = 0) override;
@@ -170,11 +176,19 @@ protected:
 
     static QColor ListBackgroundColor();
     static int HierDisclosureMidX(int level);
-    // An exception of class E carrying the message (error number 0).
+    // The exception with its message and error number set, ready to throw.
+    template <class E>
+    static E Error(E e, const QString &message, int number)
+    {
+        e.setMessage(message);
+        e.setErrorNumber(number);
+        return e;
+    }
+    // The lists raise every exception with error number 0.
     template <class E>
     static E Error(const QString &message)
     {
-        return E(message);
+        return Error(E(), message, 0);
     }
     // Lays out and draws a cell's text inside Width x Height (see the .cpp).
     static void PaintText(Graphics &g, QString Text, int Width, int Height, int VertAlign, int HorizAlign,

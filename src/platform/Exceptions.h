@@ -10,12 +10,20 @@ public:
     explicit RuntimeException(QString message = {}) : m_message(std::move(message)), m_what(m_message.toUtf8()) {}
 
     const QString &message() const { return m_message; }
+    void setMessage(const QString &message)
+    {
+        m_message = message;
+        m_what = message.toUtf8();
+    }
+    int errorNumber() const { return m_errorNumber; }
+    void setErrorNumber(int number) { m_errorNumber = number; }
     const char *what() const noexcept override { return m_what.constData(); }
     virtual QString className() const { return QStringLiteral("RuntimeException"); }
 
 private:
     QString m_message;
     QByteArray m_what;
+    int m_errorNumber = 0;
 };
 
 #define OMBIX_EXCEPTION(Name)                                                    \

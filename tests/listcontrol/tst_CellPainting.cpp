@@ -4,6 +4,8 @@
 #include "platform/Exceptions.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QTest>
 
 using namespace ListboxModule;
@@ -115,6 +117,31 @@ private slots:
         QCOMPARE(g.fills.size(), 1);
         QCOMPARE(g.fills[0].color, QColor(1, 2, 3));
         QCOMPARE(list.TmpBkgColor, QColor(1, 2, 3));
+    }
+
+    void selectionColourFollowsTheCellEditor()
+    {
+        // An unfocused list paints its selection in the inactive colour,
+        // except while its own cell editor is open.
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *list = new TestList;
+        auto *field = new QLineEdit;
+        layout->addWidget(list);
+        layout->addWidget(field);
+        list->AddRow({QStringLiteral("x")});
+        list->setSelected(0, true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        RecordingGraphics idle(40, 20);
+        list->paintBackground(idle, 0, 0);
+        QCOMPARE(idle.fills[0].color, InactiveSelection);
+        list->EditCell(0, 0);
+        QVERIFY(!list->IsActive());
+        RecordingGraphics editing(40, 20);
+        list->paintBackground(editing, 0, 0);
+        QCOMPARE(editing.fills[0].color, ActiveSelection);
     }
 
     void emptyAreaGetsNoConnectorLines()

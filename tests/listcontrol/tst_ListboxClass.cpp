@@ -200,6 +200,8 @@ private slots:
         QCOMPARE(read.BorderTop, 0);
         QCOMPARE(read.Type, 3);
         QCOMPARE(list.Cell(2, 1), QStringLiteral("2,1")); // a style leaves the text
+        QCOMPARE(cellsWhere(3, 2, [&](int r, int c) { return list.CellType(r, c) == 3 && list.CellBorderBottom(r, c) == 5; }),
+                 QStringList({"0,0", "0,1", "1,0", "1,1", "2,0", "2,1"}));
         QVERIFY_THROWS_EXCEPTION(OutOfBoundsException, list.setCellStyle(-2, 0, style));
     }
 
@@ -237,6 +239,10 @@ private slots:
         list.setCellFullDefinition(1, 0, full);
         QCOMPARE(list.RealCellTag(1, 0).as<ItemInfo>(), wrapper);
         QCOMPARE(list.Cell(1, 0), QStringLiteral("0,1"));
+
+        list.setCellFullDefinition(0, 1, CellDefinition());
+        QCOMPARE(list.Cell(0, 1), QString());
+        QVERIFY(list.RealCellTag(0, 1).isNil());
     }
 
     // --- Events around the platform's --------------------------------------------------
@@ -256,6 +262,14 @@ private slots:
         QCOMPARE(list.ListCount(), 1);
         QCOMPARE(list.Cell(0, 0), QStringLiteral("first"));
         QVERIFY(list.RealRowTag(0).isNil());
+    }
+
+    void rowFromSeparateTexts()
+    {
+        TestList list;
+        list.setColumnCount(3);
+        list.AddRow(QStringLiteral("a"), QStringLiteral("b"), "c");
+        QCOMPARE(list.Cell(0, -1), QStringLiteral("a\tb\tc"));
     }
 
     void activeNeedsFocusOrCustomEdit()
@@ -293,8 +307,20 @@ private slots:
         QVERIFY(!list.keyDown(QStringLiteral(" ")));
     }
 
+    void optionClickInColumnZeroExpandsTheSubtree_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("holderTakesClick");
+        QTest::addColumn<int>("rowsAfterExpanding");
+        QTest::newRow("column 1: a plain expansion") << 1 << false << 2;
+        QTest::newRow("column 0: every folder below") << 0 << false << 3;
+        QTest::newRow("column 0 taken by the holder") << 0 << true << 2;
+    }
     void optionClickInColumnZeroExpandsTheSubtree()
     {
+        QFETCH(int, column);
+        QFETCH(bool, holderTakesClick);
+        QFETCH(int, rowsAfterExpanding);
         TestList list;
         list.setHierarchical(true);
         list.setColumnCount(2);
@@ -302,16 +328,13 @@ private slots:
             if (list.RowDepth(row) < 2)
                 list.AddFolder(QStringLiteral("sub"));
         };
+        list.handlers.CellClick = [&](int, int, int, int) { return holderTakesClick; };
         list.AddFolder(QStringLiteral("F"));
         KeyboardState::setSource([] { return Qt::KeyboardModifiers(Qt::AltModifier); });
-        list.click(0, 1, 2, 2);
+        list.click(0, column, 2, 2);
         list.setExpanded(0, true);
-        QCOMPARE(list.ListCount(), 2); // column 1: a plain expansion
-        list.setExpanded(0, false);
-        list.click(0, 0, 2, 2);
-        list.setExpanded(0, true);
-        QCOMPARE(list.ListCount(), 3); // and every folder below
         KeyboardState::setSource({});
+        QCOMPARE(list.ListCount(), rowsAfterExpanding);
     }
 
     void keyAndClickEvents()

@@ -132,6 +132,7 @@ private slots:
             QFAIL("no exception");
         } catch (const OutOfBoundsException &e) {
             QCOMPARE(e.message(), message);
+            QCOMPARE(e.errorNumber(), 0);
         }
         QVERIFY(g.texts.isEmpty());
     }

@@ -103,7 +103,37 @@ private slots:
         QCOMPARE(list.ListCount(), 0);
     }
 
+    void columnWidthsShareTheRest_data()
+    {
+        QTest::addColumn<int>("listWidth");
+        QTest::addColumn<QString>("expressions");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("pixels, shares, percentage") << 340 << "40,*,2*,25%" << QList<int>{40, 71, 144, 85};
+        QTest::newRow("fractional shares") << 250 << "1.5*,*" << QList<int>{150, 100};
+        QTest::newRow("half a share beside pixels") << 330 << "30,0.5*,*" << QList<int>{30, 100, 200};
+        QTest::newRow("empty counts as a share") << 200 << ",*" << QList<int>{100, 100};
+    }
     void columnWidthsShareTheRest()
+    {
+        QFETCH(int, listWidth);
+        QFETCH(QString, expressions);
+        QFETCH(QList<int>, widths);
+        Listbox list;
+        list.setBorder(false);
+        list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list.resize(listWidth, 100);
+        list.setColumnCount(int(widths.size()));
+        list.setColumnWidths(expressions);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QList<int> actual;
+        for (int c = 0; c < list.ColumnCount(); ++c)
+            actual << list.Column(c).WidthActual();
+        QCOMPARE(actual, widths);
+    }
+
+    void settingAWidthFixesIt()
     {
         Listbox list;
         list.setBorder(false);
@@ -114,10 +144,6 @@ private slots:
         list.setColumnWidths(QStringLiteral("40,*,2*,25%"));
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        QCOMPARE(list.Column(0).WidthActual(), 40);
-        QCOMPARE(list.Column(3).WidthActual(), 85);
-        QCOMPARE(list.Column(1).WidthActual(), 71);
-        QCOMPARE(list.Column(2).WidthActual(), 144);
         list.Column(1).setWidthActual(30);
         QCOMPARE(list.Column(1).WidthExpression(), QStringLiteral("30"));
         QCOMPARE(list.Column(2).WidthActual(), 340 - 40 - 30 - 85);
@@ -188,6 +214,16 @@ private slots:
         QCOMPARE(list.ScrollPosition(), 3);
         QCOMPARE(list.RowFromXY(5, 17), 3);
         QCOMPARE(list.cellRect(3, 1), QRect(51, 17, 150, 20));
+
+        // Columns wider than the list scroll sideways, up to their right edge.
+        list.setColumnWidths(QStringLiteral("150,150"));
+        list.setScrollPositionX(40);
+        QCOMPARE(list.ScrollPositionX(), 40);
+        QCOMPARE(list.ColumnFromXY(110, 40), 0);
+        QCOMPARE(list.ColumnFromXY(111, 40), 1);
+        QCOMPARE(list.cellRect(3, 1), QRect(111, 17, 150, 20));
+        list.setScrollPositionX(500);
+        QCOMPARE(list.ScrollPositionX(), 100);
     }
 
     void editingStoresTheTextOnReturn()

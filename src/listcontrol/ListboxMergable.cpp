@@ -130,169 +130,139 @@ int ListboxMergable::columnLeft(int column)
 
 // --- Attribute redirection ------------------------------------------------------------------
 
-QString ListboxMergable::Cell(int row, int column) const
+void ListboxMergable::toAnchor(int &row, int &column) const
+{
+    if (auto b = blockAt(row, column)) {
+        row = b->TopRow;
+        column = b->LeftColumn;
+    }
+}
+
+void ListboxMergable::oneCellToAnchor(int &row, int &column) const
 {
     if (row >= 0 && column >= 0)
-        if (auto b = blockAt(row, column))
-            return Listbox::Cell(b->TopRow, b->LeftColumn);
+        toAnchor(row, column);
+}
+
+QString ListboxMergable::Cell(int row, int column) const
+{
+    oneCellToAnchor(row, column);
     return Listbox::Cell(row, column);
 }
 
 void ListboxMergable::setCell(int row, int column, const QString &text)
 {
-    if (row >= 0 && column >= 0)
-        if (auto b = blockAt(row, column)) {
-            row = b->TopRow;
-            column = b->LeftColumn;
-        }
+    oneCellToAnchor(row, column);
     Listbox::setCell(row, column, text);
 }
 
 int ListboxMergable::CellAlignment(int row, int column) const
 {
-    if (auto b = blockAt(row, column))
-        return Listbox::CellAlignment(b->TopRow, b->LeftColumn);
+    toAnchor(row, column);
     return Listbox::CellAlignment(row, column);
 }
 
 void ListboxMergable::setCellAlignment(int row, int column, int alignment)
 {
-    if (row >= 0 && column >= 0)
-        if (auto b = blockAt(row, column)) {
-            row = b->TopRow;
-            column = b->LeftColumn;
-        }
+    oneCellToAnchor(row, column);
     ListboxClass::setCellAlignment(row, column, alignment);
 }
 
 int ListboxMergable::CellAlignmentOffset(int row, int column) const
 {
-    if (auto b = blockAt(row, column))
-        return Listbox::CellAlignmentOffset(b->TopRow, b->LeftColumn);
+    toAnchor(row, column);
     return Listbox::CellAlignmentOffset(row, column);
 }
 
 void ListboxMergable::setCellAlignmentOffset(int row, int column, int offset)
 {
-    if (row >= 0 && column >= 0)
-        if (auto b = blockAt(row, column)) {
-            row = b->TopRow;
-            column = b->LeftColumn;
-        }
+    oneCellToAnchor(row, column);
     ListboxClass::setCellAlignmentOffset(row, column, offset);
 }
 
 bool ListboxMergable::CellBold(int row, int column) const
 {
-    if (row >= 0 && column >= 0)
-        if (auto b = blockAt(row, column))
-            return Listbox::CellBold(b->TopRow, b->LeftColumn);
+    oneCellToAnchor(row, column);
     return Listbox::CellBold(row, column);
 }
 
 void ListboxMergable::setCellBold(int row, int column, bool on)
 {
-    if (row >= 0 && column >= 0)
-        if (auto b = blockAt(row, column)) {
-            row = b->TopRow;
-            column = b->LeftColumn;
-        }
+    oneCellToAnchor(row, column);
     ListboxClass::setCellBold(row, column, on);
 }
 
 bool ListboxMergable::CellItalic(int row, int column) const
 {
-    if (auto b = blockAt(row, column))
-        return Listbox::CellItalic(b->TopRow, b->LeftColumn);
+    toAnchor(row, column);
     return Listbox::CellItalic(row, column);
 }
 
 void ListboxMergable::setCellItalic(int row, int column, bool on)
 {
-    if (row >= 0 && column >= 0)
-        if (auto b = blockAt(row, column)) {
-            row = b->TopRow;
-            column = b->LeftColumn;
-        }
+    oneCellToAnchor(row, column);
     ListboxClass::setCellItalic(row, column, on);
 }
 
 bool ListboxMergable::CellUnderline(int row, int column) const
 {
-    if (auto b = blockAt(row, column))
-        return Listbox::CellUnderline(b->TopRow, b->LeftColumn);
+    toAnchor(row, column);
     return Listbox::CellUnderline(row, column);
 }
 
 void ListboxMergable::setCellUnderline(int row, int column, bool on)
 {
-    if (row >= 0 && column >= 0)
-        if (auto b = blockAt(row, column)) {
-            row = b->TopRow;
-            column = b->LeftColumn;
-        }
+    oneCellToAnchor(row, column);
     ListboxClass::setCellUnderline(row, column, on);
 }
 
 int ListboxMergable::CellType(int row, int column) const
 {
-    if (auto b = blockAt(row, column))
-        return Listbox::CellType(b->TopRow, b->LeftColumn);
+    toAnchor(row, column);
     return Listbox::CellType(row, column);
 }
 
 void ListboxMergable::setCellType(int row, int column, int type)
 {
-    if (auto b = blockAt(row, column)) {
-        row = b->TopRow;
-        column = b->LeftColumn;
-    }
+    toAnchor(row, column);
     Listbox::setCellType(row, column, type);
 }
 
 bool ListboxMergable::CellCheck(int row, int column) const
 {
-    if (auto b = blockAt(row, column))
-        return Listbox::CellCheck(b->TopRow, b->LeftColumn);
+    toAnchor(row, column);
     return Listbox::CellCheck(row, column);
 }
 
 void ListboxMergable::setCellCheck(int row, int column, bool checked)
 {
-    if (auto b = blockAt(row, column)) {
-        row = b->TopRow;
-        column = b->LeftColumn;
-    }
+    toAnchor(row, column);
     Listbox::setCellCheck(row, column, checked);
 }
 
 int ListboxMergable::CellState(int row, int column) const
 {
-    if (auto b = blockAt(row, column))
-        return Listbox::CellState(b->TopRow, b->LeftColumn);
+    toAnchor(row, column);
     return Listbox::CellState(row, column);
 }
 
 void ListboxMergable::setCellState(int row, int column, int state)
 {
-    if (auto b = blockAt(row, column)) {
-        row = b->TopRow;
-        column = b->LeftColumn;
-    }
+    toAnchor(row, column);
     Listbox::setCellState(row, column, state);
 }
 
+// Left and top edges answer at the anchor, the right edge in the block's top
+// row, the bottom edge in the addressed column.
 int ListboxMergable::CellBorderLeft(int row, int column) const
 {
-    if (auto b = blockAt(row, column))
-        return Listbox::CellBorderLeft(b->TopRow, b->LeftColumn);
+    toAnchor(row, column);
     return Listbox::CellBorderLeft(row, column);
 }
 
 int ListboxMergable::CellBorderTop(int row, int column) const
 {
-    if (auto b = blockAt(row, column))
-        return Listbox::CellBorderTop(b->TopRow, b->LeftColumn);
+    toAnchor(row, column);
     return Listbox::CellBorderTop(row, column);
 }
 
@@ -863,13 +833,10 @@ int ListboxMergable::NextCell(int row, int column, int direction, bool repaint)
 {
     auto b = blockAt(row, column);
     if (repaint) {
-        if (b) {
-            for (int r = b->TopRow; r <= b->LastRow(); ++r)
-                for (int c = b->LeftColumn; c <= b->LastColumn(); ++c)
-                    Listbox::InvalidateCell(r, c);
-        } else {
+        if (b)
+            invalidateBlockCells(*b);
+        else
             Listbox::InvalidateCell(row, column);
-        }
     }
     switch (direction) {
     case 0:
@@ -891,13 +858,10 @@ void ListboxMergable::InvalidateCell(int row, int column)
         Listbox::InvalidateCell(std::max(row, -1), std::max(column, -1));
         return;
     }
-    if (auto b = blockAt(row, column)) {
-        for (int r = b->TopRow; r <= b->LastRow(); ++r)
-            for (int c = b->LeftColumn; c <= b->LastColumn(); ++c)
-                Listbox::InvalidateCell(r, c);
-        return;
-    }
-    Listbox::InvalidateCell(row, column);
+    if (auto b = blockAt(row, column))
+        invalidateBlockCells(*b);
+    else
+        Listbox::InvalidateCell(row, column);
 }
 
 void ListboxMergable::InvalidateRow(int row)
@@ -923,6 +887,13 @@ void ListboxMergable::InvalidateSelectedRows(int column)
         if (auto info = rowRecord(r))
             InvalidateBlocks(info->MergedBlocks);
     }
+}
+
+void ListboxMergable::invalidateBlockCells(const MergedCells &b)
+{
+    for (int r = b.TopRow; r <= b.LastRow(); ++r)
+        for (int c = b.LeftColumn; c <= b.LastColumn(); ++c)
+            Listbox::InvalidateCell(r, c);
 }
 
 void ListboxMergable::InvalidateBlock(const std::shared_ptr<MergedCells> &block)
@@ -1023,9 +994,7 @@ bool ListboxMergable::Event_CellClick(int row, int column, int x, int y)
         if (auto info = rowRecord(row))
             for (const auto &block : info->MergedBlocks)
                 if (block)
-                    for (int r = block->TopRow; r <= block->LastRow(); ++r)
-                        for (int c = block->LeftColumn; c <= block->LastColumn(); ++c)
-                            Listbox::InvalidateCell(r, c);
+                    invalidateBlockCells(*block);
         if (handlers.CellClick && handlers.CellClick(row, column, x, y))
             return true;
         const int type = CellType(row, column);
@@ -1108,8 +1077,7 @@ void ListboxMergable::resizeEvent(QResizeEvent *event)
         LastHt = height();
         LastWidth = width();
         // A new size ends an open edit: its field would no longer lie over its cell.
-        QWidget *editor = ActiveCell();
-        if (editor && editor->isVisibleTo(this))
+        if (editorShown())
             takeFocus();
     });
 }
@@ -1290,8 +1258,7 @@ bool ListboxMergable::onMouseDown(int x, int y)
     if (ResizeMergableColumn(x, y))
         return true;
     ResizingColumn = -1;
-    QWidget *editor = ActiveCell();
-    if (!(editor && editor->isVisibleTo(this))) {
+    if (!editorShown()) {
         const int row = RowFromXY(x, y);
         if (row >= 0 && theTimer)
             theTimer->Start(this, row);
@@ -1406,6 +1373,11 @@ void ListboxMergable::onMouseUp(int x, int y)
 
 bool ListboxMergable::onMouseWheel(int, int, int, int)
 {
+    return editorShown();
+}
+
+bool ListboxMergable::editorShown() const
+{
     QWidget *editor = ActiveCell();
     return editor && editor->isVisibleTo(this);
 }
@@ -1447,19 +1419,22 @@ void ListboxMergable::RegisterEF(MergedLBEF *field)
     field->setVisible(false);
 }
 
-void ListboxMergable::takeFocus()
+void ListboxMergable::endFieldEdits()
 {
-    setFocus(Qt::OtherFocusReason);
     for (MergedLBEF *f : {EFNoScroll.data(), EFScroll.data()})
         if (f && f->isVisibleTo(this))
             f->Event_LostFocus();
 }
 
+void ListboxMergable::takeFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+    endFieldEdits();
+}
+
 void ListboxMergable::CommitEdit()
 {
-    for (MergedLBEF *f : {EFNoScroll.data(), EFScroll.data()})
-        if (f && f->isVisibleTo(this))
-            f->Event_LostFocus();
+    endFieldEdits();
     Listbox::CommitEdit();
 }
 
@@ -1468,9 +1443,7 @@ void ListboxMergable::discardEdit()
     if (EditingStatus != EditStatus::BlockEditor && EditingStatus != EditStatus::CellEditor)
         return;
     m_discardEdit = true;
-    for (MergedLBEF *f : {EFNoScroll.data(), EFScroll.data()})
-        if (f && f->isVisibleTo(this))
-            f->Event_LostFocus();
+    endFieldEdits();
     m_discardEdit = false;
 }
 
@@ -1834,15 +1807,32 @@ std::shared_ptr<RowInfo> ListboxMergable::Event_MakeRowTag(int row)
 
 // --- Tree with blocks -------------------------------------------------------------------------------
 
-namespace {
-
-struct SavedRow {
+struct ListboxMergable::SavedRow {
     bool selected = false;
     std::shared_ptr<MergableRowInfo> record;
     std::vector<ListboxModule::CellDefinition> cells;
 };
 
-} // namespace
+ListboxMergable::SavedRow ListboxMergable::saveRow(int row) const
+{
+    SavedRow s;
+    s.selected = Selected(row);
+    s.record = rowRecord(row);
+    if (!s.record)
+        throw NilObjectException();
+    for (int c = 0; c < ColumnCount(); ++c)
+        s.cells.push_back(CellFullDefinition(row, c));
+    return s;
+}
+
+void ListboxMergable::restoreRow(int row, const SavedRow &s)
+{
+    setRealRowTag(row, s.record);
+    for (int c = 0; c < int(s.cells.size()); ++c)
+        setCellFullDefinition(row, c, s.cells[size_t(c)]);
+    if (s.selected)
+        setSelected(row, true);
+}
 
 void ListboxMergable::onCollapseRow(int row)
 {
@@ -1872,22 +1862,14 @@ void ListboxMergable::onCollapseRow(int row)
     if (row == n - 1)
         return;
     const int l = info->LastRow();
-    const int lastColumn = ColumnCount() - 1;
     std::vector<SavedRow> saved;
-    if (row < l) {
-        for (int r = row + 1; r <= l; ++r) {
-            SavedRow s;
-            s.selected = Selected(r);
-            s.record = rowRecord(r);
-            if (!s.record)
-                throw NilObjectException();
-            s.record->Indent = y;
-            if (!s.record->ConnectionList.empty())
-                s.record->ConnectionList.pop_back();
-            for (int c = 0; c <= lastColumn; ++c)
-                s.cells.push_back(CellFullDefinition(r, c));
-            saved.push_back(std::move(s));
-        }
+    for (int r = row + 1; r <= l; ++r) {
+        SavedRow s = saveRow(r);
+        // One level up, to the folder's.
+        s.record->Indent = y;
+        if (!s.record->ConnectionList.empty())
+            s.record->ConnectionList.pop_back();
+        saved.push_back(std::move(s));
     }
     int i = -1;
     bool ended = false;
@@ -1908,11 +1890,7 @@ void ListboxMergable::onCollapseRow(int row)
         for (size_t m = 0; m < saved.size(); ++m) {
             const int at = after + 1 + int(m);
             RealInsertRow(at, QString(), y);
-            setRealRowTag(at, saved[m].record);
-            if (saved[m].selected)
-                setSelected(at, true);
-            for (int c = 0; c <= lastColumn; ++c)
-                setCellFullDefinition(at, c, saved[m].cells[size_t(c)]);
+            restoreRow(at, saved[m]);
         }
     };
     if (i == -1) {
@@ -1946,33 +1924,20 @@ void ListboxMergable::Event_ExpandRow(int row)
             handlers.ExpandRow(row);
         return;
     }
-    const int lastColumn = ColumnCount() - 1;
     std::vector<SavedRow> saved;
-    for (int r = row + 1; r <= e; ++r) {
-        SavedRow s;
-        s.selected = Selected(r);
-        s.record = rowRecord(r);
-        if (!s.record)
-            throw NilObjectException();
-        for (int c = 0; c <= lastColumn; ++c)
-            s.cells.push_back(CellFullDefinition(r, c));
-        saved.push_back(std::move(s));
-    }
+    for (int r = row + 1; r <= e; ++r)
+        saved.push_back(saveRow(r));
     for (int r = e; r >= row + 1; --r)
         Listbox::RemoveRow(r);
     for (int k = 0; k < e - row; ++k)
         ListboxClass::AddRow(QStringList{QString()});
     InvalidateCell(row, -1);
     for (size_t m = 0; m < saved.size(); ++m) {
-        const int at = row + 1 + int(m);
-        setRealRowTag(at, saved[m].record);
+        // One level down again, the folder's first children.
         saved[m].record->Indent = info->Indent + 1;
         saved[m].record->NodeType = 2;
         saved[m].record->ConnectionList.push_back(0);
-        for (int c = 0; c <= lastColumn; ++c)
-            setCellFullDefinition(at, c, saved[m].cells[size_t(c)]);
-        if (saved[m].selected)
-            setSelected(at, true);
+        restoreRow(row + 1 + int(m), saved[m]);
     }
     if (handlers.ExpandRow)
         handlers.ExpandRow(row);

@@ -202,15 +202,30 @@ private:
     bool ResizeMergableColumn(int x, int y);
     void InvalidateBlock(const std::shared_ptr<MergedCells> &block);
     void Insertlogic(int row);
+    // A row's selection, record and cells, kept while a collapse or an
+    // expansion moves the row.
+    struct SavedRow;
+    SavedRow saveRow(int row) const;
+    void restoreRow(int row, const SavedRow &s);
     void InvalidateBlocks(const std::vector<std::shared_ptr<MergedCells>> &blocks);
 
     MergedLBEF *EF() const;
     std::shared_ptr<MergedCells> blockAt(int row, int column) const;
+    // Moves a cell of a block onto the block's anchor; a plain cell stays.
+    void toAnchor(int &row, int &column) const;
+    // The same for one cell; a negative index (every row or column) stays.
+    void oneCellToAnchor(int &row, int &column) const;
     std::shared_ptr<MergableRowInfo> rowRecord(int row) const;
     std::shared_ptr<MergableRowInfo> assignRowRecord(int row);
     // Gives the list the focus; an edit field still showing ends its edit, also
     // where no focus event comes (a window that is not active).
     void takeFocus();
+    // Ends the edit of a field that still shows (its loss of focus).
+    void endFieldEdits();
+    // Whether an editor, field or list editor, shows over the list.
+    bool editorShown() const;
+    // Repaints every cell of a block, one by one.
+    void invalidateBlockCells(const MergedCells &b);
     // Ends an open edit without writing its text back.
     void discardEdit();
     // Lays the field over the block; False when no row shows.

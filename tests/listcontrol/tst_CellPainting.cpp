@@ -1,11 +1,10 @@
+#include "ListBesideField.h"
 #include "RecordingGraphics.h"
 #include "TestList.h"
 
 #include "platform/Exceptions.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QVBoxLayout>
 #include <QTest>
 
 using namespace ListboxModule;
@@ -123,17 +122,12 @@ private slots:
     {
         // An unfocused list paints its selection in the inactive colour,
         // except while its own cell editor is open.
-        QWidget window;
-        auto *layout = new QVBoxLayout(&window);
-        auto *list = new TestList;
-        auto *field = new QLineEdit;
-        layout->addWidget(list);
-        layout->addWidget(field);
+        ListBesideField fixture;
+        TestList *list = fixture.list;
         list->AddRow({QStringLiteral("x")});
         list->setSelected(0, true);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        field->setFocus();
+        QVERIFY(fixture.show());
+        fixture.field->setFocus();
         RecordingGraphics idle(40, 20);
         list->paintBackground(idle, 0, 0);
         QCOMPARE(idle.fills[0].color, InactiveSelection);

@@ -1,11 +1,10 @@
+#include "ListBesideField.h"
 #include "TestList.h"
 
 #include "platform/Exceptions.h"
 #include "platform/KeyboardState.h"
 
-#include <QLineEdit>
 #include <QTest>
-#include <QVBoxLayout>
 
 using namespace ListboxModule;
 
@@ -274,14 +273,10 @@ private slots:
 
     void activeNeedsFocusOrCustomEdit()
     {
-        QWidget window;
-        auto *layout = new QVBoxLayout(&window);
-        auto *list = new TestList;
-        auto *field = new QLineEdit;
-        layout->addWidget(list);
-        layout->addWidget(field);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ListBesideField fixture;
+        TestList *list = fixture.list;
+        QLineEdit *field = fixture.field;
+        QVERIFY(fixture.show());
         list->setFocus();
         QVERIFY(list->IsActive());
         field->setFocus();

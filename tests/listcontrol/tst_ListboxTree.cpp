@@ -224,6 +224,16 @@ private slots:
         QVERIFY(!tree.list.Expanded(0));
         QVERIFY(tree.list.HierarchicalKeyDownHandler(down, 0));
         QVERIFY(tree.list.Expanded(0));
+
+        // Option with the space bar held toggles, whatever the key.
+        tree.list.setListIndex(0);
+        QTest::keyPress(&tree.list, Qt::Key_Space);
+        QVERIFY(!tree.list.Expanded(0));
+        QTest::keyClick(&tree.list, Qt::Key_A);
+        QVERIFY(tree.list.Expanded(0));
+        QTest::keyRelease(&tree.list, Qt::Key_Space);
+        QTest::keyClick(&tree.list, Qt::Key_A);
+        QVERIFY(tree.list.Expanded(0));
     }
 
     void folderFlag()

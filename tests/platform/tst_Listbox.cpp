@@ -53,6 +53,15 @@ protected:
     bool onDragRow(ListDragItem &, int) override { return allowDrag; }
 };
 
+// Neither frame nor scroll bars: the columns share exactly the list's width.
+void makeBare(Listbox &list, int width, int height)
+{
+    list.setBorder(false);
+    list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.resize(width, height);
+}
+
 } // namespace
 
 class TestListbox : public QObject {
@@ -119,10 +128,7 @@ private slots:
         QFETCH(QString, expressions);
         QFETCH(QList<int>, widths);
         Listbox list;
-        list.setBorder(false);
-        list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list.resize(listWidth, 100);
+        makeBare(list, listWidth, 100);
         list.setColumnCount(int(widths.size()));
         list.setColumnWidths(expressions);
         list.show();
@@ -136,10 +142,7 @@ private slots:
     void settingAWidthFixesIt()
     {
         Listbox list;
-        list.setBorder(false);
-        list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list.resize(340, 100);
+        makeBare(list, 340, 100);
         list.setColumnCount(4);
         list.setColumnWidths(QStringLiteral("40,*,2*,25%"));
         list.show();
@@ -152,12 +155,9 @@ private slots:
     void paintRaisesTheHooksForEveryVisibleCell()
     {
         RecordingList list;
-        list.setBorder(false);
-        list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        makeBare(list, 300, 100);
         list.setColumnCount(3);
         list.setRowHeight(20);
-        list.resize(300, 100);
         list.AddRow({QStringLiteral("a")});
         list.AddRow({QStringLiteral("b")});
         list.grab();

@@ -728,9 +728,12 @@ QSize Listbox::sizeHint() const { return QSize(300, 200); }
 
 // --- Painting -----------------------------------------------------------------
 
+// The list's own drawing and check-box clicks read the cell as it is stored:
+// a subclass that redirects its getters (a merged block answering for the
+// cells it covers) does not make the list draw its boxes and text twice.
 bool Listbox::isCheckBoxCell(int row, int column) const
 {
-    const int type = CellType(row, column);
+    const int type = Listbox::CellType(row, column);
     return type == 2 || (type == 0 && ColumnType(column) == 2);
 }
 
@@ -761,13 +764,13 @@ void Listbox::paintDefaultBackground(Graphics &g, int row)
 
 void Listbox::paintDefaultText(Graphics &g, int row, int column, int x, int y)
 {
-    const QString text = Cell(row, column);
+    const QString text = Listbox::Cell(row, column);
     if (text.isEmpty())
         return;
-    int align = CellAlignment(row, column);
+    int align = Listbox::CellAlignment(row, column);
     if (align == 0)
         align = ColumnAlignment(column);
-    int offset = CellAlignmentOffset(row, column);
+    int offset = Listbox::CellAlignmentOffset(row, column);
     if (offset == 0)
         offset = ColumnAlignmentOffset(column);
     const double width = g.StringWidth(text);
@@ -873,7 +876,7 @@ void Listbox::paintCell(QPainter &, Graphics &rows, int row, int column, const Q
         g->FillRect(bx, by, 12, 12);
         g->setForeColor(QColor(0x70, 0x70, 0x70));
         g->DrawRect(bx, by, 12, 12);
-        const int state = CellState(row, column);
+        const int state = Listbox::CellState(row, column);
         g->setForeColor(Qt::black);
         if (state == 1) {
             g->setPenWidth(2);
@@ -1028,7 +1031,7 @@ void Listbox::mousePressEvent(QMouseEvent *event)
         if (isCheckBoxCell(row, column)) {
             const int bx = proposedTextX(row, column) - 20;
             if (cx >= bx && cx < bx + 14) {
-                setCellState(row, column, CellState(row, column) == 1 ? 0 : 1);
+                Listbox::setCellState(row, column, Listbox::CellState(row, column) == 1 ? 0 : 1);
                 onCellAction(row, column);
                 return;
             }

@@ -168,6 +168,33 @@ private slots:
         QVERIFY(!list.texts.contains({2, 0}));
     }
 
+    void ownDrawingReadsTheStoredCell()
+    {
+        // A subclass whose getters answer for another cell, as a merged block
+        // answers for the cells it covers.
+        struct RedirectingList : Listbox {
+            int CellType(int, int) const override { return 2; }
+            int CellState(int, int) const override { return 1; }
+            QString Cell(int, int) const override { return QStringLiteral("WWW"); }
+        } list;
+        makeBare(list, 100, 60);
+        list.setRowHeight(20);
+        list.AddRow({QString()});
+        list.AddRow({QString()});
+        list.Listbox::setCellType(0, 0, 2);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QImage image = list.grab().toImage();
+        QCOMPARE(image.pixelColor(4, 4), QColor(0x70, 0x70, 0x70)); // the stored check box
+        for (int y = 20; y < 40; ++y)
+            for (int x = 0; x < 100; ++x)
+                QVERIFY2(image.pixelColor(x, y).lightness() > 200, "row 1 draws nothing");
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(8, 30));
+        QCOMPARE(list.Listbox::CellState(1, 0), 0);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(8, 10));
+        QCOMPARE(list.Listbox::CellState(0, 0), 1);
+    }
+
     void paintFailureIsReportedLater()
     {
         struct ThrowingList : Listbox {

@@ -113,6 +113,65 @@ private slots:
         QVERIFY(QRect(20, 30, 30, 20).contains(box));
     }
 
+    void drawingsStayInTheirRectangle_data()
+    {
+        QTest::addColumn<QString>("drawing");
+        QTest::addColumn<QRect>("rect");   // where it is asked to draw
+        QTest::addColumn<bool>("exact"); // fills the rectangle exactly
+        QTest::newRow("picture") << "picture" << QRect(5, 7, 8, 6) << true;
+        QTest::newRow("scaled picture") << "scaled picture" << QRect(5, 7, 16, 12) << true;
+        QTest::newRow("filled oval") << "filled oval" << QRect(10, 10, 20, 10) << false;
+        QTest::newRow("oval frame") << "oval frame" << QRect(10, 10, 20, 10) << false;
+        QTest::newRow("text shortened to a width") << "condensed text" << QRect(0, 0, 30, 20) << false;
+    }
+    void drawingsStayInTheirRectangle()
+    {
+        QFETCH(QString, drawing);
+        QFETCH(QRect, rect);
+        QFETCH(bool, exact);
+        QImage picture(8, 6, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        QImage image = blank();
+        {
+            QPainter p(&image);
+            Graphics g(&p, QRect(0, 0, 100, 100));
+            g.setForeColor(Qt::black);
+            g.setTextSize(14);
+            if (drawing == QStringLiteral("picture"))
+                g.DrawPicture(picture, rect.x(), rect.y());
+            else if (drawing == QStringLiteral("scaled picture"))
+                g.DrawPicture(picture, rect.x(), rect.y(), rect.width(), rect.height());
+            else if (drawing == QStringLiteral("filled oval"))
+                g.FillOval(rect.x(), rect.y(), rect.width(), rect.height());
+            else if (drawing == QStringLiteral("oval frame"))
+                g.DrawOval(rect.x(), rect.y(), rect.width(), rect.height());
+            else
+                g.DrawString(QStringLiteral("WWWWWWWWWWWW"), rect.x(), g.TextAscent(), rect.width(), true);
+        }
+        const QRect box = painted(image);
+        QVERIFY(!box.isEmpty());
+        if (exact)
+            QCOMPARE(box, rect);
+        else
+            QVERIFY2(rect.contains(box), qPrintable(QStringLiteral("drawn over %1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+    }
+
+    void textWrapsAtAWidth()
+    {
+        QImage image = blank();
+        int lineHeight = 0;
+        {
+            QPainter p(&image);
+            Graphics g(&p, QRect(0, 0, 100, 100));
+            g.setTextSize(14);
+            g.setForeColor(Qt::black);
+            lineHeight = g.TextHeight();
+            g.DrawString(QStringLiteral("WWW WWW WWW"), 0, g.TextAscent(), g.StringWidth(QStringLiteral("WWW W")), false);
+        }
+        const QRect box = painted(image);
+        QVERIFY(box.bottom() > 2 * lineHeight); // three lines, one word each
+    }
+
     void boldTextIsWider()
     {
         Graphics g(100, 20);

@@ -1325,18 +1325,13 @@ void Listbox::showEvent(QShowEvent *event)
     });
 }
 
-void Listbox::raiseOpen()
-{
-    if (m_opened)
-        return;
-    m_opened = true;
-    onOpen();
-}
+void Listbox::raiseOpen() { raiseOnce(m_opened, &Listbox::onOpen); }
+void Listbox::raiseClose() { raiseOnce(m_closed, &Listbox::onClose); }
 
-void Listbox::raiseClose()
+void Listbox::raiseOnce(bool &raised, void (Listbox::*hook)())
 {
-    if (m_closed)
+    if (raised)
         return;
-    m_closed = true;
-    onClose();
+    raised = true;
+    (this->*hook)();
 }

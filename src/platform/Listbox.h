@@ -388,6 +388,7 @@ private:
     void endEdit(bool keepText);
     void startDrag(int row);
     void answerDragOver(QDragMoveEvent *event);
+    void raiseOnce(bool &raised, void (Listbox::*hook)());
 
     std::vector<RowData> m_rows;
     std::vector<ColumnData> m_columns;

@@ -276,7 +276,10 @@ private slots:
         ListBesideField fixture;
         TestList *list = fixture.list;
         QLineEdit *field = fixture.field;
+        bool opened = false;
+        list->handlers.Open = [&] { opened = true; };
         QVERIFY(fixture.show());
+        QVERIFY(opened);
         list->setFocus();
         QVERIFY(list->IsActive());
         field->setFocus();

@@ -14,6 +14,7 @@ class RecordingList : public Listbox {
 public:
     using Listbox::Listbox;
     QStringList events;
+    QStringList lifecycle;
     QSet<QPair<int, int>> backgrounds;
     QSet<QPair<int, int>> texts;
     bool allowDrag = false;
@@ -51,6 +52,8 @@ protected:
     }
     void onCollapseRow(int row) override { events << QStringLiteral("collapse %1").arg(row); }
     bool onDragRow(ListDragItem &, int) override { return allowDrag; }
+    void onOpen() override { lifecycle << QStringLiteral("open"); }
+    void onClose() override { lifecycle << QStringLiteral("close"); }
 };
 
 // Neither frame nor scroll bars: the columns share exactly the list's width.
@@ -84,6 +87,19 @@ private slots:
         QCOMPARE(list.Cell(0, 1), QStringLiteral("b"));
         QCOMPARE(list.Cell(0, 5), QStringLiteral("far"));
         QCOMPARE(list.Cell(0, -1), QStringLiteral("a\tb\tc\t"));
+    }
+
+    void openAndCloseAreRaisedOnce()
+    {
+        QWidget window;
+        auto *list = new RecordingList(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.hide();
+        window.show();
+        window.close();
+        list->raiseClose();
+        QCOMPARE(list->lifecycle, QStringList({"open", "close"}));
     }
 
     void badRowsRaise()

@@ -1585,9 +1585,9 @@ bool ListboxMergable::placeField(MergedLBEF *f, const MergedCells &B)
     } else if (v < x + w) {
         const int d = x + w - v;
         setScrollPositionX(ScrollPositionX() + d);
-        x = x - d + 1;
+        x -= d;
     }
-    int y = h0 + RowHeight() * (top - ScrollPosition()) - 1;
+    int y = h0 + RowHeight() * (top - ScrollPosition());
 
     // The lowest visible row.
     int hb = height();
@@ -1599,47 +1599,26 @@ bool ListboxMergable::placeField(MergedLBEF *f, const MergedCells &B)
     if (last == -1)
         return false;
 
-    int cb = Listbox::CellBorderBottom(lastRow, left);
-    if (cb == 0 && lastRow + 1 < ListCount())
-        cb = Listbox::CellBorderTop(lastRow + 1, left);
-    if (cb == 0)
-        cb = GridLinesHorizontal();
-    int h = 0;
-    if (last <= lastRow)
-        h = hb - y + 1;
-    else
-        h = B.Rows * RowHeight() - (cb == 5 ? 2 : (cb >= 2 && cb <= 4) ? 1 : 0);
-
-    int ct = Listbox::CellBorderTop(top, left);
-    if (ct == 0 && top > 0)
-        ct = Listbox::CellBorderBottom(top - 1, left);
-    if (ct == 0)
-        ct = GridLinesHorizontal();
-    if (ct == 4 || ct == 5) {
-        y += 2;
-        h -= 2;
-    } else if (ct == 3) {
-        y += 1;
-        h -= 1;
-    }
-    int cl = Listbox::CellBorderLeft(top, left);
-    if (cl == 0 && left > 0)
-        cl = Listbox::CellBorderRight(top, left - 1);
-    if (cl == 0)
-        cl = GridLinesVertical();
-    if (cl == 5) {
-        x += 1;
-        w -= 1;
-    }
-    int cr = Listbox::CellBorderRight(top, lastColumn);
-    if (cr == 0 && lastColumn + 1 < ColumnCount())
-        cr = Listbox::CellBorderLeft(top, lastColumn + 1);
-    if (cr == 0)
-        cr = GridLinesVertical();
-    if (cr == 5)
-        w -= 1;
+    // The list draws a cell's top and left border codes on its first pixels
+    // and its bottom and right ones, or the grid lines, on its last: the field
+    // covers the block inside those lines, so that none of them vanishes.
+    auto orGrid = [](int code, int grid) { return code == 0 ? grid : code; };
+    const int topLine = BorderThickness(Listbox::CellBorderTop(top, left));
+    const int leftLine = BorderThickness(Listbox::CellBorderLeft(top, left));
+    const int rightLine = BorderThickness(orGrid(Listbox::CellBorderRight(top, lastColumn), GridLinesVertical()));
+    const int bottomLine = BorderThickness(orGrid(Listbox::CellBorderBottom(lastRow, left), GridLinesHorizontal()));
+    int h = B.Rows * RowHeight() - bottomLine;
+    if (last <= lastRow) // the block runs past the visible rows
+        h = std::min(h, hb - y + 1);
+    y += topLine;
+    h -= topLine;
+    x += leftLine;
+    w -= leftLine + rightLine;
     // The field is a child of the list, so these are the list's coordinates.
-    f->setGeometry(x, y, std::max(w - 1, 0), std::max(h, 0));
+    f->setGeometry(x, y, std::max(w, 0), std::max(h, 0));
+    // The painted text runs from 4 px into the block to 6 px before its end
+    // (the text area, less what the text layout keeps free on its right).
+    f->setTextInsets(std::max(0, 4 - leftLine), std::max(0, 6 - rightLine));
     return true;
 }
 

@@ -9,10 +9,13 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextOption>
+
+#include <algorithm>
 
 namespace ListboxModule {
 
@@ -40,6 +43,9 @@ MergedLBEF::MergedLBEF(ListboxMergable *list) : QPlainTextEdit(list)
     setFrameShape(QFrame::NoFrame);
     setTabChangesFocus(false);
     document()->setDocumentMargin(1);
+    // The margins that place the text show the field's own colour too.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         guardEvent([this] { Event_TextChange(); });
     });
@@ -66,6 +72,7 @@ void MergedLBEF::setMultiLine(bool multiLine)
 {
     m_multiLine = multiLine;
     setLineWrapMode(multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    placeText();
 }
 
 bool MergedLBEF::ScrollBarVertical() const
@@ -99,6 +106,35 @@ void MergedLBEF::setAlignmentCode(int32_t code)
     QTextBlockFormat format;
     format.setAlignment(a);
     cursor.mergeBlockFormat(format);
+}
+
+void MergedLBEF::setTextInsets(int left, int right)
+{
+    m_insetLeft = left;
+    m_insetRight = right;
+    placeText();
+}
+
+void MergedLBEF::placeText()
+{
+    const int margin = int(document()->documentMargin());
+    int top = 0;
+    if (!m_multiLine)
+        top = std::max(0, (height() - fontMetrics().height()) / 2 - margin);
+    setViewportMargins(std::max(0, m_insetLeft - margin), top, std::max(0, m_insetRight - margin), 0);
+}
+
+void MergedLBEF::resizeEvent(QResizeEvent *e)
+{
+    QPlainTextEdit::resizeEvent(e);
+    placeText();
+}
+
+void MergedLBEF::changeEvent(QEvent *e)
+{
+    QPlainTextEdit::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        placeText();
 }
 
 void MergedLBEF::Open()

@@ -54,6 +54,10 @@ public:
     // Horizontal alignment code: 0 default, 1 left, 2 centre, 3 right.
     void setAlignmentCode(int32_t code);
     void SelectAll() { selectAll(); }
+    // How far from the field's left and right sides the text lies, so that it
+    // stays where the list painted it when the edit begins. A one-line field
+    // also centres its line in its height, as the list does.
+    void setTextInsets(int left, int right);
 
     // Registers with the list; runs once, also on first polish.
     void Open();
@@ -84,9 +88,15 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
+    void placeText();
+
     bool m_multiLine = false;
+    int m_insetLeft = 0;
+    int m_insetRight = 0;
     bool m_opened = false;
     bool m_closed = false;
     bool m_committing = false;

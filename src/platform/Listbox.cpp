@@ -25,17 +25,6 @@ const QColor GridColor(0xC8, 0xC8, 0xC8);
 const QColor BorderColor(0, 0, 0);
 const QColor HeaderColor(0xE8, 0xE8, 0xE8);
 
-int borderThickness(int code)
-{
-    switch (code) {
-    case 2:
-    case 3: return 1;
-    case 4: return 2;
-    case 5: return 3;
-    default: return 0;
-    }
-}
-
 } // namespace
 
 // --- ListColumn ---------------------------------------------------------------
@@ -783,6 +772,17 @@ void Listbox::paintDefaultText(Graphics &g, int row, int column, int x, int y)
     g.DrawString(text, left, y, qMax(1.0, g.Width() - left - 2), true);
 }
 
+int Listbox::BorderThickness(int code)
+{
+    switch (code) {
+    case 2:
+    case 3: return 1;
+    case 4: return 2;
+    case 5: return 3;
+    default: return 0;
+    }
+}
+
 void Listbox::paintBorders(Graphics &g, int row, int column)
 {
     const int w = g.Width();
@@ -791,7 +791,7 @@ void Listbox::paintBorders(Graphics &g, int row, int column)
         if (code == 0 || code == 1)
             return;
         g.setForeColor(grid ? GridColor : BorderColor);
-        const int t = borderThickness(code);
+        const int t = BorderThickness(code);
         if (code == 5) {
             // Two thin lines with a gap between them.
             for (int k : {0, 2}) {

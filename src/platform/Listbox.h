@@ -113,6 +113,8 @@ public:
     void setGridLinesHorizontal(int code);
     int GridLinesVertical() const { return m_gridVertical; }
     void setGridLinesVertical(int code);
+    // Pixels a border or grid-line code draws, inside the cell it belongs to.
+    static int BorderThickness(int code);
     int RowHeight() const { return m_rowHeight; }
     void setRowHeight(int height);
     int SelectionType() const { return m_selectionType; } // 0 single, 1 multiple

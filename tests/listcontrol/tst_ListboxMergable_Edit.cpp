@@ -61,9 +61,8 @@ private slots:
         QVERIFY(s.fieldShown());
         QVERIFY(s.grid.ActiveCell() == s.field);
         QVERIFY(s.grid.block(0, 1)->BeingEdited);
-        // Border 1 px, columns 40 + 50 + 40 from x 30: the field spans the block,
-        // starting a pixel above its row.
-        QCOMPARE(s.field->geometry(), QRect(31, 0, 129, 20));
+        // Border 1 px, columns 40 + 50 + 40 from x 30, no lines: the field is the block.
+        QCOMPARE(s.field->geometry(), QRect(31, 1, 130, 20));
         QCOMPARE(s.field->Text(), QStringLiteral("0,1"));
         QCOMPARE(s.field->OriginalText, QStringLiteral("0,1"));
         QCOMPARE(s.field->Row, 0);
@@ -82,6 +81,40 @@ private slots:
         QCOMPARE(s.field->Text(), QString());
         QCOMPARE(s.field->x(), -30000);
         QVERIFY(!s.field->isEnabled());
+    }
+
+    void fieldLeavesTheBlockLinesShowing_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<QList<int>>("codes"); // top, left, right, bottom
+        QTest::addColumn<QRect>("field");
+        // The block: columns 1-3, x 31 to 160, rows from y 1, 20 px each.
+        QTest::newRow("grid lines") << 1 << 2 << QList<int>{0, 0, 0, 0} << QRect(31, 1, 129, 19);
+        QTest::newRow("label divider") << 1 << 2 << QList<int>{0, 4, 0, 0} << QRect(33, 1, 127, 19);
+        QTest::newRow("lines switched off") << 1 << 2 << QList<int>{1, 1, 1, 1} << QRect(31, 1, 130, 20);
+        QTest::newRow("double borders") << 1 << 0 << QList<int>{5, 5, 5, 5} << QRect(34, 4, 124, 14);
+        QTest::newRow("thick top, thin bottom") << 1 << 0 << QList<int>{4, 0, 0, 3} << QRect(31, 3, 130, 17);
+        QTest::newRow("both rows") << 2 << 2 << QList<int>{0, 0, 0, 0} << QRect(31, 1, 129, 39);
+    }
+
+    void fieldLeavesTheBlockLinesShowing()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, grid);
+        QFETCH(QList<int>, codes);
+        QFETCH(QRect, field);
+        Strip s;
+        QVERIFY(s.ready());
+        s.grid.setGridLinesHorizontal(grid);
+        s.grid.setGridLinesVertical(grid);
+        s.grid.MergeCells(0, 1, rows, 3);
+        s.grid.setCellBorderTop(0, 1, 1, 1, codes[0]);
+        s.grid.setCellBorderLeft(0, 1, 1, 1, codes[1]);
+        s.grid.setCellBorderRight(0, 1, 1, 1, codes[2]);
+        s.grid.setCellBorderBottom(0, 1, 1, 1, codes[3]);
+        s.grid.EditCell(0, 2);
+        QCOMPARE(s.field->geometry(), field);
     }
 
     void escapeRestoresAndTakesThePlaceOfShortcuts()
@@ -190,8 +223,8 @@ private slots:
         s.grid.EditCell(1, 2);
         QCOMPARE(s.grid.EditingState(), EditStatus::CellEditor);
         QVERIFY(s.grid.ActiveCell() == s.field);
-        // The last visible row: the field reaches the bottom of the rows.
-        QCOMPARE(s.field->geometry(), QRect(71, 20, 49, 21));
+        // The field is the cell.
+        QCOMPARE(s.field->geometry(), s.grid.cellRect(1, 2));
         QTest::keyClicks(s.field, QStringLiteral("own"));
         QTest::keyClick(s.field, Qt::Key_Return);
         QCOMPARE(s.grid.Cell(1, 2), QStringLiteral("own"));

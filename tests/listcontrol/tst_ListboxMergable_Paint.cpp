@@ -38,6 +38,22 @@ struct Shown {
     }
 };
 
+// The box round the text in a rectangle: every pixel well apart from the
+// colour just inside its top-left corner, lines along its sides left out.
+QRect inkIn(const QImage &image, const QRect &area)
+{
+    const QRect inner = area.adjusted(3, 3, -3, -3);
+    const QColor back = image.pixelColor(inner.topLeft());
+    QRect ink;
+    for (int y = inner.top(); y <= inner.bottom(); ++y)
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - back.red()) + qAbs(c.green() - back.green()) + qAbs(c.blue() - back.blue()) > 200)
+                ink |= QRect(x, y, 1, 1);
+        }
+    return ink;
+}
+
 } // namespace
 
 class tst_ListboxMergable_Paint : public QObject {
@@ -193,6 +209,68 @@ private slots:
         s.click(2, 4, QPoint(5, 5));
         QCOMPARE(s.grid.EditingState(), EditStatus::ListEditor);
         s.grid.CommitEdit();
+    }
+
+    void labelStripPicture_data()
+    {
+        QTest::addColumn<int>("alignment"); // of the label being edited
+        QTest::newRow("left") << 1;
+        QTest::newRow("centred") << 2;
+        QTest::newRow("right") << 3;
+    }
+
+    // A label strip as the editor shows it; OMBIX_GRID_SHOT=<file.png> also
+    // saves the picture (with the centred label) to look at.
+    void labelStripPicture()
+    {
+        QFETCH(int, alignment);
+        TestGrid grid(2, 49, QStringList(49, QStringLiteral("28")).join(QLatin1Char(',')));
+        grid.setHasHeading(false);
+        grid.setRowHeight(27);
+        grid.setTextSize(10);
+        grid.setGridLinesHorizontal(2);
+        grid.setGridLinesVertical(2);
+        grid.resize(1400, 60);
+        auto *field = new MergedLBEF(&grid);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 49; ++c)
+                grid.setCell(r, c, QString::number(r * 49 + c + 1));
+        const struct {
+            int row, column, rows, columns;
+            const char *text;
+        } labels[] = {{0, 2, 1, 2, "KICK"}, {0, 6, 1, 4, "OVERHEADS"}, {0, 12, 1, 8, "DRUM SUBGROUP"},
+                      {0, 24, 2, 3, "PATCH"}, {1, 40, 1, 6, "VOCALS"}};
+        for (const auto &l : labels) {
+            grid.setCell(l.row, l.column, QString::fromLatin1(l.text));
+            grid.setCellAlignment(l.row, l.column, 2);
+            grid.MergeCells(l.row, l.column, l.rows, l.columns);
+            grid.setCellBorderLeft(l.row, l.column, 1, 1, 4);
+        }
+        grid.setCellBold(0, 12, true);
+        grid.setCellAlignment(1, 40, alignment);
+        grid.setCellType(1, 40, 3);
+        grid.setListIndex(1);
+        const QRect block = grid.cellRect(1, 40).united(grid.cellRect(1, 45));
+        const QRect painted = inkIn(grid.grab().toImage(), block);
+
+        grid.EditCell(1, 42);
+        QVERIFY(field->isVisibleTo(&grid));
+        const QImage image = grid.grab().toImage();
+        if (const QByteArray shot = qgetenv("OMBIX_GRID_SHOT"); !shot.isEmpty() && alignment == 2)
+            QVERIFY(image.save(QString::fromLocal8Bit(shot)));
+        // The field lies over the block inside its lines: the divider on its
+        // left, the grid lines on its other sides still show.
+        QCOMPARE(field->geometry(), block.adjusted(2, 0, -1, -1));
+
+        // The text stays where the list painted it when the edit begins.
+        field->moveCursor(QTextCursor::End);
+        field->setCursorWidth(0);
+        const QRect edited = inkIn(grid.grab().toImage(), block);
+        QVERIFY2(qAbs(edited.left() - painted.left()) <= 1 && qAbs(edited.top() - painted.top()) <= 1,
+                 qPrintable(QStringLiteral("painted at %1,%2, edited at %3,%4")
+                                .arg(painted.left()).arg(painted.top()).arg(edited.left()).arg(edited.top())));
     }
 
     void columnResizeRepaintsBlocks()

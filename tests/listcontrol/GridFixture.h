@@ -52,6 +52,9 @@ public:
     {
         return RealRowTag(row).as<ListboxModule::MergableRowInfo>();
     }
+    // The background hook of one cell, as the platform list raises it.
+    bool paintBackground(Graphics &g, int row, int column) { return onCellBackgroundPaint(g, row, column); }
+
     // What the list itself stores for a cell, past every redirection.
     QString stored(int row, int column) const { return Listbox::Cell(row, column); }
     int storedType(int row, int column) const { return Listbox::CellType(row, column); }

@@ -1,5 +1,7 @@
 #include "GridFixture.h"
+#include "RecordingGraphics.h"
 
+#include "platform/Exceptions.h"
 #include "platform/Graphics.h"
 
 #include <QImage>
@@ -134,6 +136,92 @@ private slots:
         QVERIFY(ink);
         // The covered cells hold no text of their own.
         QCOMPARE(s.grid.stored(0, 2), QString());
+    }
+
+    void blockTextPlacement_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QList<int>>("vertical"); // VertAlign, VertOffset set by the holder; none: no handler
+        QTest::addColumn<QList<int>>("drawn");    // x, baseline, width, condensed, in the anchor cell
+        QTest::addColumn<QString>("error");
+        const QString longText(20, QLatin1Char('W'));
+        const QString bad = QStringLiteral("ListboxModule.ListboxMergable.CellBackgroundPaint: undefined value for ");
+        // One row, columns of 30, 40 and 50: the text area is 114 wide from x 4;
+        // characters 6 wide, lines 12 high with ascent 9.
+        QTest::newRow("right") << "ABCDE" << 3 << 0 << QList<int>{} << QList<int>{4 + 84, 13, 30, 1} << QString();
+        QTest::newRow("right, too long") << longText << 3 << 0 << QList<int>{} << QList<int>{4, 13, 114, 1} << QString();
+        QTest::newRow("centred") << "ABCDE" << 2 << 0 << QList<int>{} << QList<int>{4 + 42, 13, 72, 1} << QString();
+        QTest::newRow("left, offset") << "ABCDE" << 1 << 5 << QList<int>{} << QList<int>{4 + 5, 13, 109, 1} << QString();
+        QTest::newRow("top, offset") << "ABCDE" << 1 << 0 << QList<int>{1, 5} << QList<int>{4, 5 + 9, 114, 1} << QString();
+        QTest::newRow("bottom, offset") << "ABCDE" << 1 << 0 << QList<int>{3, 5} << QList<int>{4, 8 + 9, 114, 1} << QString();
+        QTest::newRow("decimal 3.25") << "3.25" << 4 << -20 << QList<int>{1, 0} << QList<int>{4 + 81, 9, 0, 0} << QString();
+        QTest::newRow("decimal 12.5") << "12.5" << 4 << -20 << QList<int>{1, 0} << QList<int>{4 + 75, 9, 0, 0} << QString();
+        QTest::newRow("decimal 7") << "7" << 4 << -20 << QList<int>{1, 0} << QList<int>{4 + 87, 9, 0, 0} << QString();
+        QTest::newRow("bad VertAlign") << "ABCDE" << 1 << 0 << QList<int>{9, 0} << QList<int>{} << bad + "VertAlign: 9";
+        QTest::newRow("bad VertAlign, decimal") << "3.25" << 4 << 0 << QList<int>{7, 0} << QList<int>{} << bad + "VertAlign: 7";
+        QTest::newRow("bad HorizAlign") << "ABCDE" << 6 << 0 << QList<int>{9, 0} << QList<int>{} << bad + "HorizAlign: 6";
+    }
+
+    void blockTextPlacement()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, alignment);
+        QFETCH(int, offset);
+        QFETCH(QList<int>, vertical);
+        QFETCH(QList<int>, drawn);
+        QFETCH(QString, error);
+        TestGrid grid(6, 6, QStringLiteral("30,30,30,40,50,30"));
+        grid.MergeCells(4, 2, 1, 3);
+        grid.setCell(4, 3, text);
+        grid.setCellAlignment(4, 4, alignment);
+        grid.setCellAlignmentOffset(4, 2, offset);
+        if (!vertical.isEmpty())
+            grid.handlers.CellTextPaint = [&](Graphics &, int row, int column, int, int, bool, int &VertAlign,
+                                              int &VertOffset, int &) {
+                if (row != 4 || column != 2)
+                    return true;
+                VertAlign = vertical[0];
+                VertOffset = vertical[1];
+                return false;
+            };
+        RecordingGraphics g(30, 20);
+        QString raised;
+        try {
+            QVERIFY(grid.paintBackground(g, 4, 2));
+        } catch (const OutOfBoundsException &e) {
+            raised = e.message();
+        }
+        QCOMPARE(raised, error);
+        QVERIFY(grid.SupressTextPaint); // the cell's own text step draws nothing
+        if (drawn.isEmpty()) {
+            QVERIFY(g.texts.isEmpty());
+            return;
+        }
+        QCOMPARE(g.textsDrawn(), QStringList{text});
+        const RecordingGraphics::Text &t = g.texts.first();
+        QCOMPARE((QList<int>{int(t.x), int(t.y), int(t.width), int(t.condense)}), drawn);
+        if (alignment == 4) // the end of the text area goes back to the background
+            QCOMPARE(g.fills.last().x, 4.0 + 114 - 2);
+    }
+
+    void holderBackgroundSetsTheTextColour()
+    {
+        TestGrid grid(6, 6, QStringLiteral("30,30,30,40,50,30"));
+        grid.MergeCells(4, 2, 2, 3);
+        grid.handlers.CellBackgroundPaint = [](Graphics &g, int, int, bool) {
+            g.setForeColor(QColor(255, 0, 0));
+            g.FillRect(0, 0, g.Width(), g.Height());
+            return true;
+        };
+        RecordingGraphics g(40, 20);
+        QVERIFY(grid.paintBackground(g, 5, 3));
+        QCOMPARE(g.fills.size(), 1); // the holder's fill only
+        // The holder drew the whole block from its corner, 30 px left of and a row above this cell.
+        QCOMPARE((QList<double>{g.fills[0].x, g.fills[0].y, g.fills[0].w, g.fills[0].h}), (QList<double>{-30, -20, 120, 40}));
+        QCOMPARE(g.texts.size(), 1);
+        QCOMPARE(g.texts[0].color, QColor(0xFF, 0xFF, 0xFE));
     }
 
     void selectedBlockLooksSelectedInEveryCell()

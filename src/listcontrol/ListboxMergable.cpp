@@ -1579,9 +1579,9 @@ bool ListboxMergable::placeField(MergedLBEF *f, const MergedCells &B)
     if (v < 0)
         return false;
     v += 1;
-    if (v <= w) {
-        w = v;
-        x = 0;
+    if (v - b <= w) { // wider than the rows shown: the field spans them
+        w = v - b;
+        x = b;
     } else if (v < x + w) {
         const int d = x + w - v;
         setScrollPositionX(ScrollPositionX() + d);

@@ -117,6 +117,36 @@ private slots:
         QCOMPARE(s.field->geometry(), field);
     }
 
+    void fieldBringsTheBlockIntoView_data()
+    {
+        QTest::addColumn<int>("scrolledTo");
+        QTest::addColumn<QList<int>>("block"); // left column, columns
+        QTest::addColumn<QRect>("field");
+        QTest::addColumn<int>("scrolled");
+        // 148 px of columns 30, 40, 50, 40, 40, 40 show, from x 1.
+        QTest::newRow("fits") << 0 << QList<int>{0, 2} << QRect(1, 1, 70, 20) << 0;
+        QTest::newRow("right end hidden") << 0 << QList<int>{1, 3} << QRect(19, 1, 130, 20) << 12;
+        QTest::newRow("wider than shown") << 0 << QList<int>{0, 6} << QRect(1, 1, 148, 20) << 0;
+        QTest::newRow("left end hidden") << 80 << QList<int>{1, 1} << QRect(1, 1, 40, 20) << 30;
+    }
+
+    void fieldBringsTheBlockIntoView()
+    {
+        QFETCH(int, scrolledTo);
+        QFETCH(QList<int>, block);
+        QFETCH(QRect, field);
+        QFETCH(int, scrolled);
+        Strip s;
+        s.grid.resize(150, 60);
+        QVERIFY(s.ready());
+        s.grid.setScrollPositionX(scrolledTo);
+        QCOMPARE(s.grid.ScrollPositionX(), scrolledTo);
+        s.grid.MergeCells(0, block[0], 1, block[1]);
+        s.grid.EditCell(0, block[0]);
+        QCOMPARE(s.field->geometry(), field);
+        QCOMPARE(s.grid.ScrollPositionX(), scrolled);
+    }
+
     void escapeRestoresAndTakesThePlaceOfShortcuts()
     {
         Strip s;

@@ -11,6 +11,7 @@ class TestGrid : public ListboxModule::ListboxMergable {
 public:
     using ListboxMergable::CustomEdit;
     using ListboxMergable::EFEvent;
+    using ListboxMergable::ListBackgroundColor;
     using ListboxMergable::ParentStack;
     using ListboxMergable::RealCellTag;
     using ListboxMergable::RealRowTag;

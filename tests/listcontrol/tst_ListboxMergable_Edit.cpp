@@ -147,6 +147,37 @@ private slots:
         QCOMPARE(s.grid.ScrollPositionX(), scrolled);
     }
 
+    void fieldTakesTheRowColour_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QColor>("back");
+        QTest::addColumn<QColor>("altBack");
+        QTest::addColumn<QColor>("field"); // invalid: the list's own background
+        const QColor grey(0xE0, 0xE0, 0xE0), light(0xF0, 0xF0, 0xF0), none;
+        QTest::newRow("even row") << 0 << grey << light << grey;
+        QTest::newRow("even row, no colour") << 0 << none << light << none;
+        QTest::newRow("odd row") << 1 << grey << light << light;
+        QTest::newRow("odd row, no alternate") << 1 << grey << none << grey;
+        QTest::newRow("odd row, no colours") << 1 << none << none << none;
+    }
+
+    void fieldTakesTheRowColour()
+    {
+        QFETCH(int, row);
+        QFETCH(QColor, back);
+        QFETCH(QColor, altBack);
+        QFETCH(QColor, field);
+        Strip s;
+        QVERIFY(s.ready());
+        s.grid.BackColor = back;
+        s.grid.AltBackColor = altBack;
+        s.grid.MergeCells(row, 1, 1, 2);
+        s.grid.EditCell(row, 1); // its row is selected now: the field still takes the row colour
+        QVERIFY(s.grid.Selected(row));
+        const QColor expected = field.isValid() ? field : TestGrid::ListBackgroundColor();
+        QCOMPARE(s.field->palette().color(QPalette::Base), expected);
+    }
+
     void escapeRestoresAndTakesThePlaceOfShortcuts()
     {
         Strip s;

@@ -104,6 +104,39 @@ private slots:
         QCOMPARE(t.grid.RowDepth(1), 0);
     }
 
+    void mergingChildrenSetsTheirConnectors_data()
+    {
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("rows");
+        // Per merged row: last child, its connection at level 0, cut from its parent.
+        QTest::addColumn<QList<QList<int>>>("rowData");
+        // Rows 1 to 3 are the children a, b and c of folder F; c is its last child.
+        QTest::newRow("down to the last child") << 1 << 3
+                                                << QList<QList<int>>{{1, 0, 1}, {1, 1, 0}, {1, 2, 1}};
+        QTest::newRow("above the last child") << 1 << 2 << QList<QList<int>>{{0, 0, 0}, {0, 0, 1}};
+        QTest::newRow("one row") << 2 << 1 << QList<QList<int>>{{0, 0, 0}};
+    }
+
+    void mergingChildrenSetsTheirConnectors()
+    {
+        QFETCH(int, top);
+        QFETCH(int, rows);
+        QFETCH(QList<QList<int>>, rowData);
+        Tree t;
+        t.withThirdChild = true;
+        t.grid.setExpanded(0, true);
+        QCOMPARE(t.grid.ListCount(), 5);
+        for (int r = 1; r <= 3; ++r)
+            t.grid.record(r)->InhibitParentConnection = true;
+        t.grid.MergeCells(top, 0, rows, 1);
+        for (int i = 0; i < rows; ++i) {
+            auto info = t.grid.record(top + i);
+            const int level0 = info->ConnectionList.empty() ? -1 : int(info->ConnectionList[0]);
+            const QList<int> got{int(info->IsLastChild), level0, int(info->InhibitParentConnection)};
+            QCOMPARE(got, rowData[i]);
+        }
+    }
+
     void inhibitConnectorMarksTheWholeBlock()
     {
         Tree t;

@@ -361,6 +361,43 @@ private slots:
                                 .arg(painted.left()).arg(painted.top()).arg(edited.left()).arg(edited.top())));
     }
 
+    void columnResizeStartsNearAnEdge_data()
+    {
+        QTest::addColumn<int>("fromEdge");
+        QTest::addColumn<bool>("resizable");
+        QTest::addColumn<int>("blockColumn"); // a two-row block one column wide
+        QTest::addColumn<bool>("listResizes");
+        QTest::newRow("3 px left") << -3 << true << 1 << true;
+        QTest::newRow("3 px right") << 3 << true << 1 << true;
+        QTest::newRow("4 px away") << 4 << true << 1 << false;
+        QTest::newRow("not resizable") << 0 << false << 1 << false;
+        QTest::newRow("block in the next column") << 0 << true << 2 << true;
+        QTest::newRow("block in the column before") << 0 << true << 0 << true;
+        QTest::newRow("no block near") << 0 << true << 4 << false;
+    }
+
+    void columnResizeStartsNearAnEdge()
+    {
+        QFETCH(int, fromEdge);
+        QFETCH(bool, resizable);
+        QFETCH(int, blockColumn);
+        QFETCH(bool, listResizes);
+        Shown s;
+        s.grid.setHasHeading(true);
+        s.grid.setColumnsResizable(true);
+        s.grid.Column(1).setUserResizable(resizable);
+        s.grid.MergeCells(0, blockColumn, 2, 1);
+        QVERIFY(s.ready());
+        // Column 1's right edge: border 1 + 30 + 40.
+        auto at = [&](int x) { return s.grid.viewport()->mapFrom(&s.grid, QPoint(x, 5)); };
+        QTest::mousePress(s.grid.viewport(), Qt::LeftButton, {}, at(71 + fromEdge));
+        QTest::mouseMove(s.grid.viewport(), at(71 + fromEdge + 10));
+        // The list's own resize shows the splitter; the platform's shows none.
+        QCOMPARE(s.grid.viewport()->testAttribute(Qt::WA_SetCursor), listResizes);
+        QTest::mouseRelease(s.grid.viewport(), Qt::LeftButton, {}, at(71 + fromEdge + 10));
+        QVERIFY(!s.grid.viewport()->testAttribute(Qt::WA_SetCursor));
+    }
+
     void columnResizeRepaintsBlocks()
     {
         Shown s;

@@ -6,6 +6,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/KeyboardState.h"
+#include "platform/LineEndings.h"
 #include "platform/UnhandledException.h"
 
 #include <QApplication>
@@ -23,18 +24,8 @@ namespace ListboxModule {
 
 namespace {
 
-const QString &EndOfLine()
-{
-    static const QString eol = QStringLiteral("\n");
-    return eol;
-}
-
-QString ReplaceLineEndings(QString text)
-{
-    text.replace(QLatin1String("\r\n"), EndOfLine());
-    text.replace(QLatin1Char('\r'), EndOfLine());
-    return text;
-}
+using LineEndings::EndOfLine;
+using LineEndings::ReplaceLineEndings;
 
 bool isUnset(const QColor &color) { return !color.isValid() || (color.rgb() & 0xFFFFFF) == 0; }
 

@@ -3,6 +3,7 @@
 #include "listcontrol/ListboxMergable.h"
 #include "platform/Exceptions.h"
 #include "platform/KeyCode.h"
+#include "platform/LineEndings.h"
 #include "platform/UnhandledException.h"
 
 #include <QContextMenuEvent>
@@ -20,12 +21,6 @@
 namespace ListboxModule {
 
 namespace {
-
-const QString &lineEnding()
-{
-    static const QString eol = QStringLiteral("\n");
-    return eol;
-}
 
 const QString &tabText()
 {
@@ -180,7 +175,7 @@ bool MergedLBEF::Event_KeyDown(const QString &key, bool optionKey)
     if (code != 27) {
         if (m_multiLine) {
             if (code == 13 && !optionKey) {
-                insertPlainText(lineEnding());
+                insertPlainText(LineEndings::EndOfLine());
                 return true;
             }
             if (code == 9 && optionKey) {
@@ -188,7 +183,7 @@ bool MergedLBEF::Event_KeyDown(const QString &key, bool optionKey)
                 return true;
             }
         } else if (optionKey && (code == 13 || code == 9)) {
-            insertPlainText(code == 13 ? lineEnding() : tabText());
+            insertPlainText(code == 13 ? LineEndings::EndOfLine() : tabText());
             return true;
         }
     } else {

@@ -555,8 +555,7 @@ void Listbox::setScrollPosition(int row)
     m_scrollRow = row;
     verticalScrollBar()->setValue(row);
     if (m_editRow >= 0)
-        m_editor->setGeometry(QRect(toViewport(cellRect(m_editRow, m_editColumn).topLeft()),
-                                    cellRect(m_editRow, m_editColumn).size()));
+        m_editor->setGeometry(editorRect(m_editRow, m_editColumn));
     viewport()->update();
 }
 
@@ -1229,7 +1228,6 @@ void Listbox::EditCell(int row, int column)
     if (m_editRow >= 0)
         endEdit(true);
     scrollToRow(row);
-    const QRect rect = cellRect(row, column);
     m_editRow = row;
     m_editColumn = column;
     m_editOriginal = Listbox::Cell(row, column);
@@ -1242,11 +1240,23 @@ void Listbox::EditCell(int row, int column)
     f.setItalic(m_italic || CellItalic(row, column));
     m_editor->setFont(f);
     m_editor->setText(m_editOriginal);
-    m_editor->setGeometry(QRect(toViewport(rect.topLeft()), rect.size()));
+    m_editor->setGeometry(editorRect(row, column));
     m_editor->show();
     m_editor->setFocus();
     m_editor->selectAll();
     onCellGotFocus(row, column);
+}
+
+QRect Listbox::editorRect(int row, int column) const
+{
+    // Inside the lines the cell draws, so that none of them vanishes under it.
+    const CellData *cell = cellAt(row, column);
+    auto drawn = [](int code, int grid) { return BorderThickness(code == 0 ? grid : code); };
+    const QRect rect = cellRect(row, column);
+    return QRect(toViewport(rect.topLeft()), rect.size())
+        .adjusted(BorderThickness(cell ? cell->borderLeft : 0), BorderThickness(cell ? cell->borderTop : 0),
+                  -drawn(cell ? cell->borderRight : 0, m_gridVertical),
+                  -drawn(cell ? cell->borderBottom : 0, m_gridHorizontal));
 }
 
 void Listbox::CommitEdit() { endEdit(true); }

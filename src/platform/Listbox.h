@@ -360,6 +360,8 @@ private:
     const RowData &rowAt(int row) const;
     RowData &rowAt(int row);
     const CellData *cellAt(int row, int column) const;
+    // Where the cell editor goes over a cell, in the viewport.
+    QRect editorRect(int row, int column) const;
     CellData &cellFor(int row, int column);
     ColumnData &columnAt(int index);
     const ColumnData &columnAt(int index) const;

@@ -359,6 +359,13 @@ private slots:
         QVERIFY2(qAbs(edited.left() - painted.left()) <= 1 && qAbs(edited.top() - painted.top()) <= 1,
                  qPrintable(QStringLiteral("painted at %1,%2, edited at %3,%4")
                                 .arg(painted.left()).arg(painted.top()).arg(edited.left()).arg(edited.top())));
+
+        // A plain label is edited in the list's own editor, inside the cell's grid lines too.
+        grid.EditCell(0, 45);
+        QWidget *editor = grid.ActiveCell();
+        QVERIFY(editor && editor != field && editor->isVisibleTo(&grid));
+        QCOMPARE(QRect(editor->mapTo(&grid, QPoint(0, 0)), editor->size()), grid.cellRect(0, 45).adjusted(0, 0, -1, -1));
+        grid.CommitEdit();
     }
 
     void columnResizeStartsNearAnEdge_data()

@@ -405,6 +405,38 @@ private slots:
         QVERIFY(!s.grid.viewport()->testAttribute(Qt::WA_SetCursor));
     }
 
+    void columnResizeKeepsItsLimits_data()
+    {
+        QTest::addColumn<QString>("widths");
+        QTest::addColumn<int>("maximum"); // of column 1; -1 none
+        QTest::addColumn<int>("dragTo");
+        QTest::addColumn<int>("width");
+        QTest::newRow("free") << widths << -1 << 200 << 200 - 31;
+        QTest::newRow("its maximum") << widths << 60 << 200 << 60;
+        QTest::newRow("proportional list: up to the neighbour") << QStringLiteral("30,40,50,40,40,*") << -1 << 200 << 90;
+    }
+
+    void columnResizeKeepsItsLimits()
+    {
+        QFETCH(QString, widths);
+        QFETCH(int, maximum);
+        QFETCH(int, dragTo);
+        QFETCH(int, width);
+        TestGrid grid(3, 6, widths);
+        grid.resize(400, 84);
+        grid.setHasHeading(true);
+        grid.setColumnsResizable(true);
+        grid.Column(1).setMaxWidthActual(maximum);
+        grid.MergeCells(0, 1, 2, 2);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        auto at = [&](int x) { return grid.viewport()->mapFrom(&grid, QPoint(x, 5)); };
+        QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, at(71));
+        QTest::mouseMove(grid.viewport(), at(dragTo));
+        QCOMPARE(grid.Column(1).WidthActual(), width);
+        QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, at(dragTo));
+    }
+
     void columnResizeRepaintsBlocks()
     {
         Shown s;

@@ -6,6 +6,7 @@
 // Both must stay far below a 60 Hz frame (16.7 ms).
 
 #include "harness/Bench.h"
+#include "harness/StripList.h"
 #include "listcontrol/ListboxMergable.h"
 
 #include <QApplication>
@@ -22,23 +23,8 @@ const QSize StripSize(1400, 40);
 
 void fill(ListboxModule::ListboxClass &list)
 {
-    list.setBorder(false);
-    list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list.setColumnCount(Columns);
-    list.setRowHeight(StripSize.height() / Rows);
-    list.setTextSize(10);
-    list.setGridLinesHorizontal(3);
-    list.setGridLinesVertical(3);
-    list.resize(StripSize);
-    list.DeleteAllRows();
-    for (int r = 0; r < Rows; ++r) {
-        QStringList texts;
-        for (int c = 0; c < Columns; ++c)
-            texts << QStringLiteral("Ch %1").arg(r * Columns + c + 1);
-        list.AddRow(texts);
-    }
-    list.setCellAlignment(-1, -1, 2);
+    Bench::fillStrip(list, Rows, Columns, StripSize,
+                     [](int r, int c) { return QStringLiteral("Ch %1").arg(r * Columns + c + 1); });
 }
 
 // Several merged labels per row, as an engineer lays out a strip.

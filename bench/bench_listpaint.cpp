@@ -4,6 +4,7 @@
 // QPainter directly. A repaint must stay far below a 60 Hz frame (16.7 ms).
 
 #include "harness/Bench.h"
+#include "harness/StripList.h"
 #include "listcontrol/ListboxClass.h"
 
 #include <QApplication>
@@ -54,22 +55,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
 
     ListboxModule::ListboxClass list;
-    list.setBorder(false);
-    list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list.setColumnCount(Columns);
-    list.setRowHeight(StripSize.height() / Rows);
-    list.setTextSize(10);
-    list.setGridLinesHorizontal(3);
-    list.setGridLinesVertical(3);
-    list.resize(StripSize);
-    for (int r = 0; r < Rows; ++r) {
-        QStringList texts;
-        for (int c = 0; c < Columns; ++c)
-            texts << label(r, c);
-        list.AddRow(texts);
-    }
-    list.setCellAlignment(-1, -1, 2);
+    Bench::fillStrip(list, Rows, Columns, StripSize, label);
     list.setCellBorderLeft(0, 12, 2, 1, 4);
     list.setCellBold(0, -1, true);
 

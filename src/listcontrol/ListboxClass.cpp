@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/KeyboardState.h"
+#include "platform/LineEndings.h"
 #include "platform/ScopedPush.h"
 
 #include <QApplication>
@@ -13,29 +14,15 @@
 
 namespace ListboxModule {
 
-namespace {
+using LineEndings::EndOfLine;
+using LineEndings::ReplaceLineEndings;
 
-// The platform's line ending; cells hold it between the lines of a text.
-const QString &EndOfLine()
-{
-    static const QString eol = QStringLiteral("\n");
-    return eol;
-}
+namespace {
 
 const QString &Ellipsis()
 {
     static const QString ellipsis = QString(QChar(0x2026));
     return ellipsis;
-}
-
-QString ReplaceLineEndings(const QString &text, const QString &eol)
-{
-    QString result = text;
-    result.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (eol != QLatin1String("\n"))
-        result.replace(QLatin1Char('\n'), eol);
-    return result;
 }
 
 bool isUnset(const QColor &color) { return !color.isValid() || (color.rgb() & 0xFFFFFF) == 0; }
@@ -157,7 +144,7 @@ bool ListboxClass::onCellClick(int row, int column, int x, int y)
 
 void ListboxClass::onCellLostFocus(int row, int column)
 {
-    setCell(row, column, ReplaceLineEndings(Cell(row, column), EndOfLine()));
+    setCell(row, column, ReplaceLineEndings(Cell(row, column)));
     Event_CellLostFocus(row, column);
 }
 

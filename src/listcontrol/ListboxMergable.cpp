@@ -694,17 +694,15 @@ void ListboxMergable::AddFolder(const QString &text)
 void ListboxMergable::InsertRow(int row, const QString &text, int indent)
 {
     ListboxClass::InsertRow(row, text, indent);
-    // Also at row 0: the blocks below must move down with their rows.
-    if (row >= 0 && row < ListCount())
-        Insertlogic(row);
+    // Also at row 0: the blocks below must move down with their rows. A row
+    // past either end lands at that end.
+    Insertlogic(std::clamp(row, 0, ListCount() - 1));
 }
 
 void ListboxMergable::InsertFolder(int row, const QString &text, int indent)
 {
-    const int before = ListCount();
     ListboxClass::InsertFolder(row, text, indent);
-    if (row >= 0 && row < before)
-        Insertlogic(row);
+    Insertlogic(std::clamp(row, 0, ListCount() - 1));
 }
 
 void ListboxMergable::Insertlogic(int a)
@@ -1804,6 +1802,14 @@ void ListboxMergable::restoreRow(int row, const SavedRow &s)
         setSelected(row, true);
 }
 
+int ListboxMergable::blockReach(int row, int last) const
+{
+    for (int r = row + 1; r <= last && r < ListCount(); ++r)
+        if (auto ri = rowRecord(r))
+            last = std::max(last, ri->LastRow());
+    return last;
+}
+
 void ListboxMergable::onCollapseRow(int row)
 {
     if (handlers.CollapseRow)
@@ -1831,7 +1837,7 @@ void ListboxMergable::onCollapseRow(int row)
     // A block of the folder row goes on below it: keep its rows at the folder's level.
     if (row == n - 1)
         return;
-    const int l = info->LastRow();
+    const int l = blockReach(row, info->LastRow());
     std::vector<SavedRow> saved;
     for (int r = row + 1; r <= l; ++r) {
         SavedRow s = saveRow(r);
@@ -1888,7 +1894,7 @@ void ListboxMergable::onCollapseRow(int row)
 void ListboxMergable::Event_ExpandRow(int row)
 {
     auto info = rowRecord(row);
-    const int e = info ? info->LastRow() : -1;
+    const int e = info ? blockReach(row, info->LastRow()) : -1;
     if (e <= row) {
         if (handlers.ExpandRow)
             handlers.ExpandRow(row);

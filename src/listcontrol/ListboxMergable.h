@@ -207,6 +207,10 @@ private:
     struct SavedRow;
     SavedRow saveRow(int row) const;
     void restoreRow(int row, const SavedRow &s);
+    // The last row that the blocks of the rows below `row` down to `last`
+    // reach, following every block that starts there on down: those rows move
+    // with the folder's block, or a block of theirs would be torn apart.
+    int blockReach(int row, int last) const;
     void InvalidateBlocks(const std::vector<std::shared_ptr<MergedCells>> &blocks);
 
     MergedLBEF *EF() const;

@@ -456,6 +456,9 @@ private slots:
         QTest::newRow("at its top row") << 2 << 3 << 3;
         QTest::newRow("at row 0") << 0 << 3 << 3;
         QTest::newRow("below") << 5 << 2 << 3;
+        // A row before the first lands at row 0, one past the end at the end.
+        QTest::newRow("before row 0") << -1 << 3 << 3;
+        QTest::newRow("past the end") << 9 << 2 << 3;
     }
 
     void insertRows()
@@ -470,6 +473,7 @@ private slots:
         QCOMPARE(b->TopRow, newTop);
         QCOMPARE(b->Rows, newRows);
         QCOMPARE(g.stored(newTop, 1), QStringLiteral("2,1"));
+        QVERIFY(g.block(newTop, 1) == b);
         if (newRows == 4) {
             QVERIFY(g.block(at, 1) == b && g.block(at, 2) == b);
             QCOMPARE(g.storedType(at, 2), 1);
@@ -481,6 +485,10 @@ private slots:
         g.AddRow(QStringLiteral("end"));
         QCOMPARE(b->TopRow, newTop);
         QCOMPARE(b->Rows, newRows);
+        // A folder row moves the block the same way.
+        g.InsertFolder(at, QStringLiteral("folder"));
+        QCOMPARE(b->TopRow, std::max(at, 0) <= newTop ? newTop + 1 : newTop);
+        checkBlockInvariants(g);
     }
 
     void removingARowThatIsNotThereMovesNothing()

@@ -88,6 +88,38 @@ private slots:
         QCOMPARE(t.grid.Cell(1, 1), QStringLiteral("after"));
     }
 
+    void chainedBlocksStayWholeThroughExpandAndCollapse()
+    {
+        // A block from the collapsed folder F over "x", and one from "x" over "y".
+        TestGrid g(0, 2);
+        g.setHierarchical(true);
+        g.handlers.ExpandRow = [&](int) {
+            g.AddRow(QStringLiteral("a"));
+            g.AddRow(QStringLiteral("b"));
+        };
+        g.AddFolder(QStringLiteral("F"));
+        g.AddRow(QStringLiteral("x"));
+        g.AddRow(QStringLiteral("y"));
+        g.MergeCells(0, 1, 2, 1);
+        g.MergeCells(1, 0, 2, 1);
+        auto chained = g.block(1, 0);
+
+        g.setExpanded(0, true);
+        // Both rows of the second block come under F, before its own children.
+        QCOMPARE(g.ListCount(), 5);
+        QCOMPARE(chained->TopRow, 1);
+        QCOMPARE(chained->Rows, 2);
+        QCOMPARE(g.RowDepth(2), 1);
+        QCOMPARE(g.Cell(3, 0), QStringLiteral("a"));
+
+        g.setExpanded(0, false);
+        QCOMPARE(g.ListCount(), 3);
+        QVERIFY(g.block(1, 0) == chained && g.block(2, 0) == chained);
+        QCOMPARE(chained->TopRow, 1);
+        QCOMPARE(chained->Rows, 2);
+        QCOMPARE(g.Cell(2, 0), QStringLiteral("x"));
+    }
+
     void collapsingHidesChildrenThatRunToTheEnd()
     {
         Tree t;

@@ -1,0 +1,289 @@
+#include "GridFixture.h"
+
+#include "platform/Exceptions.h"
+
+#include <QHash>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <array>
+#include <limits>
+
+using namespace ListboxModule;
+
+// Random sequences of the operations that create, move and dissolve blocks;
+// after every step the block model must still be whole. A failure names the
+// seed, the step and the operation, so the sequence can be replayed.
+namespace {
+
+enum class Op { Merge, UnMergeOne, UnMergeAll, InsertRow, RemoveRow, AddRow, SetCell, DeleteAll, Toggle };
+
+constexpr int Columns = 12;
+
+QString rect(int r, int c, int rs, int cs) { return QStringLiteral("(%1,%2 %3x%4)").arg(r).arg(c).arg(rs).arg(cs); }
+
+// Every distinct block, in the order the cells first meet it.
+std::vector<std::shared_ptr<MergedCells>> blocksOf(const TestGrid &g)
+{
+    std::vector<std::shared_ptr<MergedCells>> out;
+    for (int r = 0; r < g.ListCount(); ++r)
+        for (int c = 0; c < g.ColumnCount(); ++c)
+            if (auto b = g.block(r, c); b && std::find(out.begin(), out.end(), b) == out.end())
+                out.push_back(b);
+    return out;
+}
+
+// A covered cell holds no text, but a row that lands inside a block keeps the
+// text it was inserted or added with ("i7", "n3"; every other text of these
+// grids has a dot or starts otherwise), just as the list would show it again
+// once the block is dissolved.
+bool insertedText(const QString &text)
+{
+    static const QRegularExpression inserted(QStringLiteral("^[in][0-9]+$"));
+    return text.isEmpty() || inserted.match(text).hasMatch();
+}
+
+// The first broken rule of the block model, or an empty text.
+QString brokenRule(const TestGrid &g)
+{
+    const auto blocks = blocksOf(g);
+    for (const auto &b : blocks) {
+        const QString name = rect(b->TopRow, b->LeftColumn, b->Rows, b->Columns);
+        if (b->Rows < 1 || b->Columns < 1 || b->TopRow < 0 || b->LeftColumn < 0 || b->LastRow() >= g.ListCount()
+            || b->LastColumn() >= g.ColumnCount())
+            return QStringLiteral("block %1 lies outside the list of %2 rows").arg(name).arg(g.ListCount());
+        // One object for every cell of its rectangle; since a cell holds one
+        // tag, this also keeps blocks from overlapping.
+        for (int r = b->TopRow; r <= b->LastRow(); ++r)
+            for (int c = b->LeftColumn; c <= b->LastColumn(); ++c) {
+                if (g.block(r, c) != b)
+                    return QStringLiteral("cell (%1,%2) does not hold block %3").arg(r).arg(c).arg(name);
+                if ((r != b->TopRow || c != b->LeftColumn) && (!insertedText(g.stored(r, c)) || g.storedType(r, c) != 1))
+                    return QStringLiteral("covered cell (%1,%2) of %3 holds \"%4\" type %5")
+                        .arg(r).arg(c).arg(name, g.stored(r, c)).arg(g.storedType(r, c));
+            }
+    }
+    for (int r = 0; r < g.ListCount(); ++r) {
+        for (int c = 0; c < g.ColumnCount(); ++c)
+            if (auto b = g.block(r, c); b && (!b->ContainesRow(r) || c < b->LeftColumn || c > b->LastColumn()))
+                return QStringLiteral("cell (%1,%2) holds block %3 that does not cover it")
+                    .arg(r).arg(c).arg(rect(b->TopRow, b->LeftColumn, b->Rows, b->Columns));
+        auto record = g.record(r);
+        std::vector<std::shared_ptr<MergedCells>> listed = record ? record->MergedBlocks : decltype(listed){};
+        for (const auto &b : blocks) {
+            const auto n = std::count(listed.begin(), listed.end(), b);
+            if (n != (b->ContainesRow(r) ? 1 : 0))
+                return QStringLiteral("row %1 lists block %2 %3 times").arg(r).arg(
+                    rect(b->TopRow, b->LeftColumn, b->Rows, b->Columns)).arg(n);
+            listed.erase(std::remove(listed.begin(), listed.end(), b), listed.end());
+        }
+        if (!listed.empty())
+            return QStringLiteral("row %1 lists a block that holds no cell").arg(r);
+    }
+    return {};
+}
+
+// Every stored value and the block structure, blocks named by first meeting.
+QStringList snapshot(const TestGrid &g)
+{
+    const auto blocks = blocksOf(g);
+    auto id = [&](const std::shared_ptr<MergedCells> &b) {
+        const auto it = std::find(blocks.begin(), blocks.end(), b);
+        return it == blocks.end() ? QStringLiteral("?") : QString::number(it - blocks.begin());
+    };
+    QStringList out;
+    for (const auto &b : blocks)
+        out << rect(b->TopRow, b->LeftColumn, b->Rows, b->Columns);
+    for (int r = 0; r < g.ListCount(); ++r) {
+        QString row = QStringLiteral("row %1 depth %2:").arg(r).arg(g.RowDepth(r));
+        if (auto record = g.record(r)) {
+            row += QStringLiteral(" type %1 indent %2 blocks").arg(record->NodeType).arg(record->Indent);
+            for (const auto &b : record->MergedBlocks)
+                row += QLatin1Char(' ') + id(b);
+        }
+        out << row;
+        for (int c = 0; c < g.ColumnCount(); ++c) {
+            auto b = g.block(r, c);
+            out << QStringLiteral("%1|%2|%3%4%5%6|%7").arg(g.stored(r, c)).arg(g.storedType(r, c))
+                       .arg(g.storedLeft(r, c)).arg(g.storedRight(r, c)).arg(g.storedTop(r, c))
+                       .arg(g.storedBottom(r, c)).arg(b ? id(b) : QString());
+        }
+    }
+    return out;
+}
+
+// A grid, and for the tree two top-level folders whose two children are made
+// when the folder expands.
+struct RandomGrid {
+    TestGrid grid{0, Columns};
+    bool tree = false;
+    int made = 0;
+
+    explicit RandomGrid(bool hierarchical) : tree(hierarchical)
+    {
+        grid.setHierarchical(tree);
+        grid.handlers.ExpandRow = [this](int) {
+            for (int k = 0; k < 2; ++k)
+                addRow();
+        };
+        fill();
+    }
+
+    void addRow()
+    {
+        grid.AddRow(QStringLiteral("n%1").arg(made));
+        for (int c = 1; c < Columns; ++c)
+            grid.setCell(grid.LastIndex(), c, QStringLiteral("n%1.%2").arg(made).arg(c));
+        ++made;
+    }
+
+    void fill()
+    {
+        for (int k = 0; k < 4; ++k) {
+            if (tree && k % 2 == 1)
+                grid.AddFolder(QStringLiteral("F%1").arg(made++));
+            else
+                addRow();
+        }
+    }
+};
+
+} // namespace
+
+class tst_ListboxMergable_Invariants : public QObject {
+    Q_OBJECT
+private slots:
+    void randomOperationsKeepTheBlockModel_data()
+    {
+        QTest::addColumn<bool>("tree");
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1u, 7u, 42u, 88u, 90210u, 31337u}) {
+            QTest::addRow("flat %u", seed) << false << seed;
+            QTest::addRow("tree %u", seed) << true << seed;
+        }
+    }
+
+    void randomOperationsKeepTheBlockModel()
+    {
+        QFETCH(bool, tree);
+        QFETCH(quint32, seed);
+        RandomGrid t(tree);
+        TestGrid &g = t.grid;
+        QRandomGenerator rng(seed);
+        auto pick = [&](int low, int high) { return low + int(rng.bounded(quint32(high - low + 1))); };
+        constexpr int huge = std::numeric_limits<int>::max();
+
+        for (int step = 0; step < 300; ++step) {
+            // The tree gets its rows from its folders; inserting rows there
+            // belongs to the folder's expansion.
+            const Op op = tree ? std::array{Op::Merge, Op::Merge, Op::Merge, Op::UnMergeOne, Op::UnMergeAll,
+                                            Op::SetCell, Op::RemoveRow, Op::Toggle, Op::Toggle}[size_t(pick(0, 8))]
+                               : std::array{Op::Merge, Op::Merge, Op::Merge, Op::UnMergeOne, Op::UnMergeAll,
+                                            Op::InsertRow, Op::InsertRow, Op::RemoveRow, Op::RemoveRow, Op::AddRow,
+                                            Op::SetCell, Op::DeleteAll}[size_t(pick(0, 11))];
+            const int n = g.ListCount();
+            const QStringList before = snapshot(g);
+            QString what;
+            bool refused = false;
+            bool mustRefuse = false;
+            try {
+                switch (op) {
+                case Op::Merge: {
+                    int r = pick(-1, n), c = pick(-1, Columns), rs = pick(0, 3), cs = pick(0, 5);
+                    if (pick(0, 9) == 0)
+                        (pick(0, 1) ? rs : cs) = huge;
+                    what = QStringLiteral("MergeCells") + rect(r, c, rs, cs);
+                    mustRefuse = r < 0 || c < 0 || rs < 1 || cs < 1 || qint64(r) + rs > n || qint64(c) + cs > Columns;
+                    const QString text = mustRefuse ? QString() : g.Cell(r, c);
+                    g.MergeCells(r, c, rs, cs);
+                    QVERIFY2(!mustRefuse, qPrintable(what + QStringLiteral(": accepted")));
+                    auto b = g.block(r, c);
+                    QVERIFY2(b && b->LastRow() >= r + rs - 1 && b->LastColumn() >= c + cs - 1,
+                             qPrintable(what + QStringLiteral(": the block does not cover the rectangle")));
+                    QVERIFY2(g.Cell(r, c) == text, qPrintable(what + QStringLiteral(": the named cell's text moved")));
+                    break;
+                }
+                case Op::UnMergeOne: {
+                    if (n == 0)
+                        continue;
+                    const int r = pick(0, n - 1), c = pick(0, Columns - 1);
+                    what = QStringLiteral("UnMergeCells(%1,%2)").arg(r).arg(c);
+                    g.UnMergeCells(r, c);
+                    QVERIFY2(!g.block(r, c), qPrintable(what + QStringLiteral(": the cell is still in a block")));
+                    break;
+                }
+                case Op::UnMergeAll:
+                    what = QStringLiteral("UnMergeCells(-1,-1)");
+                    g.UnMergeCells(-1, -1);
+                    QVERIFY2(blocksOf(g).empty(), qPrintable(what + QStringLiteral(": a block is left")));
+                    break;
+                case Op::InsertRow: {
+                    // Past either end the row lands at that end.
+                    const int r = pick(-1, n + 1);
+                    what = QStringLiteral("InsertRow(%1)").arg(r);
+                    g.InsertRow(r, QStringLiteral("i%1").arg(step));
+                    break;
+                }
+                case Op::RemoveRow: {
+                    const int r = pick(-1, n);
+                    mustRefuse = r < 0 || r >= n;
+                    what = QStringLiteral("RemoveRow(%1)").arg(r);
+                    g.RemoveRow(r);
+                    break;
+                }
+                case Op::AddRow:
+                    what = QStringLiteral("AddRow");
+                    t.addRow();
+                    break;
+                case Op::SetCell: {
+                    if (n == 0)
+                        continue;
+                    const int r = pick(0, n - 1), c = pick(0, Columns - 1);
+                    const QString text = QStringLiteral("s%1").arg(step);
+                    what = QStringLiteral("setCell(%1,%2)").arg(r).arg(c);
+                    g.setCell(r, c, text);
+                    const int top = g.CellTop(r, c), left = g.CellLeft(r, c);
+                    QVERIFY2(g.stored(top, left) == text && g.Cell(r, c) == text,
+                             qPrintable(what + QStringLiteral(": the text did not land on the anchor")));
+                    break;
+                }
+                case Op::DeleteAll:
+                    what = QStringLiteral("DeleteAllRows");
+                    g.DeleteAllRows();
+                    t.fill();
+                    break;
+                case Op::Toggle: {
+                    std::vector<int> folders;
+                    for (int r = 0; r < n; ++r)
+                        if (g.RowIsFolder(r))
+                            folders.push_back(r);
+                    if (folders.empty())
+                        continue;
+                    const int r = folders[size_t(pick(0, int(folders.size()) - 1))];
+                    what = QStringLiteral("%1(%2)").arg(g.Expanded(r) ? "collapse" : "expand").arg(r);
+                    g.setExpanded(r, !g.Expanded(r));
+                    break;
+                }
+                }
+            } catch (const RuntimeException &e) {
+                refused = true;
+                what += QStringLiteral(" refused: ") + e.message();
+            }
+            const QString where = QStringLiteral("seed %1 step %2 %3: ").arg(seed).arg(step).arg(what);
+            QVERIFY2(refused || !mustRefuse, qPrintable(where + QStringLiteral("accepted")));
+            // A flat list refuses only rectangles outside it.
+            QVERIFY2(!refused || mustRefuse || tree, qPrintable(where));
+            if (refused)
+                QVERIFY2(snapshot(g) == before, qPrintable(where + QStringLiteral("changed the list")));
+            const QString broken = brokenRule(g);
+            QVERIFY2(broken.isEmpty(), qPrintable(where + broken));
+            // Keep some rows to work on.
+            if (!tree && g.ListCount() < 2)
+                t.addRow();
+        }
+    }
+};
+
+QTEST_MAIN(tst_ListboxMergable_Invariants)
+#include "tst_ListboxMergable_Invariants.moc"

@@ -17,6 +17,11 @@ deps:
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
 	done); \
 	if [ -n "$$missing" ]; then \
+	    if [ -n "$(SUDO)" ] && ! command -v sudo >/dev/null 2>&1; then \
+	        echo "Missing packages:" $$missing >&2; \
+	        echo "Install them as root (sudo is not installed here), then run make again." >&2; \
+	        exit 1; \
+	    fi; \
 	    echo "Installing missing packages:" $$missing; \
 	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
 	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \

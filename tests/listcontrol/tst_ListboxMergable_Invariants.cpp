@@ -2,7 +2,6 @@
 
 #include "platform/Exceptions.h"
 
-#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
@@ -17,9 +16,18 @@ using namespace ListboxModule;
 // seed, the step and the operation, so the sequence can be replayed.
 namespace {
 
-enum class Op { Merge, UnMergeOne, UnMergeAll, InsertRow, RemoveRow, AddRow, SetCell, DeleteAll, Toggle };
+enum class Op {
+    Merge, UnMergeOne, UnMergeAll, InsertRow, RemoveRow, AddRow, SetCell, SetTag, SetBorder, DeleteAll, Toggle
+};
 
 constexpr int Columns = 12;
+
+// What each list draws from; a repeat weighs an operation more.
+constexpr std::array FlatOps{Op::Merge,     Op::Merge,    Op::Merge,     Op::UnMergeOne, Op::UnMergeAll,
+                             Op::InsertRow, Op::InsertRow, Op::RemoveRow, Op::RemoveRow,  Op::AddRow,
+                             Op::SetCell,   Op::DeleteAll, Op::SetTag,    Op::SetBorder};
+constexpr std::array TreeOps{Op::Merge,     Op::Merge,  Op::Merge,  Op::UnMergeOne, Op::UnMergeAll, Op::SetCell,
+                             Op::RemoveRow, Op::Toggle, Op::Toggle, Op::SetTag,     Op::SetBorder,  Op::InsertRow};
 
 QString rect(int r, int c, int rs, int cs) { return QStringLiteral("(%1,%2 %3x%4)").arg(r).arg(c).arg(rs).arg(cs); }
 
@@ -59,9 +67,16 @@ QString brokenRule(const TestGrid &g)
             for (int c = b->LeftColumn; c <= b->LastColumn(); ++c) {
                 if (g.block(r, c) != b)
                     return QStringLiteral("cell (%1,%2) does not hold block %3").arg(r).arg(c).arg(name);
-                if ((r != b->TopRow || c != b->LeftColumn) && (!insertedText(g.stored(r, c)) || g.storedType(r, c) != 1))
+                const bool anchor = r == b->TopRow && c == b->LeftColumn;
+                if (!anchor && (!insertedText(g.stored(r, c)) || g.storedType(r, c) != 1))
                     return QStringLiteral("covered cell (%1,%2) of %3 holds \"%4\" type %5")
                         .arg(r).arg(c).arg(name, g.stored(r, c)).arg(g.storedType(r, c));
+                // No lines between two cells of the block.
+                if ((c > b->LeftColumn && g.storedLeft(r, c) != 1) || (c < b->LastColumn() && g.storedRight(r, c) != 1)
+                    || (r > b->TopRow && g.storedTop(r, c) != 1) || (r < b->LastRow() && g.storedBottom(r, c) != 1))
+                    return QStringLiteral("cell (%1,%2) of %3 has an inner line").arg(r).arg(c).arg(name);
+                if (g.CellTag(r, c) != b->Tag)
+                    return QStringLiteral("cell (%1,%2) of %3 answers another tag").arg(r).arg(c).arg(name);
             }
     }
     for (int r = 0; r < g.ListCount(); ++r) {
@@ -105,30 +120,47 @@ QStringList snapshot(const TestGrid &g)
         out << row;
         for (int c = 0; c < g.ColumnCount(); ++c) {
             auto b = g.block(r, c);
-            out << QStringLiteral("%1|%2|%3%4%5%6|%7").arg(g.stored(r, c)).arg(g.storedType(r, c))
-                       .arg(g.storedLeft(r, c)).arg(g.storedRight(r, c)).arg(g.storedTop(r, c))
-                       .arg(g.storedBottom(r, c)).arg(b ? id(b) : QString());
+            // Text, type, the four border codes and the block.
+            out << g.stored(r, c) + QLatin1Char('|')
+                       + QString::number(((g.storedType(r, c) * 8 + g.storedLeft(r, c)) * 8 + g.storedRight(r, c)) * 64
+                                         + g.storedTop(r, c) * 8 + g.storedBottom(r, c))
+                       + QLatin1Char('|') + (b ? id(b) : QString());
         }
     }
     return out;
 }
 
 // A grid, and for the tree two top-level folders whose two children are made
-// when the folder expands.
+// when the folder expands, now and then merged there and then.
 struct RandomGrid {
     TestGrid grid{0, Columns};
     bool tree = false;
     int made = 0;
+    QRandomGenerator rng;
+    QString failure; // a broken rule met inside an expansion
 
-    explicit RandomGrid(bool hierarchical) : tree(hierarchical)
+    RandomGrid(bool hierarchical, quint32 seed) : tree(hierarchical), rng(seed)
     {
         grid.setHierarchical(tree);
         grid.handlers.ExpandRow = [this](int) {
             for (int k = 0; k < 2; ++k)
                 addRow();
+            if (pick(0, 2) != 0)
+                return;
+            const QStringList before = snapshot(grid);
+            const int r = grid.LastIndex() - 1, c = pick(0, Columns - 2), cs = pick(1, 2);
+            try {
+                grid.MergeCells(r, c, 2, cs);
+            } catch (const RuntimeException &e) {
+                if (snapshot(grid) != before)
+                    failure = QStringLiteral("MergeCells%1 while expanding refused (%2) and changed the list")
+                                  .arg(rect(r, c, 2, cs), e.message());
+            }
         };
         fill();
     }
+
+    int pick(int low, int high) { return low + int(rng.bounded(quint32(high - low + 1))); }
 
     void addRow()
     {
@@ -158,7 +190,7 @@ private slots:
     {
         QTest::addColumn<bool>("tree");
         QTest::addColumn<quint32>("seed");
-        for (quint32 seed : {1u, 7u, 42u, 88u, 90210u, 31337u}) {
+        for (quint32 seed : {1u, 7u, 76u, 236u, 90210u, 31337u}) {
             QTest::addRow("flat %u", seed) << false << seed;
             QTest::addRow("tree %u", seed) << true << seed;
         }
@@ -168,20 +200,14 @@ private slots:
     {
         QFETCH(bool, tree);
         QFETCH(quint32, seed);
-        RandomGrid t(tree);
+        RandomGrid t(tree, seed);
         TestGrid &g = t.grid;
-        QRandomGenerator rng(seed);
-        auto pick = [&](int low, int high) { return low + int(rng.bounded(quint32(high - low + 1))); };
+        auto pick = [&](int low, int high) { return t.pick(low, high); };
         constexpr int huge = std::numeric_limits<int>::max();
 
         for (int step = 0; step < 300; ++step) {
-            // The tree gets its rows from its folders; inserting rows there
-            // belongs to the folder's expansion.
-            const Op op = tree ? std::array{Op::Merge, Op::Merge, Op::Merge, Op::UnMergeOne, Op::UnMergeAll,
-                                            Op::SetCell, Op::RemoveRow, Op::Toggle, Op::Toggle}[size_t(pick(0, 8))]
-                               : std::array{Op::Merge, Op::Merge, Op::Merge, Op::UnMergeOne, Op::UnMergeAll,
-                                            Op::InsertRow, Op::InsertRow, Op::RemoveRow, Op::RemoveRow, Op::AddRow,
-                                            Op::SetCell, Op::DeleteAll}[size_t(pick(0, 11))];
+            const Op op = tree ? TreeOps[size_t(pick(0, int(TreeOps.size()) - 1))]
+                               : FlatOps[size_t(pick(0, int(FlatOps.size()) - 1))];
             const int n = g.ListCount();
             const QStringList before = snapshot(g);
             QString what;
@@ -205,12 +231,14 @@ private slots:
                     break;
                 }
                 case Op::UnMergeOne: {
-                    if (n == 0)
-                        continue;
-                    const int r = pick(0, n - 1), c = pick(0, Columns - 1);
+                    // One cell, one row (column -1) or one column (row -1);
+                    // a row past the end holds no block.
+                    const int r = pick(-1, n), c = r == -1 ? pick(0, Columns - 1) : pick(-1, Columns - 1);
                     what = QStringLiteral("UnMergeCells(%1,%2)").arg(r).arg(c);
                     g.UnMergeCells(r, c);
-                    QVERIFY2(!g.block(r, c), qPrintable(what + QStringLiteral(": the cell is still in a block")));
+                    for (int i = std::max(r, 0); i < (r == -1 ? n : std::min(r + 1, n)); ++i)
+                        for (int j = std::max(c, 0); j < (c == -1 ? Columns : c + 1); ++j)
+                            QVERIFY2(!g.block(i, j), qPrintable(what + QStringLiteral(": a cell is still in a block")));
                     break;
                 }
                 case Op::UnMergeAll:
@@ -219,10 +247,13 @@ private slots:
                     QVERIFY2(blocksOf(g).empty(), qPrintable(what + QStringLiteral(": a block is left")));
                     break;
                 case Op::InsertRow: {
-                    // Past either end the row lands at that end.
+                    // Past either end the row lands at that end. In the tree it
+                    // joins the level of the row it lands on, as a sibling: a row
+                    // of another level there would tear a folder's children apart.
                     const int r = pick(-1, n + 1);
-                    what = QStringLiteral("InsertRow(%1)").arg(r);
-                    g.InsertRow(r, QStringLiteral("i%1").arg(step));
+                    const int indent = tree && r >= 0 && r < n ? g.RowDepth(r) : 0;
+                    what = QStringLiteral("InsertRow(%1, indent %2)").arg(r).arg(indent);
+                    g.InsertRow(r, QStringLiteral("i%1").arg(step), indent);
                     break;
                 }
                 case Op::RemoveRow: {
@@ -246,6 +277,36 @@ private slots:
                     const int top = g.CellTop(r, c), left = g.CellLeft(r, c);
                     QVERIFY2(g.stored(top, left) == text && g.Cell(r, c) == text,
                              qPrintable(what + QStringLiteral(": the text did not land on the anchor")));
+                    break;
+                }
+                case Op::SetTag: {
+                    if (n == 0)
+                        continue;
+                    const int r = pick(0, n - 1), c = pick(0, Columns - 1);
+                    what = QStringLiteral("setCellTag(%1,%2)").arg(r).arg(c);
+                    g.setCellTag(r, c, QStringLiteral("t%1").arg(step));
+                    QVERIFY2(g.CellTag(g.CellTop(r, c), g.CellLeft(r, c)) == ListTag(QStringLiteral("t%1").arg(step)),
+                             qPrintable(what + QStringLiteral(": the block does not answer the tag")));
+                    break;
+                }
+                case Op::SetBorder: {
+                    // One side, as one cell or as a range of cells (-1: every row or column).
+                    // The range stays inside the list: past its end the setters
+                    // stop at the first missing row, keeping what they wrote.
+                    if (n == 0)
+                        continue;
+                    const int side = pick(0, 3), code = pick(2, 5);
+                    const int r = pick(-1, n - 1), c = pick(-1, Columns - 1), cs = pick(-1, 4);
+                    const int rs = pick(-1, std::min(3, n - std::max(r, 0)));
+                    what = QStringLiteral("border %1 = %2 on ").arg(side).arg(code) + rect(r, c, rs, cs);
+                    if (side == 0)
+                        g.setCellBorderLeft(r, c, rs, cs, code);
+                    else if (side == 1)
+                        g.setCellBorderRight(r, c, rs, cs, code);
+                    else if (side == 2)
+                        g.setCellBorderTop(r, c, rs, cs, code);
+                    else
+                        g.setCellBorderBottom(r, c, rs, cs, code);
                     break;
                 }
                 case Op::DeleteAll:
@@ -276,6 +337,7 @@ private slots:
             QVERIFY2(!refused || mustRefuse || tree, qPrintable(where));
             if (refused)
                 QVERIFY2(snapshot(g) == before, qPrintable(where + QStringLiteral("changed the list")));
+            QVERIFY2(t.failure.isEmpty(), qPrintable(where + t.failure));
             const QString broken = brokenRule(g);
             QVERIFY2(broken.isEmpty(), qPrintable(where + broken));
             // Keep some rows to work on.

@@ -502,6 +502,8 @@ void ListboxMergable::MergeCells(int row, int column, int rows, int columns)
 {
     int finalTop = 0, finalLeft = 0, finalBottom = 0, finalRight = 0;
     checkMerge(row, column, rows, columns, finalTop, finalLeft, finalBottom, finalRight);
+    // An open edit ends first, in its cell: once merged over it may be a covered cell.
+    CommitEdit();
 
     auto block = std::dynamic_pointer_cast<MergedCells>(NewCellTagSubclass());
     if (!block)
@@ -679,6 +681,8 @@ void ListboxMergable::UnMergeBlock(const std::shared_ptr<MergedCells> &block)
 
 void ListboxMergable::AddRow(const QString &text)
 {
+    if (!ParentStack.empty())
+        endFieldEdits(); // a row added under an expanding folder may land above the field's
     ListboxClass::AddRow(QStringList{text});
     if (!ParentStack.empty() && ListCount() - 1 != LastIndex())
         Insertlogic(LastIndex());
@@ -686,6 +690,8 @@ void ListboxMergable::AddRow(const QString &text)
 
 void ListboxMergable::AddFolder(const QString &text)
 {
+    if (!ParentStack.empty())
+        endFieldEdits();
     ListboxClass::AddFolder(text);
     if (!ParentStack.empty())
         Insertlogic(LastIndex());
@@ -693,6 +699,8 @@ void ListboxMergable::AddFolder(const QString &text)
 
 void ListboxMergable::InsertRow(int row, const QString &text, int indent)
 {
+    // The field knows its cell by row number, which the insertion may move.
+    endFieldEdits();
     ListboxClass::InsertRow(row, text, indent);
     // Also at row 0: the blocks below must move down with their rows. A row
     // past either end lands at that end.
@@ -701,6 +709,7 @@ void ListboxMergable::InsertRow(int row, const QString &text, int indent)
 
 void ListboxMergable::InsertFolder(int row, const QString &text, int indent)
 {
+    endFieldEdits();
     ListboxClass::InsertFolder(row, text, indent);
     Insertlogic(std::clamp(row, 0, ListCount() - 1));
 }

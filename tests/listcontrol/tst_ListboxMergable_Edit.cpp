@@ -236,6 +236,46 @@ private slots:
         QVERIFY(s.grid.Cell(0, 0).endsWith(QLatin1Char('q')));
     }
 
+    void openEditLandsWhereItBegan_data()
+    {
+        QTest::addColumn<QList<int>>("edit");  // row, column; the grid holds a block on (0,1)-(0,2)
+        QTest::addColumn<QString>("change");
+        // Where the typed text shows afterwards; none where the merge empties
+        // the cell, just as when the edit had ended before it.
+        QTest::addColumn<QList<int>>("landed");
+        QTest::newRow("field, row inserted above") << QList<int>{0, 1} << "insert" << QList<int>{1, 1};
+        QTest::newRow("field, block absorbed") << QList<int>{0, 1} << "merge" << QList<int>{};
+        QTest::newRow("list editor, cell merged over") << QList<int>{1, 2} << "merge" << QList<int>{};
+    }
+
+    void openEditLandsWhereItBegan()
+    {
+        QFETCH(QList<int>, edit);
+        QFETCH(QString, change);
+        QFETCH(QList<int>, landed);
+        Strip s;
+        QVERIFY(s.ready());
+        s.grid.MergeCells(0, 1, 1, 2);
+        s.grid.EditCell(edit[0], edit[1]);
+        auto *editor = s.grid.ActiveCell();
+        if (auto *f = qobject_cast<MergedLBEF *>(editor))
+            f->setText(QStringLiteral("typed"));
+        else
+            qobject_cast<QLineEdit *>(editor)->setText(QStringLiteral("typed"));
+        if (change == QLatin1String("insert"))
+            s.grid.InsertRow(0, QStringLiteral("new"));
+        else
+            s.grid.MergeCells(0, 0, 2, 3);
+        s.grid.CommitEdit();
+        if (!landed.isEmpty())
+            QCOMPARE(s.grid.Cell(landed[0], landed[1]), QStringLiteral("typed"));
+        // Covered cells hold no text of their own.
+        for (int r = 0; r < s.grid.ListCount(); ++r)
+            for (int c = 0; c < s.grid.ColumnCount(); ++c)
+                if (s.grid.CellTop(r, c) != r || s.grid.CellLeft(r, c) != c)
+                    QCOMPARE(s.grid.stored(r, c), QString());
+    }
+
     void staleEditWritesNothing_data()
     {
         QTest::addColumn<bool>("deleteAll");

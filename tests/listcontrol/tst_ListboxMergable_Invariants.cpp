@@ -4,6 +4,7 @@
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QLineEdit>
 #include <QTest>
 
 #include <array>
@@ -17,7 +18,8 @@ using namespace ListboxModule;
 namespace {
 
 enum class Op {
-    Merge, UnMergeOne, UnMergeAll, InsertRow, RemoveRow, AddRow, SetCell, SetTag, SetBorder, DeleteAll, Toggle
+    Merge, UnMergeOne, UnMergeAll, InsertRow, RemoveRow, AddRow, SetCell, SetTag, SetBorder, DeleteAll, Toggle,
+    Edit, Commit
 };
 
 constexpr int Columns = 12;
@@ -28,6 +30,9 @@ constexpr std::array FlatOps{Op::Merge,     Op::Merge,    Op::Merge,     Op::UnM
                              Op::SetCell,   Op::DeleteAll, Op::SetTag,    Op::SetBorder};
 constexpr std::array TreeOps{Op::Merge,     Op::Merge,  Op::Merge,  Op::UnMergeOne, Op::UnMergeAll, Op::SetCell,
                              Op::RemoveRow, Op::Toggle, Op::Toggle, Op::SetTag,     Op::SetBorder,  Op::InsertRow};
+// A flat list with an edit open now and then, left open over the other operations.
+constexpr std::array EditOps{Op::Merge,   Op::Merge,     Op::UnMergeOne, Op::UnMergeAll, Op::InsertRow, Op::RemoveRow,
+                             Op::AddRow,  Op::SetCell,   Op::Edit,       Op::Edit,       Op::Commit,    Op::Commit};
 
 QString rect(int r, int c, int rs, int cs) { return QStringLiteral("(%1,%2 %3x%4)").arg(r).arg(c).arg(rs).arg(cs); }
 
@@ -130,18 +135,27 @@ QStringList snapshot(const TestGrid &g)
     return out;
 }
 
+enum Kind { Flat, Tree, Editing };
+
 // A grid, and for the tree two top-level folders whose two children are made
-// when the folder expands, now and then merged there and then.
+// when the folder expands, now and then merged there and then. The editing
+// grid shows, with its edit field.
 struct RandomGrid {
     TestGrid grid{0, Columns};
     bool tree = false;
+    MergedLBEF *field = nullptr;
     int made = 0;
     QRandomGenerator rng;
     QString failure; // a broken rule met inside an expansion
 
-    RandomGrid(bool hierarchical, quint32 seed) : tree(hierarchical), rng(seed)
+    RandomGrid(Kind kind, quint32 seed) : tree(kind == Tree), rng(seed)
     {
         grid.setHierarchical(tree);
+        if (kind == Editing) {
+            field = new MergedLBEF(&grid);
+            grid.resize(700, 400);
+            grid.show();
+        }
         grid.handlers.ExpandRow = [this](int) {
             for (int k = 0; k < 2; ++k)
                 addRow();
@@ -188,26 +202,31 @@ class tst_ListboxMergable_Invariants : public QObject {
 private slots:
     void randomOperationsKeepTheBlockModel_data()
     {
-        QTest::addColumn<bool>("tree");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<quint32>("seed");
         for (quint32 seed : {1u, 7u, 76u, 236u, 90210u, 31337u}) {
-            QTest::addRow("flat %u", seed) << false << seed;
-            QTest::addRow("tree %u", seed) << true << seed;
+            QTest::addRow("flat %u", seed) << int(Flat) << seed;
+            QTest::addRow("tree %u", seed) << int(Tree) << seed;
+            QTest::addRow("editing %u", seed) << int(Editing) << seed;
         }
     }
 
     void randomOperationsKeepTheBlockModel()
     {
-        QFETCH(bool, tree);
+        QFETCH(int, kind);
         QFETCH(quint32, seed);
-        RandomGrid t(tree, seed);
+        RandomGrid t(Kind(kind), seed);
+        const bool tree = t.tree;
+        std::shared_ptr<MergedCells> edited; // the block the field edits
+        QString typed;
         TestGrid &g = t.grid;
         auto pick = [&](int low, int high) { return t.pick(low, high); };
         constexpr int huge = std::numeric_limits<int>::max();
 
         for (int step = 0; step < 300; ++step) {
-            const Op op = tree ? TreeOps[size_t(pick(0, int(TreeOps.size()) - 1))]
-                               : FlatOps[size_t(pick(0, int(FlatOps.size()) - 1))];
+            const Op op = tree              ? TreeOps[size_t(pick(0, int(TreeOps.size()) - 1))]
+                          : kind == Editing ? EditOps[size_t(pick(0, int(EditOps.size()) - 1))]
+                                            : FlatOps[size_t(pick(0, int(FlatOps.size()) - 1))];
             const int n = g.ListCount();
             const QStringList before = snapshot(g);
             QString what;
@@ -222,12 +241,14 @@ private slots:
                     what = QStringLiteral("MergeCells") + rect(r, c, rs, cs);
                     mustRefuse = r < 0 || c < 0 || rs < 1 || cs < 1 || qint64(r) + rs > n || qint64(c) + cs > Columns;
                     const QString text = mustRefuse ? QString() : g.Cell(r, c);
+                    // An open edit ends first and may write the named cell.
+                    const bool editing = g.EditingState() != EditStatus::NotEditing;
                     g.MergeCells(r, c, rs, cs);
                     QVERIFY2(!mustRefuse, qPrintable(what + QStringLiteral(": accepted")));
                     auto b = g.block(r, c);
                     QVERIFY2(b && b->LastRow() >= r + rs - 1 && b->LastColumn() >= c + cs - 1,
                              qPrintable(what + QStringLiteral(": the block does not cover the rectangle")));
-                    QVERIFY2(g.Cell(r, c) == text, qPrintable(what + QStringLiteral(": the named cell's text moved")));
+                    QVERIFY2(g.Cell(r, c) == text || (editing && g.Cell(r, c) == typed), qPrintable(what + QStringLiteral(": the named cell's text moved")));
                     break;
                 }
                 case Op::UnMergeOne: {
@@ -307,6 +328,34 @@ private slots:
                         g.setCellBorderTop(r, c, rs, cs, code);
                     else
                         g.setCellBorderBottom(r, c, rs, cs, code);
+                    break;
+                }
+                case Op::Edit: {
+                    // The field over a block, the list's own editor over a plain cell.
+                    if (n == 0 || g.EditingState() != EditStatus::NotEditing)
+                        continue;
+                    const int r = pick(0, n - 1), c = pick(0, Columns - 1);
+                    what = QStringLiteral("EditCell(%1,%2)").arg(r).arg(c);
+                    edited = g.block(r, c);
+                    typed = QStringLiteral("e%1").arg(step);
+                    g.EditCell(r, c);
+                    if (auto *f = qobject_cast<MergedLBEF *>(g.ActiveCell()))
+                        f->setText(typed);
+                    else if (auto *e = qobject_cast<QLineEdit *>(g.ActiveCell()))
+                        e->setText(typed);
+                    break;
+                }
+                case Op::Commit: {
+                    what = QStringLiteral("CommitEdit");
+                    const bool open = g.EditingState() == EditStatus::BlockEditor;
+                    g.CommitEdit();
+                    // A block still whole shows the text typed into it.
+                    const auto live = blocksOf(g);
+                    if (open && edited && std::find(live.begin(), live.end(), edited) != live.end())
+                        QVERIFY2(g.Cell(edited->TopRow, edited->LeftColumn) == typed,
+                                 qPrintable(QStringLiteral("seed %1 step %2: the edit did not land on its block")
+                                                .arg(seed).arg(step)));
+                    edited.reset();
                     break;
                 }
                 case Op::DeleteAll:

@@ -1,4 +1,5 @@
 #include "GridFixture.h"
+#include "RecordingGraphics.h"
 
 #include "platform/Exceptions.h"
 
@@ -224,6 +225,9 @@ private slots:
         constexpr int huge = std::numeric_limits<int>::max();
 
         for (int step = 0; step < 300; ++step) {
+            auto at = [&](const QString &failure) {
+                return QStringLiteral("seed %1 step %2 ").arg(seed).arg(step) + failure;
+            };
             const Op op = tree              ? TreeOps[size_t(pick(0, int(TreeOps.size()) - 1))]
                           : kind == Editing ? EditOps[size_t(pick(0, int(EditOps.size()) - 1))]
                                             : FlatOps[size_t(pick(0, int(FlatOps.size()) - 1))];
@@ -244,11 +248,12 @@ private slots:
                     // An open edit ends first and may write the named cell.
                     const bool editing = g.EditingState() != EditStatus::NotEditing;
                     g.MergeCells(r, c, rs, cs);
-                    QVERIFY2(!mustRefuse, qPrintable(what + QStringLiteral(": accepted")));
+                    QVERIFY2(!mustRefuse, qPrintable(at(what + QStringLiteral(": accepted"))));
                     auto b = g.block(r, c);
                     QVERIFY2(b && b->LastRow() >= r + rs - 1 && b->LastColumn() >= c + cs - 1,
-                             qPrintable(what + QStringLiteral(": the block does not cover the rectangle")));
-                    QVERIFY2(g.Cell(r, c) == text || (editing && g.Cell(r, c) == typed), qPrintable(what + QStringLiteral(": the named cell's text moved")));
+                             qPrintable(at(what + QStringLiteral(": the block does not cover the rectangle"))));
+                    QVERIFY2(g.Cell(r, c) == text || (editing && g.Cell(r, c) == typed),
+                             qPrintable(at(what + QStringLiteral(": the named cell's text moved"))));
                     break;
                 }
                 case Op::UnMergeOne: {
@@ -259,13 +264,14 @@ private slots:
                     g.UnMergeCells(r, c);
                     for (int i = std::max(r, 0); i < (r == -1 ? n : std::min(r + 1, n)); ++i)
                         for (int j = std::max(c, 0); j < (c == -1 ? Columns : c + 1); ++j)
-                            QVERIFY2(!g.block(i, j), qPrintable(what + QStringLiteral(": a cell is still in a block")));
+                            QVERIFY2(!g.block(i, j),
+                                     qPrintable(at(what + QStringLiteral(": a cell is still in a block"))));
                     break;
                 }
                 case Op::UnMergeAll:
                     what = QStringLiteral("UnMergeCells(-1,-1)");
                     g.UnMergeCells(-1, -1);
-                    QVERIFY2(blocksOf(g).empty(), qPrintable(what + QStringLiteral(": a block is left")));
+                    QVERIFY2(blocksOf(g).empty(), qPrintable(at(what + QStringLiteral(": a block is left"))));
                     break;
                 case Op::InsertRow: {
                     // Past either end the row lands at that end. In the tree it
@@ -297,7 +303,7 @@ private slots:
                     g.setCell(r, c, text);
                     const int top = g.CellTop(r, c), left = g.CellLeft(r, c);
                     QVERIFY2(g.stored(top, left) == text && g.Cell(r, c) == text,
-                             qPrintable(what + QStringLiteral(": the text did not land on the anchor")));
+                             qPrintable(at(what + QStringLiteral(": the text did not land on the anchor"))));
                     break;
                 }
                 case Op::SetTag: {
@@ -307,7 +313,7 @@ private slots:
                     what = QStringLiteral("setCellTag(%1,%2)").arg(r).arg(c);
                     g.setCellTag(r, c, QStringLiteral("t%1").arg(step));
                     QVERIFY2(g.CellTag(g.CellTop(r, c), g.CellLeft(r, c)) == ListTag(QStringLiteral("t%1").arg(step)),
-                             qPrintable(what + QStringLiteral(": the block does not answer the tag")));
+                             qPrintable(at(what + QStringLiteral(": the block does not answer the tag"))));
                     break;
                 }
                 case Op::SetBorder: {
@@ -353,8 +359,7 @@ private slots:
                     const auto live = blocksOf(g);
                     if (open && edited && std::find(live.begin(), live.end(), edited) != live.end())
                         QVERIFY2(g.Cell(edited->TopRow, edited->LeftColumn) == typed,
-                                 qPrintable(QStringLiteral("seed %1 step %2: the edit did not land on its block")
-                                                .arg(seed).arg(step)));
+                                 qPrintable(at(what + QStringLiteral(": the edit did not land on its block"))));
                     edited.reset();
                     break;
                 }
@@ -380,13 +385,22 @@ private slots:
                 refused = true;
                 what += QStringLiteral(" refused: ") + e.message();
             }
-            const QString where = QStringLiteral("seed %1 step %2 %3: ").arg(seed).arg(step).arg(what);
+            const QString where = at(what + QStringLiteral(": "));
             QVERIFY2(refused || !mustRefuse, qPrintable(where + QStringLiteral("accepted")));
             // A flat list refuses only rectangles outside it.
             QVERIFY2(!refused || mustRefuse || tree, qPrintable(where));
             if (refused)
                 QVERIFY2(snapshot(g) == before, qPrintable(where + QStringLiteral("changed the list")));
             QVERIFY2(t.failure.isEmpty(), qPrintable(where + t.failure));
+            // Every cell paints, a block's cells through its anchor.
+            try {
+                RecordingGraphics paper(700, 400);
+                for (int r = 0; r < g.ListCount(); ++r)
+                    for (int c = 0; c < Columns; ++c)
+                        g.paintBackground(paper, r, c);
+            } catch (const RuntimeException &e) {
+                QFAIL(qPrintable(where + QStringLiteral("painting failed: ") + e.message()));
+            }
             const QString broken = brokenRule(g);
             QVERIFY2(broken.isEmpty(), qPrintable(where + broken));
             // Keep some rows to work on.

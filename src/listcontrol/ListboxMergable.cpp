@@ -1153,12 +1153,8 @@ bool ListboxMergable::paintBlock(Graphics &g, int row, int column, const std::sh
     const QString text = Listbox::Cell(top, left);
     if (text.isEmpty())
         return true;
-    int align = Listbox::CellAlignment(top, left);
-    if (align == 0)
-        align = ColumnAlignment(left);
-    int offset = Listbox::CellAlignmentOffset(top, left);
-    if (offset == 0)
-        offset = ColumnAlignmentOffset(left);
+    const int align = effectiveCellAlignment(top, left);
+    const int offset = effectiveCellAlignmentOffset(top, left);
 
     const QString where = QStringLiteral("ListboxModule.ListboxMergable.CellBackgroundPaint: ");
     auto badVertAlign = [&] {
@@ -1518,10 +1514,7 @@ void ListboxMergable::EditCell(int row, int column)
     const int top = B->TopRow, left = B->LeftColumn;
     f->Row = top;
     f->column = left;
-    int align = Listbox::CellAlignment(top, left);
-    if (align == 0)
-        align = ColumnAlignment(left);
-    f->setAlignmentCode(align);
+    f->setAlignmentCode(effectiveCellAlignment(top, left));
     QColor back;
     if (top % 2 == 0)
         back = isUnset(BackColor) ? ListBackgroundColor() : BackColor;

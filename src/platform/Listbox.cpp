@@ -750,17 +750,25 @@ void Listbox::paintDefaultBackground(Graphics &g, int row)
     g.FillRect(0, 0, g.Width(), g.Height());
 }
 
+int Listbox::effectiveCellAlignment(int row, int column) const
+{
+    const int align = Listbox::CellAlignment(row, column);
+    return align != 0 ? align : ColumnAlignment(column);
+}
+
+int Listbox::effectiveCellAlignmentOffset(int row, int column) const
+{
+    const int offset = Listbox::CellAlignmentOffset(row, column);
+    return offset != 0 ? offset : ColumnAlignmentOffset(column);
+}
+
 void Listbox::paintDefaultText(Graphics &g, int row, int column, int x, int y)
 {
     const QString text = Listbox::Cell(row, column);
     if (text.isEmpty())
         return;
-    int align = Listbox::CellAlignment(row, column);
-    if (align == 0)
-        align = ColumnAlignment(column);
-    int offset = Listbox::CellAlignmentOffset(row, column);
-    if (offset == 0)
-        offset = ColumnAlignmentOffset(column);
+    const int align = effectiveCellAlignment(row, column);
+    const int offset = effectiveCellAlignmentOffset(row, column);
     const double width = g.StringWidth(text);
     double left = x + offset;
     if (align == 2)

@@ -243,6 +243,11 @@ signals:
     void dropped(const QMimeData *data, int x, int y);
 
 protected:
+    // The alignment and offset a cell's text is drawn with: the cell's own
+    // stored values, or its column's where the cell has none.
+    int effectiveCellAlignment(int row, int column) const;
+    int effectiveCellAlignmentOffset(int row, int column) const;
+
     virtual void onOpen() {}
     virtual void onClose() {}
     virtual bool onCellBackgroundPaint(Graphics &, int, int) { return false; }

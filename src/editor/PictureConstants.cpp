@@ -13,27 +13,12 @@ QPixmap fromResources(const QString &fileName)
     return Pictures::shared(resourceFolder + fileName);
 }
 
-bool rightCursorLoaded = false;
-bool leftCursorLoaded = false;
-
 } // namespace
 
 #define OMBIX_DEFINE_PICTURE(constant, file, width, height) \
     QPixmap Pictures::constant() { return fromResources(QStringLiteral(file)); }
 OMBIX_PICTURE_CONSTANTS(OMBIX_DEFINE_PICTURE)
 #undef OMBIX_DEFINE_PICTURE
-
-std::optional<QCursor> Pictures::RightResizeCursor()
-{
-    rightCursorLoaded = true;
-    return std::nullopt;
-}
-
-std::optional<QCursor> Pictures::LeftResizeCursor()
-{
-    leftCursorLoaded = true;
-    return std::nullopt;
-}
 
 const QList<Pictures::PictureInfo> &Pictures::all()
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/PictureList.h"
+#include "listcontrol/ResizeCursors.h"
 
-#include <QCursor>
 #include <QList>
 #include <QPixmap>
 #include <QSize>
@@ -19,11 +19,6 @@ namespace Pictures {
 #define OMBIX_DECLARE_PICTURE(constant, file, width, height) QPixmap constant();
 OMBIX_PICTURE_CONSTANTS(OMBIX_DECLARE_PICTURE)
 #undef OMBIX_DECLARE_PICTURE
-
-// The grid's resize cursors at a column's width limits. They carry no cursor:
-// the grid clears its own cursor there.
-std::optional<QCursor> RightResizeCursor();
-std::optional<QCursor> LeftResizeCursor();
 
 struct PictureInfo {
     QString name;     // the constant's name

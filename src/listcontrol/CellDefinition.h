@@ -1,7 +1,7 @@
 #pragma once
 
 #include "listcontrol/CellStyle.h"
-#include "platform/ListTag.h"
+#include "core/ListTag.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "listcontrol/ListboxClass.h"
 
-#include "platform/Exceptions.h"
+#include "core/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/KeyboardState.h"
-#include "platform/LineEndings.h"
-#include "platform/ScopedPush.h"
+#include "core/LineEndings.h"
+#include "core/ScopedPush.h"
 
 #include <QApplication>
 #include <QLineEdit>

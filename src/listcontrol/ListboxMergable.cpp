@@ -1,13 +1,13 @@
 #include "listcontrol/ListboxMergable.h"
 
-#include "editor/PictureConstants.h"
+#include "listcontrol/ResizeCursors.h"
 #include "listcontrol/MLB_DragTimer.h"
 #include "listcontrol/MergedLBEF.h"
-#include "platform/Exceptions.h"
+#include "core/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/KeyboardState.h"
-#include "platform/LineEndings.h"
-#include "platform/UnhandledException.h"
+#include "core/LineEndings.h"
+#include "core/UnhandledException.h"
 
 #include <QApplication>
 #include <QLineEdit>

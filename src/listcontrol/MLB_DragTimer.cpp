@@ -1,7 +1,7 @@
 #include "listcontrol/MLB_DragTimer.h"
 
 #include "listcontrol/ListboxMergable.h"
-#include "platform/UnhandledException.h"
+#include "core/UnhandledException.h"
 
 #include <QGuiApplication>
 

@@ -1,10 +1,10 @@
 #include "listcontrol/MergedLBEF.h"
 
 #include "listcontrol/ListboxMergable.h"
-#include "platform/Exceptions.h"
+#include "core/Exceptions.h"
 #include "platform/KeyCode.h"
-#include "platform/LineEndings.h"
-#include "platform/UnhandledException.h"
+#include "core/LineEndings.h"
+#include "core/UnhandledException.h"
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>

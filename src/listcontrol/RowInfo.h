@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ListTag.h"
+#include "core/ListTag.h"
 
 #include <QColor>
 

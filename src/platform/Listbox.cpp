@@ -1,10 +1,10 @@
 #include "platform/Listbox.h"
 
-#include "platform/Exceptions.h"
+#include "core/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/KeyCode.h"
-#include "platform/ScopedPush.h"
-#include "platform/UnhandledException.h"
+#include "core/ScopedPush.h"
+#include "core/UnhandledException.h"
 
 #include <QApplication>
 #include <QDrag>

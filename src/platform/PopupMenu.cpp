@@ -1,6 +1,6 @@
 #include "PopupMenu.h"
 
-#include "ExceptionGuard.h"
+#include "core/ExceptionGuard.h"
 
 #include <QSignalBlocker>
 

@@ -2,7 +2,7 @@
 #include "RecordingGraphics.h"
 #include "TestList.h"
 
-#include "platform/Exceptions.h"
+#include "core/Exceptions.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "ListBesideField.h"
 #include "TestList.h"
 
-#include "platform/Exceptions.h"
+#include "core/Exceptions.h"
 #include "platform/KeyboardState.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "GridFixture.h"
 #include "RecordingGraphics.h"
 
-#include "platform/Exceptions.h"
+#include "core/Exceptions.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "GridFixture.h"
 
-#include "platform/Exceptions.h"
+#include "core/Exceptions.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "platform/ExceptionGuard.h"
-#include "platform/Exceptions.h"
+#include "core/ExceptionGuard.h"
+#include "core/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/Listbox.h"
 

@@ -1,6 +1,6 @@
-#include "ExceptionGuard.h"
+#include "core/ExceptionGuard.h"
 
-#include "Exceptions.h"
+#include "core/Exceptions.h"
 
 #include <QtGlobal>
 

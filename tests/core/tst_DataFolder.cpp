@@ -1,4 +1,4 @@
-#include "platform/DataFolder.h"
+#include "core/DataFolder.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "platform/UnhandledException.h"
+#include "core/UnhandledException.h"
 
-#include "platform/ExceptionGuard.h"
+#include "core/ExceptionGuard.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

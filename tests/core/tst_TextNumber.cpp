@@ -1,4 +1,4 @@
-#include "platform/TextNumber.h"
+#include "core/TextNumber.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "platform/LineEndings.h"
+#include "core/LineEndings.h"
 
 #include <QTest>
 
@@ -26,5 +26,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_LineEndings)
+QTEST_GUILESS_MAIN(tst_LineEndings)
 #include "tst_LineEndings.moc"

@@ -1,6 +1,28 @@
 #include "MainEditingWindow.h"
 
 #include "editor/ContainerControl1.h"
+#include "editor/PictureConstants.h"
+
+#include <QPainter>
+
+namespace {
+
+// The window's content: its backdrop picture, which shows wherever the
+// editor's own controls leave room.
+class Backdrop : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QPixmap picture = Pictures::MainBackground3();
+        if (!picture.isNull())
+            QPainter(this).drawPixmap(0, 0, picture);
+    }
+};
+
+} // namespace
 
 MainEditingWindow::MainEditingWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -9,11 +31,12 @@ MainEditingWindow::MainEditingWindow(QWidget *parent)
     resize(1416, 768);
 
     // The editor is larger than the window: it sits at the top-left corner
-    // and the window shows what fits. A plain holder keeps it at its own size.
-    auto *holder = new QWidget(this);
-    holder->setObjectName(QStringLiteral("MainEditingWindowContent"));
-    setCentralWidget(holder);
-    ContainerControl11 = new ContainerControl1(holder);
+    // at its own size, and the window shows what fits.
+    auto *content = new Backdrop(this);
+    content->setObjectName(QStringLiteral("MainEditingWindowContent"));
+    setCentralWidget(content);
+    ContainerControl11 = new ContainerControl1(content);
+    ContainerControl11->setObjectName(QStringLiteral("ContainerControl11"));
     ContainerControl11->move(0, 0);
     // The editor's start-up runs once it sits in this window, so that what
     // its handlers do reaches this window and this editor.

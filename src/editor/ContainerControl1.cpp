@@ -3,6 +3,7 @@
 #include "editor/Canvas.h"
 #include "editor/EditorGeometry.h"
 #include "editor/PlainList.h"
+#include "editor/ValueWindow.h"
 #include "listcontrol/ListboxMergable.h"
 #include "project/PatchbayBlock.h"
 #include "core/TextNumber.h"
@@ -34,7 +35,12 @@ ContainerControl1::ContainerControl1(QWidget *parent)
     CreateControls();
 }
 
-ContainerControl1::~ContainerControl1() = default;
+ContainerControl1::~ContainerControl1()
+{
+    // A value view still showing this editor's grid must not outlive it.
+    if (ValueWindow *view = ValueWindow::existing(); view && view->grid() == &m_valueGrid)
+        view->setGrid(nullptr);
+}
 
 void ContainerControl1::Layout()
 {

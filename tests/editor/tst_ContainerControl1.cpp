@@ -1,6 +1,7 @@
 #include "editor/ContainerControl1.h"
 #include "editor/EditorGeometry.h"
 #include "editor/PlainList.h"
+#include "editor/ValueWindow.h"
 #include "listcontrol/ListboxMergable.h"
 #include "listcontrol/MergedLBEF.h"
 #include "project/PatchbayBlock.h"
@@ -142,6 +143,15 @@ private slots:
             QCOMPARE(jacks->RowHeight(), 30);
             QCOMPARE(jacks->height(), 30);
         }
+    }
+
+    void aValueViewLetsGoOfTheGridOfAnEditorThatGoes()
+    {
+        auto *e = new ContainerControl1;
+        ValueWindow::instance()->setGrid(&e->valueGrid());
+        delete e;
+        QCOMPARE(ValueWindow::instance()->grid(), nullptr);
+        delete ValueWindow::existing();
     }
 };
 

@@ -54,9 +54,11 @@ void toolbar(QPainter &p, QSize size)
 
 void window(QPainter &p, QSize size)
 {
+    // Dark, like the label area: the captions drawn on it are white or
+    // nearly so.
     QLinearGradient gradient(0, 0, 0, size.height());
-    gradient.setColorAt(0, QColor(238, 239, 241));
-    gradient.setColorAt(1, QColor(212, 214, 218));
+    gradient.setColorAt(0, QColor(62, 66, 74));
+    gradient.setColorAt(1, QColor(30, 32, 37));
     p.fillRect(QRect(QPoint(0, 0), size), gradient);
 }
 

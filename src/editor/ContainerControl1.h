@@ -1,0 +1,206 @@
+#pragma once
+
+#include "editor/PatchbayAreaControls.h"
+#include "project/ValueGrid.h"
+
+#include <QPageLayout>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+// The label editor: one object, embedded in the main window as
+// ContainerControl11. Its controls, its commands and its state are public
+// members that the whole editor (and the menus, through the main window)
+// reads and writes directly.
+//
+// The controls of each area are declared in a struct of their own, which the
+// editor inherits, so that every command names them plainly (GridList,
+// ToolbuttonUndo, ...).
+//
+// Start-up: the constructor sets the state and creates every control; open()
+// then runs every control's Open handler in creation order, then Event_Open.
+// The main window calls open() once it has placed the editor, so that code in
+// those handlers reaches this editor and its window, never a second one.
+class ContainerControl1 : public QWidget,
+                          public PatchbayAreaControls
+                          // ToolbarControls, SpacingDropdownControls,
+                          // DebugPanelControls and FileDropdownControls join
+                          // here as their areas are built.
+{
+    Q_OBJECT
+public:
+    static constexpr int FormWidth = 1920;
+    static constexpr int FormHeight = 1080;
+
+    explicit ContainerControl1(QWidget *parent = nullptr);
+    ~ContainerControl1() override;
+
+    // Runs the controls' Open handlers, then Event_Open. Runs once; a second
+    // call does nothing.
+    void open();
+    bool isOpened() const { return m_opened; }
+
+    // The project document, which the editor owns.
+    ValueGrid &valueGrid() { return m_valueGrid; }
+    const ValueGrid &valueGrid() const { return m_valueGrid; }
+
+    // --- Form building -------------------------------------------------------------
+    void Layout();
+    void CreateControls();
+
+    // --- The container's own Open ---------------------------------------------------
+    void Event_Open();
+
+    // --- Commands ------------------------------------------------------------------------
+    void EditCurrentCell(int row, int column);
+    void SavingFiles();
+    void OpeningFiles();
+    void SavingAsFiles();
+    void PrintFiles();
+    void LabelSpacing();
+    void LabelLayoutTOValueWindow();
+    void Copy();
+    void TitleUnsavedChanges();
+    void Paste();
+    void CenterMerge();
+    void Draw();
+    void Bold();
+    void FontPlus();
+    void FontMinus();
+    void Help();
+    void ColorSelect();
+    void NewFile();
+    void BeforeClosing();
+    void ExitProgram();
+    void LabelSpacingTemporary();
+    void OpeningTasks();
+    void RecallPatchbay();
+    void CommitPatchbay();
+    void Insert();
+    void TempFileUndoMethod();
+    void UndoRecallFromTempfile();
+    void OpeningFilesFromRecentList();
+    void RedoRecallFromTempfile();
+    void OpenRecent();
+    void RecallPatchbay1();
+    void CommitCell();
+    void FontSizeChange();
+    void CheckIfFontExists();
+    void FontChange();
+    void PrintPreview();
+    void OpenAndConvertFiles();
+    void OpeningFilesAfter();
+    void Erase();
+    void Debug();
+    void CopyLabel();
+    void ResetUndoRedo();
+    void RebuildDropdown();
+    void SetDefaultFont();
+    void ImportLabel();
+    void ImportCopyLabel();
+    void RecallButton();
+    void BoldMultiple();
+    void UnBoldMultiple();
+    void DrawMultiple();
+    void RemoveDrawMultiple();
+    void CenterMergeMultiple();
+    void EnableDisableMenuItems();
+    void V35Check();
+    void UnCenterMergeMultiple();
+    void Delete();
+    void DragDropOutofBounds();
+
+    // --- State ----------------------------------------------------------------------------
+    // Shown patchbay and current cell.
+    int CurrentBay = 1;            // 1..19
+    int CurrentValueRows = 0;      // (CurrentBay - 1) * 50
+    int CurrentDisplayedBay = 1;   // pop-up index 0..18 last chosen
+    int GridSelected = 0;          // 1 upper strip, 2 lower, 0 none yet
+    int mRow = 0;
+    int mColumn = 0;
+    int mCurrentColumn = 0;
+    int ColorClick = 0;            // colour code 0..6
+
+    // Multi-selection (its range lives in the debug panel's hidden fields).
+    int shift = 0;
+    int RowsSelected = 0;
+
+    // Document and files. A file is held as its native path; empty means no
+    // file.
+    QString TheFile;
+    QString filename;
+    int FileIsDirty = 0;
+    bool CancelClicked = false;
+    int ConvertedFile = 0;
+    QString RecentFolderPath;
+    QString RecentFileClicked;
+    double RecentFileWidth = 500.0;
+
+    // Header of the label clipboard.
+    int RowCopied = 0;
+    int RowstoPaste = 0;
+    int ColumnstoPaste = 0;
+    int StartingPoint = 0;
+    int GridCopied = 0;
+
+    // Drag and drop.
+    int mNewRow = 0;
+    int mNewColumn = 0;
+    int toColumnDragMultipleStart = 0;
+    int toColumnDragMultipleEnd = 0;
+    int RowsSelectedDrag = 0;
+
+    // Key state, polled by the key timers.
+    int Control = 0;
+    int Dragging = 0;
+
+    // Undo and redo.
+    int UndoCurrentLevel = 0;
+    int RedoCurrentLevel = 0;
+
+    // Fonts.
+    QString DefaultFont = QStringLiteral("Arial");
+    int MasterFontCount = 0;
+
+    // Printing: vertical offsets in points of the upper and lower text row;
+    // the page setup of the last preview, none before the first.
+    qint8 PrintTweakTop = 2;
+    qint8 PrintTweakBottom = -2;
+    std::optional<QPageLayout> PrinterPageSetup;
+
+    // Strip layout.
+    int ColumsCountLabels = 48;
+    int GroupSpacingLocation = 0;
+
+    // Panels.
+    bool ToolButtonLabelIsClicked = false;
+    bool ToolButtonColorsClicked = false;
+
+    // Working values of single operations.
+    int toRow = 0;
+    int toColumn = 0;
+    QString SavedFont;
+    int SavedFontsize = 0;
+    int CopyBayLabelFrom = 1;
+    int CopyBayLabelTo = 1;
+    int ColumnsToMerge = 0;
+
+signals:
+    // Reported by open() as each step has run: the name of each area's
+    // controls whose Open handlers ran ("PatchbayAreaControls", ...), then
+    // "Event_Open". Start-up can be traced and its order checked.
+    void opened(const QString &step);
+
+private:
+    // Stores the first built-in type's spacing and the default font in the
+    // shown block's settings row and lays the strips out with it.
+    void applyDefaultSpacing();
+    // Lays out both label strips and both jack strips for a strip geometry:
+    // label height and point width in millimetres, the number of patch
+    // points, the group space in millimetres.
+    void layOutStrips(double height, double width, int points, double groupSpacing);
+
+    ValueGrid m_valueGrid;
+    bool m_opened = false;
+};

@@ -1,0 +1,499 @@
+#include "editor/PatchbayAreaControls.h"
+
+#include "core/UnhandledException.h"
+#include "editor/Canvas.h"
+#include "editor/ContainerControl1.h"
+#include "editor/EditorGeometry.h"
+#include "editor/PictureConstants.h"
+#include "editor/PlainList.h"
+#include "listcontrol/ListboxMergable.h"
+#include "listcontrol/MergedLBEF.h"
+#include "platform/KeyCode.h"
+#include "platform/MessageBoxService.h"
+#include "project/PatchbayBlock.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using ListboxModule::ListboxMergable;
+using ListboxModule::MergedLBEF;
+
+namespace {
+
+const QString CommaMessage = QStringLiteral("Comma is not allowed");
+
+// The application's font at a size in pixels (0: its own size), as the
+// controls of the form name it ("System").
+QFont systemFont(int pixelSize, bool bold)
+{
+    QFont f = QApplication::font();
+    if (pixelSize > 0)
+        f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+void setColours(QWidget *w, const QColor &background, const QColor &text)
+{
+    QPalette p = w->palette();
+    if (background.isValid()) {
+        p.setColor(QPalette::Base, background);
+        p.setColor(QPalette::Window, background);
+    }
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::WindowText, text);
+    w->setPalette(p);
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QRect &editorRect, const QString &text,
+                  const QColor &colour, int pixelSize)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    setEditorGeometry(label, editorRect);
+    label->setFont(systemFont(pixelSize, false));
+    setColours(label, QColor(), colour);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setAutoFillBackground(false);
+    return label;
+}
+
+// The settings both label strips are created with.
+ListboxMergable *makeLabelStrip(QWidget *parent, const char *name, const QRect &editorRect)
+{
+    auto *strip = new ListboxMergable(parent);
+    strip->setObjectName(QLatin1String(name));
+    setEditorGeometry(strip, editorRect);
+    strip->Listbox::setBorder(true);
+    strip->setColumnCount(48);
+    strip->setHasHeading(false);
+    strip->setGridLinesHorizontal(1);
+    strip->setGridLinesVertical(1);
+    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setTextFont(QStringLiteral("System"));
+    strip->setTextSize(10);
+    strip->setSelectionType(0);
+    strip->setEnableDrag(true);
+    strip->setColumnsResizable(false);
+    strip->setHierarchical(false);
+    strip->BackColor = QColor(0, 0, 0);
+    strip->AltBackColor = QColor(0, 0, 0);
+    strip->ChildrenTakeParentColor = true;
+    strip->WrapByDefault = true;
+    strip->DrawNodeLines = true;
+    strip->NodeLineColor = QColor(162, 162, 162);
+    strip->CurrentRow = -1;
+    strip->CurrentColumn = -1;
+    strip->setFocusPolicy(Qt::ClickFocus);
+    return strip;
+}
+
+MergedLBEF *makeEditField(ListboxMergable *strip, const char *name, const QRect &editorRect)
+{
+    auto *field = new MergedLBEF(strip);
+    field->setObjectName(QLatin1String(name));
+    setEditorGeometry(field, editorRect);
+    field->setMultiLine(false);
+    field->setScrollBarVertical(false);
+    field->setFrameShape(QFrame::NoFrame);
+    setColours(field, QColor(0, 0, 0), QColor(0, 0, 0));
+    field->setFont(systemFont(0, false));
+    field->setPlainText(QString());
+    field->setTabChangesFocus(false);
+    field->setFocusPolicy(Qt::ClickFocus);
+    return field;
+}
+
+PlainList *makeJackStrip(QWidget *parent, const char *name, const QRect &editorRect)
+{
+    auto *strip = new PlainList(parent);
+    strip->setObjectName(QLatin1String(name));
+    setEditorGeometry(strip, editorRect);
+    strip->setEnabled(false);
+    strip->setBorder(false);
+    strip->setColumnCount(0);
+    strip->setHasHeading(false);
+    strip->setGridLinesHorizontal(1);
+    strip->setGridLinesVertical(1);
+    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setTextFont(QStringLiteral("System"));
+    strip->setBold(true);
+    strip->setSelectionType(0);
+    strip->setEnableDrag(false);
+    strip->setColumnsResizable(false);
+    strip->setHierarchical(false);
+    strip->setFocusPolicy(Qt::NoFocus);
+    return strip;
+}
+
+// Hands the project fields' keys and loss of focus to their handlers. A key
+// the handler answers True for is consumed.
+class ProjectFieldEvents : public QObject {
+public:
+    ProjectFieldEvents(QObject *parent, std::function<bool(const QString &)> keyDown,
+                       std::function<void()> lostFocus = {})
+        : QObject(parent), m_keyDown(std::move(keyDown)), m_lostFocus(std::move(lostFocus))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const QString key = KeyCode::keyText(*static_cast<QKeyEvent *>(event));
+            bool consumed = false;
+            if (!key.isEmpty() && m_keyDown)
+                guardEvent([&] { consumed = m_keyDown(key); });
+            if (consumed)
+                return true;
+        } else if (event->type() == QEvent::FocusOut && m_lostFocus) {
+            guardEvent([&] { m_lostFocus(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool(const QString &)> m_keyDown;
+    std::function<void()> m_lostFocus;
+};
+
+// Text pasted or dropped into a project field passes no key handler: its
+// commas are taken out here, with the same message a typed comma gets, since
+// the project file cannot hold them. True when something was taken out.
+bool removeCommas(QLineEdit *field)
+{
+    QString text = field->text();
+    if (!text.contains(QLatin1Char(',')))
+        return false;
+    const int cursor = field->cursorPosition();
+    const int before = int(text.left(cursor).count(QLatin1Char(',')));
+    text.remove(QLatin1Char(','));
+    field->setText(text);
+    field->setCursorPosition(cursor - before);
+    return true;
+}
+
+bool removeCommas(QPlainTextEdit *field)
+{
+    QTextDocument *doc = field->document();
+    QTextCursor found = doc->find(QStringLiteral(","));
+    if (found.isNull())
+        return false;
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
+    for (; !found.isNull(); found = doc->find(QStringLiteral(","), found))
+        found.removeSelectedText();
+    edit.endEditBlock();
+    return true;
+}
+
+} // namespace
+
+void PatchbayAreaControls::createPatchbayAreaControls(ContainerControl1 &editor)
+{
+    m_patchbayEditor = &editor;
+
+    CanvasPatchbay = new Canvas(&editor);
+    CanvasPatchbay->setObjectName(QStringLiteral("CanvasPatchbay"));
+    CanvasPatchbay->setBackdrop(Pictures::Patchbay());
+    setEditorGeometry(CanvasPatchbay, QRect(5, 148, 1920, 303));
+    CanvasPatchbay->setAutoFillBackground(false);
+    CanvasPatchbay->setFocusPolicy(Qt::NoFocus);
+    bindCanvasPatchbay();
+
+    GridList = makeLabelStrip(CanvasPatchbay, "GridList", QRect(115, 190, 1645, 50));
+    bindGridList();
+    MergedLBEF1 = makeEditField(GridList, "MergedLBEF1", QRect(244, 198, 80, 22));
+    bindMergedLBEF1();
+    GridListPatchPoints = makeJackStrip(CanvasPatchbay, "GridListPatchPoints", QRect(115, 240, 1645, 30));
+    bindGridListPatchPoints();
+
+    GridList2 = makeLabelStrip(CanvasPatchbay, "GridList2", QRect(115, 305, 1645, 50));
+    bindGridList2();
+    MergedLBEF2 = makeEditField(GridList2, "MergedLBEF2", QRect(244, 313, 80, 22));
+    bindMergedLBEF2();
+    GridListPatchPoints2 = makeJackStrip(CanvasPatchbay, "GridListPatchPoints2", QRect(115, 355, 1645, 30));
+    bindGridListPatchPoints2();
+
+    LabelCurrentBay = makeLabel(CanvasPatchbay, "LabelCurrentBay", QRect(66, 153, 148, 28), QString(),
+                                QColor(205, 205, 205), 14);
+
+    TextPatchbayNotes = new QPlainTextEdit(&editor);
+    TextPatchbayNotes->setObjectName(QStringLiteral("TextPatchbayNotes"));
+    setEditorGeometry(TextPatchbayNotes, QRect(182, 503, 400, 129));
+    TextPatchbayNotes->setFrameShape(QFrame::NoFrame);
+    TextPatchbayNotes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextPatchbayNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    TextPatchbayNotes->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setColours(TextPatchbayNotes, QColor(240, 240, 240), QColor(0, 0, 0));
+    TextPatchbayNotes->setFont(systemFont(0, false));
+    TextPatchbayNotes->setTabChangesFocus(true);
+    TextPatchbayNotes->setFocusPolicy(Qt::ClickFocus);
+    CientNotesLabel = makeLabel(&editor, "CientNotesLabel", QRect(77, 504, 101, 20),
+                                QStringLiteral("Patchbay Notes :"), QColor(255, 255, 255), 0);
+
+    TextClientName = new QLineEdit(&editor);
+    TextClientName->setObjectName(QStringLiteral("TextClientName"));
+    setEditorGeometry(TextClientName, QRect(182, 468, 400, 25));
+    TextClientName->setFrame(true);
+    setColours(TextClientName, QColor(240, 240, 240), QColor(0, 0, 0));
+    TextClientName->setFont(systemFont(0, true));
+    TextClientName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    TextClientName->setEchoMode(QLineEdit::Normal);
+    TextClientName->setFocusPolicy(Qt::ClickFocus);
+    CientNameLabel = makeLabel(&editor, "CientNameLabel", QRect(77, 471, 101, 20),
+                               QStringLiteral("Client Project :"), QColor(255, 255, 255), 0);
+    bindProjectFields();
+}
+
+void PatchbayAreaControls::openPatchbayAreaControls()
+{
+    GridList->raiseOpen();
+    MergedLBEF1->Open();
+    GridListPatchPoints->raiseOpen();
+    GridList2->raiseOpen();
+    MergedLBEF2->Open();
+    GridListPatchPoints2->raiseOpen();
+    LabelCurrentBay_Open();
+}
+
+// --- Binding ------------------------------------------------------------------------
+
+void PatchbayAreaControls::bindCanvasPatchbay()
+{
+    CanvasPatchbay->ConstructContextualMenu = [this](QMenu *base, int x, int y) {
+        return CanvasPatchbay_ConstructContextualMenu(base, x, y);
+    };
+    CanvasPatchbay->ContextualMenuAction = [this](QAction *item) {
+        return CanvasPatchbay_ContextualMenuAction(item);
+    };
+}
+
+void PatchbayAreaControls::bindGridList()
+{
+    auto &h = GridList->handlers;
+    h.CellClick = [this](int row, int column, int x, int y) { return GridList_CellClick(row, column, x, y); };
+    h.CellBackgroundPaint = [this](Graphics &g, int row, int column, bool selected) {
+        return GridList_CellBackgroundPaint(g, row, column, selected);
+    };
+    h.KeyDown = [this](const QString &key) { return GridList_KeyDown(key); };
+    h.CellKeyDown = [this](int row, int column, const QString &key) {
+        return GridList_CellKeyDown(row, column, key);
+    };
+    h.CellLostFocus = [this](int row, int column) { GridList_CellLostFocus(row, column); };
+    h.ConstructContextualMenu = [this](QMenu *base, int x, int y) {
+        return GridList_ConstructContextualMenu(base, x, y);
+    };
+    h.ContextualMenuAction = [this](QAction *item) { return GridList_ContextualMenuAction(item); };
+    h.Open = [this] { GridList_Open(); };
+    h.MouseDown = [this](int x, int y) { return GridList_MouseDown(x, y); };
+    QObject::connect(GridList, &Listbox::doubleClicked, GridList, [this] { GridList_DoubleClick(); });
+    QObject::connect(GridList, &Listbox::dropped, GridList,
+                     [this](const QMimeData *data, int x, int y) { GridList_DropObject(data, x, y); });
+}
+
+void PatchbayAreaControls::bindGridList2()
+{
+    auto &h = GridList2->handlers;
+    h.CellClick = [this](int row, int column, int x, int y) { return GridList2_CellClick(row, column, x, y); };
+    h.CellBackgroundPaint = [this](Graphics &g, int row, int column, bool selected) {
+        return GridList2_CellBackgroundPaint(g, row, column, selected);
+    };
+    h.KeyDown = [this](const QString &key) { return GridList2_KeyDown(key); };
+    h.CellKeyDown = [this](int row, int column, const QString &key) {
+        return GridList2_CellKeyDown(row, column, key);
+    };
+    h.CellLostFocus = [this](int row, int column) { GridList2_CellLostFocus(row, column); };
+    h.ConstructContextualMenu = [this](QMenu *base, int x, int y) {
+        return GridList2_ConstructContextualMenu(base, x, y);
+    };
+    h.ContextualMenuAction = [this](QAction *item) { return GridList2_ContextualMenuAction(item); };
+    h.Open = [this] { GridList2_Open(); };
+    h.MouseDown = [this](int x, int y) { return GridList2_MouseDown(x, y); };
+    QObject::connect(GridList2, &Listbox::doubleClicked, GridList2, [this] { GridList2_DoubleClick(); });
+    QObject::connect(GridList2, &Listbox::dropped, GridList2,
+                     [this](const QMimeData *data, int x, int y) { GridList2_DropObject(data, x, y); });
+}
+
+void PatchbayAreaControls::bindMergedLBEF1()
+{
+    MergedLBEF1->KeyDown = [this](const QString &key) { return MergedLBEF1_KeyDown(key); };
+}
+
+void PatchbayAreaControls::bindMergedLBEF2()
+{
+    MergedLBEF2->KeyDown = [this](const QString &key) { return MergedLBEF2_KeyDown(key); };
+}
+
+void PatchbayAreaControls::bindGridListPatchPoints()
+{
+    auto &h = GridListPatchPoints->handlers;
+    h.Open = [this] { GridListPatchPoints_Open(); };
+    h.CellBackgroundPaint = [this](Graphics &g, int row, int column) {
+        return GridListPatchPoints_CellBackgroundPaint(g, row, column);
+    };
+    h.CellTextPaint = [this](Graphics &g, int row, int column, int x, int y) {
+        return GridListPatchPoints_CellTextPaint(g, row, column, x, y);
+    };
+}
+
+void PatchbayAreaControls::bindGridListPatchPoints2()
+{
+    auto &h = GridListPatchPoints2->handlers;
+    h.Open = [this] { GridListPatchPoints2_Open(); };
+    h.CellBackgroundPaint = [this](Graphics &g, int row, int column) {
+        return GridListPatchPoints2_CellBackgroundPaint(g, row, column);
+    };
+    h.CellTextPaint = [this](Graphics &g, int row, int column, int x, int y) {
+        return GridListPatchPoints2_CellTextPaint(g, row, column, x, y);
+    };
+}
+
+void PatchbayAreaControls::bindProjectFields()
+{
+    TextClientName->installEventFilter(new ProjectFieldEvents(
+        TextClientName, [this](const QString &key) { return TextClientName_KeyDown(key); },
+        [this] { TextClientName_LostFocus(); }));
+    QObject::connect(TextClientName, &QLineEdit::textChanged, TextClientName, [this] {
+        guardEvent([this] {
+            if (removeCommas(TextClientName))
+                MessageBoxService::showPlain(CommaMessage);
+            TextClientName_TextChange();
+        });
+    });
+    TextPatchbayNotes->installEventFilter(new ProjectFieldEvents(
+        TextPatchbayNotes, [this](const QString &key) { return TextPatchbayNotes_KeyDown(key); }));
+    QObject::connect(TextPatchbayNotes, &QPlainTextEdit::textChanged, TextPatchbayNotes, [this] {
+        guardEvent([this] {
+            // Removing the commas changes the text again; that change finds
+            // none and reports the change once.
+            if (removeCommas(TextPatchbayNotes)) {
+                MessageBoxService::showPlain(CommaMessage);
+                return;
+            }
+            TextPatchbayNotes_TextChange();
+        });
+    });
+}
+
+// --- Label area ------------------------------------------------------------------------
+
+bool PatchbayAreaControls::CanvasPatchbay_ConstructContextualMenu(QMenu *, int, int)
+{
+    // The Recall Patchbay Label menu: built with the patchbay switch.
+    return false;
+}
+
+bool PatchbayAreaControls::CanvasPatchbay_ContextualMenuAction(QAction *)
+{
+    // Recalls the chosen patchbay, or opens Copy Label / Import Label.
+    return false;
+}
+
+// --- Label strips ----------------------------------------------------------------------
+// What a click, a key, a paint, a menu or a drag does in a strip is built with
+// the strip selection, painting and drag-and-drop code; until then every
+// handler leaves the event to the list.
+
+void PatchbayAreaControls::GridList_DoubleClick() {}  // opens the current cell for editing
+bool PatchbayAreaControls::GridList_CellClick(int, int, int, int) { return false; } // current cell or selection
+bool PatchbayAreaControls::GridList_CellBackgroundPaint(Graphics &, int, int, bool) { return false; } // colours, selection
+bool PatchbayAreaControls::GridList_KeyDown(const QString &) { return false; } // moves, types, hands over to GridList2
+bool PatchbayAreaControls::GridList_CellKeyDown(int, int, const QString &) { return false; } // keys while editing
+void PatchbayAreaControls::GridList_CellLostFocus(int, int) {} // commits the edited cell
+bool PatchbayAreaControls::GridList_ConstructContextualMenu(QMenu *, int, int) { return false; } // strip menu
+bool PatchbayAreaControls::GridList_ContextualMenuAction(QAction *) { return false; } // runs the chosen item
+void PatchbayAreaControls::GridList_Open() {} // accepts dropped text
+bool PatchbayAreaControls::GridList_MouseDown(int, int) { return false; } // sets the drag range
+bool PatchbayAreaControls::GridList_DragRow(ListDragItem &, int) { return false; } // starts a label drag
+bool PatchbayAreaControls::GridList_DragOver(int, int, const QMimeData *) { return false; } // tracks the drop cell
+void PatchbayAreaControls::GridList_DropObject(const QMimeData *, int, int) {} // moves or copies the labels
+
+void PatchbayAreaControls::GridList2_DoubleClick() {}
+bool PatchbayAreaControls::GridList2_CellClick(int, int, int, int) { return false; }
+bool PatchbayAreaControls::GridList2_CellBackgroundPaint(Graphics &, int, int, bool) { return false; }
+bool PatchbayAreaControls::GridList2_KeyDown(const QString &) { return false; }
+bool PatchbayAreaControls::GridList2_CellKeyDown(int, int, const QString &) { return false; }
+void PatchbayAreaControls::GridList2_CellLostFocus(int, int) {}
+bool PatchbayAreaControls::GridList2_ConstructContextualMenu(QMenu *, int, int) { return false; }
+bool PatchbayAreaControls::GridList2_ContextualMenuAction(QAction *) { return false; }
+void PatchbayAreaControls::GridList2_Open() {}
+bool PatchbayAreaControls::GridList2_MouseDown(int, int) { return false; }
+bool PatchbayAreaControls::GridList2_DragRow(ListDragItem &, int) { return false; }
+bool PatchbayAreaControls::GridList2_DragOver(int, int, const QMimeData *) { return false; }
+void PatchbayAreaControls::GridList2_DropObject(const QMimeData *, int, int) {}
+
+// --- Edit fields ---------------------------------------------------------------------------
+// Every key goes on to the field's own handling.
+
+bool PatchbayAreaControls::MergedLBEF1_KeyDown(const QString &) { return false; }
+bool PatchbayAreaControls::MergedLBEF2_KeyDown(const QString &) { return false; }
+
+// --- Jack strips ------------------------------------------------------------------------------
+
+void PatchbayAreaControls::openJackStrip(PlainList *strip)
+{
+    strip->AddRow(QStringList());
+    strip->setColumnCount(m_patchbayEditor->ColumsCountLabels);
+    m_patchbayEditor->LabelSpacing();
+}
+
+void PatchbayAreaControls::GridListPatchPoints_Open() { openJackStrip(GridListPatchPoints); }
+void PatchbayAreaControls::GridListPatchPoints2_Open() { openJackStrip(GridListPatchPoints2); }
+
+// The jack picture and numbers are drawn with the strip painting; until then
+// the list draws its plain cells.
+bool PatchbayAreaControls::GridListPatchPoints_CellBackgroundPaint(Graphics &, int, int) { return false; }
+bool PatchbayAreaControls::GridListPatchPoints_CellTextPaint(Graphics &, int, int, int, int) { return false; }
+bool PatchbayAreaControls::GridListPatchPoints2_CellBackgroundPaint(Graphics &, int, int) { return false; }
+bool PatchbayAreaControls::GridListPatchPoints2_CellTextPaint(Graphics &, int, int, int, int) { return false; }
+
+// --- Caption and project fields ----------------------------------------------------------------
+
+void PatchbayAreaControls::LabelCurrentBay_Open()
+{
+    LabelCurrentBay->setText(QStringLiteral("Patchbay 1"));
+}
+
+bool PatchbayAreaControls::TextClientName_KeyDown(const QString &key)
+{
+    if (key != QLatin1String(","))
+        return false;
+    MessageBoxService::showPlain(CommaMessage);
+    return true;
+}
+
+void PatchbayAreaControls::TextClientName_TextChange()
+{
+    m_patchbayEditor->TitleUnsavedChanges();
+}
+
+void PatchbayAreaControls::TextClientName_LostFocus()
+{
+    // The client name belongs to the whole project: patchbay 1's settings row.
+    m_patchbayEditor->valueGrid().setCell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName,
+                                          TextClientName->text());
+}
+
+bool PatchbayAreaControls::TextPatchbayNotes_KeyDown(const QString &key)
+{
+    if (key != QLatin1String(","))
+        return false;
+    MessageBoxService::showPlain(CommaMessage);
+    return true;
+}
+
+void PatchbayAreaControls::TextPatchbayNotes_TextChange()
+{
+    m_patchbayEditor->TitleUnsavedChanges();
+}

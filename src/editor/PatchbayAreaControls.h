@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QString>
+
+class Canvas;
+class ContainerControl1;
+class Graphics;
+class PlainList;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMimeData;
+class QPlainTextEdit;
+struct ListDragItem;
+
+namespace ListboxModule {
+class ListboxMergable;
+class MergedLBEF;
+} // namespace ListboxModule
+
+// The controls of the editor that show one patchbay: the label area with the
+// two label strips, their in-place edit fields, the two jack strips and the
+// current-patchbay caption; below it the two project fields with their
+// captions. Positions are in editor coordinates.
+struct PatchbayAreaControls {
+    // In creation order.
+    Canvas *CanvasPatchbay = nullptr;
+    ListboxModule::ListboxMergable *GridList = nullptr;
+    ListboxModule::MergedLBEF *MergedLBEF1 = nullptr;
+    PlainList *GridListPatchPoints = nullptr;
+    ListboxModule::ListboxMergable *GridList2 = nullptr;
+    ListboxModule::MergedLBEF *MergedLBEF2 = nullptr;
+    PlainList *GridListPatchPoints2 = nullptr;
+    QLabel *LabelCurrentBay = nullptr;
+    QPlainTextEdit *TextPatchbayNotes = nullptr;
+    QLabel *CientNotesLabel = nullptr;
+    QLineEdit *TextClientName = nullptr;
+    QLabel *CientNameLabel = nullptr;
+
+    // Creates the controls as children of the editor (or of the label area)
+    // and binds their events to the handlers below.
+    void createPatchbayAreaControls(ContainerControl1 &editor);
+    // Runs the Open handlers of these controls, in creation order.
+    void openPatchbayAreaControls();
+
+    // --- Label area ------------------------------------------------------------
+    bool CanvasPatchbay_ConstructContextualMenu(QMenu *base, int x, int y);
+    bool CanvasPatchbay_ContextualMenuAction(QAction *item);
+
+    // --- Upper label strip ---------------------------------------------------------
+    void GridList_DoubleClick();
+    bool GridList_CellClick(int row, int column, int x, int y);
+    bool GridList_CellBackgroundPaint(Graphics &g, int row, int column, bool selected);
+    bool GridList_KeyDown(const QString &key);
+    bool GridList_CellKeyDown(int row, int column, const QString &key);
+    void GridList_CellLostFocus(int row, int column);
+    bool GridList_ConstructContextualMenu(QMenu *base, int x, int y);
+    bool GridList_ContextualMenuAction(QAction *item);
+    void GridList_Open();
+    bool GridList_MouseDown(int x, int y);
+    bool GridList_DragRow(ListDragItem &drag, int row);
+    bool GridList_DragOver(int x, int y, const QMimeData *drag);
+    void GridList_DropObject(const QMimeData *drag, int x, int y);
+
+    // --- Lower label strip ---------------------------------------------------------
+    void GridList2_DoubleClick();
+    bool GridList2_CellClick(int row, int column, int x, int y);
+    bool GridList2_CellBackgroundPaint(Graphics &g, int row, int column, bool selected);
+    bool GridList2_KeyDown(const QString &key);
+    bool GridList2_CellKeyDown(int row, int column, const QString &key);
+    void GridList2_CellLostFocus(int row, int column);
+    bool GridList2_ConstructContextualMenu(QMenu *base, int x, int y);
+    bool GridList2_ContextualMenuAction(QAction *item);
+    void GridList2_Open();
+    bool GridList2_MouseDown(int x, int y);
+    bool GridList2_DragRow(ListDragItem &drag, int row);
+    bool GridList2_DragOver(int x, int y, const QMimeData *drag);
+    void GridList2_DropObject(const QMimeData *drag, int x, int y);
+
+    // --- In-place edit fields ----------------------------------------------------------
+    bool MergedLBEF1_KeyDown(const QString &key);
+    bool MergedLBEF2_KeyDown(const QString &key);
+
+    // --- Jack strips -----------------------------------------------------------------
+    void GridListPatchPoints_Open();
+    bool GridListPatchPoints_CellBackgroundPaint(Graphics &g, int row, int column);
+    bool GridListPatchPoints_CellTextPaint(Graphics &g, int row, int column, int x, int y);
+    void GridListPatchPoints2_Open();
+    bool GridListPatchPoints2_CellBackgroundPaint(Graphics &g, int row, int column);
+    bool GridListPatchPoints2_CellTextPaint(Graphics &g, int row, int column, int x, int y);
+
+    // --- Caption and project fields ------------------------------------------------------
+    void LabelCurrentBay_Open();
+    bool TextClientName_KeyDown(const QString &key);
+    void TextClientName_TextChange();
+    void TextClientName_LostFocus();
+    bool TextPatchbayNotes_KeyDown(const QString &key);
+    void TextPatchbayNotes_TextChange();
+
+private:
+    // One binding function per control, so that a change in how lists report
+    // their events touches one place.
+    void bindCanvasPatchbay();
+    void bindGridList();
+    void bindGridList2();
+    void bindMergedLBEF1();
+    void bindMergedLBEF2();
+    void bindGridListPatchPoints();
+    void bindGridListPatchPoints2();
+    void bindProjectFields();
+    // A jack strip's Open: one empty row and the label column count.
+    void openJackStrip(PlainList *strip);
+
+    ContainerControl1 *m_patchbayEditor = nullptr;
+};

@@ -1,0 +1,22 @@
+#include "editor/PlainList.h"
+
+PlainList::PlainList(QWidget *parent)
+    : Listbox(parent)
+{
+}
+
+void PlainList::onOpen()
+{
+    if (handlers.Open)
+        handlers.Open();
+}
+
+bool PlainList::onCellBackgroundPaint(Graphics &g, int row, int column)
+{
+    return handlers.CellBackgroundPaint && handlers.CellBackgroundPaint(g, row, column);
+}
+
+bool PlainList::onCellTextPaint(Graphics &g, int row, int column, int x, int y)
+{
+    return handlers.CellTextPaint && handlers.CellTextPaint(g, row, column, x, y);
+}

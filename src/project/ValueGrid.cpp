@@ -1,0 +1,65 @@
+#include "project/ValueGrid.h"
+
+#include "core/Exceptions.h"
+
+namespace {
+
+QStringList emptyRow()
+{
+    QStringList row;
+    row.resize(ValueGrid::ColumnTotal);
+    return row;
+}
+
+} // namespace
+
+ValueGrid::ValueGrid()
+{
+    // Every row starts as one shared empty row; a write gives the row it
+    // touches a copy of its own.
+    m_rows.fill(emptyRow(), RowCount);
+    m_rows[CaptionRow] = captionRow();
+}
+
+const QStringList &ValueGrid::captionRow()
+{
+    static const QStringList captions = [] {
+        QStringList row = {
+            QStringLiteral("Height"), QStringLiteral("Width"), QStringLiteral("Points"),
+            QStringLiteral("Group Spacing"), QStringLiteral("Font"), QStringLiteral("Point"),
+            QStringLiteral("Name"), QStringLiteral("PB#"), QStringLiteral("Notes"),
+            QStringLiteral("Version"), QStringLiteral("AlignTop"), QStringLiteral("AllignBot"),
+            QString(), QStringLiteral("CPY:"), QStringLiteral("R0/1"), QStringLiteral("Rows"),
+            QStringLiteral("Col"), QStringLiteral("Strt"), QStringLiteral("Grid"),
+        };
+        row.resize(ColumnTotal);
+        return row;
+    }();
+    return captions;
+}
+
+QString ValueGrid::Cell(int row, int column) const
+{
+    if (!contains(row, column))
+        return QString();
+    return m_rows.at(row).at(column);
+}
+
+void ValueGrid::setCell(int row, int column, const QString &text)
+{
+    if (!contains(row, column))
+        throw OutOfBoundsException(
+            QStringLiteral("Cell (%1, %2) is outside the value grid").arg(row).arg(column));
+    // Compare first: writing an equal text must not detach a shared row.
+    if (m_rows.at(row).at(column) == text)
+        return;
+    m_rows[row][column] = text;
+}
+
+const QStringList &ValueGrid::row(int row) const
+{
+    static const QStringList none = emptyRow();
+    if (row < 0 || row >= RowCount)
+        return none;
+    return m_rows.at(row);
+}

@@ -94,10 +94,11 @@ ListboxMergable *makeLabelStrip(QWidget *parent, const char *name, const QRect &
     strip->CurrentRow = -1;
     strip->CurrentColumn = -1;
     strip->setFocusPolicy(Qt::ClickFocus);
+    strip->setAttribute(Qt::WA_MacShowFocusRect, false);
     return strip;
 }
 
-MergedLBEF *makeEditField(ListboxMergable *strip, const char *name, const QRect &editorRect)
+MergedLBEF *makeEditField(ListboxMergable *strip, const char *name, const QRect &editorRect, bool focusRing)
 {
     auto *field = new MergedLBEF(strip);
     field->setObjectName(QLatin1String(name));
@@ -110,6 +111,7 @@ MergedLBEF *makeEditField(ListboxMergable *strip, const char *name, const QRect 
     field->setPlainText(QString());
     field->setTabChangesFocus(false);
     field->setFocusPolicy(Qt::ClickFocus);
+    field->setAttribute(Qt::WA_MacShowFocusRect, focusRing);
     return field;
 }
 
@@ -213,14 +215,14 @@ void PatchbayAreaControls::createPatchbayAreaControls(ContainerControl1 &editor)
 
     GridList = makeLabelStrip(CanvasPatchbay, "GridList", QRect(115, 190, 1645, 50));
     bindGridList();
-    MergedLBEF1 = makeEditField(GridList, "MergedLBEF1", QRect(244, 198, 80, 22));
+    MergedLBEF1 = makeEditField(GridList, "MergedLBEF1", QRect(244, 198, 80, 22), false);
     bindMergedLBEF1();
     GridListPatchPoints = makeJackStrip(CanvasPatchbay, "GridListPatchPoints", QRect(115, 240, 1645, 30));
     bindGridListPatchPoints();
 
     GridList2 = makeLabelStrip(CanvasPatchbay, "GridList2", QRect(115, 305, 1645, 50));
     bindGridList2();
-    MergedLBEF2 = makeEditField(GridList2, "MergedLBEF2", QRect(244, 313, 80, 22));
+    MergedLBEF2 = makeEditField(GridList2, "MergedLBEF2", QRect(244, 313, 80, 22), true);
     bindMergedLBEF2();
     GridListPatchPoints2 = makeJackStrip(CanvasPatchbay, "GridListPatchPoints2", QRect(115, 355, 1645, 30));
     bindGridListPatchPoints2();
@@ -239,6 +241,7 @@ void PatchbayAreaControls::createPatchbayAreaControls(ContainerControl1 &editor)
     TextPatchbayNotes->setFont(systemFont(0, false));
     TextPatchbayNotes->setTabChangesFocus(true);
     TextPatchbayNotes->setFocusPolicy(Qt::ClickFocus);
+    TextPatchbayNotes->setAttribute(Qt::WA_MacShowFocusRect, true);
     CientNotesLabel = makeLabel(&editor, "CientNotesLabel", QRect(77, 504, 101, 20),
                                 QStringLiteral("Patchbay Notes :"), QColor(255, 255, 255), 0);
 
@@ -251,6 +254,7 @@ void PatchbayAreaControls::createPatchbayAreaControls(ContainerControl1 &editor)
     TextClientName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     TextClientName->setEchoMode(QLineEdit::Normal);
     TextClientName->setFocusPolicy(Qt::ClickFocus);
+    TextClientName->setAttribute(Qt::WA_MacShowFocusRect, true);
     CientNameLabel = makeLabel(&editor, "CientNameLabel", QRect(77, 471, 101, 20),
                                QStringLiteral("Client Project :"), QColor(255, 255, 255), 0);
     bindProjectFields();

@@ -1,0 +1,149 @@
+#include "editor/ContainerControl1.h"
+#include "editor/EditorGeometry.h"
+#include "editor/PlainList.h"
+#include "listcontrol/ListboxMergable.h"
+#include "listcontrol/MergedLBEF.h"
+#include "project/PatchbayBlock.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+using ListboxModule::ListboxMergable;
+
+class TestContainerControl1 : public QObject {
+    Q_OBJECT
+private slots:
+    void stateStartsAtItsStartValues()
+    {
+        ContainerControl1 e;
+        QCOMPARE(e.size(), QSize(1920, 1080));
+        QCOMPARE(e.focusPolicy(), Qt::NoFocus);
+
+        QCOMPARE(e.CurrentBay, 1);
+        QCOMPARE(e.CurrentValueRows, 0);
+        QCOMPARE(e.CurrentDisplayedBay, 1);
+        QCOMPARE(e.CopyBayLabelFrom, 1);
+        QCOMPARE(e.CopyBayLabelTo, 1);
+        QCOMPARE(e.ColumsCountLabels, 48);
+        QCOMPARE(e.PrintTweakTop, qint8(2));
+        QCOMPARE(e.PrintTweakBottom, qint8(-2));
+        QCOMPARE(e.RecentFileWidth, 500.0);
+        QCOMPARE(e.DefaultFont, QStringLiteral("Arial"));
+        QVERIFY(!e.PrinterPageSetup.has_value());
+
+        const int zeros[] = {e.GridSelected, e.mRow, e.mColumn, e.mCurrentColumn, e.ColorClick, e.shift,
+                             e.RowsSelected, e.FileIsDirty, e.ConvertedFile, e.RowCopied, e.RowstoPaste,
+                             e.ColumnstoPaste, e.StartingPoint, e.GridCopied, e.mNewRow, e.mNewColumn,
+                             e.toColumnDragMultipleStart, e.toColumnDragMultipleEnd, e.RowsSelectedDrag,
+                             e.Control, e.Dragging, e.UndoCurrentLevel, e.RedoCurrentLevel, e.MasterFontCount,
+                             e.GroupSpacingLocation, e.toRow, e.toColumn, e.SavedFontsize, e.ColumnsToMerge};
+        for (int value : zeros)
+            QCOMPARE(value, 0);
+        for (const QString *text : {&e.TheFile, &e.filename, &e.RecentFolderPath, &e.RecentFileClicked,
+                                    &e.SavedFont})
+            QVERIFY(text->isEmpty());
+        QVERIFY(!e.CancelClicked);
+        QVERIFY(!e.ToolButtonLabelIsClicked);
+        QVERIFY(!e.ToolButtonColorsClicked);
+        // The value grid is bare until start-up writes the spacing.
+        QCOMPARE(e.valueGrid(), ValueGrid());
+    }
+
+    void creationRunsNoOpenHandler()
+    {
+        ContainerControl1 e;
+        QVERIFY(!e.isOpened());
+        QCOMPARE(e.LabelCurrentBay->text(), QString());
+        QCOMPARE(e.GridListPatchPoints->ListCount(), 0);
+        QCOMPARE(e.GridListPatchPoints2->ListCount(), 0);
+        QCOMPARE(e.GridList->ListCount(), 0);
+        QVERIFY(!e.MergedLBEF1->isHidden());
+        QVERIFY(!e.MergedLBEF1->LB);
+    }
+
+    void openRunsTheOpenHandlersThenEventOpenOnce()
+    {
+        ContainerControl1 e;
+        QSignalSpy steps(&e, &ContainerControl1::opened);
+        e.open();
+        QCOMPARE(steps.count(), 2);
+        QCOMPARE(steps.at(0).at(0).toString(), QStringLiteral("PatchbayAreaControls"));
+        QCOMPARE(steps.at(1).at(0).toString(), QStringLiteral("Event_Open"));
+
+        // What the controls' Open handlers did.
+        QCOMPARE(e.LabelCurrentBay->text(), QStringLiteral("Patchbay 1"));
+        for (ListboxModule::MergedLBEF *field : {e.MergedLBEF1, e.MergedLBEF2}) {
+            QVERIFY(field->isHidden());
+            QVERIFY(!field->isEnabled());
+        }
+        QCOMPARE(e.MergedLBEF1->LB.data(), e.GridList);
+        QCOMPARE(e.MergedLBEF2->LB.data(), e.GridList2);
+
+        e.open();
+        QCOMPARE(steps.count(), 2);
+        QCOMPARE(e.GridList->ListCount(), 2);
+        QCOMPARE(e.GridListPatchPoints->ListCount(), 1);
+    }
+
+    void startUpStoresTheDefaultSpacingAndFont()
+    {
+        ContainerControl1 e;
+        e.open();
+        const QStringList expected{"7", "7", "48", "10", "Arial", "10"};
+        for (int column = 0; column < expected.size(); ++column)
+            QCOMPARE(e.valueGrid().Cell(9, column), expected.at(column));
+        // Nothing else of the block is written.
+        QCOMPARE(e.valueGrid().Cell(9, 6), QString());
+        QCOMPARE(e.valueGrid().Cell(59, 0), QString());
+        QCOMPARE(e.FileIsDirty, 0);
+        QCOMPARE(e.CurrentBay, 1);
+        QCOMPARE(e.CurrentValueRows, 0);
+        QCOMPARE(e.windowTitle(), QStringLiteral("Ombix Version 3.5"));
+    }
+
+    void startUpLaysTheStripsOutForFortyEightPointsAndTheGroupSpace()
+    {
+        ContainerControl1 e;
+        e.open();
+        // Columns of 7 mm at 5.4 pixels each, the group space of 10 mm after
+        // the first 24 points; the label is centred on the label area.
+        const int length = 54 + 37 * 48;
+        const int left = 5 + 950 - length / 2 + 1;
+        for (Listbox *list : QList<Listbox *>{e.GridList, e.GridList2, e.GridListPatchPoints,
+                                                e.GridListPatchPoints2}) {
+            QCOMPARE(list->ColumnCount(), 49);
+            QCOMPARE(list->Column(0).WidthActual(), 37);
+            QCOMPARE(list->Column(23).WidthActual(), 37);
+            QCOMPARE(list->Column(24).WidthActual(), 54);
+            QCOMPARE(list->Column(48).WidthActual(), 37);
+            const QRect r = localToEditor(list);
+            QCOMPARE(r.left(), left);
+            QCOMPARE(r.width(), length);
+        }
+        QCOMPARE(e.GroupSpacingLocation, 24);
+        for (ListboxMergable *strip : {e.GridList, e.GridList2}) {
+            QCOMPARE(strip->height(), 38);
+            QCOMPARE(strip->RowHeight(), 18);
+            QCOMPARE(strip->ListCount(), 2);
+            for (int column = 0; column < 49; ++column) {
+                QCOMPARE(strip->CellAlignment(0, column), 2);
+                QCOMPARE(strip->CellAlignment(1, column), 2);
+            }
+            QCOMPARE(strip->CellType(0, 0), 3);
+            QCOMPARE(strip->CellType(0, 1), 0);
+        }
+        QCOMPARE(localToEditor(e.GridList).top(), 190);
+        QCOMPARE(localToEditor(e.GridList2).top(), 305);
+        QCOMPARE(localToEditor(e.GridListPatchPoints).top(), 237);
+        QCOMPARE(localToEditor(e.GridListPatchPoints2).top(), 352);
+        for (PlainList *jacks : {e.GridListPatchPoints, e.GridListPatchPoints2}) {
+            QCOMPARE(jacks->ListCount(), 1);
+            QCOMPARE(jacks->RowHeight(), 30);
+            QCOMPARE(jacks->height(), 30);
+        }
+    }
+};
+
+QTEST_MAIN(TestContainerControl1)
+#include "tst_ContainerControl1.moc"

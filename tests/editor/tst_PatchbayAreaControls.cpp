@@ -1,0 +1,161 @@
+#include "editor/Canvas.h"
+#include "editor/ContainerControl1.h"
+#include "editor/EditorGeometry.h"
+#include "editor/PlainList.h"
+#include "listcontrol/ListboxMergable.h"
+#include "listcontrol/MergedLBEF.h"
+#include "platform/MessageBoxScript.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+class TestPatchbayAreaControls : public QObject {
+    Q_OBJECT
+private slots:
+    void controlsAsCreated_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("parentName");
+        QTest::addColumn<QRect>("editorRect");
+        QTest::addColumn<bool>("enabled");
+        // Fonts: -1 for a control whose font the table does not fix.
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+
+        const int deflt = 0;
+        QTest::newRow("CanvasPatchbay") << "Canvas" << "ContainerControl1" << QRect(5, 148, 1920, 303) << true << -1 << false;
+        QTest::newRow("GridList") << "ListboxModule::ListboxMergable" << "CanvasPatchbay" << QRect(115, 190, 1645, 50) << true << 10 << false;
+        QTest::newRow("MergedLBEF1") << "ListboxModule::MergedLBEF" << "GridList" << QRect(244, 198, 80, 22) << true << deflt << false;
+        QTest::newRow("GridListPatchPoints") << "PlainList" << "CanvasPatchbay" << QRect(115, 240, 1645, 30) << false << deflt << true;
+        QTest::newRow("GridList2") << "ListboxModule::ListboxMergable" << "CanvasPatchbay" << QRect(115, 305, 1645, 50) << true << 10 << false;
+        QTest::newRow("MergedLBEF2") << "ListboxModule::MergedLBEF" << "GridList2" << QRect(244, 313, 80, 22) << true << deflt << false;
+        QTest::newRow("GridListPatchPoints2") << "PlainList" << "CanvasPatchbay" << QRect(115, 355, 1645, 30) << false << deflt << true;
+        QTest::newRow("LabelCurrentBay") << "QLabel" << "CanvasPatchbay" << QRect(66, 153, 148, 28) << true << 14 << false;
+        QTest::newRow("TextPatchbayNotes") << "QPlainTextEdit" << "ContainerControl1" << QRect(182, 503, 400, 129) << true << deflt << false;
+        QTest::newRow("CientNotesLabel") << "QLabel" << "ContainerControl1" << QRect(77, 504, 101, 20) << true << deflt << false;
+        QTest::newRow("TextClientName") << "QLineEdit" << "ContainerControl1" << QRect(182, 468, 400, 25) << true << deflt << true;
+        QTest::newRow("CientNameLabel") << "QLabel" << "ContainerControl1" << QRect(77, 471, 101, 20) << true << deflt << false;
+    }
+
+    void controlsAsCreated()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, parentName);
+        QFETCH(QRect, editorRect);
+        QFETCH(bool, enabled);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+
+        ContainerControl1 e;
+        auto *w = e.findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(w);
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
+        QCOMPARE(w->parentWidget()->objectName(), parentName);
+        QCOMPARE(localToEditor(w), editorRect);
+        QCOMPARE(w->isEnabled(), enabled);
+        QVERIFY(!w->isHidden());
+        QVERIFY(w->focusPolicy() != Qt::TabFocus && w->focusPolicy() != Qt::StrongFocus);
+        QVERIFY(w->toolTip().isEmpty());
+
+        if (auto *list = qobject_cast<Listbox *>(w)) {
+            QCOMPARE(list->TextFont(), QStringLiteral("System"));
+            QCOMPARE(int(list->TextSize()), pixelSize);
+            QCOMPARE(list->Bold(), bold);
+        } else if (pixelSize >= 0) {
+            const QFont f = w->font();
+            QCOMPARE(f.family(), QApplication::font().family());
+            if (pixelSize > 0)
+                QCOMPARE(f.pixelSize(), pixelSize);
+            else
+                QCOMPARE(f.pointSizeF(), QApplication::font().pointSizeF());
+            QCOMPARE(f.bold(), bold);
+        }
+    }
+
+    void listSettingsAsCreated()
+    {
+        ContainerControl1 e;
+        for (ListboxModule::ListboxMergable *strip : {e.GridList, e.GridList2}) {
+            QVERIFY(strip->Border());
+            QCOMPARE(strip->ColumnCount(), 48);
+            QCOMPARE(strip->GridLinesHorizontal(), 1);
+            QCOMPARE(strip->GridLinesVertical(), 1);
+            QVERIFY(!strip->HasHeading());
+            QVERIFY(strip->EnableDrag());
+            QVERIFY(!strip->ColumnsResizable());
+            QVERIFY(!strip->Hierarchical());
+            QCOMPARE(strip->SelectionType(), 0);
+            QCOMPARE(strip->NodeLineColor, QColor(162, 162, 162));
+            QVERIFY(strip->ChildrenTakeParentColor);
+            QCOMPARE(strip->CurrentRow, -1);
+            QCOMPARE(strip->CurrentColumn, -1);
+        }
+        for (PlainList *jacks : {e.GridListPatchPoints, e.GridListPatchPoints2}) {
+            QVERIFY(!jacks->Border());
+            // Created with no columns, which the list keeps as its one
+            // least column until the strip opens.
+            QCOMPARE(jacks->ColumnCount(), 1);
+            QVERIFY(!jacks->EnableDrag());
+        }
+        QCOMPARE(e.CientNameLabel->text(), QStringLiteral("Client Project :"));
+        QCOMPARE(e.CientNotesLabel->text(), QStringLiteral("Patchbay Notes :"));
+        QCOMPARE(e.CientNameLabel->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+        QCOMPARE(e.LabelCurrentBay->palette().color(QPalette::WindowText), QColor(205, 205, 205));
+        QCOMPARE(e.TextClientName->palette().color(QPalette::Base), QColor(240, 240, 240));
+        QCOMPARE(e.TextPatchbayNotes->palette().color(QPalette::Base), QColor(240, 240, 240));
+        QVERIFY(!e.CanvasPatchbay->Backdrop().isNull());
+    }
+
+    void aTypedCommaIsRefusedWithItsMessage_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("client name") << "TextClientName";
+        QTest::newRow("notes") << "TextPatchbayNotes";
+    }
+
+    void aTypedCommaIsRefusedWithItsMessage()
+    {
+        QFETCH(QString, field);
+        ContainerControl1 e;
+        e.open();
+        MessageBoxScript boxes;
+        auto *w = e.findChild<QWidget *>(field);
+        QTest::keyClicks(w, "a,b");
+        const QString text = field == "TextClientName" ? e.TextClientName->text()
+                                                       : e.TextPatchbayNotes->toPlainText();
+        QCOMPARE(text, QStringLiteral("ab"));
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Comma is not allowed")});
+    }
+
+    void pastedCommasAreTakenOut()
+    {
+        ContainerControl1 e;
+        e.open();
+        MessageBoxScript boxes;
+        e.TextClientName->insert(QStringLiteral("Studio, A"));
+        QCOMPARE(e.TextClientName->text(), QStringLiteral("Studio A"));
+        e.TextPatchbayNotes->insertPlainText(QStringLiteral("one,two,\nthree"));
+        QCOMPARE(e.TextPatchbayNotes->toPlainText(), QStringLiteral("onetwo\nthree"));
+        QCOMPARE(boxes.texts().size(), 2);
+        QCOMPARE(boxes.texts().at(1), QStringLiteral("Comma is not allowed"));
+    }
+
+    void theClientNameGoesToTheProjectCellWhenTheFieldLosesFocus()
+    {
+        ContainerControl1 e;
+        e.open();
+        e.CurrentValueRows = 100; // another patchbay shown: the name stays project-wide
+        e.TextClientName->setText(QStringLiteral("Big Room"));
+        QCOMPARE(e.valueGrid().Cell(9, 6), QString());
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(e.TextClientName, &out);
+        QCOMPARE(e.valueGrid().Cell(9, 6), QStringLiteral("Big Room"));
+        QCOMPARE(e.valueGrid().Cell(109, 6), QString());
+    }
+};
+
+QTEST_MAIN(TestPatchbayAreaControls)
+#include "tst_PatchbayAreaControls.moc"

@@ -1,8 +1,9 @@
 #include "editor/PictureButton.h"
 
-#include "core/ExceptionGuard.h"
+#include "core/UnhandledException.h"
 #include "editor/PictureConstants.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -55,7 +56,7 @@ void PictureButton::defaultMouseUp()
 }
 
 QLabel *PictureButton::addCaption(const QString &objectName, const QString &text, const QPoint &offset,
-                                  const QSize &size, int pointSize, const QColor &color)
+                                  const QSize &size, int pixelSize, const QColor &color)
 {
     auto *caption = new QLabel(text, this);
     caption->setObjectName(objectName);
@@ -64,11 +65,10 @@ QLabel *PictureButton::addCaption(const QString &objectName, const QString &text
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     caption->setWordWrap(false);
     caption->setTextInteractionFlags(Qt::NoTextInteraction);
-    if (pointSize > 0) {
-        QFont font = caption->font();
-        font.setPointSize(pointSize);
-        caption->setFont(font);
-    }
+    QFont font = QApplication::font();
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    caption->setFont(font);
     QPalette palette = caption->palette();
     palette.setColor(QPalette::WindowText, color);
     caption->setPalette(palette);
@@ -89,7 +89,7 @@ void PictureButton::enterEvent(QEnterEvent *event)
     QWidget::enterEvent(event);
     if (!isEnabled())
         return;
-    ExceptionGuard::run([this] { MouseEnter ? MouseEnter() : defaultMouseEnter(); });
+    guardEvent([this] { MouseEnter ? MouseEnter() : defaultMouseEnter(); });
 }
 
 void PictureButton::leaveEvent(QEvent *event)
@@ -97,7 +97,7 @@ void PictureButton::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
     if (!isEnabled())
         return;
-    ExceptionGuard::run([this] { MouseExit ? MouseExit() : defaultMouseExit(); });
+    guardEvent([this] { MouseExit ? MouseExit() : defaultMouseExit(); });
 }
 
 void PictureButton::mousePressEvent(QMouseEvent *event)
@@ -105,7 +105,7 @@ void PictureButton::mousePressEvent(QMouseEvent *event)
     m_pressTaken = false;
     if (event->button() == Qt::LeftButton && isEnabled()) {
         const QPoint at = event->position().toPoint();
-        ExceptionGuard::run([this, at] {
+        guardEvent([this, at] {
             m_pressTaken = MouseDown ? MouseDown(at.x(), at.y()) : defaultMouseDown();
         });
     }
@@ -121,7 +121,7 @@ void PictureButton::mouseReleaseEvent(QMouseEvent *event)
     if (!isEnabled())
         return;
     const QPoint at = event->position().toPoint();
-    ExceptionGuard::run([this, at] { MouseUp ? MouseUp(at.x(), at.y()) : defaultMouseUp(); });
+    guardEvent([this, at] { MouseUp ? MouseUp(at.x(), at.y()) : defaultMouseUp(); });
 }
 
 void PictureButton::mouseDoubleClickEvent(QMouseEvent *event)

@@ -50,9 +50,10 @@ public:
     void defaultMouseUp();
 
     // A caption on the button: a transparent label child at (offset), of
-    // (size), in (color). The mouse goes through it to the button.
+    // (size), in the system font at a size in pixels (0: its own size), in
+    // (color). The mouse goes through it to the button.
     QLabel *addCaption(const QString &objectName, const QString &text, const QPoint &offset,
-                       const QSize &size, int pointSize, const QColor &color);
+                       const QSize &size, int pixelSize, const QColor &color);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,6 +1,6 @@
 #include "editor/SpacingFieldFilter.h"
 
-#include "core/ExceptionGuard.h"
+#include "core/UnhandledException.h"
 #include "platform/KeyCode.h"
 
 #include <QKeyEvent>
@@ -103,6 +103,6 @@ bool SpacingFieldFilter::eventFilter(QObject *watched, QEvent *event)
     if (key.isEmpty())
         return false;
     bool refused = true;
-    ExceptionGuard::run([&] { refused = m_keyDown(key); });
+    guardEvent([&] { refused = m_keyDown(key); });
     return refused;
 }

@@ -1,3 +1,4 @@
+#include "core/ExceptionGuard.h"
 #include "editor/PictureButton.h"
 
 #include <QLabel>
@@ -109,9 +110,13 @@ private slots:
     void anExceptionInAHandlerStaysInTheButton()
     {
         m_button->Command = [] { throw std::runtime_error("command failed"); };
-        QTest::ignoreMessage(QtCriticalMsg, "Unhandled exception: command failed");
+        int reported = 0;
+        ExceptionGuard::setReporter([&](std::exception_ptr) { ++reported; });
         QTest::mouseClick(m_button, Qt::LeftButton, {}, QPoint(20, 20));
         QCOMPARE(m_button->Backdrop(), QStringLiteral("ButtonCopyOver"));
+        QCoreApplication::processEvents(); // the report is queued
+        ExceptionGuard::setReporter({});
+        QCOMPARE(reported, 1);
     }
 
     void aCaptionLetsTheMouseThroughToTheButton()

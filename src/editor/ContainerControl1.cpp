@@ -56,8 +56,12 @@ void ContainerControl1::CreateControls()
     // The strip under the toolbar with the copy-label panel and the colour
     // palette comes first; they are built with the palette.
     createPatchbayAreaControls(*this);
-    // Then the toolbar, the spacing drop-down, the debug panel and the file
-    // drop-down, in this order, as those areas are built.
+    createToolbarControls(*this);
+    createSpacingDropdownControls(*this);
+    // The debug panel comes here.
+    createRecentFilesListbox(*this);
+    // The key timers come here.
+    createFileDropdownControls(*this);
 }
 
 void ContainerControl1::open()
@@ -67,6 +71,13 @@ void ContainerControl1::open()
     m_opened = true;
     openPatchbayAreaControls();
     emit opened(QStringLiteral("PatchbayAreaControls"));
+    openToolbarControls();
+    emit opened(QStringLiteral("ToolbarControls"));
+    openSpacingDropdownControls();
+    emit opened(QStringLiteral("SpacingDropdownControls"));
+    openRecentFilesListbox();
+    openFileDropdownControls();
+    emit opened(QStringLiteral("FileDropdownControls"));
     Event_Open();
     emit opened(QStringLiteral("Event_Open"));
 }

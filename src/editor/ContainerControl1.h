@@ -1,6 +1,9 @@
 #pragma once
 
+#include "editor/FileDropdownControls.h"
 #include "editor/PatchbayAreaControls.h"
+#include "editor/SpacingDropdownControls.h"
+#include "editor/ToolbarControls.h"
 #include "project/ValueGrid.h"
 
 #include <QPageLayout>
@@ -23,10 +26,12 @@
 // The main window calls open() once it has placed the editor, so that code in
 // those handlers reaches this editor and its window, never a second one.
 class ContainerControl1 : public QWidget,
-                          public PatchbayAreaControls
-                          // ToolbarControls, SpacingDropdownControls,
-                          // DebugPanelControls and FileDropdownControls join
-                          // here as their areas are built.
+                          public PatchbayAreaControls,
+                          public ToolbarControls,
+                          public SpacingDropdownControls,
+                          public FileDropdownControls
+                          // DebugPanelControls joins here as its area is
+                          // built.
 {
     Q_OBJECT
 public:

@@ -68,9 +68,11 @@ private slots:
         ContainerControl1 e;
         QSignalSpy steps(&e, &ContainerControl1::opened);
         e.open();
-        QCOMPARE(steps.count(), 2);
-        QCOMPARE(steps.at(0).at(0).toString(), QStringLiteral("PatchbayAreaControls"));
-        QCOMPARE(steps.at(1).at(0).toString(), QStringLiteral("Event_Open"));
+        const QStringList order{"PatchbayAreaControls", "ToolbarControls", "SpacingDropdownControls",
+                                "FileDropdownControls", "Event_Open"};
+        QCOMPARE(steps.count(), order.size());
+        for (int i = 0; i < order.size(); ++i)
+            QCOMPARE(steps.at(i).at(0).toString(), order.at(i));
 
         // What the controls' Open handlers did.
         QCOMPARE(e.LabelCurrentBay->text(), QStringLiteral("Patchbay 1"));
@@ -82,7 +84,7 @@ private slots:
         QCOMPARE(e.MergedLBEF2->LB.data(), e.GridList2);
 
         e.open();
-        QCOMPARE(steps.count(), 2);
+        QCOMPARE(steps.count(), order.size());
         QCOMPARE(e.GridList->ListCount(), 2);
         QCOMPARE(e.GridListPatchPoints->ListCount(), 1);
     }

@@ -48,8 +48,13 @@ void ContainerControl1::CreateControls()
     // The strip under the toolbar with the copy-label panel and the colour
     // palette comes first; they are built with the palette.
     createPatchbayAreaControls(*this);
-    // Then the toolbar, the spacing drop-down, the debug panel and the file
-    // drop-down, in this order, as those areas are built.
+    // Then the toolbar and the spacing drop-down, as those areas are built.
+    createDebugPanelControls(*this);
+    // The recent-files list comes first with the file drop-down; the key
+    // timers follow it, then the file drop-down panel.
+    createKeyTimers(*this);
+    // The debug prompt is the editor's last control.
+    createDebugPrompt(*this);
 }
 
 void ContainerControl1::open()
@@ -59,6 +64,8 @@ void ContainerControl1::open()
     m_opened = true;
     openPatchbayAreaControls();
     emit opened(QStringLiteral("PatchbayAreaControls"));
+    openDebugPanelControls();
+    emit opened(QStringLiteral("DebugPanelControls"));
     Event_Open();
     emit opened(QStringLiteral("Event_Open"));
 }
@@ -198,7 +205,7 @@ void ContainerControl1::PrintPreview() {}            // commits, then draws the 
 void ContainerControl1::OpenAndConvertFiles() {}     // reads a label file of the format before version 3
 void ContainerControl1::OpeningFilesAfter() {}       // common end of every open
 void ContainerControl1::Erase() {}                   // pushes a snapshot, removes the cell's divider line
-void ContainerControl1::Debug() {}                   // shows or hides the debug panel
+void ContainerControl1::Debug() { toggleDebugPanel(); }
 void ContainerControl1::CopyLabel() {}               // copies one patchbay's label to another
 void ContainerControl1::ResetUndoRedo() {}           // drops all undo and redo steps
 void ContainerControl1::RebuildDropdown() {}         // refills the three patchbay pop-ups

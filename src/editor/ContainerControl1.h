@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/DebugPanelControls.h"
 #include "editor/PatchbayAreaControls.h"
 #include "project/ValueGrid.h"
 
@@ -23,10 +24,11 @@
 // The main window calls open() once it has placed the editor, so that code in
 // those handlers reaches this editor and its window, never a second one.
 class ContainerControl1 : public QWidget,
-                          public PatchbayAreaControls
-                          // ToolbarControls, SpacingDropdownControls,
-                          // DebugPanelControls and FileDropdownControls join
-                          // here as their areas are built.
+                          public PatchbayAreaControls,
+                          public DebugPanelControls
+                          // ToolbarControls, SpacingDropdownControls and
+                          // FileDropdownControls join here as their areas
+                          // are built.
 {
     Q_OBJECT
 public:

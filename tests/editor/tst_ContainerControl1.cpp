@@ -67,9 +67,10 @@ private slots:
         ContainerControl1 e;
         QSignalSpy steps(&e, &ContainerControl1::opened);
         e.open();
-        QCOMPARE(steps.count(), 2);
-        QCOMPARE(steps.at(0).at(0).toString(), QStringLiteral("PatchbayAreaControls"));
-        QCOMPARE(steps.at(1).at(0).toString(), QStringLiteral("Event_Open"));
+        QStringList order;
+        for (const QList<QVariant> &step : steps)
+            order << step.at(0).toString();
+        QCOMPARE(order, QStringList({"PatchbayAreaControls", "DebugPanelControls", "Event_Open"}));
 
         // What the controls' Open handlers did.
         QCOMPARE(e.LabelCurrentBay->text(), QStringLiteral("Patchbay 1"));
@@ -81,7 +82,7 @@ private slots:
         QCOMPARE(e.MergedLBEF2->LB.data(), e.GridList2);
 
         e.open();
-        QCOMPARE(steps.count(), 2);
+        QCOMPARE(steps.count(), order.size());
         QCOMPARE(e.GridList->ListCount(), 2);
         QCOMPARE(e.GridListPatchPoints->ListCount(), 1);
     }

@@ -291,6 +291,21 @@ private slots:
         QVERIFY(!window->grid());
     }
 
+    void escapePressesTheCancelButtonOnlyWhileThePanelShows()
+    {
+        ContainerControl1 e;
+        e.show();
+        e.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        int presses = 0;
+        connect(e.ButtonPrintPreviewtemp, &QPushButton::clicked, this, [&presses] { ++presses; });
+        QTest::keyClick(&e, Qt::Key_Escape);
+        QCOMPARE(presses, 0);
+        e.Debug();
+        QTest::keyClick(&e, Qt::Key_Escape);
+        QCOMPARE(presses, 1);
+    }
+
     void debugTogglesThePanel()
     {
         ContainerControl1 e;

@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
 
 // The first built-in patchbay type, "System Spacing": what a new project is
@@ -113,7 +115,7 @@ void ContainerControl1::applyDefaultSpacing()
 
 void ContainerControl1::layOutStrips(double height, double width, int points, double groupSpacing)
 {
-    const int columnWidth = int(width * PixelsPerMillimetre);
+    const int columnWidth = int(std::floor(width * PixelsPerMillimetre));
     const double groupWidth = groupSpacing * PixelsPerMillimetre;
     const double length = groupWidth + double(columnWidth) * points;
 
@@ -122,7 +124,7 @@ void ContainerControl1::layOutStrips(double height, double width, int points, do
         widths << QString::number(columnWidth);
     const bool hasGroup = groupSpacing != 0;
     if (hasGroup) {
-        widths[points / 2] = QString::number(int(groupWidth));
+        widths[points / 2] = TextNumber::fromNumber(groupWidth); // not rounded: 43.2 for 8 mm
         GroupSpacingLocation = points / 2;
     }
     const QString columnWidths = widths.join(QLatin1Char(','));

@@ -1,5 +1,6 @@
 #include "editor/PatchbayAreaControls.h"
 
+#include "core/LineEndings.h"
 #include "core/UnhandledException.h"
 #include "editor/Canvas.h"
 #include "editor/ContainerControl1.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -94,10 +96,11 @@ ListboxMergable *makeLabelStrip(QWidget *parent, const char *name, const QRect &
     strip->CurrentRow = -1;
     strip->CurrentColumn = -1;
     strip->setFocusPolicy(Qt::ClickFocus);
+    strip->setAttribute(Qt::WA_MacShowFocusRect, false);
     return strip;
 }
 
-MergedLBEF *makeEditField(ListboxMergable *strip, const char *name, const QRect &editorRect)
+MergedLBEF *makeEditField(ListboxMergable *strip, const char *name, const QRect &editorRect, bool focusRing)
 {
     auto *field = new MergedLBEF(strip);
     field->setObjectName(QLatin1String(name));
@@ -110,6 +113,7 @@ MergedLBEF *makeEditField(ListboxMergable *strip, const char *name, const QRect 
     field->setPlainText(QString());
     field->setTabChangesFocus(false);
     field->setFocusPolicy(Qt::ClickFocus);
+    field->setAttribute(Qt::WA_MacShowFocusRect, focusRing);
     return field;
 }
 
@@ -169,7 +173,7 @@ private:
 
 // Text pasted or dropped into a project field passes no key handler: its
 // commas are taken out here, with the same message a typed comma gets, since
-// the project file cannot hold them. True when something was taken out.
+// the project file cannot hold them. True when a comma was taken out.
 bool removeCommas(QLineEdit *field)
 {
     QString text = field->text();
@@ -181,6 +185,21 @@ bool removeCommas(QLineEdit *field)
     field->setText(text);
     field->setCursorPosition(cursor - before);
     return true;
+}
+
+// The client name is one line: pasted or dropped line ends become spaces, as
+// a line end in a cell would split the project file's row.
+void joinLines(QLineEdit *field)
+{
+    QString text = LineEndings::ReplaceLineEndings(field->text());
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QChar(0x2028)) && !text.contains(QChar(0x2029)))
+        return;
+    const int cursor = field->cursorPosition();
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QChar(0x2028), QLatin1Char(' '));
+    text.replace(QChar(0x2029), QLatin1Char(' '));
+    field->setText(text);
+    field->setCursorPosition(qMin(cursor, int(text.size())));
 }
 
 bool removeCommas(QPlainTextEdit *field)
@@ -213,14 +232,14 @@ void PatchbayAreaControls::createPatchbayAreaControls(ContainerControl1 &editor)
 
     GridList = makeLabelStrip(CanvasPatchbay, "GridList", QRect(115, 190, 1645, 50));
     bindGridList();
-    MergedLBEF1 = makeEditField(GridList, "MergedLBEF1", QRect(244, 198, 80, 22));
+    MergedLBEF1 = makeEditField(GridList, "MergedLBEF1", QRect(244, 198, 80, 22), false);
     bindMergedLBEF1();
     GridListPatchPoints = makeJackStrip(CanvasPatchbay, "GridListPatchPoints", QRect(115, 240, 1645, 30));
     bindGridListPatchPoints();
 
     GridList2 = makeLabelStrip(CanvasPatchbay, "GridList2", QRect(115, 305, 1645, 50));
     bindGridList2();
-    MergedLBEF2 = makeEditField(GridList2, "MergedLBEF2", QRect(244, 313, 80, 22));
+    MergedLBEF2 = makeEditField(GridList2, "MergedLBEF2", QRect(244, 313, 80, 22), true);
     bindMergedLBEF2();
     GridListPatchPoints2 = makeJackStrip(CanvasPatchbay, "GridListPatchPoints2", QRect(115, 355, 1645, 30));
     bindGridListPatchPoints2();
@@ -239,6 +258,7 @@ void PatchbayAreaControls::createPatchbayAreaControls(ContainerControl1 &editor)
     TextPatchbayNotes->setFont(systemFont(0, false));
     TextPatchbayNotes->setTabChangesFocus(true);
     TextPatchbayNotes->setFocusPolicy(Qt::ClickFocus);
+    TextPatchbayNotes->setAttribute(Qt::WA_MacShowFocusRect, true);
     CientNotesLabel = makeLabel(&editor, "CientNotesLabel", QRect(77, 504, 101, 20),
                                 QStringLiteral("Patchbay Notes :"), QColor(255, 255, 255), 0);
 
@@ -251,6 +271,7 @@ void PatchbayAreaControls::createPatchbayAreaControls(ContainerControl1 &editor)
     TextClientName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     TextClientName->setEchoMode(QLineEdit::Normal);
     TextClientName->setFocusPolicy(Qt::ClickFocus);
+    TextClientName->setAttribute(Qt::WA_MacShowFocusRect, true);
     CientNameLabel = makeLabel(&editor, "CientNameLabel", QRect(77, 471, 101, 20),
                                QStringLiteral("Client Project :"), QColor(255, 255, 255), 0);
     bindProjectFields();
@@ -366,6 +387,10 @@ void PatchbayAreaControls::bindProjectFields()
         [this] { TextClientName_LostFocus(); }));
     QObject::connect(TextClientName, &QLineEdit::textChanged, TextClientName, [this] {
         guardEvent([this] {
+            // The corrections set the text once more; that is part of this
+            // change, not a second one.
+            const QSignalBlocker quiet(TextClientName);
+            joinLines(TextClientName);
             if (removeCommas(TextClientName))
                 MessageBoxService::showPlain(CommaMessage);
             TextClientName_TextChange();
@@ -375,12 +400,9 @@ void PatchbayAreaControls::bindProjectFields()
         TextPatchbayNotes, [this](const QString &key) { return TextPatchbayNotes_KeyDown(key); }));
     QObject::connect(TextPatchbayNotes, &QPlainTextEdit::textChanged, TextPatchbayNotes, [this] {
         guardEvent([this] {
-            // Removing the commas changes the text again; that change finds
-            // none and reports the change once.
-            if (removeCommas(TextPatchbayNotes)) {
+            const QSignalBlocker quiet(TextPatchbayNotes);
+            if (removeCommas(TextPatchbayNotes))
                 MessageBoxService::showPlain(CommaMessage);
-                return;
-            }
             TextPatchbayNotes_TextChange();
         });
     });

@@ -68,11 +68,11 @@ private slots:
         ContainerControl1 e;
         QSignalSpy steps(&e, &ContainerControl1::opened);
         e.open();
-        const QStringList order{"PatchbayAreaControls", "ToolbarControls", "SpacingDropdownControls",
-                                "FileDropdownControls", "Event_Open"};
-        QCOMPARE(steps.count(), order.size());
-        for (int i = 0; i < order.size(); ++i)
-            QCOMPARE(steps.at(i).at(0).toString(), order.at(i));
+        QStringList order;
+        for (const QList<QVariant> &step : steps)
+            order << step.at(0).toString();
+        QCOMPARE(order, QStringList({"PatchbayAreaControls", "ToolbarControls", "SpacingDropdownControls",
+                                     "DebugPanelControls", "FileDropdownControls", "Event_Open"}));
 
         // What the controls' Open handlers did.
         QCOMPARE(e.LabelCurrentBay->text(), QStringLiteral("Patchbay 1"));

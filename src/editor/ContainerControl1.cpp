@@ -7,6 +7,7 @@
 #include "project/PatchbayBlock.h"
 #include "core/TextNumber.h"
 
+#include <QLineEdit>
 #include <QStringList>
 
 #include <cmath>
@@ -115,6 +116,11 @@ void ContainerControl1::applyDefaultSpacing()
     m_valueGrid.setCell(settings, PatchbayBlock::Font, DefaultFont);
     m_valueGrid.setCell(settings, PatchbayBlock::FontSize, DefaultFontSize);
     layOutStrips(DefaultHeight, DefaultWidth, DefaultPoints, DefaultGroupSpacing);
+    // The toolbar's spacing fields show the spacing the strips are laid out with.
+    TextFieldHeight->setText(TextNumber::fromNumber(DefaultHeight));
+    TextFieldWidth->setText(TextNumber::fromNumber(DefaultWidth));
+    TextFieldPoints->setText(TextNumber::fromNumber(DefaultPoints));
+    TextFieldGaps->setText(TextNumber::fromNumber(DefaultGroupSpacing));
 }
 
 void ContainerControl1::layOutStrips(double height, double width, int points, double groupSpacing)

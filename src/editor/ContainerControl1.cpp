@@ -50,11 +50,12 @@ void ContainerControl1::CreateControls()
     // The strip under the toolbar with the copy-label panel and the colour
     // palette comes first; they are built with the palette.
     createPatchbayAreaControls(*this);
-    // Then the toolbar and the spacing drop-down, as those areas are built.
+    createToolbarControls(*this);
+    createSpacingDropdownControls(*this);
     createDebugPanelControls(*this);
-    // The recent-files list comes first with the file drop-down; the key
-    // timers follow it, then the file drop-down panel.
+    createRecentFilesListbox(*this);
     createKeyTimers(*this);
+    createFileDropdownControls(*this);
     // The debug prompt is the editor's last control.
     createDebugPrompt(*this);
 }
@@ -66,8 +67,15 @@ void ContainerControl1::open()
     m_opened = true;
     openPatchbayAreaControls();
     emit opened(QStringLiteral("PatchbayAreaControls"));
+    openToolbarControls();
+    emit opened(QStringLiteral("ToolbarControls"));
+    openSpacingDropdownControls();
+    emit opened(QStringLiteral("SpacingDropdownControls"));
     openDebugPanelControls();
     emit opened(QStringLiteral("DebugPanelControls"));
+    openRecentFilesListbox();
+    openFileDropdownControls();
+    emit opened(QStringLiteral("FileDropdownControls"));
     Event_Open();
     emit opened(QStringLiteral("Event_Open"));
 }

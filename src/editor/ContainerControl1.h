@@ -1,7 +1,10 @@
 #pragma once
 
 #include "editor/DebugPanelControls.h"
+#include "editor/FileDropdownControls.h"
 #include "editor/PatchbayAreaControls.h"
+#include "editor/SpacingDropdownControls.h"
+#include "editor/ToolbarControls.h"
 #include "project/ValueGrid.h"
 
 #include <QPageLayout>
@@ -25,10 +28,10 @@
 // those handlers reaches this editor and its window, never a second one.
 class ContainerControl1 : public QWidget,
                           public PatchbayAreaControls,
-                          public DebugPanelControls
-                          // ToolbarControls, SpacingDropdownControls and
-                          // FileDropdownControls join here as their areas
-                          // are built.
+                          public ToolbarControls,
+                          public SpacingDropdownControls,
+                          public DebugPanelControls,
+                          public FileDropdownControls
 {
     Q_OBJECT
 public:

@@ -67,10 +67,11 @@ private slots:
         ContainerControl1 e;
         QSignalSpy steps(&e, &ContainerControl1::opened);
         e.open();
-        QStringList order;
-        for (const QList<QVariant> &step : steps)
-            order << step.at(0).toString();
-        QCOMPARE(order, QStringList({"PatchbayAreaControls", "DebugPanelControls", "Event_Open"}));
+        const QStringList order{"PatchbayAreaControls", "ToolbarControls", "SpacingDropdownControls",
+                                "DebugPanelControls", "FileDropdownControls", "Event_Open"};
+        QCOMPARE(steps.count(), order.size());
+        for (int i = 0; i < order.size(); ++i)
+            QCOMPARE(steps.at(i).at(0).toString(), order.at(i));
 
         // What the controls' Open handlers did.
         QCOMPARE(e.LabelCurrentBay->text(), QStringLiteral("Patchbay 1"));

@@ -1,0 +1,45 @@
+#include "editor/RecentFilesList.h"
+
+#include "core/UnhandledException.h"
+
+#include <QMouseEvent>
+
+RecentFilesList::RecentFilesList(QWidget *parent)
+    : Listbox(parent)
+{
+    // Moves without a button pressed highlight the row under the pointer.
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+}
+
+void RecentFilesList::onOpen()
+{
+    if (handlers.Open)
+        handlers.Open();
+}
+
+bool RecentFilesList::onCellBackgroundPaint(Graphics &g, int row, int column)
+{
+    return handlers.CellBackgroundPaint && handlers.CellBackgroundPaint(g, row, column);
+}
+
+bool RecentFilesList::onCellClick(int row, int column, int x, int y)
+{
+    return handlers.CellClick && handlers.CellClick(row, column, x, y);
+}
+
+void RecentFilesList::mouseMoveEvent(QMouseEvent *event)
+{
+    Listbox::mouseMoveEvent(event);
+    if (!handlers.MouseMove)
+        return;
+    const QPoint at = viewport()->mapTo(this, event->position().toPoint());
+    guardEvent([&] { handlers.MouseMove(at.x(), at.y()); });
+}
+
+void RecentFilesList::leaveEvent(QEvent *event)
+{
+    Listbox::leaveEvent(event);
+    if (handlers.MouseExit)
+        guardEvent([&] { handlers.MouseExit(); });
+}

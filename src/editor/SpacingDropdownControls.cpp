@@ -1,0 +1,85 @@
+#include "editor/SpacingDropdownControls.h"
+
+#include "editor/Canvas.h"
+#include "editor/ContainerControl1.h"
+#include "editor/FormControls.h"
+#include "editor/PictureButton.h"
+#include "editor/PictureConstants.h"
+#include "platform/Graphics.h"
+#include "platform/PopupMenu.h"
+
+#include <QLabel>
+
+using namespace FormControls;
+
+void SpacingDropdownControls::createSpacingDropdownControls(ContainerControl1 &editor)
+{
+    m_spacingEditor = &editor;
+
+    CanvasSpacingDropdown = dropDownPanel(&editor, "CanvasSpacingDropdown", QRect(116, 70, 281, 70));
+    CanvasSpacingDropdown->Paint = [this](Graphics &g) { CanvasSpacingDropdown_Paint(g); };
+
+    QWidget *panel = CanvasSpacingDropdown;
+    CanvasClose5 = icon(panel, "CanvasClose5", QRect(380, 78, 12, 12), QStringLiteral("x"));
+    CanvasClose5->MouseDown = [this](int x, int y) { return CanvasClose5_MouseDown(x, y); };
+    ToolButtonSmallEdit = pictureButton(panel, "ToolButtonSmallEdit", QRect(337, 107, 58, 25),
+                                        QStringLiteral("SmallButtonEdit"), QStringLiteral("Edit User Patchbay Spacing"));
+    ToolButtonSmallEdit->MouseUp = [this](int x, int y) { ToolButtonSmallEdit_MouseUp(x, y); };
+    SmallLabelRecall1 = smallCaption(ToolButtonSmallEdit, "SmallLabelRecall1", QStringLiteral("Edit"));
+    UserBayCombo = popup(panel, "UserBayCombo", QRect(209, 107, 125, 25));
+    UserBayCombo->setChangeHandler([this] { UserBayCombo_Change(); });
+    SystemBayCombo = popup(panel, "SystemBayCombo", QRect(209, 78, 125, 25));
+    SystemBayCombo->setChangeHandler([this] { SystemBayCombo_Change(); });
+    CanvasFonts2 = icon(panel, "CanvasFonts2", QRect(182, 109, 19, 18), QStringLiteral("user_add"),
+                        QStringLiteral("User Spacing"));
+    CanvasSystemSpacing = icon(panel, "CanvasSystemSpacing", QRect(182, 81, 19, 18), QStringLiteral("computer_edit"),
+                               QStringLiteral("System Spacing"));
+    CanvasPrintalign1 = icon(panel, "CanvasPrintalign1", QRect(127, 88, 32, 32), QStringLiteral("combo_boxes"));
+}
+
+void SpacingDropdownControls::openSpacingDropdownControls()
+{
+    SystemBayCombo_Open();
+}
+
+void SpacingDropdownControls::CanvasSpacingDropdown_Paint(Graphics &g)
+{
+    g.setForeColor(QColor(0, 0, 0));
+    g.setPenWidth(1);
+    g.setPenHeight(1);
+    g.DrawRect(0, 0, CanvasSpacingDropdown->width(), CanvasSpacingDropdown->height());
+}
+
+bool SpacingDropdownControls::CanvasClose5_MouseDown(int, int)
+{
+    ContainerControl1 *e = m_spacingEditor;
+    CanvasSpacingDropdown->hide();
+    e->ToolButtonLabel->setBackdrop(QStringLiteral("ButtonCombo"));
+    e->ToolButtonLabelIsClicked = false;
+    return false;
+}
+
+void SpacingDropdownControls::ToolButtonSmallEdit_MouseUp(int, int)
+{
+    ToolButtonSmallEdit->setBackdrop(QStringLiteral("SmallButtonEditOver"));
+    // Here the user types are read again from "user.bay" and their dialog
+    // opens; both are built with the patchbay types.
+}
+
+void SpacingDropdownControls::SystemBayCombo_Open()
+{
+    // Adds the names of the built-in patchbay types, which are built with the
+    // patchbay types.
+}
+
+void SpacingDropdownControls::SystemBayCombo_Change()
+{
+    // With a built-in type chosen: its four spacing values go into the
+    // toolbar's spacing fields and the user pop-up loses its selection; with
+    // none chosen nothing happens. Built with the patchbay types.
+}
+
+void SpacingDropdownControls::UserBayCombo_Change()
+{
+    // The same with the user types; the built-in pop-up loses its selection.
+}

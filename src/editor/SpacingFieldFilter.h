@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLineEdit;
+
+// The input rule of a field that holds one spacing value (label height,
+// width per patch point, patch points, group spacing): a number made of the
+// digits and ".".
+//
+// Typed keys go to the field's KeyDown handler, which ends with keyDown()
+// below: Return selects the whole text and passes; a digit, ".", Backspace,
+// Delete, Home, End, Left, Right and Tab pass; every other key is refused.
+// A change by paste or drop is kept only when the field's text, spaces and
+// line ends at its ends taken off, is made of digits and "." alone; otherwise
+// the field keeps what it had. No comma or line end can reach the settings row this
+// way. Text set by code is not checked.
+class SpacingFieldFilter : public QObject {
+    Q_OBJECT
+public:
+    // The field's KeyDown handler: the key as text (see KeyCode); True
+    // refuses the key.
+    using KeyHandler = std::function<bool(const QString &key)>;
+
+    // Puts the rule on the field; the filter lives as the field's child.
+    static SpacingFieldFilter *install(QLineEdit *field, KeyHandler keyDown);
+
+    // The key rule, for the field's KeyDown handler: True refuses the key.
+    static bool keyDown(QLineEdit *field, const QString &key);
+
+    // Whether a key passes the rule (Return included).
+    static bool keyPasses(const QString &key);
+
+    // Whether a field may hold this text once spaces and line ends at its
+    // ends are taken off (which it then does: the text is changed so).
+    static bool acceptsText(QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    SpacingFieldFilter(QLineEdit *field, KeyHandler keyDown);
+
+    QLineEdit *m_field;
+    KeyHandler m_keyDown;
+};

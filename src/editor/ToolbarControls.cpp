@@ -1,0 +1,490 @@
+#include "editor/ToolbarControls.h"
+
+#include "editor/Canvas.h"
+#include "editor/ContainerControl1.h"
+#include "editor/EditorGeometry.h"
+#include "editor/FormControls.h"
+#include "editor/PictureButton.h"
+#include "editor/PictureConstants.h"
+#include "editor/SpacingFieldFilter.h"
+#include "platform/PopupMenu.h"
+#include "project/PatchbayBlock.h"
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace FormControls;
+
+namespace {
+
+// The label-text presets offered by SystemPresetCombo, in table order.
+const char *const PresetNames[] = {
+    "L-R",   "in",    "out",   "Mic",   "Line",  "1-8",   "1-16",            "1-24",            "1-32",     "1-48",
+    "9-16",  "17-24", "25-32", "25-40", "25-48", "L,R,C,LFE,LC,RS", "L,C,R,LFE,LC,RS", "1LR-12LR", "13LR-24LR",
+};
+
+constexpr int FontSizeRows = 15; // "6" to "20"
+constexpr int DefaultFontSizeRow = 4; // "10"
+constexpr int CopyLabelRow = 19;
+constexpr int ImportLabelRow = 20;
+constexpr int PatchbayRows = 19;
+
+QLineEdit *spacingField(QWidget *parent, const char *name, const QRect &editorRect, const QString &helpTag,
+                        const QString &text)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    setEditorGeometry(field, editorRect);
+    field->setFrame(true);
+    setColours(field, QColor(232, 232, 232), QColor(0, 0, 0));
+    field->setFont(systemFont(0, true));
+    field->setAlignment(Qt::AlignCenter);
+    field->setToolTip(helpTag);
+    field->setText(text);
+    field->setFocusPolicy(Qt::ClickFocus);
+    return field;
+}
+
+// Installed font families as the font pop-up lists them: without foundry
+// suffixes, once each, sorted; "Arial" always among them, since a system
+// without it draws it with its metric twin.
+QStringList fontFamilies()
+{
+    QStringList families;
+    for (QString family : QFontDatabase::families()) {
+        const qsizetype foundry = family.indexOf(QLatin1String(" ["));
+        if (foundry > 0)
+            family.truncate(foundry);
+        families << family;
+    }
+    families << QStringLiteral("Arial");
+    families.removeDuplicates();
+    std::sort(families.begin(), families.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return families;
+}
+
+} // namespace
+
+void ToolbarControls::createToolbarControls(ContainerControl1 &editor)
+{
+    m_toolbarEditor = &editor;
+
+    CanvasToolBar = new Canvas(&editor);
+    CanvasToolBar->setObjectName(QStringLiteral("CanvasToolBar"));
+    CanvasToolBar->setBackdrop(Pictures::transparentpixel());
+    setEditorGeometry(CanvasToolBar, QRect(0, 0, 1920, 70));
+    CanvasToolBar->setFocusPolicy(Qt::NoFocus);
+
+    QWidget *bar = CanvasToolBar;
+    FontMenu = popup(bar, "FontMenu", QRect(1094, 9, 124, 25), QStringLiteral("Change Font"));
+    Separator5 = separator(bar, "Separator5", QRect(115, 6, 1, 56));
+    Separator1 = separator(bar, "Separator1", QRect(397, 6, 1, 56));
+    createSpacingGroup();
+    Separator2 = separator(bar, "Separator2", QRect(645, 6, 1, 56));
+    Separator6 = separator(bar, "Separator6", QRect(1231, 6, 1, 56));
+    Separator4 = separator(bar, "Separator4", QRect(1004, 6, 1, 56));
+    Separator4->setEnabled(false);
+    CanvasWidth = icon(bar, "CanvasWidth", QRect(174, 35, 30, 30), QStringLiteral("Width"));
+    CanvasHeight = icon(bar, "CanvasHeight", QRect(174, 7, 30, 30), QStringLiteral("Height"));
+    CanvasPoints = icon(bar, "CanvasPoints", QRect(259, 7, 30, 30), QStringLiteral("Points"));
+    CanvasGaps = icon(bar, "CanvasGaps", QRect(259, 35, 30, 30), QStringLiteral("Groups"));
+    CanvasFontsSelect = icon(bar, "CanvasFontsSelect", QRect(1068, 12, 19, 18), QStringLiteral("font_go"),
+                             QStringLiteral("Change Font"));
+    createPatchbayGroup();
+    Separator3 = separator(bar, "Separator3", QRect(749, 6, 1, 56));
+    createEditGroup();
+    createFontGroup();
+    bindToolbarHandlers();
+}
+
+void ToolbarControls::createSpacingGroup()
+{
+    QWidget *bar = CanvasToolBar;
+    TextFieldGaps = spacingField(bar, "TextFieldGaps", QRect(295, 38, 39, 25), QStringLiteral("Space Between Groups"),
+                                 QString());
+    TextFieldPoints = spacingField(bar, "TextFieldPoints", QRect(295, 9, 39, 25), QStringLiteral("TT Points Per Row"),
+                                   QStringLiteral("48"));
+    TextFieldWidth = spacingField(bar, "TextFieldWidth", QRect(210, 38, 39, 25),
+                                  QStringLiteral("Width Between Patch Points"), QStringLiteral("7"));
+    TextFieldHeight = spacingField(bar, "TextFieldHeight", QRect(210, 9, 39, 25), QStringLiteral("Label Height"),
+                                   QStringLiteral("8"));
+}
+
+void ToolbarControls::createPatchbayGroup()
+{
+    QWidget *bar = CanvasToolBar;
+    PatchbayInventoryCombo = popup(bar, "PatchbayInventoryCombo", QRect(437, 9, 145, 25));
+    SystemPresetCombo = popup(bar, "SystemPresetCombo", QRect(437, 38, 145, 25), QStringLiteral("System Preset Labels"));
+    CanvasFonts7 = icon(bar, "CanvasFonts7", QRect(410, 40, 19, 18), QStringLiteral("odbs_database"),
+                        QStringLiteral("System Presets"));
+    CanvasFonts7->setFocusPolicy(Qt::TabFocus);
+    CanvasSystemSpacing2 = icon(bar, "CanvasSystemSpacing2", QRect(410, 12, 19, 18), QStringLiteral("database_cleanup"),
+                                QStringLiteral("Patchbay Selection"));
+}
+
+void ToolbarControls::createEditGroup()
+{
+    QWidget *bar = CanvasToolBar;
+    ToolButtonLabel = pictureButton(bar, "ToolButtonLabel", QRect(119, 15, 50, 40), QStringLiteral("ButtonCombo"),
+                                    QStringLiteral("Label Spacing Template Menu"));
+    ToolButtonMerge = pictureButton(bar, "ToolButtonMerge", QRect(902, 15, 50, 40), QStringLiteral("ButtonCenter"),
+                                    QStringLiteral("Merge Cell"));
+    ToolButtonFontDown = pictureButton(bar, "ToolButtonFontDown", QRect(1194, 38, 25, 25),
+                                       QStringLiteral("MenuEditFontSmaller"), QStringLiteral("Font Size Smaller"));
+    ToolButtonFontUp = pictureButton(bar, "ToolButtonFontUp", QRect(1165, 38, 25, 25),
+                                     QStringLiteral("MenuEditFontBigger"), QStringLiteral("Font Size Bigger"));
+    ToolButtonBold = pictureButton(bar, "ToolButtonBold", QRect(1007, 15, 50, 40), QStringLiteral("ButtonBold"),
+                                   QStringLiteral("Bold Text"));
+    ToolButtonColorSwatch = pictureButton(bar, "ToolButtonColorSwatch", QRect(752, 15, 50, 40),
+                                          QStringLiteral("ButtonColor"), QStringLiteral("Color Menu Dropdown"));
+    ToolButtonHelp = pictureButton(bar, "ToolButtonHelp", QRect(1243, 7, 25, 25), QStringLiteral("MenuHelp"),
+                                   QStringLiteral("Show Help"));
+    ToolButtonPrint = pictureButton(bar, "ToolButtonPrint", QRect(62, 15, 50, 40), QStringLiteral("ButtonPrinter"),
+                                    QStringLiteral("Print Menu"));
+    ToolButtonFile = pictureButton(bar, "ToolButtonFile", QRect(12, 15, 50, 40), QStringLiteral("ButtonFile"),
+                                   QStringLiteral("Project File Options"));
+    ToolbuttonUndo = pictureButton(bar, "ToolbuttonUndo", QRect(647, 15, 50, 40), QStringLiteral("ButtonUndo"),
+                                   QStringLiteral("Undo"));
+    ToolbuttonUndo->setBackdrop(QStringLiteral("ButtonUndoDisabled"));
+    ToolbuttonUndo->setEnabled(false);
+    ToolButtonDraw = pictureButton(bar, "ToolButtonDraw", QRect(952, 15, 50, 40), QStringLiteral("ButtonLine"),
+                                   QStringLiteral("Draw Line"));
+    ToolbuttonPaste1 = pictureButton(bar, "ToolbuttonPaste1", QRect(852, 15, 50, 40), QStringLiteral("ButtonPaste"),
+                                     QStringLiteral("Paste"));
+    ToolbuttonCopy = pictureButton(bar, "ToolbuttonCopy", QRect(802, 15, 50, 40), QStringLiteral("ButtonCopy"),
+                                   QStringLiteral("Copy"));
+    ToolbuttonRedo = pictureButton(bar, "ToolbuttonRedo", QRect(697, 15, 50, 40), QStringLiteral("ButtonRedo"),
+                                   QStringLiteral("Redo"));
+    ToolbuttonRedo->setBackdrop(QStringLiteral("ButtonRedoDisabled"));
+    ToolbuttonRedo->setEnabled(false);
+
+    ToolButtonSmallInsert = pictureButton(bar, "ToolButtonSmallInsert", QRect(585, 38, 58, 25),
+                                          QStringLiteral("SmallButtonInsert"), QStringLiteral("Insert Selected Template"));
+    SmallLabelInsert = smallCaption(ToolButtonSmallInsert, "SmallLabelInsert", QStringLiteral("Insert"));
+    ToolButtonSmallRecall = pictureButton(bar, "ToolButtonSmallRecall", QRect(585, 9, 58, 25),
+                                          QStringLiteral("SmallButtonRefresh"),
+                                          QStringLiteral("Recall Listed Patchbay Label"));
+    SmallLabelRecall = smallCaption(ToolButtonSmallRecall, "SmallLabelRecall", QStringLiteral("Recall"));
+    ToolButtonSmallSave = pictureButton(bar, "ToolButtonSmallSave", QRect(337, 38, 58, 25),
+                                        QStringLiteral("SmallButtonAdd"), QStringLiteral("Save Current Label Spacing"));
+    SmallLabelSave = smallCaption(ToolButtonSmallSave, "SmallLabelSave", QStringLiteral("Save"));
+    ToolButtonSmallApply = pictureButton(bar, "ToolButtonSmallApply", QRect(337, 9, 58, 25),
+                                         QStringLiteral("SmallButtonCheck"),
+                                         QStringLiteral("Apply Current Label Spacing"));
+    SmallLabelApply = smallCaption(ToolButtonSmallApply, "SmallLabelApply", QStringLiteral("Apply"));
+}
+
+void ToolbarControls::createFontGroup()
+{
+    QWidget *bar = CanvasToolBar;
+    CanvasFontsPoints1 = icon(bar, "CanvasFontsPoints1", QRect(1068, 40, 19, 18), QStringLiteral("font_subscript"));
+    ComboFontSize = popup(bar, "ComboFontSize", QRect(1094, 38, 48, 22), QStringLiteral("Change Font Size"));
+
+    // The look-alikes shown in place of Merge, Draw Line and Bold during a
+    // multi-selection; never enabled.
+    struct LookAlike {
+        PictureButton *&button;
+        const char *name;
+        QRect rect;
+        const char *pictures;
+        const char *helpTag;
+    };
+    const LookAlike lookAlikes[] = {
+        {ToolButtonDrawDisabled, "ToolButtonDrawDisabled", QRect(1487, 20, 50, 40), "ButtonLine", "Draw Line"},
+        {ToolButtonMergeDisabled, "ToolButtonMergeDisabled", QRect(1437, 20, 50, 40), "ButtonCenter", "Merge Cell"},
+        {ToolButtonBoldDisabled, "ToolButtonBoldDisabled", QRect(1541, 20, 50, 40), "ButtonBold", "Bold Text"},
+    };
+    for (const LookAlike &l : lookAlikes) {
+        l.button = pictureButton(bar, l.name, l.rect, QLatin1String(l.pictures), QLatin1String(l.helpTag));
+        l.button->setBackdrop(QLatin1String(l.pictures) + QStringLiteral("Disabled"));
+        l.button->setEnabled(false);
+        l.button->hide();
+    }
+}
+
+void ToolbarControls::bindToolbarHandlers()
+{
+    ContainerControl1 *e = m_toolbarEditor;
+
+    ToolButtonFile->MouseDown = [this](int x, int y) { return ToolButtonFile_MouseDown(x, y); };
+    ToolButtonFile->MouseUp = [this](int x, int y) { ToolButtonFile_MouseUp(x, y); };
+    ToolButtonPrint->MouseDown = [this](int x, int y) { return ToolButtonPrint_MouseDown(x, y); };
+    ToolButtonPrint->MouseUp = [this](int x, int y) { ToolButtonPrint_MouseUp(x, y); };
+    ToolButtonLabel->MouseEnter = [this] { ToolButtonLabel_MouseEnter(); };
+    ToolButtonLabel->MouseExit = [this] { ToolButtonLabel_MouseExit(); };
+    ToolButtonLabel->MouseDown = [this](int x, int y) { return ToolButtonLabel_MouseDown(x, y); };
+    ToolButtonLabel->MouseUp = [this](int x, int y) { ToolButtonLabel_MouseUp(x, y); };
+    ToolButtonColorSwatch->MouseEnter = [this] { ToolButtonColorSwatch_MouseEnter(); };
+    ToolButtonColorSwatch->MouseExit = [this] { ToolButtonColorSwatch_MouseExit(); };
+    ToolButtonColorSwatch->MouseDown = [this](int x, int y) { return ToolButtonColorSwatch_MouseDown(x, y); };
+    ToolButtonColorSwatch->MouseUp = [this](int x, int y) { ToolButtonColorSwatch_MouseUp(x, y); };
+    ToolButtonSmallApply->MouseUp = [this](int x, int y) { ToolButtonSmallApply_MouseUp(x, y); };
+    ToolButtonSmallSave->MouseUp = [this](int x, int y) { ToolButtonSmallSave_MouseUp(x, y); };
+    ToolButtonSmallRecall->MouseUp = [this](int x, int y) { ToolButtonSmallRecall_MouseUp(x, y); };
+    ToolButtonFontUp->MouseUp = [this](int x, int y) { ToolButtonFontUp_MouseUp(x, y); };
+    ToolButtonFontDown->MouseUp = [this](int x, int y) { ToolButtonFontDown_MouseUp(x, y); };
+
+    // The buttons that follow the usual behaviour run one command on release.
+    ToolButtonSmallInsert->Command = [e] { e->Insert(); };
+    ToolbuttonUndo->Command = [e] { e->UndoRecallFromTempfile(); };
+    ToolbuttonRedo->Command = [e] { e->RedoRecallFromTempfile(); };
+    ToolbuttonCopy->Command = [e] { e->Copy(); };
+    ToolbuttonPaste1->Command = [e] { e->Paste(); };
+    ToolButtonMerge->Command = [e] { e->CenterMerge(); };
+    ToolButtonDraw->Command = [e] { e->Draw(); };
+    ToolButtonBold->Command = [e] { e->Bold(); };
+    ToolButtonHelp->Command = [e] { e->Help(); };
+
+    SpacingFieldFilter::install(TextFieldHeight, [this](const QString &key) { return TextFieldHeight_KeyDown(key); });
+    SpacingFieldFilter::install(TextFieldWidth, [this](const QString &key) { return TextFieldWidth_KeyDown(key); });
+    SpacingFieldFilter::install(TextFieldPoints, [this](const QString &key) { return TextFieldPoints_KeyDown(key); });
+    SpacingFieldFilter::install(TextFieldGaps, [this](const QString &key) { return TextFieldGaps_KeyDown(key); });
+
+    PatchbayInventoryCombo->setChangeHandler([this] { PatchbayInventoryCombo_Change(); });
+    FontMenu->setChangeHandler([this] { FontMenu_Change(); });
+    ComboFontSize->setChangeHandler([this] { ComboFontSize_Change(); });
+}
+
+void ToolbarControls::openToolbarControls()
+{
+    FontMenu_Open();
+    PatchbayInventoryCombo_Open();
+    SystemPresetCombo_Open();
+    ComboFontSize_Open();
+}
+
+// --- File and Print -------------------------------------------------------------------------
+
+bool ToolbarControls::ToolButtonFile_MouseDown(int, int)
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    if (e->CanvasFileDropdown->isHidden())
+        e->showFileDropdown();
+    else
+        e->CanvasFileDropdown->hide();
+    ToolButtonFile->setBackdrop(QStringLiteral("ButtonFileDown"));
+    return true;
+}
+
+void ToolbarControls::ToolButtonFile_MouseUp(int, int)
+{
+    ToolButtonFile->setBackdrop(QStringLiteral("ButtonFileOver"));
+}
+
+bool ToolbarControls::ToolButtonPrint_MouseDown(int, int)
+{
+    // Here the print preview window opens modally, on the press; it is built
+    // with printing.
+    ToolButtonPrint->setBackdrop(QStringLiteral("ButtonPrinterDown"));
+    return true;
+}
+
+void ToolbarControls::ToolButtonPrint_MouseUp(int, int)
+{
+    ToolButtonPrint->setBackdrop(QStringLiteral("ButtonPrinterOver"));
+}
+
+// --- Label Spacing button and the spacing drop-down --------------------------------------------
+// The pointer on the button shows the drop-down; a press pins it open (the
+// user then moves into it) and the next press, or its close box, hides it.
+
+void ToolbarControls::ToolButtonLabel_MouseEnter()
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    e->CanvasFileDropdown->hide();
+    ToolButtonLabel->setBackdrop(QStringLiteral("ButtonComboOver"));
+    if (!e->CanvasSpacingDropdown->isHidden())
+        ToolButtonLabel->setBackdrop(QStringLiteral("ButtonComboDown"));
+    if (!e->ToolButtonLabelIsClicked) {
+        e->CanvasSpacingDropdown->show();
+        ToolButtonLabel->setBackdrop(QStringLiteral("ButtonComboDown"));
+    }
+}
+
+void ToolbarControls::ToolButtonLabel_MouseExit()
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    ToolButtonLabel->setBackdrop(QStringLiteral("ButtonCombo"));
+    if (!e->ToolButtonLabelIsClicked)
+        e->CanvasSpacingDropdown->hide();
+    if (!e->CanvasSpacingDropdown->isHidden())
+        ToolButtonLabel->setBackdrop(QStringLiteral("ButtonComboDown"));
+}
+
+bool ToolbarControls::ToolButtonLabel_MouseDown(int, int)
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    if (e->ToolButtonLabelIsClicked) {
+        e->CanvasSpacingDropdown->hide();
+        e->ToolButtonLabelIsClicked = false;
+    } else {
+        e->ToolButtonLabelIsClicked = true;
+        e->CanvasSpacingDropdown->show();
+    }
+    ToolButtonLabel->setBackdrop(QStringLiteral("ButtonComboDown"));
+    return true;
+}
+
+void ToolbarControls::ToolButtonLabel_MouseUp(int, int)
+{
+    ToolButtonLabel->setBackdrop(QStringLiteral("ButtonComboOver"));
+    if (!m_toolbarEditor->CanvasSpacingDropdown->isHidden())
+        ToolButtonLabel->setBackdrop(QStringLiteral("ButtonComboDown"));
+}
+
+// --- Colour button ----------------------------------------------------------------------------
+// The same scheme with the colour palette, which is built with the palette's
+// panel; until then the button keeps its pictures and its pinned flag.
+
+void ToolbarControls::ToolButtonColorSwatch_MouseEnter()
+{
+    ToolButtonColorSwatch->setBackdrop(QStringLiteral("ButtonColorOver"));
+}
+
+void ToolbarControls::ToolButtonColorSwatch_MouseExit()
+{
+    ToolButtonColorSwatch->setBackdrop(QStringLiteral("ButtonColor"));
+}
+
+bool ToolbarControls::ToolButtonColorSwatch_MouseDown(int, int)
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    e->ToolButtonColorsClicked = !e->ToolButtonColorsClicked;
+    ToolButtonColorSwatch->setBackdrop(QStringLiteral("ButtonColorDown"));
+    return true;
+}
+
+void ToolbarControls::ToolButtonColorSwatch_MouseUp(int, int)
+{
+    ToolButtonColorSwatch->setBackdrop(QStringLiteral("ButtonColorOver"));
+}
+
+// --- Spacing, patchbay and font buttons --------------------------------------------------------
+
+void ToolbarControls::ToolButtonSmallApply_MouseUp(int, int)
+{
+    ToolButtonSmallApply->setBackdrop(QStringLiteral("SmallButtonCheckOver"));
+    m_toolbarEditor->LabelLayoutTOValueWindow();
+    m_toolbarEditor->TitleUnsavedChanges();
+}
+
+void ToolbarControls::ToolButtonSmallSave_MouseUp(int, int)
+{
+    ToolButtonSmallSave->setBackdrop(QStringLiteral("SmallButtonAddOver"));
+    // Here the user patchbay types dialog opens with a new row holding the
+    // four spacing values; it is built with the patchbay types.
+}
+
+void ToolbarControls::ToolButtonSmallRecall_MouseUp(int, int)
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    ToolButtonSmallRecall->setBackdrop(QStringLiteral("SmallButtonRefreshOver"));
+    e->CommitPatchbay();
+    // Only a patchbay row is a patchbay: an empty pop-up (no selection) must
+    // not make a block outside the grid the shown one.
+    const int row = PatchbayInventoryCombo->ListIndex();
+    if (row < 0 || row >= PatchbayRows)
+        return;
+    e->CurrentBay = row + 1;
+    e->CurrentValueRows = e->CurrentBay * PatchbayBlock::RowsPerBay - PatchbayBlock::RowsPerBay;
+    e->RecallPatchbay();
+    e->ResetUndoRedo();
+}
+
+void ToolbarControls::ToolButtonFontUp_MouseUp(int, int)
+{
+    ToolButtonFontUp->setBackdrop(QStringLiteral("MenuEditFontBiggerOver"));
+    stepFontSize(+1);
+}
+
+void ToolbarControls::ToolButtonFontDown_MouseUp(int, int)
+{
+    ToolButtonFontDown->setBackdrop(QStringLiteral("MenuEditFontSmallerOver"));
+    stepFontSize(-1);
+}
+
+void ToolbarControls::stepFontSize(int step)
+{
+    // At "6" or "20" the step is refused whole: a size the pop-up cannot show
+    // would be stored in the patchbay, and a recall could not select it.
+    const int row = ComboFontSize->ListIndex() + step;
+    if (ComboFontSize->ListIndex() < 0 || row < 0 || row >= ComboFontSize->ListCount())
+        return;
+    if (step > 0)
+        m_toolbarEditor->FontPlus();
+    else
+        m_toolbarEditor->FontMinus();
+    ComboFontSize->setListIndex(row);
+}
+
+// --- Spacing fields ---------------------------------------------------------------------------
+
+bool ToolbarControls::spacingFieldKeyDown(QLineEdit *field, const QString &key)
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    e->SystemBayCombo->setListIndex(-1);
+    e->UserBayCombo->setListIndex(-1);
+    return SpacingFieldFilter::keyDown(field, key);
+}
+
+bool ToolbarControls::TextFieldHeight_KeyDown(const QString &key) { return spacingFieldKeyDown(TextFieldHeight, key); }
+bool ToolbarControls::TextFieldWidth_KeyDown(const QString &key) { return spacingFieldKeyDown(TextFieldWidth, key); }
+bool ToolbarControls::TextFieldPoints_KeyDown(const QString &key) { return spacingFieldKeyDown(TextFieldPoints, key); }
+bool ToolbarControls::TextFieldGaps_KeyDown(const QString &key) { return spacingFieldKeyDown(TextFieldGaps, key); }
+
+// --- Pop-ups ----------------------------------------------------------------------------------
+
+void ToolbarControls::PatchbayInventoryCombo_Open()
+{
+    PatchbayInventoryCombo->setListIndex(0);
+    m_toolbarEditor->RebuildDropdown();
+    PatchbayInventoryCombo->setListIndex(0);
+}
+
+void ToolbarControls::PatchbayInventoryCombo_Change()
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    const int row = PatchbayInventoryCombo->ListIndex();
+    if (row == CopyLabelRow) {
+        PatchbayInventoryCombo->setListIndex(e->CurrentDisplayedBay);
+        // Here the copy-label panel is shown; it is built with the palette.
+    } else if (row == ImportLabelRow) {
+        PatchbayInventoryCombo->setListIndex(e->CurrentDisplayedBay);
+        e->ImportLabel();
+    } else if (row >= 0) {
+        // Choosing only records the patchbay; Recall shows it.
+        e->CurrentDisplayedBay = row;
+        e->RebuildDropdown();
+        PatchbayInventoryCombo->setListIndex(e->CurrentDisplayedBay);
+    }
+}
+
+void ToolbarControls::SystemPresetCombo_Open()
+{
+    for (const char *name : PresetNames)
+        SystemPresetCombo->AddRow(QLatin1String(name));
+}
+
+void ToolbarControls::FontMenu_Open()
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    for (const QString &family : fontFamilies()) {
+        FontMenu->AddRow(family);
+        e->MasterFontCount += 1;
+    }
+    e->SetDefaultFont();
+}
+
+void ToolbarControls::FontMenu_Change() { m_toolbarEditor->FontChange(); }
+
+void ToolbarControls::ComboFontSize_Open()
+{
+    for (int size = 6; size < 6 + FontSizeRows; ++size)
+        ComboFontSize->AddRow(QString::number(size));
+    ComboFontSize->setListIndex(DefaultFontSizeRow);
+}
+
+void ToolbarControls::ComboFontSize_Change() { m_toolbarEditor->FontSizeChange(); }

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QString>
+
+class Canvas;
+class ContainerControl1;
+class PictureButton;
+class PopupMenu;
+class QFrame;
+class QLabel;
+class QLineEdit;
+
+// The toolbar across the top of the editor and the controls on it, from left
+// to right: File and Print; the label-spacing group (the Label Spacing
+// button, the four spacing fields with their icons, Apply and Save); the
+// patchbay and preset pop-ups with Recall and Insert; Undo and Redo; the
+// colour-palette, Copy and Paste buttons; Merge, Draw Line and Bold with
+// their hidden disabled look-alikes; the font pop-ups with Font Size Bigger
+// and Smaller; Help. Positions are in editor coordinates, which are the
+// toolbar's own since it lies at (0, 0).
+struct ToolbarControls {
+    Canvas *CanvasToolBar = nullptr;
+
+    // In creation order; later controls lie in front of earlier ones.
+    PopupMenu *FontMenu = nullptr;
+    QFrame *Separator5 = nullptr;
+    QFrame *Separator1 = nullptr;
+    QLineEdit *TextFieldGaps = nullptr;
+    QLineEdit *TextFieldPoints = nullptr;
+    QLineEdit *TextFieldWidth = nullptr;
+    QLineEdit *TextFieldHeight = nullptr;
+    QFrame *Separator2 = nullptr;
+    QFrame *Separator6 = nullptr;
+    QFrame *Separator4 = nullptr;
+    Canvas *CanvasWidth = nullptr;
+    Canvas *CanvasHeight = nullptr;
+    Canvas *CanvasPoints = nullptr;
+    Canvas *CanvasGaps = nullptr;
+    Canvas *CanvasFontsSelect = nullptr;
+    PopupMenu *PatchbayInventoryCombo = nullptr;
+    PopupMenu *SystemPresetCombo = nullptr;
+    Canvas *CanvasFonts7 = nullptr;
+    Canvas *CanvasSystemSpacing2 = nullptr;
+    QFrame *Separator3 = nullptr;
+    PictureButton *ToolButtonLabel = nullptr;
+    PictureButton *ToolButtonMerge = nullptr;
+    PictureButton *ToolButtonFontDown = nullptr;
+    PictureButton *ToolButtonFontUp = nullptr;
+    PictureButton *ToolButtonBold = nullptr;
+    PictureButton *ToolButtonColorSwatch = nullptr;
+    PictureButton *ToolButtonHelp = nullptr;
+    PictureButton *ToolButtonPrint = nullptr;
+    PictureButton *ToolButtonFile = nullptr;
+    PictureButton *ToolbuttonUndo = nullptr;
+    PictureButton *ToolButtonDraw = nullptr;
+    PictureButton *ToolbuttonPaste1 = nullptr;
+    PictureButton *ToolbuttonCopy = nullptr;
+    PictureButton *ToolbuttonRedo = nullptr;
+    PictureButton *ToolButtonSmallInsert = nullptr;
+    QLabel *SmallLabelInsert = nullptr;
+    PictureButton *ToolButtonSmallRecall = nullptr;
+    QLabel *SmallLabelRecall = nullptr;
+    PictureButton *ToolButtonSmallSave = nullptr;
+    QLabel *SmallLabelSave = nullptr;
+    PictureButton *ToolButtonSmallApply = nullptr;
+    QLabel *SmallLabelApply = nullptr;
+    Canvas *CanvasFontsPoints1 = nullptr;
+    PopupMenu *ComboFontSize = nullptr;
+    PictureButton *ToolButtonDrawDisabled = nullptr;
+    PictureButton *ToolButtonMergeDisabled = nullptr;
+    PictureButton *ToolButtonBoldDisabled = nullptr;
+
+    // Creates the toolbar and its controls and binds their events.
+    void createToolbarControls(ContainerControl1 &editor);
+    // Runs the Open handlers of the toolbar's pop-ups, in creation order.
+    void openToolbarControls();
+
+    // --- Handlers that depart from a picture button's usual behaviour ---------------
+    bool ToolButtonFile_MouseDown(int x, int y);
+    void ToolButtonFile_MouseUp(int x, int y);
+    bool ToolButtonPrint_MouseDown(int x, int y);
+    void ToolButtonPrint_MouseUp(int x, int y);
+    void ToolButtonLabel_MouseEnter();
+    void ToolButtonLabel_MouseExit();
+    bool ToolButtonLabel_MouseDown(int x, int y);
+    void ToolButtonLabel_MouseUp(int x, int y);
+    void ToolButtonColorSwatch_MouseEnter();
+    void ToolButtonColorSwatch_MouseExit();
+    bool ToolButtonColorSwatch_MouseDown(int x, int y);
+    void ToolButtonColorSwatch_MouseUp(int x, int y);
+    void ToolButtonSmallApply_MouseUp(int x, int y);
+    void ToolButtonSmallSave_MouseUp(int x, int y);
+    void ToolButtonSmallRecall_MouseUp(int x, int y);
+    void ToolButtonFontUp_MouseUp(int x, int y);
+    void ToolButtonFontDown_MouseUp(int x, int y);
+
+    // --- Spacing fields -------------------------------------------------------------------
+    bool TextFieldHeight_KeyDown(const QString &key);
+    bool TextFieldWidth_KeyDown(const QString &key);
+    bool TextFieldPoints_KeyDown(const QString &key);
+    bool TextFieldGaps_KeyDown(const QString &key);
+
+    // --- Pop-ups -----------------------------------------------------------------------------
+    void PatchbayInventoryCombo_Open();
+    void PatchbayInventoryCombo_Change();
+    void SystemPresetCombo_Open();
+    void FontMenu_Open();
+    void FontMenu_Change();
+    void ComboFontSize_Open();
+    void ComboFontSize_Change();
+
+private:
+    void createSpacingGroup();
+    void createPatchbayGroup();
+    void createEditGroup();
+    void createFontGroup();
+    void bindToolbarHandlers();
+    // The key rule every spacing field shares; it first clears both spacing
+    // pop-ups' selection, so a chosen type always matches the fields.
+    bool spacingFieldKeyDown(QLineEdit *field, const QString &key);
+    // Steps ComboFontSize by one row after the font command; nothing at either
+    // end of its rows.
+    void stepFontSize(int step);
+
+    ContainerControl1 *m_toolbarEditor = nullptr;
+};

@@ -1,0 +1,136 @@
+#include "editor/SpacingFieldFilter.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+
+// A spacing field holding "12" with the cursor at its end, its KeyDown
+// handler counting the keys it hears and the keys it refuses.
+class TestSpacingFieldFilter : public QObject {
+    Q_OBJECT
+private:
+    QLineEdit *m_field = nullptr;
+    int m_keys = 0;
+    int m_refused = 0;
+
+private slots:
+    void init()
+    {
+        m_field = new QLineEdit;
+        m_keys = m_refused = 0;
+        SpacingFieldFilter::install(m_field, [this](const QString &key) {
+            ++m_keys;
+            const bool refused = SpacingFieldFilter::keyDown(m_field, key);
+            m_refused += refused ? 1 : 0;
+            return refused;
+        });
+        m_field->setText(QStringLiteral("12"));
+        m_field->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_field));
+        m_field->setFocus();
+    }
+
+    void cleanup() { delete m_field; }
+
+    void typedKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+
+        const int none = Qt::NoModifier;
+        QTest::newRow("digit") << int(Qt::Key_7) << none << false << "127" << 3;
+        QTest::newRow("zero") << int(Qt::Key_0) << none << false << "120" << 3;
+        QTest::newRow("point") << int(Qt::Key_Period) << none << false << "12." << 3;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << false << "1" << 1;
+        QTest::newRow("home") << int(Qt::Key_Home) << none << false << "12" << 0;
+        QTest::newRow("left") << int(Qt::Key_Left) << none << false << "12" << 1;
+        QTest::newRow("letter") << int(Qt::Key_A) << none << true << "12" << 2;
+        QTest::newRow("comma") << int(Qt::Key_Comma) << none << true << "12" << 2;
+        QTest::newRow("minus") << int(Qt::Key_Minus) << none << true << "12" << 2;
+        QTest::newRow("space") << int(Qt::Key_Space) << none << true << "12" << 2;
+        QTest::newRow("up arrow") << int(Qt::Key_Up) << none << true << "12" << 2;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << none << true << "12" << 2;
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << none << true << "12" << 2;
+        QTest::newRow("paste key") << int(Qt::Key_V) << int(Qt::ControlModifier) << true << "12" << 2;
+    }
+
+    void typedKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, refused);
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+        QTest::keyClick(m_field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(m_keys, 1);
+        QCOMPARE(m_refused, refused ? 1 : 0);
+        QCOMPARE(m_field->text(), text);
+        QCOMPARE(m_field->cursorPosition(), cursor);
+    }
+
+    void returnSelectsTheWholeTextAndPasses()
+    {
+        QTest::keyClick(m_field, Qt::Key_Return);
+        QCOMPARE(m_refused, 0);
+        QCOMPARE(m_field->selectedText(), QStringLiteral("12"));
+    }
+
+    void aModifierAloneIsNoKey()
+    {
+        QTest::keyClick(m_field, Qt::Key_Shift);
+        QCOMPARE(m_keys, 0);
+    }
+
+    void textPastedOrDropped_data()
+    {
+        QTest::addColumn<QString>("incoming");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("digits") << "5" << "125";
+        QTest::newRow("decimal") << "7.5" << "127.5";
+        QTest::newRow("comma refused") << "7,5" << "12";
+        QTest::newRow("letters refused") << "abc" << "12";
+        QTest::newRow("minus refused") << "-3" << "12";
+        QTest::newRow("trailing line end") << "8\n" << "128";
+        QTest::newRow("trailing CR LF") << "8\r\n" << "128";
+        QTest::newRow("line separator") << QString(QStringLiteral("8") + QChar(0x2028)) << "128";
+        QTest::newRow("line end inside refused") << "1\n2" << "12";
+        QTest::newRow("space inside refused") << "1 2" << "12";
+    }
+
+    void textPastedOrDropped()
+    {
+        QFETCH(QString, incoming);
+        QFETCH(QString, text);
+
+        QGuiApplication::clipboard()->setText(incoming);
+        m_field->paste();
+        QCOMPARE(m_field->text(), text);
+
+        m_field->setText(QStringLiteral("12"));
+        QMimeData data;
+        data.setText(incoming);
+        const QPoint end(m_field->width() - 4, m_field->height() / 2); // after the text
+        QDragEnterEvent enterDrag(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_field, &enterDrag);
+        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_field, &drop);
+        QCOMPARE(m_field->text(), text);
+    }
+
+    void textSetByCodeIsNotChecked()
+    {
+        m_field->setText(QStringLiteral("12.2"));
+        QCOMPARE(m_field->text(), QStringLiteral("12.2"));
+    }
+};
+
+QTEST_MAIN(TestSpacingFieldFilter)
+#include "tst_SpacingFieldFilter.moc"

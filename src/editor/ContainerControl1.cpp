@@ -53,10 +53,12 @@ void ContainerControl1::CreateControls()
     createPatchbayAreaControls(*this);
     createToolbarControls(*this);
     createSpacingDropdownControls(*this);
-    // The debug panel comes here.
+    createDebugPanelControls(*this);
     createRecentFilesListbox(*this);
-    // The key timers come here.
+    createKeyTimers(*this);
     createFileDropdownControls(*this);
+    // The debug prompt is the editor's last control.
+    createDebugPrompt(*this);
 }
 
 void ContainerControl1::open()
@@ -70,6 +72,8 @@ void ContainerControl1::open()
     emit opened(QStringLiteral("ToolbarControls"));
     openSpacingDropdownControls();
     emit opened(QStringLiteral("SpacingDropdownControls"));
+    openDebugPanelControls();
+    emit opened(QStringLiteral("DebugPanelControls"));
     openRecentFilesListbox();
     openFileDropdownControls();
     emit opened(QStringLiteral("FileDropdownControls"));
@@ -217,7 +221,7 @@ void ContainerControl1::PrintPreview() {}            // commits, then draws the 
 void ContainerControl1::OpenAndConvertFiles() {}     // reads a label file of the format before version 3
 void ContainerControl1::OpeningFilesAfter() {}       // common end of every open
 void ContainerControl1::Erase() {}                   // pushes a snapshot, removes the cell's divider line
-void ContainerControl1::Debug() {}                   // shows or hides the debug panel
+void ContainerControl1::Debug() { toggleDebugPanel(); }
 void ContainerControl1::CopyLabel() {}               // copies one patchbay's label to another
 void ContainerControl1::ResetUndoRedo() {}           // drops all undo and redo steps
 void ContainerControl1::RebuildDropdown() {}         // refills the three patchbay pop-ups

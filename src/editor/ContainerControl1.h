@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/DebugPanelControls.h"
 #include "editor/FileDropdownControls.h"
 #include "editor/PatchbayAreaControls.h"
 #include "editor/SpacingDropdownControls.h"
@@ -29,9 +30,8 @@ class ContainerControl1 : public QWidget,
                           public PatchbayAreaControls,
                           public ToolbarControls,
                           public SpacingDropdownControls,
+                          public DebugPanelControls,
                           public FileDropdownControls
-                          // DebugPanelControls joins here as its area is
-                          // built.
 {
     Q_OBJECT
 public:

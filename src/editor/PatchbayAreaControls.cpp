@@ -1,5 +1,6 @@
 #include "editor/PatchbayAreaControls.h"
 
+#include "core/LineEndings.h"
 #include "core/UnhandledException.h"
 #include "editor/Canvas.h"
 #include "editor/ContainerControl1.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -171,7 +173,7 @@ private:
 
 // Text pasted or dropped into a project field passes no key handler: its
 // commas are taken out here, with the same message a typed comma gets, since
-// the project file cannot hold them. True when something was taken out.
+// the project file cannot hold them. True when a comma was taken out.
 bool removeCommas(QLineEdit *field)
 {
     QString text = field->text();
@@ -183,6 +185,21 @@ bool removeCommas(QLineEdit *field)
     field->setText(text);
     field->setCursorPosition(cursor - before);
     return true;
+}
+
+// The client name is one line: pasted or dropped line ends become spaces, as
+// a line end in a cell would split the project file's row.
+void joinLines(QLineEdit *field)
+{
+    QString text = LineEndings::ReplaceLineEndings(field->text());
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QChar(0x2028)) && !text.contains(QChar(0x2029)))
+        return;
+    const int cursor = field->cursorPosition();
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QChar(0x2028), QLatin1Char(' '));
+    text.replace(QChar(0x2029), QLatin1Char(' '));
+    field->setText(text);
+    field->setCursorPosition(qMin(cursor, int(text.size())));
 }
 
 bool removeCommas(QPlainTextEdit *field)
@@ -370,6 +387,10 @@ void PatchbayAreaControls::bindProjectFields()
         [this] { TextClientName_LostFocus(); }));
     QObject::connect(TextClientName, &QLineEdit::textChanged, TextClientName, [this] {
         guardEvent([this] {
+            // The corrections set the text once more; that is part of this
+            // change, not a second one.
+            const QSignalBlocker quiet(TextClientName);
+            joinLines(TextClientName);
             if (removeCommas(TextClientName))
                 MessageBoxService::showPlain(CommaMessage);
             TextClientName_TextChange();
@@ -379,12 +400,9 @@ void PatchbayAreaControls::bindProjectFields()
         TextPatchbayNotes, [this](const QString &key) { return TextPatchbayNotes_KeyDown(key); }));
     QObject::connect(TextPatchbayNotes, &QPlainTextEdit::textChanged, TextPatchbayNotes, [this] {
         guardEvent([this] {
-            // Removing the commas changes the text again; that change finds
-            // none and reports the change once.
-            if (removeCommas(TextPatchbayNotes)) {
+            const QSignalBlocker quiet(TextPatchbayNotes);
+            if (removeCommas(TextPatchbayNotes))
                 MessageBoxService::showPlain(CommaMessage);
-                return;
-            }
             TextPatchbayNotes_TextChange();
         });
     });

@@ -15,10 +15,17 @@ QStringList emptyRow()
 
 ValueGrid::ValueGrid()
 {
-    // Every row starts as one shared empty row; a write gives the row it
-    // touches a copy of its own.
-    m_rows.fill(emptyRow(), RowCount);
-    m_rows[CaptionRow] = captionRow();
+    // Every row starts as one shared empty row and every full block as one
+    // shared block; a write gives what it touches a copy of its own.
+    const QStringList empty = emptyRow();
+    const QList<QStringList> block(BlockRows, empty);
+    for (int first = 0; first < RowCount; first += BlockRows) {
+        if (RowCount - first >= BlockRows)
+            m_blocks.append(block);
+        else
+            m_blocks.append(QList<QStringList>(RowCount - first, empty));
+    }
+    m_blocks[CaptionRow / BlockRows][CaptionRow % BlockRows] = captionRow();
 }
 
 const QStringList &ValueGrid::captionRow()
@@ -42,7 +49,7 @@ QString ValueGrid::Cell(int row, int column) const
 {
     if (!contains(row, column))
         return QString();
-    return m_rows.at(row).at(column);
+    return m_blocks.at(row / BlockRows).at(row % BlockRows).at(column);
 }
 
 void ValueGrid::setCell(int row, int column, const QString &text)
@@ -50,10 +57,10 @@ void ValueGrid::setCell(int row, int column, const QString &text)
     if (!contains(row, column))
         throw OutOfBoundsException(
             QStringLiteral("Cell (%1, %2) is outside the value grid").arg(row).arg(column));
-    // Compare first: writing an equal text must not detach a shared row.
-    if (m_rows.at(row).at(column) == text)
+    // Compare first: writing an equal text must not copy a shared row.
+    if (m_blocks.at(row / BlockRows).at(row % BlockRows).at(column) == text)
         return;
-    m_rows[row][column] = text;
+    m_blocks[row / BlockRows][row % BlockRows][column] = text;
 }
 
 const QStringList &ValueGrid::row(int row) const
@@ -61,5 +68,5 @@ const QStringList &ValueGrid::row(int row) const
     static const QStringList none = emptyRow();
     if (row < 0 || row >= RowCount)
         return none;
-    return m_rows.at(row);
+    return m_blocks.at(row / BlockRows).at(row % BlockRows);
 }

@@ -4,9 +4,12 @@
 #include <QString>
 #include <QStringList>
 
-// The document: 960 rows x 50 columns of text. Each row is an implicitly
-// shared QStringList, so copying the whole grid (an undo snapshot) copies no
-// cell, and the first write after a copy copies only the row it writes.
+// The document: 960 rows x 50 columns of text. Rows are implicitly shared
+// QStringLists, grouped in implicitly shared blocks of 50 rows (one patchbay
+// each; the last block holds rows 950 to 959). Copying the whole grid (an
+// undo snapshot) copies no cell, and the first write after a copy copies only
+// the row it writes, plus the row handles of its block and the 20 block
+// handles, never all 960 rows.
 class ValueGrid {
 public:
     static constexpr int RowCount = 960;    // ListCount
@@ -33,7 +36,7 @@ public:
     // One whole row, for callers that copy or compare blocks of rows.
     const QStringList &row(int row) const;
 
-    bool operator==(const ValueGrid &other) const { return m_rows == other.m_rows; }
+    bool operator==(const ValueGrid &other) const { return m_blocks == other.m_blocks; }
     bool operator!=(const ValueGrid &other) const { return !(*this == other); }
 
     // The captions of row 8, columns 0 to 18; columns 19 to 49 are empty.
@@ -45,5 +48,7 @@ public:
     }
 
 private:
-    QList<QStringList> m_rows;
+    static constexpr int BlockRows = 50;
+
+    QList<QList<QStringList>> m_blocks;
 };

@@ -68,7 +68,7 @@ private slots:
         QSignalSpy steps(&e, &ContainerControl1::opened);
         e.open();
         const QStringList order{"PatchbayAreaControls", "ToolbarControls", "SpacingDropdownControls",
-                                "FileDropdownControls", "Event_Open"};
+                                "DebugPanelControls", "FileDropdownControls", "Event_Open"};
         QCOMPARE(steps.count(), order.size());
         for (int i = 0; i < order.size(); ++i)
             QCOMPARE(steps.at(i).at(0).toString(), order.at(i));

@@ -141,6 +141,12 @@ private slots:
         QCOMPARE(e.TextPatchbayNotes->toPlainText(), QStringLiteral("onetwo\nthree"));
         QCOMPARE(boxes.texts().size(), 2);
         QCOMPARE(boxes.texts().at(1), QStringLiteral("Comma is not allowed"));
+
+        // The client name is one line; the notes keep theirs.
+        e.TextClientName->clear();
+        e.TextClientName->insert(QStringLiteral("Room\r\nB\nC"));
+        QCOMPARE(e.TextClientName->text(), QStringLiteral("Room B C"));
+        QCOMPARE(boxes.texts().size(), 2);
     }
 
     void theClientNameGoesToTheProjectCellWhenTheFieldLosesFocus()

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QString>
+
+class Canvas;
+class ContainerControl1;
+class Listbox;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class ValueGrid;
+
+// The debug panel, the debug prompt and the two key-polling timers.
+//
+// The panel (HiddenCanvas) stays hidden unless the access code is typed into
+// the prompt, but several of its fields are the editor's live state all the
+// same: TextRow and TextColumn hold the anchor cell of a selection, TextRow1
+// and TextColumn1 its end (empty when there is none), TextRecentRow the row
+// of the recent-files list under the mouse, LabelCurrentFont and
+// LabelCurrentFontPoint the font and size of the shown patchbay, and
+// GridlistFontlist the installed fonts. Their text is the state; the
+// ...Number() helpers read it back as numbers held inside the strip.
+//
+// The timers copy the Command and Shift keys into the editor's Control and
+// Dragging every 100 ms. Positions are in editor coordinates.
+struct DebugPanelControls {
+    // --- The panel, in creation order ---------------------------------------
+    Canvas *HiddenCanvas = nullptr;
+    QPushButton *OpenValueWindow = nullptr;
+    QLabel *LabelTextRow3 = nullptr;
+    QLabel *LabelTextColumn1 = nullptr;
+    QLabel *LabelTextRow1 = nullptr;
+    QLabel *LabelTextColumn = nullptr;
+    QLabel *LabelTextRow = nullptr;
+    QLineEdit *TextRowCurrent = nullptr;
+    QLineEdit *TextColumn1 = nullptr;
+    QLineEdit *TextRow1 = nullptr;
+    QLineEdit *TextColumn = nullptr;
+    QLineEdit *TextRow = nullptr;
+    QLabel *LabelTextColumn2 = nullptr;
+    QLineEdit *TextRecentRow = nullptr;
+    QLabel *LabelCurrentFont = nullptr;
+    QPushButton *ButtonPrintPreviewtemp = nullptr;
+    Listbox *GridlistFontlist = nullptr;
+    QPushButton *PastWindowButton = nullptr;
+    QPushButton *OpenUndoRedo = nullptr;
+    QLabel *LabelCurrentFontPoint = nullptr;
+    QPushButton *OpenValueWindow1 = nullptr;
+    QPushButton *ButtonDisable = nullptr;
+    QLabel *LabelDragging = nullptr;
+    QLineEdit *TextDragging = nullptr;
+    QLabel *LabelControl = nullptr;
+    QLineEdit *TextControl = nullptr;
+    QLabel *labelDebug = nullptr;
+    QCheckBox *CheckBox1 = nullptr;
+
+    // --- The key-polling timers, created after the recent-files list -----------
+    QTimer *controlkey = nullptr;
+    QTimer *Shiftkey = nullptr;
+
+    // --- The debug prompt, the editor's last controls ------------------------
+    QLineEdit *DebugPrompt = nullptr;
+    QLabel *LabelDebugPrompt = nullptr;
+
+    DebugPanelControls() = default;
+    DebugPanelControls(const DebugPanelControls &) = delete;
+    DebugPanelControls &operator=(const DebugPanelControls &) = delete;
+    // Leaves no value window showing a grid that is gone.
+    ~DebugPanelControls();
+
+    // Creates the panel and its controls, hidden, and binds their events.
+    void createDebugPanelControls(ContainerControl1 &editor);
+    // Creates the two key-polling timers and starts them.
+    void createKeyTimers(ContainerControl1 &editor);
+    // Creates the debug prompt and its caption, hidden.
+    void createDebugPrompt(ContainerControl1 &editor);
+    // Runs the Open handlers of the panel's controls, in creation order.
+    void openDebugPanelControls();
+
+    // Shows the debug panel when hidden, hides it when shown.
+    void toggleDebugPanel();
+
+    // --- Reading the state fields as numbers ------------------------------------
+    // The text read as a number (text to number, whole part), held between
+    // low and high.
+    static int clampedNumber(const QString &text, int low, int high);
+    // Row (0 or 1) and column (0 to 48) of the selection's anchor cell.
+    int anchorRowNumber() const;
+    int anchorColumnNumber() const;
+    // Whether a Shift-click has set the end of a multi-selection.
+    bool hasSelectionEnd() const;
+    // Row and column of the selection's end, held in the strip likewise.
+    int endRowNumber() const;
+    int endColumnNumber() const;
+    // The recent-files row under the mouse: -1 for none and for any value
+    // outside 0 .. rowCount - 1.
+    int recentRowNumber(int rowCount) const;
+
+    // --- Handlers ---------------------------------------------------------------
+    void OpenValueWindow_Action();
+    void ButtonPrintPreviewtemp_Action();
+    void PastWindowButton_Action();
+    void OpenUndoRedo_Action();
+    void LabelCurrentFontPoint_Open();
+    void OpenValueWindow1_Action();
+    void ButtonDisable_Action();
+    void DebugPrompt_TextChange();
+    void controlkey_Action();
+    void Shiftkey_Action();
+
+private:
+    ContainerControl1 *m_debugEditor = nullptr;
+    // The editor's grid, kept apart: the editor's own members are gone by
+    // the time this part of it is destroyed.
+    const ValueGrid *m_debugGrid = nullptr;
+};

@@ -1,0 +1,320 @@
+#include "core/DataFolder.h"
+#include "core/ProgramSettings.h"
+#include "editor/Canvas.h"
+#include "editor/ContainerControl1.h"
+#include "editor/DebugAccessCode.h"
+#include "editor/EditorGeometry.h"
+#include "editor/ValueWindow.h"
+#include "platform/KeyboardState.h"
+#include "platform/Listbox.h"
+#include "project/PatchbayBlock.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+class TestDebugPanelControls : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dataFolder;
+
+    static void setAccessCode(const QString &code)
+    {
+        QSettings settings(ProgramSettings::filePath(), QSettings::IniFormat);
+        settings.setValue(QLatin1String(DebugAccessCode::SettingKey), code);
+        settings.sync();
+    }
+
+    // Types the text into the prompt one character at a time, as a user does.
+    static void type(QLineEdit *field, const QString &text)
+    {
+        for (const QChar c : text)
+            field->insert(QString(c));
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dataFolder.isValid());
+        DataFolder::setOverride(m_dataFolder.path());
+        QFile::remove(ProgramSettings::filePath());
+    }
+    void cleanup()
+    {
+        KeyboardState::setSource({});
+        DataFolder::setOverride({});
+        delete ValueWindow::existing();
+    }
+
+    void controlsSitWhereTheFormPutsThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("HiddenCanvas") << "HiddenCanvas" << QRect(608, 480, 558, 250) << QString();
+        QTest::newRow("OpenValueWindow") << "OpenValueWindow" << QRect(1048, 548, 111, 22) << "Val Window";
+        QTest::newRow("LabelTextRow3") << "LabelTextRow3" << QRect(806, 485, 99, 12) << "Row Current (shift)";
+        QTest::newRow("TextRow") << "TextRow" << QRect(674, 485, 33, 15) << QString();
+        QTest::newRow("TextColumn1") << "TextColumn1" << QRect(767, 501, 33, 15) << QString();
+        QTest::newRow("TextRecentRow") << "TextRecentRow" << QRect(674, 520, 33, 15) << QString();
+        QTest::newRow("LabelTextColumn2") << "LabelTextColumn2" << QRect(615, 520, 58, 12) << "rcntRow";
+        QTest::newRow("LabelCurrentFont") << "LabelCurrentFont" << QRect(616, 544, 184, 18) << "Current Text Label";
+        QTest::newRow("GridlistFontlist") << "GridlistFontlist" << QRect(615, 566, 278, 131) << QString();
+        QTest::newRow("PastWindowButton") << "PastWindowButton" << QRect(1048, 615, 111, 22) << "Open Paste Win";
+        QTest::newRow("LabelCurrentFontPoint") << "LabelCurrentFontPoint" << QRect(812, 543, 25, 18) << QString();
+        QTest::newRow("OpenValueWindow1") << "OpenValueWindow1" << QRect(1048, 569, 111, 22) << "Import Val Window";
+        QTest::newRow("ButtonDisable") << "ButtonDisable" << QRect(1048, 659, 111, 22) << "Disable Menu";
+        QTest::newRow("TextControl") << "TextControl" << QRect(861, 521, 33, 15) << QString();
+        QTest::newRow("labelDebug") << "labelDebug" << QRect(1017, 480, 146, 20) << "DEBUG WINDOW";
+        QTest::newRow("CheckBox1") << "CheckBox1" << QRect(988, 501, 172, 20) << "Show Label Measurments";
+        QTest::newRow("DebugPrompt") << "DebugPrompt" << QRect(703, 454, 167, 22) << QString();
+        QTest::newRow("LabelDebugPrompt") << "LabelDebugPrompt" << QRect(608, 455, 92, 20) << "Debug Code:";
+    }
+
+    void controlsSitWhereTheFormPutsThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(QString, text);
+        ContainerControl1 e;
+        auto *control = e.findChild<QWidget *>(name);
+        QVERIFY(control);
+        QCOMPARE(localToEditor(control), place);
+        if (auto *label = qobject_cast<QLabel *>(control))
+            QCOMPARE(label->text(), text);
+        else if (auto *field = qobject_cast<QLineEdit *>(control))
+            QCOMPARE(field->text(), text);
+        else if (auto *button = qobject_cast<QAbstractButton *>(control))
+            QCOMPARE(button->text(), text);
+    }
+
+    void panelAndPromptStartHidden()
+    {
+        ContainerControl1 e;
+        QVERIFY(e.HiddenCanvas->isHidden());
+        QCOMPARE(e.TextRow->parentWidget(), e.HiddenCanvas);
+        QVERIFY(!e.TextRow->isHidden());
+        QVERIFY(e.DebugPrompt->isHidden());
+        QVERIFY(e.LabelDebugPrompt->isHidden());
+        QCOMPARE(e.DebugPrompt->parentWidget(), &e);
+        QCOMPARE(e.DebugPrompt->echoMode(), QLineEdit::Password);
+        QVERIFY(!e.CheckBox1->isChecked());
+        QCOMPARE(e.LabelCurrentFont->toolTip(), QStringLiteral("Saved Font"));
+        QCOMPARE(e.LabelCurrentFontPoint->toolTip(), QStringLiteral("Font Size"));
+        QCOMPARE(e.GridlistFontlist->ColumnCount(), 1);
+        QCOMPARE(e.GridlistFontlist->ListCount(), 0);
+        QVERIFY(e.controlkey->isActive());
+        QVERIFY(e.Shiftkey->isActive());
+        QCOMPARE(e.controlkey->interval(), 100);
+        QCOMPARE(e.Shiftkey->interval(), 100);
+        // The prompt and its caption come last, after every other control.
+        QCOMPARE(e.children().last(), e.LabelDebugPrompt);
+    }
+
+    void accessCodeTogglesThePanelInAnyLetterCase_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("toggles");
+        QTest::newRow("as stored") << "OpenSesame42" << true;
+        QTest::newRow("lower case") << "opensesame42" << true;
+        QTest::newRow("upper case") << "OPENSESAME42" << true;
+        QTest::newRow("prefix") << "OpenSesame4" << false;
+        QTest::newRow("one more") << "OpenSesame421" << false;
+        QTest::newRow("other") << "OpenSesame43" << false;
+    }
+
+    void accessCodeTogglesThePanelInAnyLetterCase()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, toggles);
+        setAccessCode(QStringLiteral("OpenSesame42"));
+        ContainerControl1 e;
+        e.DebugPrompt->setText(typed);
+        QCOMPARE(!e.HiddenCanvas->isHidden(), toggles);
+    }
+
+    void typingShowsAtTheLastCharacterAndEditingBackHides()
+    {
+        setAccessCode(QStringLiteral("Code7"));
+        ContainerControl1 e;
+        type(e.DebugPrompt, QStringLiteral("cod"));
+        QVERIFY(e.HiddenCanvas->isHidden());
+        type(e.DebugPrompt, QStringLiteral("E7"));
+        QVERIFY(!e.HiddenCanvas->isHidden());
+        type(e.DebugPrompt, QStringLiteral("x"));
+        QVERIFY(!e.HiddenCanvas->isHidden());
+        e.DebugPrompt->backspace();
+        QVERIFY(e.HiddenCanvas->isHidden());
+    }
+
+    void firstUseSeedsTheCodeIntoTheSettings()
+    {
+        ContainerControl1 e;
+        e.DebugPrompt->setText(QStringLiteral("x"));
+        QVERIFY(e.HiddenCanvas->isHidden());
+        const QString seeded = QSettings(ProgramSettings::filePath(), QSettings::IniFormat)
+                                   .value(QLatin1String(DebugAccessCode::SettingKey))
+                                   .toString();
+        QVERIFY(!seeded.isEmpty());
+        e.DebugPrompt->setText(seeded.toLower());
+        QVERIFY(!e.HiddenCanvas->isHidden());
+    }
+
+    void emptyCodeInTheSettingsMatchesNothing()
+    {
+        setAccessCode(QString());
+        ContainerControl1 e;
+        e.DebugPrompt->setText(QStringLiteral("x"));
+        e.DebugPrompt->clear();
+        QVERIFY(e.HiddenCanvas->isHidden());
+    }
+
+    void keyTimersSetTheStateOnEveryTick()
+    {
+        Qt::KeyboardModifiers held;
+        KeyboardState::setSource([&held] { return held; });
+        ContainerControl1 e;
+
+        e.controlkey_Action();
+        e.Shiftkey_Action();
+        QCOMPARE(e.Control, 0);
+        QCOMPARE(e.Dragging, 0);
+        QCOMPARE(e.TextControl->text(), QStringLiteral("0"));
+        QCOMPARE(e.TextDragging->text(), QStringLiteral("0"));
+
+        held = Qt::ControlModifier;
+        e.controlkey_Action();
+        e.Shiftkey_Action();
+        QCOMPARE(e.Control, 1);
+        QCOMPARE(e.Dragging, 0);
+        QCOMPARE(e.TextControl->text(), QStringLiteral("1"));
+
+        held = Qt::ShiftModifier;
+        e.controlkey_Action();
+        e.Shiftkey_Action();
+        QCOMPARE(e.Control, 0);
+        QCOMPARE(e.Dragging, 1);
+        QCOMPARE(e.TextControl->text(), QStringLiteral("0"));
+        QCOMPARE(e.TextDragging->text(), QStringLiteral("1"));
+
+        // A drop resets both; the next tick sets them again from the keys,
+        // and leaves the unchanged mirror field alone.
+        e.Control = 0;
+        e.Dragging = 0;
+        e.TextDragging->setCursorPosition(0);
+        e.Shiftkey_Action();
+        e.controlkey_Action();
+        QCOMPARE(e.Dragging, 1);
+        QCOMPARE(e.TextDragging->cursorPosition(), 0);
+    }
+
+    void stateFieldsReadAsNumbersInsideTheStrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::newRow("empty") << "" << 0 << 0;
+        QTest::newRow("one") << "1" << 1 << 1;
+        QTest::newRow("last column") << "48" << 1 << 48;
+        QTest::newRow("past the strip") << "49" << 1 << 48;
+        QTest::newRow("negative") << "-3" << 0 << 0;
+        QTest::newRow("huge") << "1e300" << 1 << 48;
+        QTest::newRow("fraction") << "7.9" << 1 << 7;
+        QTest::newRow("letters") << "abc" << 0 << 0;
+        QTest::newRow("leading number") << "12abc" << 1 << 12;
+    }
+
+    void stateFieldsReadAsNumbersInsideTheStrip()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        ContainerControl1 e;
+        e.TextRow->setText(text);
+        e.TextColumn->setText(text);
+        e.TextRow1->setText(text);
+        e.TextColumn1->setText(text);
+        QCOMPARE(e.anchorRowNumber(), row);
+        QCOMPARE(e.anchorColumnNumber(), column);
+        QCOMPARE(e.endRowNumber(), row);
+        QCOMPARE(e.endColumnNumber(), column);
+        QCOMPARE(e.hasSelectionEnd(), !text.isEmpty());
+    }
+
+    void recentRowOutsideTheListIsNone()
+    {
+        ContainerControl1 e;
+        const struct {
+            const char *text;
+            int row;
+        } cases[] = {{"-1", -1}, {"0", 0}, {"4", 4}, {"5", -1}, {"99999999999", -1}, {"x", 0}};
+        for (const auto &c : cases) {
+            e.TextRecentRow->setText(QLatin1String(c.text));
+            QCOMPARE(e.recentRowNumber(5), c.row);
+        }
+        e.TextRecentRow->setText(QStringLiteral("0"));
+        QCOMPARE(e.recentRowNumber(0), -1);
+    }
+
+    void fontPointOpenStoresItsTextInTheShownSettingsRow()
+    {
+        ContainerControl1 e;
+        e.CurrentValueRows = PatchbayBlock::firstRow(3);
+        e.LabelCurrentFontPoint->setText(QStringLiteral("12"));
+        e.LabelCurrentFontPoint_Open();
+        QCOMPARE(e.valueGrid().Cell(PatchbayBlock::settingsRow(100), PatchbayBlock::FontSize),
+                 QStringLiteral("12"));
+    }
+
+    void valueWindowShowsTheEditorsGridAndForgetsItWithTheEditor()
+    {
+        ValueWindow *window = nullptr;
+        {
+            ContainerControl1 e;
+            e.valueGrid().setCell(0, 0, QStringLiteral("Kick"));
+            e.OpenValueWindow->click();
+            window = ValueWindow::existing();
+            QVERIFY(window);
+            QVERIFY(window->isVisible());
+            QCOMPARE(window->GridlistMerged->Cell(0, 0), QStringLiteral("Kick"));
+            window->close();
+            e.valueGrid().setCell(0, 0, QStringLiteral("Snare"));
+            e.OpenValueWindow->click();
+            QCOMPARE(window->GridlistMerged->Cell(0, 0), QStringLiteral("Snare"));
+        }
+        QCOMPARE(ValueWindow::existing(), window);
+        QVERIFY(!window->grid());
+    }
+
+    void escapePressesTheCancelButtonOnlyWhileThePanelShows()
+    {
+        ContainerControl1 e;
+        e.show();
+        e.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        int presses = 0;
+        connect(e.ButtonPrintPreviewtemp, &QPushButton::clicked, this, [&presses] { ++presses; });
+        QTest::keyClick(&e, Qt::Key_Escape);
+        QCOMPARE(presses, 0);
+        e.Debug();
+        QTest::keyClick(&e, Qt::Key_Escape);
+        QCOMPARE(presses, 1);
+    }
+
+    void debugTogglesThePanel()
+    {
+        ContainerControl1 e;
+        e.Debug();
+        QVERIFY(!e.HiddenCanvas->isHidden());
+        e.Debug();
+        QVERIFY(e.HiddenCanvas->isHidden());
+    }
+};
+
+QTEST_MAIN(TestDebugPanelControls)
+#include "tst_DebugPanelControls.moc"

@@ -2,6 +2,7 @@
 #include "editor/ContainerControl1.h"
 #include "editor/EditorGeometry.h"
 #include "editor/PictureButton.h"
+#include "platform/Listbox.h"
 #include "platform/PopupMenu.h"
 
 #include <QFrame>
@@ -187,6 +188,8 @@ private slots:
         // Every font once, sorted, "Arial" among them; the count follows.
         QVERIFY(e.FontMenu->findText(QStringLiteral("Arial")) >= 0);
         QCOMPARE(e.MasterFontCount, e.FontMenu->ListCount());
+        QCOMPARE(e.GridlistFontlist->ListCount(), e.FontMenu->ListCount());
+        QCOMPARE(e.GridlistFontlist->Cell(0, 0), e.FontMenu->List(0));
         for (int row = 1; row < e.FontMenu->ListCount(); ++row) {
             QVERIFY(e.FontMenu->List(row - 1).compare(e.FontMenu->List(row), Qt::CaseInsensitive) < 0);
             QVERIFY(!e.FontMenu->List(row).contains(QLatin1Char('[')));

@@ -1,6 +1,5 @@
 #include "editor/FileDropdownControls.h"
 
-#include "core/TextNumber.h"
 #include "editor/Canvas.h"
 #include "editor/ContainerControl1.h"
 #include "editor/EditorGeometry.h"
@@ -293,10 +292,10 @@ bool FileDropdownControls::RecentFilesListbox_CellClick(int row, int, int, int)
 
 int FileDropdownControls::recentRow() const
 {
-    return int(TextNumber::toNumber(m_recentRow));
+    return m_fileEditor->recentRowNumber(RecentFilesListbox->ListCount());
 }
 
 void FileDropdownControls::setRecentRow(int row)
 {
-    m_recentRow = QString::number(row);
+    m_fileEditor->TextRecentRow->setText(QString::number(row));
 }

@@ -75,11 +75,10 @@ private:
                              QLabel *&caption, const char *captionName, const QString &text,
                              const QColor &colour);
     void hideRecentFilesIfShown();
-    // The list row under the pointer, as the hidden field TextRecentRow
-    // holds it; -1 for none.
+    // The list row under the pointer, which the debug panel's hidden field
+    // TextRecentRow holds; -1 for none.
     int recentRow() const;
     void setRecentRow(int row);
 
     ContainerControl1 *m_fileEditor = nullptr;
-    QString m_recentRow = QStringLiteral("-1");
 };

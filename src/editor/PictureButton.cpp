@@ -8,6 +8,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+constexpr int MinimumCaptionPixels = 8;
+
+} // namespace
+
 PictureButton::PictureButton(QWidget *parent)
     : QWidget(parent)
 {
@@ -68,6 +74,12 @@ QLabel *PictureButton::addCaption(const QString &objectName, const QString &text
     QFont font = QApplication::font();
     if (pixelSize > 0)
         font.setPixelSize(pixelSize);
+    // A caption wider than its label in this system's font is set smaller
+    // until it fits, rather than cut off.
+    for (int px = QFontInfo(font).pixelSize();
+         QFontMetrics(font).horizontalAdvance(text) > size.width() && px > MinimumCaptionPixels;) {
+        font.setPixelSize(--px);
+    }
     caption->setFont(font);
     QPalette palette = caption->palette();
     palette.setColor(QPalette::WindowText, color);

@@ -51,7 +51,8 @@ public:
 
     // A caption on the button: a transparent label child at (offset), of
     // (size), in the system font at a size in pixels (0: its own size), in
-    // (color). The mouse goes through it to the button.
+    // (color); a text too wide for the label at that size is set smaller.
+    // The mouse goes through it to the button.
     QLabel *addCaption(const QString &objectName, const QString &text, const QPoint &offset,
                        const QSize &size, int pixelSize, const QColor &color);
 

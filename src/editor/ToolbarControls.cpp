@@ -7,6 +7,7 @@
 #include "editor/PictureButton.h"
 #include "editor/PictureConstants.h"
 #include "editor/SpacingFieldFilter.h"
+#include "platform/Listbox.h"
 #include "platform/PopupMenu.h"
 #include "project/PatchbayBlock.h"
 
@@ -473,6 +474,7 @@ void ToolbarControls::FontMenu_Open()
     ContainerControl1 *e = m_toolbarEditor;
     for (const QString &family : fontFamilies()) {
         FontMenu->AddRow(family);
+        e->GridlistFontlist->AddRow({family});
         e->MasterFontCount += 1;
     }
     e->SetDefaultFont();

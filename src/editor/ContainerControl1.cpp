@@ -8,6 +8,7 @@
 #include "listcontrol/ListboxMergable.h"
 #include "project/PatchbayBlock.h"
 #include "core/TextNumber.h"
+#include "platform/Listbox.h"
 #include "platform/PopupMenu.h"
 
 #include <QLabel>
@@ -211,10 +212,10 @@ void ContainerControl1::FontChange()
 
 void ContainerControl1::SetDefaultFont()
 {
-    // The installed fonts stand in the font pop-up as in the hidden font
-    // list, in the same rows.
-    for (int row = 0; row < MasterFontCount && row < FontMenu->ListCount(); ++row) {
-        if (FontMenu->List(row).compare(DefaultFont, Qt::CaseInsensitive) == 0) {
+    // The hidden font list holds the installed fonts in the font pop-up's
+    // rows.
+    for (int row = 0; row < MasterFontCount && row < GridlistFontlist->ListCount(); ++row) {
+        if (GridlistFontlist->Cell(row, 0).compare(DefaultFont, Qt::CaseInsensitive) == 0) {
             FontMenu->setListIndex(row);
             return;
         }

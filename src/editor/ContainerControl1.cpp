@@ -11,6 +11,7 @@
 #include "platform/Listbox.h"
 #include "platform/PopupMenu.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
@@ -37,6 +38,14 @@ ContainerControl1::~ContainerControl1()
     // A value view still showing this editor's grid must not outlive it.
     if (ValueWindow *view = ValueWindow::existing(); view && view->grid() == &m_valueGrid)
         view->setGrid(nullptr);
+    // A field with the focus ends its edit now, while every control is
+    // whole, and not half destroyed inside its own destructor.
+    if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
+    // The controls go next, while the state their handlers reach is still
+    // whole; left to QWidget, they would go after the grid and the control
+    // structs.
+    qDeleteAll(findChildren<QObject *>(Qt::FindDirectChildrenOnly));
 }
 
 void ContainerControl1::Layout()

@@ -8,6 +8,7 @@
 #include "platform/PopupMenu.h"
 #include "project/PatchbayBlock.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -220,6 +221,27 @@ private slots:
             QVERIFY(!real[i]->isHidden());
             QVERIFY(lookAlikes[i]->isHidden());
         }
+    }
+
+    void anEditorGoesWithAFieldThatHasTheFocus()
+    {
+        auto *e = new ContainerControl1;
+        e->open();
+        e->show();
+        QApplication::setActiveWindow(e);
+        e->TextClientName->setFocus();
+        QTest::keyClicks(e->TextClientName, "Room");
+        QVERIFY(QTest::qWaitForWindowActive(e));
+        QCOMPARE(QApplication::focusWidget(), e->TextClientName);
+        // Its loss of focus reaches an editor that is still whole: the name
+        // goes to its cell as the focus leaves.
+        QSignalSpy gone(e, &QObject::destroyed);
+        const ValueGrid *grid = &e->valueGrid();
+        bool stored = false;
+        QObject::connect(e->TextClientName, &QObject::destroyed, [&] { stored = grid->Cell(9, 6) == "Room"; });
+        delete e;
+        QCOMPARE(gone.count(), 1);
+        QVERIFY(stored);
     }
 
     void aValueViewLetsGoOfTheGridOfAnEditorThatGoes()

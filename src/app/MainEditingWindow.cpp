@@ -1,5 +1,6 @@
 #include "MainEditingWindow.h"
 
+#include "core/Version.h"
 #include "editor/ContainerControl1.h"
 #include "editor/PictureConstants.h"
 
@@ -27,7 +28,7 @@ protected:
 MainEditingWindow::MainEditingWindow(QWidget *parent)
     : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Ombix Version 3.5"));
+    setWindowTitle(QStringLiteral("Ombix Version ") + QLatin1String(ProgramVersion));
     resize(1416, 768);
 
     // The editor is larger than the window: it sits at the top-left corner

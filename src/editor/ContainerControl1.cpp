@@ -8,6 +8,7 @@
 #include "listcontrol/ListboxMergable.h"
 #include "project/PatchbayBlock.h"
 #include "core/TextNumber.h"
+#include "core/Version.h"
 #include "platform/Listbox.h"
 #include "platform/PopupMenu.h"
 
@@ -126,7 +127,7 @@ void ContainerControl1::OpeningTasks()
         }
     }
     RecallPatchbay1();
-    window()->setWindowTitle(QStringLiteral("Ombix Version 3.5"));
+    window()->setWindowTitle(QStringLiteral("Ombix Version ") + QLatin1String(ProgramVersion));
 }
 
 void ContainerControl1::layOutFromSpacingFields()

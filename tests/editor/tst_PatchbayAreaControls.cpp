@@ -4,7 +4,7 @@
 #include "editor/PlainList.h"
 #include "listcontrol/ListboxMergable.h"
 #include "listcontrol/MergedLBEF.h"
-#include "platform/MessageBoxScript.h"
+#include "support/MessageBoxScript.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -5,12 +5,12 @@
 #include "editor/PictureButton.h"
 #include "editor/PlainList.h"
 #include "editor/ValueWindow.h"
-#include "listcontrol/ListboxMergable.h"
-#include "project/PatchbayBlock.h"
 #include "core/TextNumber.h"
 #include "core/Version.h"
+#include "listcontrol/ListboxMergable.h"
 #include "platform/Listbox.h"
 #include "platform/PopupMenu.h"
+#include "project/PatchbayBlock.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -46,7 +46,8 @@ ContainerControl1::~ContainerControl1()
     // The controls go next, while the state their handlers reach is still
     // whole; left to QWidget, they would go after the grid and the control
     // structs.
-    qDeleteAll(findChildren<QObject *>(Qt::FindDirectChildrenOnly));
+    while (!children().isEmpty())
+        delete children().constFirst();
 }
 
 void ContainerControl1::Layout()

@@ -157,7 +157,7 @@ struct RandomGrid {
             grid.resize(700, 400);
             grid.show();
         }
-        grid.handlers.ExpandRow = [this](int) {
+        grid.handlers().ExpandRow = [this](int) {
             for (int k = 0; k < 2; ++k)
                 addRow();
             if (pick(0, 2) != 0)
@@ -345,9 +345,9 @@ private slots:
                     edited = g.block(r, c);
                     typed = QStringLiteral("e%1").arg(step);
                     g.EditCell(r, c);
-                    if (auto *f = qobject_cast<MergedLBEF *>(g.ActiveCell()))
+                    if (auto *f = qobject_cast<MergedLBEF *>(g.ActiveCell()->widget()))
                         f->setText(typed);
-                    else if (auto *e = qobject_cast<QLineEdit *>(g.ActiveCell()))
+                    else if (auto *e = qobject_cast<QLineEdit *>(g.ActiveCell()->widget()))
                         e->setText(typed);
                     break;
                 }

@@ -278,11 +278,11 @@ private slots:
         list.show();
         QVERIFY(QTest::qWaitForWindowActive(&list));
         list.EditCell(0, 1);
-        QVERIFY(list.ActiveCell()->isVisible());
-        QCOMPARE(list.ActiveCell()->text(), QStringLiteral("old"));
-        QTest::keyClicks(list.ActiveCell(), QStringLiteral("ne#w"));
-        QTest::keyClick(list.ActiveCell(), Qt::Key_Return);
-        QVERIFY(!list.ActiveCell()->isVisible());
+        QVERIFY(list.ActiveCell()->widget()->isVisible());
+        QCOMPARE(list.ActiveCell()->Text(), QStringLiteral("old"));
+        QTest::keyClicks(list.ActiveCell()->widget(), QStringLiteral("ne#w"));
+        QTest::keyClick(list.ActiveCell()->widget(), Qt::Key_Return);
+        QVERIFY(!list.ActiveCell()->widget()->isVisible());
         QCOMPARE(list.Cell(0, 1), QStringLiteral("new"));
         QCOMPARE(list.events, QStringList({"got 0,1", "action 0,1 new", "lost 0,1"}));
     }
@@ -295,8 +295,8 @@ private slots:
         list.show();
         QVERIFY(QTest::qWaitForWindowActive(&list));
         list.EditCell(0, 0);
-        QTest::keyClicks(list.ActiveCell(), QStringLiteral("zzz"));
-        QTest::keyClick(list.ActiveCell(), Qt::Key_Escape);
+        QTest::keyClicks(list.ActiveCell()->widget(), QStringLiteral("zzz"));
+        QTest::keyClick(list.ActiveCell()->widget(), Qt::Key_Escape);
         QCOMPARE(list.Cell(0, 0), QStringLiteral("keep"));
         QVERIFY(!list.isEditing());
     }

@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QScopedValueRollback>
+#include <QScopeGuard>
 #include <QtGlobal>
 
 namespace {
@@ -16,7 +16,8 @@ bool reportUnderWay = false;
 
 void reportNow(std::exception_ptr error)
 {
-    const QScopedValueRollback underWay(reportUnderWay, true);
+    reportUnderWay = true;
+    const auto done = qScopeGuard([] { reportUnderWay = false; });
     ExceptionGuard::run([error] { std::rethrow_exception(error); });
 }
 

@@ -504,10 +504,14 @@ void ListboxMergable::checkMerge(int64_t row, int64_t column, int64_t rows, int6
 
 void ListboxMergable::MergeCells(int row, int column, int rows, int columns)
 {
+    // A merge refused as asked changes nothing, not even an open edit.
     int finalTop = 0, finalLeft = 0, finalBottom = 0, finalRight = 0;
     checkMerge(row, column, rows, columns, finalTop, finalLeft, finalBottom, finalRight);
-    // An open edit ends first, in its cell: once merged over it may be a covered cell.
+    // An open edit ends first, in its cell: once merged over it may be a
+    // covered cell. Its commit runs the holder's handlers, which may change
+    // rows and blocks, so the merge is checked again on what they left.
     CommitEdit();
+    checkMerge(row, column, rows, columns, finalTop, finalLeft, finalBottom, finalRight);
 
     auto block = std::dynamic_pointer_cast<MergedCells>(NewCellTagSubclass());
     if (!block)

@@ -1183,6 +1183,12 @@ void Listbox::focusInEvent(QFocusEvent *event)
 void Listbox::focusOutEvent(QFocusEvent *event)
 {
     QAbstractScrollArea::focusOutEvent(event);
+    // Another window becoming active (or this one going away) takes no focus
+    // from inside the window: the list keeps it, as its edit field does.
+    if (event->reason() == Qt::ActiveWindowFocusReason) {
+        viewport()->update();
+        return;
+    }
     guardEvent([this] {
         viewport()->update();
         if (QApplication::focusWidget() != m_editor)
@@ -1392,7 +1398,8 @@ bool Listbox::eventFilter(QObject *watched, QEvent *event)
                 endEdit(true);
                 consumed = true;
             }
-        } else if (event->type() == QEvent::FocusOut && m_editRow >= 0) {
+        } else if (event->type() == QEvent::FocusOut && m_editRow >= 0
+                   && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason) {
             endEdit(true);
         }
     });

@@ -150,6 +150,28 @@ private slots:
         QCOMPARE(log->join(QLatin1Char(' ')), QString());
     }
 
+    // The field closes with its window, as its list does; not at its end.
+    void fieldAndListCloseWithTheirWindow()
+    {
+        QStringList seen;
+        {
+            QWidget window;
+            auto *layout = new QVBoxLayout(&window);
+            auto *grid = new TestGrid(2, 4);
+            layout->addWidget(grid);
+            auto *field = new MergedLBEF(grid);
+            grid->handlers().Close = [&] { seen << QStringLiteral("list"); };
+            field->handlers().Close = [&] { seen << QStringLiteral("field"); };
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.close();
+            QVERIFY(!field->LB);
+            window.show();
+            window.close();
+        }
+        QCOMPARE(seen, QStringList({"list", "field"}));
+    }
+
     void aHolderGoingAwayHearsNothing_data()
     {
         QTest::addColumn<bool>("clearsFirst");

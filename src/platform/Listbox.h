@@ -71,30 +71,34 @@ struct ListDragItem {
 //  check state  0 unchecked, 1 checked, 2 indeterminate
 //
 // Events. One contract serves every list, edit field and pop-up of the
-// program:
+// program (Listbox, ListboxClass, ListboxMergable, MergedLBEF, PopupMenu):
 //  - The holder (the window or object that owns the control) hears it through
 //    one handler set, handlers(): a struct of std::function members, one per
 //    event, named after the event. Each class that raises more events extends
-//    its base's set (ListboxClass::Handlers derives from Listbox::Handlers, and
-//    so on), and a control keeps exactly one set, of its own class; handlers()
-//    through a base reference reaches the same object, so no set hides another
-//    and a handler set through a Listbox& or ListboxClass& on a grid is the one
-//    the grid calls. Each event is declared once along the chain; a subclass
-//    that handles an event itself raises the same member to the holder.
-//  - A missing handler counts as "not handled": False, 0 or a null object; the
-//    control then does its own work. True from a Boolean event means handled:
+//    its base's set (ListboxMergable::Handlers derives from
+//    ListboxClass::Handlers, which derives from Listbox::Handlers), and a
+//    control keeps exactly one set, of its own class: handlers() through a
+//    base reference reaches the same object, so no set hides another, and a
+//    handler set through a Listbox& or a ListboxClass& on a grid is the one
+//    the grid calls. Each event is declared once along the chain; a class
+//    that handles an event of its base does its own work and raises the same
+//    member to the holder (with block anchors, in a grid).
+//  - A missing handler counts as not handled: False, 0 or a null object, and
+//    the control does its own work. True from a Boolean event means handled:
 //    the control skips its own handling (DragOver: True refuses the drop).
-//  - A subclass hears the events through protected virtual hooks: on...() in
-//    this platform list, Event_...() in the list classes built on it and in the
-//    edit field. The default hook raises the holder's handler; an override does
-//    its own work and raises the handler itself where the holder should hear.
-//  - No handler runs while the control, its edit field or its holder is being
-//    destroyed: every destructor clears its handler set first thing, and a
-//    holder clears its controls' sets (clearHandlers()) first thing in its own
-//    destructor.
+//  - Subclasses hear the events through protected virtual hooks, on...() in
+//    this platform list and Event_...() in the classes built on it and in the
+//    edit field. The default hook raises the holder's handler; an override
+//    takes the event over and raises the handler itself where the holder
+//    should hear it. There are no Qt signals for events.
+//  - No handler runs while a control, its edit field or its holder is being
+//    destroyed: each destructor empties its handler set first thing; the
+//    window losing activation (as it does when it goes away) ends no edit and
+//    raises no LostFocus; and a holder whose handlers reach into itself calls
+//    clearHandlers() on its controls first thing in its own destructor.
 //  - No exception leaves a Qt event handler, signal or timer: each runs its
-//    body through guardEvent(), which hands an escaped exception to the one
-//    reporter (reportUnhandledException()) from the event loop.
+//    body through guardEvent(), which hands what escapes to the one reporter
+//    (reportUnhandledException()), queued, once.
 // In a paint hook (g) is a Graphics covering exactly the cell.
 //
 // Geometry is in the list's own coordinates: (0, 0) is the list's top-left

@@ -45,17 +45,21 @@ QString rightTrimmed(const QString &s)
 
 } // namespace
 
-ListboxClass::ListboxClass(QWidget *parent) : Listbox(parent) { installHandlers(std::make_unique<Handlers>()); }
+ListboxClass::ListboxClass(QWidget *parent) : ListboxClass(parent, std::make_unique<Handlers>()) {}
+
+ListboxClass::ListboxClass(QWidget *parent, std::unique_ptr<Handlers> handlerSet)
+    : Listbox(parent, std::move(handlerSet)), handlers(static_cast<Handlers &>(Listbox::handlers))
+{
+}
 
 // The folder path of AddFolder, except that the connection codes are made
 // only while the node lines are drawn.
-ListboxClass::ListboxClass(const QString &text, QWidget *parent) : Listbox(parent)
+ListboxClass::ListboxClass(const QString &text, QWidget *parent) : ListboxClass(parent)
 {
-    installHandlers(std::make_unique<Handlers>());
     addFolderRow(text, DrawNodeLines);
 }
 
-ListboxClass::~ListboxClass() { handlers() = Handlers(); }
+ListboxClass::~ListboxClass() { handlers = Handlers(); }
 
 bool ListboxClass::IsActive() const
 {
@@ -69,24 +73,24 @@ bool ListboxClass::IsActive() const
 
 bool ListboxClass::Event_CellBackgroundPaint(Graphics &g, int row, int column)
 {
-    return handlers().CellBackgroundPaint && handlers().CellBackgroundPaint(g, row, column, Selected(row));
+    return handlers.CellBackgroundPaint && handlers.CellBackgroundPaint(g, row, column, Selected(row));
 }
 
 bool ListboxClass::Event_CellTextPaint(Graphics &g, int row, int column, int x, int y, int &VertAlign, int &VertOffset,
                                        int &LineSpacing)
 {
-    return handlers().CellTextPaint
-           && handlers().CellTextPaint(g, row, column, x, y, Selected(row), VertAlign, VertOffset, LineSpacing);
+    return handlers.CellTextPaint
+           && handlers.CellTextPaint(g, row, column, x, y, Selected(row), VertAlign, VertOffset, LineSpacing);
 }
 
 std::shared_ptr<RowInfo> ListboxClass::Event_MakeRowTag(int row)
 {
-    return handlers().MakeRowTag ? handlers().MakeRowTag(row) : nullptr;
+    return handlers.MakeRowTag ? handlers.MakeRowTag(row) : nullptr;
 }
 
 std::shared_ptr<ItemInfo> ListboxClass::Event_MakeCellTag(int row, int column)
 {
-    return handlers().MakeCellTag ? handlers().MakeCellTag(row, column) : nullptr;
+    return handlers.MakeCellTag ? handlers.MakeCellTag(row, column) : nullptr;
 }
 
 void ListboxClass::Event_ExpandRow(int row) { Listbox::onExpandRow(row); }

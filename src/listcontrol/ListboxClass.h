@@ -66,7 +66,7 @@ public:
         std::function<std::shared_ptr<RowInfo>(int row)> MakeRowTag;
         std::function<std::shared_ptr<ItemInfo>(int row, int column)> MakeCellTag;
     };
-    Handlers &handlers() { return handlerSet<Handlers>(); }
+    Handlers &handlers; // the platform list's set, as this class's
 
     // --- Tags -----------------------------------------------------------------------
     ListTag RowTag(int row) const override;
@@ -129,6 +129,9 @@ public:
     static QColor ContrastingColor(const QColor &color);
 
 protected:
+    // For a subclass with a larger handler set.
+    ListboxClass(QWidget *parent, std::unique_ptr<Handlers> handlerSet);
+
     // --- Events -----------------------------------------------------------------------
     virtual bool Event_CellBackgroundPaint(Graphics &g, int row, int column);
     virtual bool Event_CellTextPaint(Graphics &g, int row, int column, int x, int y, int &VertAlign, int &VertOffset,

@@ -45,14 +45,14 @@ enum class Side { Left, Right, Top, Bottom };
 
 } // namespace
 
-ListboxMergable::ListboxMergable(QWidget *parent) : ListboxClass(parent)
+ListboxMergable::ListboxMergable(QWidget *parent)
+    : ListboxClass(parent, std::make_unique<Handlers>()), handlers(static_cast<Handlers &>(Listbox::handlers))
 {
-    installHandlers(std::make_unique<Handlers>());
 }
 
 ListboxMergable::~ListboxMergable()
 {
-    handlers() = Handlers();
+    handlers = Handlers();
     // The edit fields are children; detach them while this list is still whole,
     // so that their last focus change calls nothing of it.
     for (MergedLBEF *f : findChildren<MergedLBEF *>(Qt::FindDirectChildrenOnly)) {
@@ -977,8 +977,8 @@ void ListboxMergable::onChange()
 
 void ListboxMergable::raiseChange()
 {
-    if (handlers().Change)
-        handlers().Change();
+    if (handlers.Change)
+        handlers.Change();
 }
 
 bool ListboxMergable::Event_CellClick(int row, int column, int x, int y)
@@ -1000,7 +1000,7 @@ bool ListboxMergable::Event_CellClick(int row, int column, int x, int y)
             for (const auto &block : info->MergedBlocks)
                 if (block)
                     invalidateBlockCells(*block);
-        if (handlers().CellClick && handlers().CellClick(row, column, x, y))
+        if (handlers.CellClick && handlers.CellClick(row, column, x, y))
             return true;
         const int type = CellType(row, column);
         if (Selected(row) && (type >= 3 || (type == 0 && ColumnType(column) >= 3))) {
@@ -1015,7 +1015,7 @@ bool ListboxMergable::Event_CellClick(int row, int column, int x, int y)
     int type = Listbox::CellType(b->TopRow, b->LeftColumn);
     if (type == 0)
         type = ColumnType(b->LeftColumn);
-    if (handlers().CellClick && handlers().CellClick(b->TopRow, b->LeftColumn, bx, by))
+    if (handlers.CellClick && handlers.CellClick(b->TopRow, b->LeftColumn, bx, by))
         return true;
     if (KeyboardState::shiftKey()) {
         if (!Selected(row))
@@ -1050,7 +1050,7 @@ bool ListboxMergable::Event_CellClick(int row, int column, int x, int y)
 
 bool ListboxMergable::Event_KeyDown(const QString &key)
 {
-    if (handlers().KeyDown && handlers().KeyDown(key))
+    if (handlers.KeyDown && handlers.KeyDown(key))
         return true;
     if (SelCount() == 1 && Hierarchical() && !RowIsFolder(ListIndex())) {
         auto b = blockAt(ListIndex(), 0);
@@ -1092,9 +1092,9 @@ bool ListboxMergable::Event_CellTextPaint(Graphics &g, int row, int column, int 
 {
     CurrentRow = row;
     CurrentColumn = column;
-    if (!handlers().CellTextPaint)
+    if (!handlers.CellTextPaint)
         return false;
-    return handlers().CellTextPaint(g, row, column, x, y, Selected(row), VertAlign, VertOffset, LineSpacing);
+    return handlers.CellTextPaint(g, row, column, x, y, Selected(row), VertAlign, VertOffset, LineSpacing);
 }
 
 bool ListboxMergable::Event_CellBackgroundPaint(Graphics &g, int row, int column)
@@ -1102,10 +1102,10 @@ bool ListboxMergable::Event_CellBackgroundPaint(Graphics &g, int row, int column
     CurrentRow = row;
     CurrentColumn = column;
     if (row >= ListCount())
-        return handlers().CellBackgroundPaint && handlers().CellBackgroundPaint(g, row, column, false);
+        return handlers.CellBackgroundPaint && handlers.CellBackgroundPaint(g, row, column, false);
     auto b = blockAt(row, column);
     if (!b)
-        return handlers().CellBackgroundPaint && handlers().CellBackgroundPaint(g, row, column, Selected(row));
+        return handlers.CellBackgroundPaint && handlers.CellBackgroundPaint(g, row, column, Selected(row));
     return paintBlock(g, row, column, b);
 }
 
@@ -1132,7 +1132,7 @@ bool ListboxMergable::paintBlock(Graphics &g, int row, int column, const std::sh
 
     g.setForeColor(BackgroundColor(top, b->isSelected, IsActive()));
     std::unique_ptr<Graphics> gb = g.Clip(-xoff, -yoff, W, H);
-    const bool painted = handlers().CellBackgroundPaint && handlers().CellBackgroundPaint(*gb, top, left, b->isSelected);
+    const bool painted = handlers.CellBackgroundPaint && handlers.CellBackgroundPaint(*gb, top, left, b->isSelected);
     if (!painted) {
         g.setForeColor(gb->ForeColor());
         g.FillRect(0, 0, g.Width(), g.Height());
@@ -1153,8 +1153,8 @@ bool ListboxMergable::paintBlock(Graphics &g, int row, int column, const std::sh
     int LineSpacing = (!WrapByDefault || H <= 2 * th) ? -1 : 0;
     const int y0 = (H - th) / 2 + g.TextAscent();
     std::unique_ptr<Graphics> gt = g.Clip(xo - xoff, -yoff, TW, H);
-    if (handlers().CellTextPaint
-        && handlers().CellTextPaint(*gt, top, left, 0, y0, b->isSelected, VertAlign, VertOffset, LineSpacing))
+    if (handlers.CellTextPaint
+        && handlers.CellTextPaint(*gt, top, left, 0, y0, b->isSelected, VertAlign, VertOffset, LineSpacing))
         return true;
 
     const QString text = Listbox::Cell(top, left);
@@ -1252,7 +1252,7 @@ bool ListboxMergable::Event_SupressTextPaint(int row, int column)
 
 bool ListboxMergable::onMouseDown(int x, int y)
 {
-    if (handlers().MouseDown && handlers().MouseDown(x, y))
+    if (handlers.MouseDown && handlers.MouseDown(x, y))
         return true;
     if (EditingStatus != EditStatus::NotEditing && RowFromXY(x, y) == -1)
         takeFocus();
@@ -1335,7 +1335,7 @@ bool ListboxMergable::ResizeMergableColumn(int x, int y)
 
 void ListboxMergable::onMouseDrag(int x, int y)
 {
-    if (handlers().MouseDrag && handlers().MouseDrag(x, y))
+    if (handlers.MouseDrag && handlers.MouseDrag(x, y))
         return;
     if (!HasHeading() || ResizingColumn == -1)
         return;
@@ -1368,8 +1368,8 @@ void ListboxMergable::onMouseUp(int x, int y)
         ResizingColumn = -1;
         ResizeInvalidBlocks.clear();
     }
-    if (handlers().MouseUp)
-        handlers().MouseUp(x, y);
+    if (handlers.MouseUp)
+        handlers.MouseUp(x, y);
 }
 
 bool ListboxMergable::onMouseWheel(int, int, int, int)
@@ -1451,7 +1451,7 @@ void ListboxMergable::discardEdit()
 void ListboxMergable::EditCell(int row, int column)
 {
     takeFocus();
-    int mode = handlers().EditingMode ? handlers().EditingMode(row, column) : 0;
+    int mode = handlers.EditingMode ? handlers.EditingMode(row, column) : 0;
     auto tag = blockAt(row, column);
     if (mode == EditingModeScrollField) {
         EditScrollBar = EFScroll != nullptr;
@@ -1545,8 +1545,8 @@ void ListboxMergable::EditCell(int row, int column)
     font.setItalic(CellItalic(row, column) || Italic());
     font.setUnderline(CellUnderline(row, column) || Underline());
     f->setFont(font);
-    if (handlers().CellGotFocus)
-        handlers().CellGotFocus(top, left);
+    if (handlers.CellGotFocus)
+        handlers.CellGotFocus(top, left);
     f->setEnabled(true);
     f->setVisible(true);
     f->raise();
@@ -1629,7 +1629,7 @@ bool ListboxMergable::EFEvent(EventType type, MergedLBEF *field)
     const bool cellExists = r >= 0 && r < ListCount() && c >= 0;
     switch (type) {
     case EventType::KeyDown: {
-        if (handlers().CellKeyDown && handlers().CellKeyDown(r, c, field->LastKey))
+        if (handlers.CellKeyDown && handlers.CellKeyDown(r, c, field->LastKey))
             return true;
         const ushort code = field->LastKey.isEmpty() ? 0 : field->LastKey.at(0).unicode();
         if (code == 13) {
@@ -1659,10 +1659,10 @@ bool ListboxMergable::EFEvent(EventType type, MergedLBEF *field)
         const bool write = cellExists && !m_discardEdit;
         if (write) {
             Listbox::setCell(r, c, ReplaceLineEndings(field->Text()));
-            if (handlers().CellAction)
-                handlers().CellAction(r, c);
-            if (handlers().CellLostFocus)
-                handlers().CellLostFocus(r, c);
+            if (handlers.CellAction)
+                handlers.CellAction(r, c);
+            if (handlers.CellLostFocus)
+                handlers.CellLostFocus(r, c);
         }
         {
             const QSignalBlocker quiet(field);
@@ -1673,14 +1673,14 @@ bool ListboxMergable::EFEvent(EventType type, MergedLBEF *field)
         return false;
     }
     case EventType::TextChange:
-        if (handlers().CellTextChange)
-            handlers().CellTextChange(r, c);
+        if (handlers.CellTextChange)
+            handlers.CellTextChange(r, c);
         return false;
     case EventType::ConstructContextualMenu:
-        return handlers().ConstructContextualMenu
-               && handlers().ConstructContextualMenu(field->aMenuItem.data(), field->XPos, field->YPos);
+        return handlers.ConstructContextualMenu
+               && handlers.ConstructContextualMenu(field->aMenuItem.data(), field->XPos, field->YPos);
     case EventType::ContextualMenuAction:
-        return handlers().ContextualMenuAction && handlers().ContextualMenuAction(field->aMenuAction.data());
+        return handlers.ContextualMenuAction && handlers.ContextualMenuAction(field->aMenuAction.data());
     }
     return false;
 }
@@ -1690,8 +1690,8 @@ bool ListboxMergable::EFEvent(EventType type, MergedLBEF *field)
 void ListboxMergable::Event_Open()
 {
     setHeaderType(-1, 1);
-    if (handlers().Open)
-        handlers().Open();
+    if (handlers.Open)
+        handlers.Open();
     LastHt = height();
     LastWidth = width();
     LastListIndex = ListIndex();
@@ -1711,70 +1711,70 @@ void ListboxMergable::onClose()
         theTimer->deleteLater();
         theTimer = nullptr;
     }
-    if (handlers().Close)
-        handlers().Close();
+    if (handlers.Close)
+        handlers.Close();
 }
 
 void ListboxMergable::onGotFocus()
 {
     CustomEdit = true;
-    if (handlers().GotFocus)
-        handlers().GotFocus();
+    if (handlers.GotFocus)
+        handlers.GotFocus();
 }
 
 void ListboxMergable::onCellGotFocus(int row, int column)
 {
     EditingStatus = EditStatus::ListEditor;
-    if (handlers().CellGotFocus)
-        handlers().CellGotFocus(row, column);
+    if (handlers.CellGotFocus)
+        handlers.CellGotFocus(row, column);
 }
 
 void ListboxMergable::Event_CellLostFocus(int row, int column)
 {
     EditingStatus = EditStatus::NotEditing;
-    if (handlers().CellLostFocus)
-        handlers().CellLostFocus(row, column);
+    if (handlers.CellLostFocus)
+        handlers.CellLostFocus(row, column);
 }
 
 void ListboxMergable::onCellTextChange(int row, int column)
 {
-    if (handlers().CellTextChange)
-        handlers().CellTextChange(row, column);
+    if (handlers.CellTextChange)
+        handlers.CellTextChange(row, column);
 }
 
 void ListboxMergable::onCellAction(int row, int column)
 {
-    if (handlers().CellAction)
-        handlers().CellAction(row, column);
+    if (handlers.CellAction)
+        handlers.CellAction(row, column);
 }
 
 bool ListboxMergable::onConstructContextualMenu(QMenu *base, int x, int y)
 {
-    return handlers().ConstructContextualMenu && handlers().ConstructContextualMenu(base, x, y);
+    return handlers.ConstructContextualMenu && handlers.ConstructContextualMenu(base, x, y);
 }
 
 bool ListboxMergable::onContextualMenuAction(QAction *item)
 {
-    return handlers().ContextualMenuAction && handlers().ContextualMenuAction(item);
+    return handlers.ContextualMenuAction && handlers.ContextualMenuAction(item);
 }
 
 bool ListboxMergable::Event_CellKeyDown(int row, int column, const QString &key)
 {
-    return handlers().CellKeyDown && handlers().CellKeyDown(row, column, key);
+    return handlers.CellKeyDown && handlers.CellKeyDown(row, column, key);
 }
 
 std::shared_ptr<ItemInfo> ListboxMergable::Event_MakeCellTag(int row, int column)
 {
-    if (handlers().MakeCellTag)
-        if (auto tag = handlers().MakeCellTag(row, column))
+    if (handlers.MakeCellTag)
+        if (auto tag = handlers.MakeCellTag(row, column))
             return tag;
     return std::make_shared<MergedCells>();
 }
 
 std::shared_ptr<RowInfo> ListboxMergable::Event_MakeRowTag(int row)
 {
-    if (handlers().MakeRowTag)
-        if (auto tag = handlers().MakeRowTag(row))
+    if (handlers.MakeRowTag)
+        if (auto tag = handlers.MakeRowTag(row))
             return tag;
     return std::make_shared<MergableRowInfo>();
 }
@@ -1818,8 +1818,8 @@ int ListboxMergable::blockReach(int row, int last) const
 
 void ListboxMergable::onCollapseRow(int row)
 {
-    if (handlers().CollapseRow)
-        handlers().CollapseRow(row);
+    if (handlers.CollapseRow)
+        handlers.CollapseRow(row);
     auto info = rowRecord(row);
     const int y = info ? info->Indent : RowDepth(row);
     const int n = ListCount();
@@ -1902,8 +1902,8 @@ void ListboxMergable::Event_ExpandRow(int row)
     auto info = rowRecord(row);
     const int e = info ? blockReach(row, info->LastRow()) : -1;
     if (e <= row) {
-        if (handlers().ExpandRow)
-            handlers().ExpandRow(row);
+        if (handlers.ExpandRow)
+            handlers.ExpandRow(row);
         return;
     }
     std::vector<SavedRow> saved;
@@ -1921,8 +1921,8 @@ void ListboxMergable::Event_ExpandRow(int row)
         saved[m].record->ConnectionList.push_back(0);
         restoreRow(row + 1 + int(m), saved[m]);
     }
-    if (handlers().ExpandRow)
-        handlers().ExpandRow(row);
+    if (handlers.ExpandRow)
+        handlers.ExpandRow(row);
 }
 
 bool ListboxMergable::onCompareRows(int row1, int row2, int column, int &result)
@@ -1936,7 +1936,7 @@ bool ListboxMergable::onCompareRows(int row1, int row2, int column, int &result)
         column2 = b->LeftColumn;
         flags = flags == 1 ? 3 : 2;
     }
-    return handlers().CompareRows && handlers().CompareRows(row1, column1, row2, column2, flags, column, result);
+    return handlers.CompareRows && handlers.CompareRows(row1, column1, row2, column2, flags, column, result);
 }
 
 void ListboxMergable::InhibitConnector(int row)

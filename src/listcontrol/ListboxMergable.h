@@ -30,7 +30,7 @@ class MLB_DragTimer;
 // and cell type 1, and every attribute accessor of a covered cell reads and
 // writes the anchor (borders: the block's edge).
 //
-// Events go to the holder through handlers(), the one set that the styled
+// Events go to the holder through `handlers`, the one set that the styled
 // list and the platform list reach too (the contract is in
 // platform/Listbox.h). An event without a handler counts as not handled.
 class ListboxMergable : public ListboxClass, public MergeableLB {
@@ -50,7 +50,7 @@ public:
         // EditingModeFieldForCells, or 0 for the usual choice.
         std::function<int(int row, int column)> EditingMode;
     };
-    Handlers &handlers() { return handlerSet<Handlers>(); }
+    Handlers &handlers; // the platform list's set, as this class's
 
     // --- Merging ------------------------------------------------------------
     virtual void MergeCells(int row, int column, int rows, int columns);

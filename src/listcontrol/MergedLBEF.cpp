@@ -172,8 +172,8 @@ void MergedLBEF::Open()
 
 void MergedLBEF::Event_Open()
 {
-    if (m_handlers.Open)
-        m_handlers.Open();
+    if (handlers.Open)
+        handlers.Open();
     LB = qobject_cast<ListboxMergable *>(parentWidget());
     // The field closes with its window, as its list does.
     if (QWidget *w = window(); w && w != this)
@@ -188,13 +188,13 @@ void MergedLBEF::Event_Close()
     m_closed = true;
     OriginalText.clear();
     LB = nullptr;
-    if (m_handlers.Close)
-        m_handlers.Close();
+    if (handlers.Close)
+        handlers.Close();
 }
 
 void MergedLBEF::Event_TextChange()
 {
-    if (m_handlers.TextChange && m_handlers.TextChange())
+    if (handlers.TextChange && handlers.TextChange())
         return;
     if (LB)
         P()->EFEvent(EventType::TextChange, this);
@@ -202,7 +202,7 @@ void MergedLBEF::Event_TextChange()
 
 bool MergedLBEF::Event_KeyDown(const QString &key, bool optionKey)
 {
-    if (m_handlers.KeyDown && m_handlers.KeyDown(key))
+    if (handlers.KeyDown && handlers.KeyDown(key))
         return true;
     const ushort code = key.isEmpty() ? 0 : key.at(0).unicode();
     if (code != 27) {
@@ -243,8 +243,8 @@ void MergedLBEF::Event_LostFocus()
         bool &flag;
         ~Reset() { flag = false; }
     } reset{m_committing};
-    if (m_handlers.LostFocus)
-        m_handlers.LostFocus();
+    if (handlers.LostFocus)
+        handlers.LostFocus();
     setEnabled(false);
     setVisible(false);
     move(-30000, y());
@@ -254,7 +254,7 @@ void MergedLBEF::Event_LostFocus()
 
 bool MergedLBEF::Event_ConstructContextualMenu(QMenu *base, int32_t x, int32_t y)
 {
-    if (m_handlers.ConstructContextualMenu && m_handlers.ConstructContextualMenu(base, x, y))
+    if (handlers.ConstructContextualMenu && handlers.ConstructContextualMenu(base, x, y))
         return true;
     aMenuItem = base;
     // The field lives in the list's coordinates, so its own position converts.
@@ -276,7 +276,7 @@ bool MergedLBEF::Event_ConstructContextualMenu(QMenu *base, int32_t x, int32_t y
 
 bool MergedLBEF::Event_ContextualMenuAction(QAction *item)
 {
-    if (m_handlers.ContextualMenuAction && m_handlers.ContextualMenuAction(item))
+    if (handlers.ContextualMenuAction && handlers.ContextualMenuAction(item))
         return true;
     aMenuAction = item;
     bool handled = false;

@@ -84,8 +84,8 @@ public:
         // The field's window closed; never raised from the field's destruction.
         std::function<void()> Close;
     };
-    Handlers &handlers() { return m_handlers; }
-    void clearHandlers() { m_handlers = Handlers(); }
+    Handlers handlers;
+    void clearHandlers() { handlers = Handlers(); }
 
     // Shows the menu built for a request and answers the chosen item; tests
     // replace it, since a real pop-up would block.
@@ -111,7 +111,6 @@ protected:
 private:
     void placeText();
 
-    Handlers m_handlers;
     bool m_multiLine = false;
     int m_insetLeft = 0;
     int m_insetRight = 0;

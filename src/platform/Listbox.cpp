@@ -56,7 +56,10 @@ void ListColumn::setWidthExpression(const QString &expression)
 
 // --- Listbox: construction and settings -------------------------------------
 
-Listbox::Listbox(QWidget *parent) : QAbstractScrollArea(parent)
+Listbox::Listbox(QWidget *parent) : Listbox(parent, std::make_unique<Handlers>()) {}
+
+Listbox::Listbox(QWidget *parent, std::unique_ptr<Handlers> handlerSet)
+    : QAbstractScrollArea(parent), m_handlerSet(std::move(handlerSet)), handlers(*m_handlerSet)
 {
     setFocusPolicy(Qt::StrongFocus);
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -67,7 +70,6 @@ Listbox::Listbox(QWidget *parent) : QAbstractScrollArea(parent)
     viewport()->setMouseTracking(false);
     m_columns.resize(1);
 
-    m_handlers = std::make_unique<Handlers>();
     m_editor = new ListCellEditor(viewport());
     m_editor->hide();
     m_editor->installEventFilter(this);
@@ -1434,128 +1436,128 @@ void Listbox::raiseOnce(bool &raised, void (Listbox::*hook)())
 
 void Listbox::onOpen()
 {
-    if (handlers().Open)
-        handlers().Open();
+    if (handlers.Open)
+        handlers.Open();
 }
 
 void Listbox::onClose()
 {
-    if (handlers().Close)
-        handlers().Close();
+    if (handlers.Close)
+        handlers.Close();
 }
 
 bool Listbox::onCellClick(int row, int column, int x, int y)
 {
-    return handlers().CellClick && handlers().CellClick(row, column, x, y);
+    return handlers.CellClick && handlers.CellClick(row, column, x, y);
 }
 
 bool Listbox::onCellKeyDown(int row, int column, const QString &key)
 {
-    return handlers().CellKeyDown && handlers().CellKeyDown(row, column, key);
+    return handlers.CellKeyDown && handlers.CellKeyDown(row, column, key);
 }
 
 void Listbox::onCellGotFocus(int row, int column)
 {
-    if (handlers().CellGotFocus)
-        handlers().CellGotFocus(row, column);
+    if (handlers.CellGotFocus)
+        handlers.CellGotFocus(row, column);
 }
 
 void Listbox::onCellLostFocus(int row, int column)
 {
-    if (handlers().CellLostFocus)
-        handlers().CellLostFocus(row, column);
+    if (handlers.CellLostFocus)
+        handlers.CellLostFocus(row, column);
 }
 
 void Listbox::onCellAction(int row, int column)
 {
-    if (handlers().CellAction)
-        handlers().CellAction(row, column);
+    if (handlers.CellAction)
+        handlers.CellAction(row, column);
 }
 
 void Listbox::onCellTextChange(int row, int column)
 {
-    if (handlers().CellTextChange)
-        handlers().CellTextChange(row, column);
+    if (handlers.CellTextChange)
+        handlers.CellTextChange(row, column);
 }
 
-bool Listbox::onKeyDown(const QString &key) { return handlers().KeyDown && handlers().KeyDown(key); }
+bool Listbox::onKeyDown(const QString &key) { return handlers.KeyDown && handlers.KeyDown(key); }
 
 void Listbox::onChange()
 {
-    if (handlers().Change)
-        handlers().Change();
+    if (handlers.Change)
+        handlers.Change();
 }
 
 void Listbox::onExpandRow(int row)
 {
-    if (handlers().ExpandRow)
-        handlers().ExpandRow(row);
+    if (handlers.ExpandRow)
+        handlers.ExpandRow(row);
 }
 
 void Listbox::onCollapseRow(int row)
 {
-    if (handlers().CollapseRow)
-        handlers().CollapseRow(row);
+    if (handlers.CollapseRow)
+        handlers.CollapseRow(row);
 }
 
 bool Listbox::onCompareRows(int row1, int row2, int column, int &result)
 {
-    return handlers().CompareRows && handlers().CompareRows(row1, column, row2, column, 0, column, result);
+    return handlers.CompareRows && handlers.CompareRows(row1, column, row2, column, 0, column, result);
 }
 
 bool Listbox::onConstructContextualMenu(QMenu *base, int x, int y)
 {
-    return handlers().ConstructContextualMenu && handlers().ConstructContextualMenu(base, x, y);
+    return handlers.ConstructContextualMenu && handlers.ConstructContextualMenu(base, x, y);
 }
 
 bool Listbox::onContextualMenuAction(QAction *item)
 {
-    return handlers().ContextualMenuAction && handlers().ContextualMenuAction(item);
+    return handlers.ContextualMenuAction && handlers.ContextualMenuAction(item);
 }
 
 void Listbox::onDoubleClick()
 {
-    if (handlers().DoubleClick)
-        handlers().DoubleClick();
+    if (handlers.DoubleClick)
+        handlers.DoubleClick();
 }
 
 void Listbox::onGotFocus()
 {
-    if (handlers().GotFocus)
-        handlers().GotFocus();
+    if (handlers.GotFocus)
+        handlers.GotFocus();
 }
 
 void Listbox::onLostFocus()
 {
-    if (handlers().LostFocus)
-        handlers().LostFocus();
+    if (handlers.LostFocus)
+        handlers.LostFocus();
 }
 
-bool Listbox::onMouseDown(int x, int y) { return handlers().MouseDown && handlers().MouseDown(x, y); }
+bool Listbox::onMouseDown(int x, int y) { return handlers.MouseDown && handlers.MouseDown(x, y); }
 
 void Listbox::onMouseDrag(int x, int y)
 {
-    if (handlers().MouseDrag)
-        handlers().MouseDrag(x, y);
+    if (handlers.MouseDrag)
+        handlers.MouseDrag(x, y);
 }
 
 void Listbox::onMouseUp(int x, int y)
 {
-    if (handlers().MouseUp)
-        handlers().MouseUp(x, y);
+    if (handlers.MouseUp)
+        handlers.MouseUp(x, y);
 }
 
-bool Listbox::onDragRow(ListDragItem &item, int row) { return handlers().DragRow && handlers().DragRow(item, row); }
+bool Listbox::onDragRow(ListDragItem &item, int row) { return handlers.DragRow && handlers.DragRow(item, row); }
 
 bool Listbox::onDragOver(const QMimeData *data, int x, int y, int action)
 {
-    return handlers().DragOver && handlers().DragOver(x, y, data, action);
+    return handlers.DragOver && handlers.DragOver(x, y, data, action);
 }
 
 void Listbox::onDropObject(const QMimeData *data, int x, int y, int action)
 {
-    if (handlers().DropObject) {
-        handlers().DropObject(data, x, y, action);
+    if (handlers.DropObject) {
+        handlers.DropObject(data, x, y, action);
         return;
     }
     // Without a holder's drop a row of this list moves to the row dropped on.
@@ -1573,4 +1575,4 @@ void Listbox::onDropObject(const QMimeData *data, int x, int y, int action)
     viewport()->update();
 }
 
-bool Listbox::onHeaderPressed(int column) { return handlers().HeaderPressed && handlers().HeaderPressed(column); }
+bool Listbox::onHeaderPressed(int column) { return handlers.HeaderPressed && handlers.HeaderPressed(column); }

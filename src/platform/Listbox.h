@@ -73,14 +73,13 @@ struct ListDragItem {
 // Events. One contract serves every list, edit field and pop-up of the
 // program (Listbox, ListboxClass, ListboxMergable, MergedLBEF, PopupMenu):
 //  - The holder (the window or object that owns the control) hears it through
-//    one handler set, handlers(): a struct of std::function members, one per
+//    one handler set, `handlers`: a struct of std::function members, one per
 //    event, named after the event. Each class that raises more events extends
 //    its base's set (ListboxMergable::Handlers derives from
-//    ListboxClass::Handlers, which derives from Listbox::Handlers), and a
-//    control keeps exactly one set, of its own class: handlers() through a
-//    base reference reaches the same object, so no set hides another, and a
-//    handler set through a Listbox& or a ListboxClass& on a grid is the one
-//    the grid calls. Each event is declared once along the chain; a class
+//    ListboxClass::Handlers, which derives from Listbox::Handlers). A control
+//    keeps exactly one set, of its own class, and each class's `handlers` is
+//    a reference to that set: no set hides another, and a handler set through
+//    a Listbox& or a ListboxClass& on a grid is the one the grid calls. Each event is declared once along the chain; a class
 //    that handles an event of its base does its own work and raises the same
 //    member to the holder (with block anchors, in a grid).
 //  - A missing handler counts as not handled: False, 0 or a null object, and
@@ -106,6 +105,13 @@ struct ListDragItem {
 // the rows.
 class Listbox : public QAbstractScrollArea {
     Q_OBJECT
+public:
+    struct Handlers;
+
+private:
+    // The one handler set, of the list's own class; `handlers` names it.
+    std::unique_ptr<Handlers> m_handlerSet;
+
 public:
     explicit Listbox(QWidget *parent = nullptr);
     ~Listbox() override;
@@ -153,9 +159,11 @@ public:
         std::function<bool(int x, int y, const QMimeData *item, int action)> DragOver;
         std::function<void(const QMimeData *item, int x, int y, int action)> DropObject;
     };
-    Handlers &handlers() { return *m_handlers; }
+    // The holder's handlers. A subclass's `handlers` names this same object as
+    // its own larger set.
+    Handlers &handlers;
     // Empties the handler set: a holder calls it first thing in its destructor.
-    void clearHandlers() { *m_handlers = Handlers(); }
+    void clearHandlers() { handlers = Handlers(); }
 
     // --- Settings -----------------------------------------------------------
     int ColumnCount() const { return int(m_columns.size()); }
@@ -326,14 +334,9 @@ protected:
     int effectiveCellAlignment(int row, int column) const;
     int effectiveCellAlignmentOffset(int row, int column) const;
 
-    // A subclass that keeps a larger handler set installs it in its
-    // constructor; handlerSet() gives it back as that class.
-    void installHandlers(std::unique_ptr<Handlers> set) { m_handlers = std::move(set); }
-    template <class H>
-    H &handlerSet() const
-    {
-        return static_cast<H &>(*m_handlers);
-    }
+    // A subclass that keeps a larger handler set hands it over here; the list
+    // keeps that one set all its life.
+    Listbox(QWidget *parent, std::unique_ptr<Handlers> handlerSet);
 
     // The hooks: each default raises the holder's handler of that name.
     virtual void onOpen();
@@ -518,7 +521,6 @@ private:
     int m_scrollRow = 0;
     int m_scrollX = 0;
 
-    std::unique_ptr<Handlers> m_handlers;
     ListCellEditor *m_editor = nullptr;
     int m_editRow = -1;
     int m_editColumn = -1;

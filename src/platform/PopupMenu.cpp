@@ -63,11 +63,11 @@ void PopupMenu::setRowTag(int row, const QVariant &tag)
 
 void PopupMenu::selectionChanged()
 {
-    if (m_handlerRunning || !m_handlers.Change)
+    if (m_handlerRunning || !handlers.Change)
         return;
     const QScopedValueRollback running(m_handlerRunning, true);
     // A copy, so that a handler may install another one while it runs. It
     // runs inside Qt's signal delivery: nothing may escape it.
-    const std::function<void()> handler = m_handlers.Change;
+    const std::function<void()> handler = handlers.Change;
     guardEvent(handler);
 }

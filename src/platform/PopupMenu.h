@@ -10,7 +10,7 @@
 // handler runs whenever the selected row changes, by the user or by code,
 // and has finished when setListIndex() returns; indexes out of range are
 // ignored. ListIndex -1 means no selection. The holder hears it through
-// handlers(), as it hears the lists (platform/Listbox.h).
+// handlers, as it hears the lists (platform/Listbox.h).
 class PopupMenu : public QComboBox {
     Q_OBJECT
 public:
@@ -23,8 +23,8 @@ public:
         // again.
         std::function<void()> Change;
     };
-    Handlers &handlers() { return m_handlers; }
-    void clearHandlers() { m_handlers = Handlers(); }
+    Handlers handlers;
+    void clearHandlers() { handlers = Handlers(); }
 
     int ListIndex() const { return currentIndex(); }
     // Selects a row, or none with -1; any other index out of range is ignored.
@@ -48,6 +48,5 @@ private:
     bool isRow(int row) const { return row >= 0 && row < count(); }
     void selectionChanged();
 
-    Handlers m_handlers;
     bool m_handlerRunning = false;
 };

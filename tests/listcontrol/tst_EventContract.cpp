@@ -24,16 +24,16 @@ using Log = std::shared_ptr<QStringList>;
 void logEverything(ListboxMergable &grid, MergedLBEF &field, const Log &log)
 {
     auto note = [log](const char *name) { return [log, name](auto &&...) { *log << QLatin1String(name); }; };
-    auto &h = grid.handlers();
+    auto &h = grid.handlers;
     h.Close = note("Close");
     h.LostFocus = note("LostFocus");
     h.Change = note("Change");
     h.CellAction = note("CellAction");
     h.CellLostFocus = note("CellLostFocus");
     h.CellTextChange = note("CellTextChange");
-    field.handlers().Close = note("field Close");
-    field.handlers().LostFocus = note("field LostFocus");
-    field.handlers().TextChange = [log] {
+    field.handlers.Close = note("field Close");
+    field.handlers.LostFocus = note("field LostFocus");
+    field.handlers.TextChange = [log] {
         *log << QStringLiteral("field TextChange");
         return false;
     };
@@ -50,9 +50,9 @@ public:
         grid = new TestGrid(2, 6);
         layout->addWidget(grid);
         field = new MergedLBEF(grid);
-        grid->handlers().CellLostFocus = [this](int r, int c) { edits << QStringLiteral("%1,%2").arg(r).arg(c); };
-        grid->handlers().LostFocus = [this] { edits << QStringLiteral("list lost focus"); };
-        field->handlers().LostFocus = [this] { edits << QStringLiteral("field lost focus"); };
+        grid->handlers.CellLostFocus = [this](int r, int c) { edits << QStringLiteral("%1,%2").arg(r).arg(c); };
+        grid->handlers.LostFocus = [this] { edits << QStringLiteral("list lost focus"); };
+        field->handlers.LostFocus = [this] { edits << QStringLiteral("field lost focus"); };
     }
     ~Holder() override
     {
@@ -88,16 +88,16 @@ private slots:
         grid.MergeCells(1, 1, 2, 2);
         Listbox &plain = grid;
         ListboxClass &styled = grid;
-        QVERIFY(&plain.handlers() == &grid.handlers());
-        QVERIFY(&styled.handlers() == &grid.handlers());
+        QVERIFY(&plain.handlers == &grid.handlers);
+        QVERIFY(&styled.handlers == &grid.handlers);
 
         QStringList seen;
-        plain.handlers().Change = [&] { seen << QStringLiteral("change"); };
-        styled.handlers().CellClick = [&](int r, int c, int, int) {
+        plain.handlers.Change = [&] { seen << QStringLiteral("change"); };
+        styled.handlers.CellClick = [&](int r, int c, int, int) {
             seen << QStringLiteral("click %1,%2").arg(r).arg(c);
             return true;
         };
-        styled.handlers().CellBackgroundPaint = [&](Graphics &, int r, int c, bool selected) {
+        styled.handlers.CellBackgroundPaint = [&](Graphics &, int r, int c, bool selected) {
             seen << QStringLiteral("paint %1,%2 %3").arg(r).arg(c).arg(selected);
             return true;
         };
@@ -160,8 +160,8 @@ private slots:
             auto *grid = new TestGrid(2, 4);
             layout->addWidget(grid);
             auto *field = new MergedLBEF(grid);
-            grid->handlers().Close = [&] { seen << QStringLiteral("list"); };
-            field->handlers().Close = [&] { seen << QStringLiteral("field"); };
+            grid->handlers.Close = [&] { seen << QStringLiteral("list"); };
+            field->handlers.Close = [&] { seen << QStringLiteral("field"); };
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             window.close();
@@ -204,9 +204,9 @@ private slots:
                 return handler(args...);
             };
         };
-        holder->grid->handlers().CellLostFocus = wrap(holder->grid->handlers().CellLostFocus);
-        holder->grid->handlers().LostFocus = wrap(holder->grid->handlers().LostFocus);
-        holder->field->handlers().LostFocus = wrap(holder->field->handlers().LostFocus);
+        holder->grid->handlers.CellLostFocus = wrap(holder->grid->handlers.CellLostFocus);
+        holder->grid->handlers.LostFocus = wrap(holder->grid->handlers.LostFocus);
+        holder->field->handlers.LostFocus = wrap(holder->field->handlers.LostFocus);
         delete holder;
         QCOMPARE(*heardAfterGone, 0);
     }
@@ -288,12 +288,12 @@ private slots:
         grid.resize(200, 100);
         grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
-        grid.handlers().EditingMode = [](int, int) { return ListboxMergable::EditingModeFieldForCells; };
+        grid.handlers.EditingMode = [](int, int) { return ListboxMergable::EditingModeFieldForCells; };
         grid.Listbox::setCell(0, 0, QStringLiteral("c"));
         grid.Listbox::setCell(1, 0, QStringLiteral("b"));
         grid.Listbox::setCell(2, 0, QStringLiteral("a"));
         if (column == 0)
-            grid.handlers().EditingMode = nullptr;
+            grid.handlers.EditingMode = nullptr;
         grid.setCellType(0, column, 3);
         grid.EditCell(0, column);
         grid.ActiveCell()->setText(QStringLiteral("typed"));
@@ -336,15 +336,15 @@ private slots:
         PopupMenu popup;
         popup.AddRow(QStringLiteral("a"));
         if (source == QLatin1String("list")) {
-            grid.handlers().CellClick = failing;
+            grid.handlers.CellClick = failing;
             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.cellRect(0, 0).center());
         } else if (source == QLatin1String("field")) {
             grid.MergeCells(0, 0, 1, 2);
             grid.EditCell(0, 0);
-            field->handlers().KeyDown = failing;
+            field->handlers.KeyDown = failing;
             QTest::keyClick(field, Qt::Key_A);
         } else if (source == QLatin1String("popup")) {
-            popup.handlers().Change = [] { throw RuntimeException(QStringLiteral("failed")); };
+            popup.handlers.Change = [] { throw RuntimeException(QStringLiteral("failed")); };
             popup.setListIndex(0);
         } else {
             MLB_DragTimer *timer = grid.DragTimer();
@@ -370,7 +370,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         grid.MergeCells(0, 0, 1, 2);
         grid.EditCell(0, 0);
-        grid.handlers().CellLostFocus = [&](int, int) {
+        grid.handlers.CellLostFocus = [&](int, int) {
             grid.RemoveRow(3);
             grid.RemoveRow(2);
         };

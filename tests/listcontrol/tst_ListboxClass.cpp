@@ -95,14 +95,14 @@ private slots:
         TestList list;
         list.AddRow({QStringLiteral("a")});
         int asked = -2;
-        list.handlers().MakeRowTag = [&](int row) -> std::shared_ptr<RowInfo> {
+        list.handlers.MakeRowTag = [&](int row) -> std::shared_ptr<RowInfo> {
             asked = row;
             return nullptr;
         };
         std::shared_ptr<RowInfo> plain = list.GetAssignRowTagSubclass(0);
         QCOMPARE(asked, 0);
         QVERIFY(plain);
-        list.handlers().MakeRowTag = [](int) { return std::make_shared<OtherRowInfo>(); };
+        list.handlers.MakeRowTag = [](int) { return std::make_shared<OtherRowInfo>(); };
         QVERIFY(std::dynamic_pointer_cast<OtherRowInfo>(list.NewRowTagSubclass()));
         QVERIFY(list.NewCellTagSubclass());
     }
@@ -250,7 +250,7 @@ private slots:
         TestList list;
         list.AddRow({QStringLiteral("a\r\nb\rc\nd")});
         QString seen;
-        list.handlers().CellLostFocus = [&](int r, int c) { seen = list.Cell(r, c); };
+        list.handlers.CellLostFocus = [&](int r, int c) { seen = list.Cell(r, c); };
         list.cellLostFocus(0, 0);
         QCOMPARE(seen, QStringLiteral("a\nb\nc\nd"));
     }
@@ -277,7 +277,7 @@ private slots:
         TestList *list = fixture.list;
         QLineEdit *field = fixture.field;
         bool opened = false;
-        list->handlers().Open = [&] { opened = true; };
+        list->handlers.Open = [&] { opened = true; };
         QVERIFY(fixture.show());
         QVERIFY(opened);
         list->setFocus();
@@ -322,11 +322,11 @@ private slots:
         TestList list;
         list.setHierarchical(true);
         list.setColumnCount(2);
-        list.handlers().ExpandRow = [&](int row) {
+        list.handlers.ExpandRow = [&](int row) {
             if (list.RowDepth(row) < 2)
                 list.AddFolder(QStringLiteral("sub"));
         };
-        list.handlers().CellClick = [&](int, int, int, int) { return holderTakesClick; };
+        list.handlers.CellClick = [&](int, int, int, int) { return holderTakesClick; };
         list.AddFolder(QStringLiteral("F"));
         KeyboardState::setSource([] { return Qt::KeyboardModifiers(Qt::AltModifier); });
         list.click(0, column, 2, 2);
@@ -340,16 +340,16 @@ private slots:
         TestList list;
         list.AddRow({QStringLiteral("a")});
         QVERIFY(!list.keyDown(QStringLiteral("x")));
-        list.handlers().KeyDown = [](const QString &key) { return key == QStringLiteral("x"); };
+        list.handlers.KeyDown = [](const QString &key) { return key == QStringLiteral("x"); };
         QVERIFY(list.keyDown(QStringLiteral("x")));
         QStringList keys;
-        list.handlers().CellKeyDown = [&](int, int, const QString &key) {
+        list.handlers.CellKeyDown = [&](int, int, const QString &key) {
             keys << key;
             return false;
         };
         QVERIFY(!list.cellKeyDown(0, 0, QString(QChar(13))));
         QCOMPARE(keys, QStringList({QString(QChar(13))}));
-        list.handlers().CellClick = [](int, int, int, int) { return true; };
+        list.handlers.CellClick = [](int, int, int, int) { return true; };
         QVERIFY(list.click(0, 0, 1, 1));
     }
 };

@@ -23,9 +23,9 @@ struct Strip {
     {
         field = new MergedLBEF(&grid);
         grid.resize(320, 60);
-        grid.handlers().CellGotFocus = [this](int r, int c) { log << QStringLiteral("got %1,%2").arg(r).arg(c); };
-        grid.handlers().CellAction = [this](int r, int c) { log << QStringLiteral("action %1,%2").arg(r).arg(c); };
-        grid.handlers().CellLostFocus = [this](int r, int c) { log << QStringLiteral("lost %1,%2").arg(r).arg(c); };
+        grid.handlers.CellGotFocus = [this](int r, int c) { log << QStringLiteral("got %1,%2").arg(r).arg(c); };
+        grid.handlers.CellAction = [this](int r, int c) { log << QStringLiteral("action %1,%2").arg(r).arg(c); };
+        grid.handlers.CellLostFocus = [this](int r, int c) { log << QStringLiteral("lost %1,%2").arg(r).arg(c); };
         grid.show();
         grid.activateWindow();
     }
@@ -217,7 +217,7 @@ private slots:
         QVERIFY(s.ready());
         s.grid.MergeCells(0, 0, 1, 2);
         QStringList keys;
-        s.grid.handlers().CellKeyDown = [&](int r, int c, const QString &key) {
+        s.grid.handlers.CellKeyDown = [&](int r, int c, const QString &key) {
             keys << QStringLiteral("%1,%2:%3").arg(r).arg(c).arg(int(key.at(0).unicode()));
             return key == QStringLiteral("\r");
         };
@@ -226,7 +226,7 @@ private slots:
         QVERIFY(s.fieldShown());
         QCOMPARE(keys, QStringList{QStringLiteral("0,0:13")});
         // The field's own handler sees keys first and can take them.
-        s.field->handlers().KeyDown = [](const QString &key) { return key == QStringLiteral("\x1b"); };
+        s.field->handlers.KeyDown = [](const QString &key) { return key == QStringLiteral("\x1b"); };
         QTest::keyClicks(s.field, QStringLiteral("q"));
         QTest::keyClick(s.field, Qt::Key_Escape);
         QVERIFY(s.fieldShown());
@@ -319,7 +319,7 @@ private slots:
         s.grid.CommitEdit();
         QCOMPARE(s.grid.EditingState(), EditStatus::NotEditing);
 
-        s.grid.handlers().EditingMode = [](int, int) { return ListboxMergable::EditingModeFieldForCells; };
+        s.grid.handlers.EditingMode = [](int, int) { return ListboxMergable::EditingModeFieldForCells; };
         s.log.clear();
         s.grid.EditCell(1, 2);
         QCOMPARE(s.grid.EditingState(), EditStatus::CellEditor);
@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(s.grid.Cell(1, 2), QStringLiteral("own"));
         QCOMPARE(s.log, (QStringList{QStringLiteral("got 1,2"), QStringLiteral("action 1,2"), QStringLiteral("lost 1,2")}));
         // A scrolling field asked for but not registered: the same field.
-        s.grid.handlers().EditingMode = [](int, int) { return ListboxMergable::EditingModeScrollField; };
+        s.grid.handlers.EditingMode = [](int, int) { return ListboxMergable::EditingModeScrollField; };
         s.grid.EditCell(0, 0);
         QCOMPARE(s.grid.EditingState(), EditStatus::CellEditor);
         QVERIFY(s.grid.ActiveCell() == s.field);
@@ -396,14 +396,14 @@ private slots:
         s.grid.EditCell(0, 2);
         QPoint seen;
         QMenu *menuSeen = nullptr;
-        s.grid.handlers().ConstructContextualMenu = [&](QMenu *base, int x, int y) {
+        s.grid.handlers.ConstructContextualMenu = [&](QMenu *base, int x, int y) {
             menuSeen = base;
             seen = QPoint(x, y);
             base->addAction(QStringLiteral("Bold"));
             return true;
         };
         QString chosen;
-        s.grid.handlers().ContextualMenuAction = [&](QAction *item) {
+        s.grid.handlers.ContextualMenuAction = [&](QAction *item) {
             chosen = item ? item->text() : QStringLiteral("none");
             return true;
         };
@@ -446,7 +446,7 @@ private slots:
         Strip s;
         QVERIFY(s.ready());
         bool closed = false;
-        s.grid.handlers().Close = [&] { closed = true; };
+        s.grid.handlers.Close = [&] { closed = true; };
         s.grid.raiseClose();
         QVERIFY(closed);
         QVERIFY(!s.grid.DragTimer());

@@ -157,7 +157,7 @@ struct RandomGrid {
             grid.resize(700, 400);
             grid.show();
         }
-        grid.handlers().ExpandRow = [this](int) {
+        grid.handlers.ExpandRow = [this](int) {
             for (int k = 0; k < 2; ++k)
                 addRow();
             if (pick(0, 2) != 0)

@@ -518,7 +518,7 @@ private slots:
         g.MergeCells(4, 2, 2, 3);
         auto b = g.block(4, 2);
         int changes = 0;
-        g.handlers().Change = [&] { ++changes; };
+        g.handlers.Change = [&] { ++changes; };
         g.setListIndex(5);
         QVERIFY(b->isSelected);
         QVERIFY(g.SelectedCell(4, 3));
@@ -583,7 +583,7 @@ private slots:
         g.MergeCells(0, 0, 1, 3);
         g.MergeCells(1, 1, 1, 2);
         QSet<QString> seen;
-        g.handlers().CompareRows = [&](int r1, int c1, int r2, int c2, int flags, int column, int &result) {
+        g.handlers.CompareRows = [&](int r1, int c1, int r2, int c2, int flags, int column, int &result) {
             // Identify the rows by their blocks: row 0 starts at column 0, row 1 at 1.
             seen << QStringLiteral("%1:%2/%3:%4 f%5 c%6").arg(r1 < 0 ? -1 : 0).arg(c1).arg(r2 < 0 ? -1 : 0).arg(c2).arg(flags).arg(column);
             result = 0;

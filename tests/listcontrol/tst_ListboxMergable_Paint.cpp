@@ -67,12 +67,12 @@ private slots:
         QVERIFY(s.ready());
         s.grid.MergeCells(0, 1, 2, 3);
         QMap<QString, int> calls;
-        s.grid.handlers().CellBackgroundPaint = [&](Graphics &g, int row, int column, bool selected) {
+        s.grid.handlers.CellBackgroundPaint = [&](Graphics &g, int row, int column, bool selected) {
             calls[QStringLiteral("%1,%2 %3x%4 %5").arg(row).arg(column).arg(g.Width()).arg(g.Height()).arg(selected)]++;
             return false;
         };
         QStringList texts;
-        s.grid.handlers().CellTextPaint = [&](Graphics &g, int row, int column, int x, int, bool, int &, int &, int &) {
+        s.grid.handlers.CellTextPaint = [&](Graphics &g, int row, int column, int x, int, bool, int &, int &, int &) {
             texts << QStringLiteral("%1,%2 x%3 w%4").arg(row).arg(column).arg(x).arg(g.Width());
             return false;
         };
@@ -91,7 +91,7 @@ private slots:
         Shown s;
         QVERIFY(s.ready());
         s.grid.MergeCells(0, 1, 2, 3);
-        s.grid.handlers().CellBackgroundPaint = [](Graphics &g, int row, int column, bool) {
+        s.grid.handlers.CellBackgroundPaint = [](Graphics &g, int row, int column, bool) {
             if (row != 0 || column != 1)
                 return false;
             g.setForeColor(QColor(255, 0, 0));
@@ -178,7 +178,7 @@ private slots:
         grid.setCellAlignment(4, 4, alignment);
         grid.setCellAlignmentOffset(4, 2, offset);
         if (!vertical.isEmpty())
-            grid.handlers().CellTextPaint = [&](Graphics &, int row, int column, int, int, bool, int &VertAlign,
+            grid.handlers.CellTextPaint = [&](Graphics &, int row, int column, int, int, bool, int &VertAlign,
                                               int &VertOffset, int &) {
                 if (row != 4 || column != 2)
                     return true;
@@ -210,7 +210,7 @@ private slots:
     {
         TestGrid grid(6, 6, QStringLiteral("30,30,30,40,50,30"));
         grid.MergeCells(4, 2, 2, 3);
-        grid.handlers().CellBackgroundPaint = [](Graphics &g, int, int, bool) {
+        grid.handlers.CellBackgroundPaint = [](Graphics &g, int, int, bool) {
             g.setForeColor(QColor(255, 0, 0));
             g.FillRect(0, 0, g.Width(), g.Height());
             return true;
@@ -231,7 +231,7 @@ private slots:
         s.grid.MergeCells(0, 1, 2, 3);
         s.grid.setListIndex(1);
         QSet<QString> seen;
-        s.grid.handlers().CellBackgroundPaint = [&](Graphics &, int row, int column, bool selected) {
+        s.grid.handlers.CellBackgroundPaint = [&](Graphics &, int row, int column, bool selected) {
             if (row == 0 && column == 1)
                 seen << QString::number(selected);
             return false;
@@ -247,7 +247,7 @@ private slots:
         QVERIFY(s.ready());
         s.grid.MergeCells(0, 1, 2, 3);
         QList<int> got;
-        s.grid.handlers().CellClick = [&](int row, int column, int x, int y) {
+        s.grid.handlers.CellClick = [&](int row, int column, int x, int y) {
             got = {row, column, x, y};
             return true;
         };

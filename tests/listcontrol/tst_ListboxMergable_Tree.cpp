@@ -18,7 +18,7 @@ struct Tree {
     Tree()
     {
         grid.setHierarchical(true);
-        grid.handlers().ExpandRow = [this](int row) {
+        grid.handlers.ExpandRow = [this](int row) {
             if (row != 0)
                 return;
             // Children that the folder's block took along are back already.
@@ -93,7 +93,7 @@ private slots:
         // A block from the collapsed folder F over "x", and one from "x" over "y".
         TestGrid g(0, 2);
         g.setHierarchical(true);
-        g.handlers().ExpandRow = [&](int) {
+        g.handlers.ExpandRow = [&](int) {
             g.AddRow(QStringLiteral("a"));
             g.AddRow(QStringLiteral("b"));
         };

@@ -25,7 +25,7 @@ struct Tree {
     Tree()
     {
         list.setHierarchical(true);
-        list.handlers().ExpandRow = [this](int row) {
+        list.handlers.ExpandRow = [this](int row) {
             if (children)
                 children(row);
         };

@@ -479,11 +479,11 @@ private slots:
         list.AddRow({QStringLiteral("a")});
         list.AddRow({QStringLiteral("b")});
         QStringList seen;
-        list.handlers().DragOver = [&](int x, int y, const QMimeData *item, int) {
+        list.handlers.DragOver = [&](int x, int y, const QMimeData *item, int) {
             seen << QStringLiteral("over %1,%2 %3").arg(x).arg(y).arg(item->text());
             return refuses;
         };
-        list.handlers().DropObject = [&](const QMimeData *item, int x, int y, int) {
+        list.handlers.DropObject = [&](const QMimeData *item, int x, int y, int) {
             seen << QStringLiteral("drop %1 %2,%3").arg(item->text()).arg(x).arg(y);
         };
         if (acceptsText)
@@ -503,7 +503,7 @@ private slots:
         list.setEnableDrag(true);
         list.AddRow({QStringLiteral("a")});
         list.AddRow({QStringLiteral("b")});
-        list.handlers().DragRow = [](ListDragItem &item, int row) {
+        list.handlers.DragRow = [](ListDragItem &item, int row) {
             item.text = QStringLiteral("row %1").arg(row);
             return true;
         };
@@ -545,7 +545,7 @@ private slots:
         list.setEnableDragReorder(reorder);
         int drops = 0;
         if (holderDrops)
-            list.handlers().DropObject = [&](const QMimeData *, int, int, int) { ++drops; };
+            list.handlers.DropObject = [&](const QMimeData *, int, int, int) { ++drops; };
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         ListDragItem item;

@@ -13,7 +13,7 @@ private slots:
     {
         PopupMenu popup;
         int runs = 0;
-        popup.handlers().Change = [&runs] { ++runs; };
+        popup.handlers.Change = [&runs] { ++runs; };
         popup.AddRow(QStringLiteral("Patchbay 1"), 1);
         popup.AddRow(QStringLiteral("Patchbay 2"), 2);
         QCOMPARE(popup.ListIndex(), -1);
@@ -31,7 +31,7 @@ private slots:
     {
         PopupMenu popup;
         QList<int> seen;
-        popup.handlers().Change = [&] { seen << popup.ListIndex(); };
+        popup.handlers.Change = [&] { seen << popup.ListIndex(); };
         for (const char *size : {"6", "7", "8"})
             popup.AddRow(QString::fromLatin1(size));
 
@@ -55,7 +55,7 @@ private slots:
         QFETCH(int, index);
         PopupMenu popup;
         int runs = 0;
-        popup.handlers().Change = [&runs] { ++runs; };
+        popup.handlers.Change = [&runs] { ++runs; };
         for (const char *name : {"a", "b", "c"})
             popup.AddRow(QString::fromLatin1(name));
         popup.setListIndex(1);
@@ -78,7 +78,7 @@ private slots:
     {
         PopupMenu popup;
         int runs = 0;
-        popup.handlers().Change = [&] {
+        popup.handlers.Change = [&] {
             ++runs;
             const int keep = popup.ListIndex();
             popup.DeleteAllRows();
@@ -99,7 +99,7 @@ private slots:
     {
         PopupMenu popup;
         int runs = 0;
-        popup.handlers().Change = [&runs] { ++runs; };
+        popup.handlers.Change = [&runs] { ++runs; };
         popup.AddRow(QStringLiteral("a"));
         popup.AddRow(QStringLiteral("b"));
         popup.setListIndex(0);
@@ -142,7 +142,7 @@ private slots:
                 reported = e.className();
             }
         });
-        popup.handlers().Change = [] { throw OutOfBoundsException(QStringLiteral("row 9")); };
+        popup.handlers.Change = [] { throw OutOfBoundsException(QStringLiteral("row 9")); };
         popup.AddRow(QStringLiteral("a"));
 
         popup.setListIndex(0);

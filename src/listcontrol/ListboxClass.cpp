@@ -59,7 +59,7 @@ ListboxClass::ListboxClass(const QString &text, QWidget *parent) : ListboxClass(
     addFolderRow(text, DrawNodeLines);
 }
 
-ListboxClass::~ListboxClass() { handlers = Handlers(); }
+ListboxClass::~ListboxClass() { handlers.clear(); }
 
 bool ListboxClass::IsActive() const
 {

@@ -59,6 +59,7 @@ public:
     // adds. The paint events carry the row's selection too, as the grid's do,
     // so one handler serves a styled list and a grid alike.
     struct Handlers : Listbox::Handlers {
+        void clear() override { *this = Handlers(); }
         std::function<bool(Graphics &g, int row, int column, bool selected)> CellBackgroundPaint;
         std::function<bool(Graphics &g, int row, int column, int x, int y, bool selected, int &VertAlign,
                            int &VertOffset, int &LineSpacing)>

@@ -52,7 +52,7 @@ ListboxMergable::ListboxMergable(QWidget *parent)
 
 ListboxMergable::~ListboxMergable()
 {
-    handlers = Handlers();
+    handlers.clear();
     // The edit fields are children; detach them while this list is still whole,
     // so that their last focus change calls nothing of it.
     for (MergedLBEF *f : findChildren<MergedLBEF *>(Qt::FindDirectChildrenOnly)) {

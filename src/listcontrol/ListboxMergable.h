@@ -46,6 +46,7 @@ public:
     // The holder's handlers: those of the styled list and the platform list
     // (the grid raises them with block anchors), and EditingMode.
     struct Handlers : ListboxClass::Handlers {
+        void clear() override { *this = Handlers(); }
         // Which editor EditCell opens: EditingModeScrollField,
         // EditingModeFieldForCells, or 0 for the usual choice.
         std::function<int(int row, int column)> EditingMode;

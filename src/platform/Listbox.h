@@ -122,6 +122,8 @@ public:
         Handlers(const Handlers &) = default;
         Handlers &operator=(const Handlers &) = default;
         virtual ~Handlers() = default;
+        // Empties the whole set, whatever class it is.
+        virtual void clear() { *this = Handlers(); }
 
         std::function<void()> Open;
         std::function<void()> Close;
@@ -163,7 +165,7 @@ public:
     // its own larger set.
     Handlers &handlers;
     // Empties the handler set: a holder calls it first thing in its destructor.
-    void clearHandlers() { handlers = Handlers(); }
+    void clearHandlers() { handlers.clear(); }
 
     // --- Settings -----------------------------------------------------------
     int ColumnCount() const { return int(m_columns.size()); }

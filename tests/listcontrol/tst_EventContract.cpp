@@ -109,6 +109,11 @@ private slots:
         grid.resize(200, 120);
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.cellRect(2, 2).center());
         QCOMPARE(seen, QStringList({"change", "paint 1,1 1", "click 1,1"}));
+
+        grid.handlers.EditingMode = [](int, int) { return 1; };
+        plain.clearHandlers(); // the whole set, through the plain list too
+        QVERIFY(!grid.handlers.Change && !grid.handlers.CellClick);
+        QVERIFY(!grid.handlers.CellBackgroundPaint && !grid.handlers.EditingMode);
     }
 
     // A list, its field or its holder going away runs none of the holder's

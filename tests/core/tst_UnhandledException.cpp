@@ -1,6 +1,6 @@
-#include "core/ExceptionGuard.h"
 #include "core/Exceptions.h"
 #include "core/UnhandledException.h"
+#include "support/ScopedReporter.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -28,18 +28,14 @@ void fail(const QString &message)
 class tst_UnhandledException : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        QCoreApplication::sendPostedEvents();
-        ExceptionGuard::setReporter({});
-    }
+    void cleanup() { QCoreApplication::sendPostedEvents(); }
 
     // The reporter runs from the event loop, once: what fails again before it
     // has run, or while it runs, is dropped.
     void theReporterActsOnceForAWaveOfFailures()
     {
         QStringList reported;
-        ExceptionGuard::setReporter([&](std::exception_ptr e) {
+        const ScopedReporter reporter([&](std::exception_ptr e) {
             reported << messageOf(e);
             fail(QStringLiteral("inside the report")); // a paint under its message box, say
         });
@@ -61,7 +57,7 @@ private slots:
     void aFailingReporterEndsItsReport()
     {
         int calls = 0;
-        ExceptionGuard::setReporter([&](std::exception_ptr) {
+        const ScopedReporter reporter([&](std::exception_ptr) {
             ++calls;
             throw RuntimeException(QStringLiteral("reporter broke"));
         });

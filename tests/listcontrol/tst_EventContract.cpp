@@ -1,10 +1,10 @@
 #include "GridFixture.h"
 
-#include "core/ExceptionGuard.h"
 #include "core/Exceptions.h"
 #include "listcontrol/MLB_DragTimer.h"
 #include "platform/Graphics.h"
 #include "platform/PopupMenu.h"
+#include "support/ScopedReporter.h"
 
 #include <QImage>
 #include <QPainter>
@@ -78,8 +78,6 @@ private:
 class tst_EventContract : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { ExceptionGuard::setReporter({}); }
-
     // One handler set: what a holder sets through the platform list or the
     // styled list on a grid is what the grid raises.
     void aHandlerSetThroughABaseReachesTheGrid()
@@ -325,7 +323,7 @@ private slots:
     {
         QFETCH(QString, source);
         QStringList reported;
-        ExceptionGuard::setReporter([&](std::exception_ptr e) {
+        const ScopedReporter reporter([&](std::exception_ptr e) {
             try {
                 std::rethrow_exception(e);
             } catch (const RuntimeException &error) {

@@ -8,6 +8,7 @@
 #include "core/TextNumber.h"
 #include "core/Version.h"
 #include "listcontrol/ListboxMergable.h"
+#include "listcontrol/MergedLBEF.h"
 #include "platform/Listbox.h"
 #include "platform/PopupMenu.h"
 #include "project/PatchbayBlock.h"
@@ -36,6 +37,13 @@ ContainerControl1::ContainerControl1(QWidget *parent)
 
 ContainerControl1::~ContainerControl1()
 {
+    // No list, edit field or pop-up reaches the editor while it goes.
+    for (Listbox *list : findChildren<Listbox *>())
+        list->clearHandlers();
+    for (ListboxModule::MergedLBEF *field : findChildren<ListboxModule::MergedLBEF *>())
+        field->clearHandlers();
+    for (PopupMenu *popup : findChildren<PopupMenu *>())
+        popup->clearHandlers();
     // A value view still showing this editor's grid must not outlive it.
     if (ValueWindow *view = ValueWindow::existing(); view && view->grid() == &m_valueGrid)
         view->setGrid(nullptr);

@@ -85,6 +85,7 @@ ListboxMergable *makeLabelStrip(QWidget *parent, const char *name, const QRect &
     strip->setTextSize(10);
     strip->setSelectionType(0);
     strip->setEnableDrag(true);
+    strip->setEnableDragReorder(true);
     strip->setColumnsResizable(false);
     strip->setHierarchical(false);
     strip->BackColor = QColor(0, 0, 0);
@@ -318,9 +319,14 @@ void PatchbayAreaControls::bindGridList()
     h.ContextualMenuAction = [this](QAction *item) { return GridList_ContextualMenuAction(item); };
     h.Open = [this] { GridList_Open(); };
     h.MouseDown = [this](int x, int y) { return GridList_MouseDown(x, y); };
-    QObject::connect(GridList, &Listbox::doubleClicked, GridList, [this] { GridList_DoubleClick(); });
-    QObject::connect(GridList, &Listbox::dropped, GridList,
-                     [this](const QMimeData *data, int x, int y) { GridList_DropObject(data, x, y); });
+    h.DoubleClick = [this] { GridList_DoubleClick(); };
+    h.DragRow = [this](ListDragItem &item, int row) { return GridList_DragRow(item, row); };
+    h.DragOver = [this](int x, int y, const QMimeData *item, int action) {
+        return GridList_DragOver(x, y, item, action);
+    };
+    h.DropObject = [this](const QMimeData *item, int x, int y, int action) {
+        GridList_DropObject(item, x, y, action);
+    };
 }
 
 void PatchbayAreaControls::bindGridList2()
@@ -341,19 +347,24 @@ void PatchbayAreaControls::bindGridList2()
     h.ContextualMenuAction = [this](QAction *item) { return GridList2_ContextualMenuAction(item); };
     h.Open = [this] { GridList2_Open(); };
     h.MouseDown = [this](int x, int y) { return GridList2_MouseDown(x, y); };
-    QObject::connect(GridList2, &Listbox::doubleClicked, GridList2, [this] { GridList2_DoubleClick(); });
-    QObject::connect(GridList2, &Listbox::dropped, GridList2,
-                     [this](const QMimeData *data, int x, int y) { GridList2_DropObject(data, x, y); });
+    h.DoubleClick = [this] { GridList2_DoubleClick(); };
+    h.DragRow = [this](ListDragItem &item, int row) { return GridList2_DragRow(item, row); };
+    h.DragOver = [this](int x, int y, const QMimeData *item, int action) {
+        return GridList2_DragOver(x, y, item, action);
+    };
+    h.DropObject = [this](const QMimeData *item, int x, int y, int action) {
+        GridList2_DropObject(item, x, y, action);
+    };
 }
 
 void PatchbayAreaControls::bindMergedLBEF1()
 {
-    MergedLBEF1->KeyDown = [this](const QString &key) { return MergedLBEF1_KeyDown(key); };
+    MergedLBEF1->handlers.KeyDown = [this](const QString &key) { return MergedLBEF1_KeyDown(key); };
 }
 
 void PatchbayAreaControls::bindMergedLBEF2()
 {
-    MergedLBEF2->KeyDown = [this](const QString &key) { return MergedLBEF2_KeyDown(key); };
+    MergedLBEF2->handlers.KeyDown = [this](const QString &key) { return MergedLBEF2_KeyDown(key); };
 }
 
 void PatchbayAreaControls::bindGridListPatchPoints()
@@ -435,11 +446,11 @@ bool PatchbayAreaControls::GridList_CellKeyDown(int, int, const QString &) { ret
 void PatchbayAreaControls::GridList_CellLostFocus(int, int) {} // commits the edited cell
 bool PatchbayAreaControls::GridList_ConstructContextualMenu(QMenu *, int, int) { return false; } // strip menu
 bool PatchbayAreaControls::GridList_ContextualMenuAction(QAction *) { return false; } // runs the chosen item
-void PatchbayAreaControls::GridList_Open() {} // accepts dropped text
+void PatchbayAreaControls::GridList_Open() { GridList->AcceptTextDrop(); }
 bool PatchbayAreaControls::GridList_MouseDown(int, int) { return false; } // sets the drag range
 bool PatchbayAreaControls::GridList_DragRow(ListDragItem &, int) { return false; } // starts a label drag
-bool PatchbayAreaControls::GridList_DragOver(int, int, const QMimeData *) { return false; } // tracks the drop cell
-void PatchbayAreaControls::GridList_DropObject(const QMimeData *, int, int) {} // moves or copies the labels
+bool PatchbayAreaControls::GridList_DragOver(int, int, const QMimeData *, int) { return false; } // tracks the drop cell
+void PatchbayAreaControls::GridList_DropObject(const QMimeData *, int, int, int) {} // moves or copies the labels
 
 void PatchbayAreaControls::GridList2_DoubleClick() {}
 bool PatchbayAreaControls::GridList2_CellClick(int, int, int, int) { return false; }
@@ -449,11 +460,11 @@ bool PatchbayAreaControls::GridList2_CellKeyDown(int, int, const QString &) { re
 void PatchbayAreaControls::GridList2_CellLostFocus(int, int) {}
 bool PatchbayAreaControls::GridList2_ConstructContextualMenu(QMenu *, int, int) { return false; }
 bool PatchbayAreaControls::GridList2_ContextualMenuAction(QAction *) { return false; }
-void PatchbayAreaControls::GridList2_Open() {}
+void PatchbayAreaControls::GridList2_Open() { GridList2->AcceptTextDrop(); }
 bool PatchbayAreaControls::GridList2_MouseDown(int, int) { return false; }
 bool PatchbayAreaControls::GridList2_DragRow(ListDragItem &, int) { return false; }
-bool PatchbayAreaControls::GridList2_DragOver(int, int, const QMimeData *) { return false; }
-void PatchbayAreaControls::GridList2_DropObject(const QMimeData *, int, int) {}
+bool PatchbayAreaControls::GridList2_DragOver(int, int, const QMimeData *, int) { return false; }
+void PatchbayAreaControls::GridList2_DropObject(const QMimeData *, int, int, int) {}
 
 // --- Edit fields ---------------------------------------------------------------------------
 // Every key goes on to the field's own handling.

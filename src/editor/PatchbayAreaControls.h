@@ -60,8 +60,8 @@ struct PatchbayAreaControls {
     void GridList_Open();
     bool GridList_MouseDown(int x, int y);
     bool GridList_DragRow(ListDragItem &drag, int row);
-    bool GridList_DragOver(int x, int y, const QMimeData *drag);
-    void GridList_DropObject(const QMimeData *drag, int x, int y);
+    bool GridList_DragOver(int x, int y, const QMimeData *drag, int action);
+    void GridList_DropObject(const QMimeData *drag, int x, int y, int action);
 
     // --- Lower label strip ---------------------------------------------------------
     void GridList2_DoubleClick();
@@ -75,8 +75,8 @@ struct PatchbayAreaControls {
     void GridList2_Open();
     bool GridList2_MouseDown(int x, int y);
     bool GridList2_DragRow(ListDragItem &drag, int row);
-    bool GridList2_DragOver(int x, int y, const QMimeData *drag);
-    void GridList2_DropObject(const QMimeData *drag, int x, int y);
+    bool GridList2_DragOver(int x, int y, const QMimeData *drag, int action);
+    void GridList2_DropObject(const QMimeData *drag, int x, int y, int action);
 
     // --- In-place edit fields ----------------------------------------------------------
     bool MergedLBEF1_KeyDown(const QString &key);

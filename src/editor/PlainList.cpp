@@ -1,15 +1,11 @@
 #include "editor/PlainList.h"
 
 PlainList::PlainList(QWidget *parent)
-    : Listbox(parent)
+    : Listbox(parent, std::make_unique<Handlers>()), handlers(static_cast<Handlers &>(Listbox::handlers))
 {
 }
 
-void PlainList::onOpen()
-{
-    if (handlers.Open)
-        handlers.Open();
-}
+PlainList::~PlainList() { handlers.clear(); }
 
 bool PlainList::onCellBackgroundPaint(Graphics &g, int row, int column)
 {

@@ -4,23 +4,25 @@
 
 #include <functional>
 
-// The program's list as the editor uses it plain (the jack strips): it hands
-// its open and its cell painting to the holder. A paint handler answering
-// True has drawn the cell itself, and the list draws nothing of its own.
+// The program's list as the editor uses it plain (the jack strips): besides
+// the platform list's events, it hands its cell painting to the holder. A
+// paint handler answering True has drawn the cell itself, and the list draws
+// nothing of its own there.
 class PlainList : public Listbox {
     Q_OBJECT
 public:
     explicit PlainList(QWidget *parent = nullptr);
+    ~PlainList() override;
 
-    struct Handlers {
-        std::function<void()> Open;
+    struct Handlers : Listbox::Handlers {
+        void clear() override { *this = Handlers(); }
         std::function<bool(Graphics &g, int row, int column)> CellBackgroundPaint;
+        // (x, y): where the list would draw the text, baseline y.
         std::function<bool(Graphics &g, int row, int column, int x, int y)> CellTextPaint;
     };
-    Handlers handlers;
+    Handlers &handlers; // the platform list's set, as this class's
 
 protected:
-    void onOpen() override;
     bool onCellBackgroundPaint(Graphics &g, int row, int column) override;
     bool onCellTextPaint(Graphics &g, int row, int column, int x, int y) override;
 };

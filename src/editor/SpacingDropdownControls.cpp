@@ -27,9 +27,9 @@ void SpacingDropdownControls::createSpacingDropdownControls(ContainerControl1 &e
     ToolButtonSmallEdit->MouseUp = [this](int x, int y) { ToolButtonSmallEdit_MouseUp(x, y); };
     SmallLabelRecall1 = smallCaption(ToolButtonSmallEdit, "SmallLabelRecall1", QStringLiteral("Edit"));
     UserBayCombo = popup(panel, "UserBayCombo", QRect(209, 107, 125, 25));
-    UserBayCombo->setChangeHandler([this] { UserBayCombo_Change(); });
+    UserBayCombo->handlers.Change = [this] { UserBayCombo_Change(); };
     SystemBayCombo = popup(panel, "SystemBayCombo", QRect(209, 78, 125, 25));
-    SystemBayCombo->setChangeHandler([this] { SystemBayCombo_Change(); });
+    SystemBayCombo->handlers.Change = [this] { SystemBayCombo_Change(); };
     CanvasFonts2 = icon(panel, "CanvasFonts2", QRect(182, 109, 19, 18), QStringLiteral("user_add"),
                         QStringLiteral("User Spacing"));
     CanvasSystemSpacing = icon(panel, "CanvasSystemSpacing", QRect(182, 81, 19, 18), QStringLiteral("computer_edit"),

@@ -244,9 +244,9 @@ void ToolbarControls::bindToolbarHandlers()
     SpacingFieldFilter::install(TextFieldPoints, [this](const QString &key) { return TextFieldPoints_KeyDown(key); });
     SpacingFieldFilter::install(TextFieldGaps, [this](const QString &key) { return TextFieldGaps_KeyDown(key); });
 
-    PatchbayInventoryCombo->setChangeHandler([this] { PatchbayInventoryCombo_Change(); });
-    FontMenu->setChangeHandler([this] { FontMenu_Change(); });
-    ComboFontSize->setChangeHandler([this] { ComboFontSize_Change(); });
+    PatchbayInventoryCombo->handlers.Change = [this] { PatchbayInventoryCombo_Change(); };
+    FontMenu->handlers.Change = [this] { FontMenu_Change(); };
+    ComboFontSize->handlers.Change = [this] { ComboFontSize_Change(); };
 }
 
 void ToolbarControls::openToolbarControls()

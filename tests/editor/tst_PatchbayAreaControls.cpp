@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QDragEnterEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -107,6 +109,47 @@ private slots:
         QCOMPARE(e.TextClientName->palette().color(QPalette::Base), QColor(240, 240, 240));
         QCOMPARE(e.TextPatchbayNotes->palette().color(QPalette::Base), QColor(240, 240, 240));
         QVERIFY(!e.CanvasPatchbay->Backdrop().isNull());
+    }
+
+    void everyEventOfTheAreaIsBound()
+    {
+        ContainerControl1 e;
+        for (ListboxModule::ListboxMergable *strip : {e.GridList, e.GridList2}) {
+            const auto &h = strip->handlers;
+            QVERIFY(h.CellClick && h.DoubleClick && h.CellBackgroundPaint && h.KeyDown && h.CellKeyDown);
+            QVERIFY(h.CellLostFocus && h.ConstructContextualMenu && h.ContextualMenuAction && h.Open);
+            QVERIFY(h.MouseDown && h.DragRow && h.DragOver && h.DropObject);
+            // Events the editor leaves to the strip.
+            QVERIFY(!h.CellTextPaint && !h.Change && !h.MouseUp);
+        }
+        for (PlainList *jacks : {e.GridListPatchPoints, e.GridListPatchPoints2}) {
+            QVERIFY(jacks->handlers.Open && jacks->handlers.CellBackgroundPaint && jacks->handlers.CellTextPaint);
+            QVERIFY(!jacks->handlers.CellClick);
+        }
+        for (ListboxModule::MergedLBEF *field : {e.MergedLBEF1, e.MergedLBEF2}) {
+            QVERIFY(field->handlers.KeyDown);
+            QVERIFY(!field->handlers.TextChange && !field->handlers.LostFocus);
+        }
+        QVERIFY(e.CanvasPatchbay->ConstructContextualMenu && e.CanvasPatchbay->ContextualMenuAction);
+        QVERIFY(!e.CanvasPatchbay->MouseDown);
+    }
+
+    void theLabelStripsTakeDroppedTextOnceOpen()
+    {
+        ContainerControl1 e;
+        QVERIFY(e.GridList->EnableDragReorder());
+        QMimeData text;
+        text.setText(QStringLiteral("L"));
+        const auto offer = [&](ListboxModule::ListboxMergable *strip) {
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(strip->viewport(), &enter);
+            return enter.isAccepted();
+        };
+        QVERIFY(!offer(e.GridList));
+        e.open();
+        QVERIFY(offer(e.GridList));
+        QVERIFY(offer(e.GridList2));
     }
 
     void aTypedCommaIsRefusedWithItsMessage_data()

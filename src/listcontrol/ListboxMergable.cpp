@@ -6,6 +6,7 @@
 #include "core/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/KeyboardState.h"
+#include "platform/TextPlacement.h"
 #include "core/LineEndings.h"
 #include "core/UnhandledException.h"
 
@@ -1135,16 +1136,14 @@ bool ListboxMergable::paintBlock(Graphics &g, int row, int column, const std::sh
 
     const QColor bg = gb->ForeColor();
     g.setForeColor(ContrastingColor(bg));
-    g.setBold(Listbox::CellBold(top, left) || Bold());
-    g.setItalic(Listbox::CellItalic(top, left) || Italic());
-    g.setUnderline(Listbox::CellUnderline(top, left) || Underline());
+    g.setLabelFont(cellFont(top, left));
     const int xo = TextXOffset(top, left);
     const int TW = W - xo - 2;
     const int th = g.TextHeight();
     int VertAlign = 0;
     int VertOffset = 0;
     int LineSpacing = (!WrapByDefault || H <= 2 * th) ? -1 : 0;
-    const int y0 = (H - th) / 2 + g.TextAscent();
+    const int y0 = *TextPlacement::lineBaseline(VertAlign::Centre, H, th, g.TextAscent());
     std::unique_ptr<Graphics> gt = g.Clip(xo - xoff, -yoff, TW, H);
     if (handlers.CellTextPaint
         && handlers.CellTextPaint(*gt, top, left, 0, y0, b->isSelected, VertAlign, VertOffset, LineSpacing))
@@ -1162,27 +1161,11 @@ bool ListboxMergable::paintBlock(Graphics &g, int row, int column, const std::sh
                                            + QString::number(VertAlign));
     };
 
-    if (align == 4) {
-        int blockTop = 0;
-        switch (VertAlign) {
-        case 0:
-        case 2:
-            blockTop = (H - th) / 2 + VertOffset;
-            break;
-        case 1:
-            blockTop = VertOffset;
-            break;
-        case 3:
-            blockTop = H - th + VertOffset;
-            break;
-        default:
+    if (align == Align::Decimal) {
+        const std::optional<int> baseline = TextPlacement::lineBaseline(VertAlign, H, th, gt->TextAscent(), VertOffset);
+        if (!baseline)
             throw badVertAlign();
-        }
-        const int baseline = blockTop < 0 ? gt->TextAscent() : blockTop + gt->TextAscent();
-        const qsizetype p = text.indexOf(QLatin1Char('.'));
-        const QString s = p >= 0 ? text.left(p + 1) : text;
-        const int leftX = int(TW - std::ceil(g.StringWidth(s)) + offset - 1);
-        gt->DrawString(text, leftX, baseline, 0, false);
+        gt->DrawString(text, TextPlacement::decimalLeft(g, text, TW - 1 + offset), *baseline, 0, false);
         gt->setForeColor(bg);
         gt->FillRect(TW - 2, 0, 7, H);
         return true;
@@ -1197,17 +1180,16 @@ bool ListboxMergable::paintBlock(Graphics &g, int row, int column, const std::sh
         PaintText(*gt, text, TW, H, VertAlign, align, LineSpacing, offset, VertOffset, 0);
         return true;
     }
-    const int Hb = H - VertOffset;
     int leftX = 0;
     switch (align) {
-    case 0:
-    case 1:
+    case Align::Default:
+    case Align::Left:
         leftX = offset;
         break;
-    case 2:
+    case Align::Centre:
         leftX = (TW - int(std::ceil(g.StringWidth(text)))) / 2 + offset;
         break;
-    case 3:
+    case Align::Right:
         leftX = TW - int(std::ceil(g.StringWidth(text))) + offset;
         break;
     default:
@@ -1216,23 +1198,12 @@ bool ListboxMergable::paintBlock(Graphics &g, int row, int column, const std::sh
     }
     if (leftX < 0)
         leftX = 0;
-    int textTop = 0;
-    switch (VertAlign) {
-    case 0:
-    case 2:
-        textTop = int((Hb - th) / 2.0 + VertOffset);
-        break;
-    case 1:
-        textTop = VertOffset;
-        break;
-    case 3:
-        textTop = Hb - th + VertOffset;
-        break;
-    default:
+    // The line is placed in the band from VertOffset down to the block's bottom.
+    const std::optional<int> baseline =
+        TextPlacement::lineBaseline(VertAlign, H - VertOffset, th, gt->TextAscent(), VertOffset);
+    if (!baseline)
         throw badVertAlign();
-    }
-    const int baseline = textTop < 0 ? gt->TextAscent() : textTop + gt->TextAscent();
-    gt->DrawString(text, leftX, baseline, TW - leftX, true);
+    gt->DrawString(text, leftX, *baseline, TW - leftX, true);
     return true;
 }
 
@@ -1529,15 +1500,7 @@ void ListboxMergable::EditCell(int row, int column)
         const QSignalBlocker quiet(f);
         f->setText(f->OriginalText);
     }
-    QFont font = f->font();
-    if (!TextFont().isEmpty() && TextFont() != QLatin1String("System"))
-        font.setFamily(TextFont());
-    if (TextSize() > 0)
-        font.setPixelSize(int(TextSize()));
-    font.setBold(CellBold(row, column) || Bold());
-    font.setItalic(CellItalic(row, column) || Italic());
-    font.setUnderline(CellUnderline(row, column) || Underline());
-    f->setFont(font);
+    f->setFont(cellFont(top, left).toQFont());
     if (handlers.CellGotFocus)
         handlers.CellGotFocus(top, left);
     f->setEnabled(true);
@@ -1610,6 +1573,7 @@ bool ListboxMergable::placeField(MergedLBEF *f, const MergedCells &B)
     // The painted text runs from 4 px into the block to 6 px before its end
     // (the text area, less what the text layout keeps free on its right).
     f->setTextInsets(std::max(0, 4 - leftLine), std::max(0, 6 - rightLine));
+    f->setTextBand(-topLine, B.Rows * RowHeight());
     return true;
 }
 

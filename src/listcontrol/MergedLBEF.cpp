@@ -3,11 +3,13 @@
 #include "listcontrol/ListboxMergable.h"
 #include "core/Exceptions.h"
 #include "platform/KeyCode.h"
+#include "platform/TextPlacement.h"
 #include "core/LineEndings.h"
 #include "core/UnhandledException.h"
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QResizeEvent>
@@ -110,12 +112,27 @@ void MergedLBEF::setTextInsets(int left, int right)
     placeText();
 }
 
+void MergedLBEF::setTextBand(int top, int height)
+{
+    m_bandTop = top;
+    m_bandHeight = height;
+    placeText();
+}
+
+// A one-line text sits on the baseline the list paints it on, so that it
+// does not move when the field opens over it.
 void MergedLBEF::placeText()
 {
     const int margin = int(document()->documentMargin());
     int top = 0;
-    if (!m_multiLine)
-        top = std::max(0, (height() - fontMetrics().height()) / 2 - margin);
+    if (!m_multiLine) {
+        const TextPlacement::LineMetrics line = TextPlacement::lineMetrics(font());
+        const int band = m_bandHeight >= 0 ? m_bandHeight : height();
+        const int baseline = m_bandTop + *TextPlacement::lineBaseline(VertAlign::Centre, band, line.height, line.ascent);
+        // The layout puts its first baseline the margin and the font's
+        // ascent below the viewport's top.
+        top = std::max(0, baseline - margin - qRound(QFontMetricsF(font()).ascent()));
+    }
     setViewportMargins(std::max(0, m_insetLeft - margin), top, std::max(0, m_insetRight - margin), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "core/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/KeyCode.h"
+#include "platform/TextPlacement.h"
 #include "core/ScopedPush.h"
 #include "core/UnhandledException.h"
 
@@ -192,11 +193,19 @@ void Listbox::setBorder(bool on)
 void Listbox::setGridLinesHorizontal(int code) { changeSetting(m_gridHorizontal, code); }
 void Listbox::setGridLinesVertical(int code) { changeSetting(m_gridVertical, code); }
 void Listbox::setRowHeight(int height) { changeSetting(m_rowHeight, qMax(1, height), true); }
-void Listbox::setTextFont(const QString &family) { changeSetting(m_textFont, family); }
-void Listbox::setTextSize(double size) { changeSetting(m_textSize, size); }
-void Listbox::setBold(bool on) { changeSetting(m_bold, on); }
-void Listbox::setItalic(bool on) { changeSetting(m_italic, on); }
-void Listbox::setUnderline(bool on) { changeSetting(m_underline, on); }
+void Listbox::fontAttributesChanged() { viewport()->update(); }
+
+LabelFont Listbox::cellFont(int row, int column) const
+{
+    LabelFont f = labelFont();
+    if (row >= 0 && row < ListCount()) {
+        const CellData *cell = cellAt(row, column);
+        f.bold = f.bold || (cell && cell->bold);
+        f.italic = f.italic || (cell && cell->italic);
+        f.underline = f.underline || (cell && cell->underline);
+    }
+    return f;
+}
 
 // --- Rows -------------------------------------------------------------------
 
@@ -769,11 +778,16 @@ void Listbox::paintDefaultText(Graphics &g, int row, int column, int x, int y)
         return;
     const int align = effectiveCellAlignment(row, column);
     const int offset = effectiveCellAlignmentOffset(row, column);
+    if (align == Align::Decimal) {
+        // Digits after the point run on past the edge: never shortened.
+        g.DrawString(text, qMax(TextPlacement::decimalLeft(g, text, g.Width() - 1 + offset), x), y);
+        return;
+    }
     const double width = g.StringWidth(text);
     double left = x + offset;
-    if (align == 2)
+    if (align == Align::Centre)
         left = (g.Width() - width) / 2 + offset;
-    else if (align == 3 || align == 4)
+    else if (align == Align::Right)
         left = g.Width() - width - 4 + offset;
     left = qMax<double>(left, x);
     g.DrawString(text, left, y, qMax(1.0, g.Width() - left - 2), true);
@@ -840,19 +854,8 @@ void Listbox::paintBorders(Graphics &g, int row, int column)
 void Listbox::paintCell(QPainter &, Graphics &rows, int row, int column, const QRect &rect)
 {
     std::unique_ptr<Graphics> g = rows.Clip(rect.x(), rect.y(), rect.width(), rect.height());
-    g->setTextFont(m_textFont);
-    g->setTextSize(m_textSize);
+    g->setLabelFont(cellFont(row, column));
     const bool exists = row < ListCount();
-    if (exists) {
-        const CellData *cell = cellAt(row, column);
-        g->setBold(m_bold || (cell && cell->bold));
-        g->setItalic(m_italic || (cell && cell->italic));
-        g->setUnderline(m_underline || (cell && cell->underline));
-    } else {
-        g->setBold(m_bold);
-        g->setItalic(m_italic);
-        g->setUnderline(m_underline);
-    }
     g->setForeColor(Qt::black);
     if (!onCellBackgroundPaint(*g, row, column))
         paintDefaultBackground(*g, row);
@@ -896,15 +899,11 @@ void Listbox::paintCell(QPainter &, Graphics &rows, int row, int column, const Q
     }
 
     std::unique_ptr<Graphics> text = rows.Clip(rect.x(), rect.y(), rect.width(), rect.height());
-    text->setTextFont(g->TextFont());
-    text->setTextSize(g->TextSize());
-    text->setBold(g->Bold());
-    text->setItalic(g->Italic());
-    text->setUnderline(g->Underline());
+    text->setLabelFont(g->labelFont());
     text->setForeColor(Selected(row) ? palette().color(hasFocus() ? QPalette::Active : QPalette::Inactive, QPalette::HighlightedText)
                                      : QColor(Qt::black));
     const int x = proposedTextX(row, column);
-    const int y = (rect.height() - text->TextHeight()) / 2 + text->TextAscent();
+    const int y = *TextPlacement::lineBaseline(VertAlign::Centre, rect.height(), text->TextHeight(), text->TextAscent());
     if (!onCellTextPaint(*text, row, column, x, y))
         paintDefaultText(*text, row, column, x, y);
 
@@ -915,9 +914,9 @@ void Listbox::paintCell(QPainter &, Graphics &rows, int row, int column, const Q
 void Listbox::paintHeader(QPainter &painter)
 {
     Graphics g(&painter, QRect(0, 0, viewport()->width(), HeaderHeight()));
-    g.setTextFont(m_textFont);
-    g.setTextSize(m_textSize);
-    g.setBold(true);
+    LabelFont heading = labelFont();
+    heading.bold = true;
+    g.setLabelFont(heading);
     g.setForeColor(HeaderColor);
     g.FillRect(0, 0, g.Width(), g.Height());
     int left = -m_scrollX;
@@ -925,7 +924,8 @@ void Listbox::paintHeader(QPainter &painter)
         const int w = m_columns[size_t(c)].widthActual;
         std::unique_ptr<Graphics> cell = g.Clip(left, 0, w, g.Height());
         cell->setForeColor(Qt::black);
-        cell->DrawString(m_columns[size_t(c)].heading, 4, (g.Height() - cell->TextHeight()) / 2 + cell->TextAscent(), w - 8, true);
+        const int baseline = *TextPlacement::lineBaseline(VertAlign::Centre, g.Height(), cell->TextHeight(), cell->TextAscent());
+        cell->DrawString(m_columns[size_t(c)].heading, 4, baseline, w - 8, true);
         cell->setForeColor(GridColor);
         cell->FillRect(w - 1, 0, 1, g.Height());
         cell->FillRect(0, g.Height() - 1, w, 1);
@@ -1239,14 +1239,7 @@ void Listbox::EditCell(int row, int column)
     m_editRow = row;
     m_editColumn = column;
     m_editOriginal = Listbox::Cell(row, column);
-    QFont f = font();
-    if (!m_textFont.isEmpty())
-        f.setFamily(m_textFont);
-    if (m_textSize > 0)
-        f.setPixelSize(qRound(m_textSize));
-    f.setBold(m_bold || CellBold(row, column));
-    f.setItalic(m_italic || CellItalic(row, column));
-    m_editor->setFont(f);
+    m_editor->setFont(cellFont(row, column).toQFont());
     m_editor->setText(m_editOriginal);
     m_editor->setGeometry(editorRect(row, column));
     m_editor->show();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
+#include <QTextCursor>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -33,6 +34,18 @@ struct Strip {
     bool ready() { return QTest::qWaitForWindowActive(&grid); }
     bool fieldShown() const { return field->isVisibleTo(&grid); }
 };
+
+// The box of the dark pixels of a picture: where its text lies.
+QRect inkBox(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
 
 } // namespace
 
@@ -145,6 +158,59 @@ private slots:
         s.grid.EditCell(0, block[0]);
         QCOMPARE(s.field->geometry(), field);
         QCOMPARE(s.grid.ScrollPositionX(), scrolled);
+    }
+
+    void textStaysPutWhenTheEditOpens_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("gridLines");
+        QTest::addColumn<int>("rowHeight");
+        QTest::addColumn<double>("textSize");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("plain cell") << 1 << 1 << 0 << 20 << 0.0 << false;
+        QTest::newRow("block, grid lines") << 1 << 3 << 2 << 20 << 0.0 << false;
+        QTest::newRow("two-row block") << 2 << 2 << 2 << 20 << 0.0 << false;
+        QTest::newRow("odd row height") << 1 << 2 << 3 << 23 << 0.0 << false;
+        QTest::newRow("large bold text") << 1 << 3 << 2 << 24 << 17.4 << true;
+        QTest::newRow("small text, thick lines") << 2 << 2 << 4 << 19 << 9.0 << false;
+    }
+
+    // What the strip paints and what its open field shows are one picture,
+    // so the text does not move when an edit begins.
+    void textStaysPutWhenTheEditOpens()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QFETCH(int, gridLines);
+        QFETCH(int, rowHeight);
+        QFETCH(double, textSize);
+        QFETCH(bool, bold);
+        Strip s;
+        s.grid.resize(320, 80);
+        QVERIFY(s.ready());
+        s.grid.BackColor = Qt::white;
+        s.grid.setGridLinesHorizontal(gridLines);
+        s.grid.setGridLinesVertical(gridLines);
+        s.grid.setRowHeight(rowHeight);
+        s.grid.setTextSize(textSize);
+        s.grid.setBold(bold);
+        s.grid.handlers.EditingMode = [](int, int) { return ListboxMergable::EditingModeFieldForCells; };
+        if (rows * columns > 1)
+            s.grid.MergeCells(0, 1, rows, columns);
+        s.grid.setCell(0, 1, QStringLiteral("Kg 4"));
+        const QImage painted = s.grid.grab().toImage();
+
+        s.grid.EditCell(0, 1);
+        QVERIFY(s.fieldShown());
+        s.field->setCursorWidth(0);
+        QTextCursor cursor = s.field->textCursor();
+        cursor.clearSelection();
+        s.field->setTextCursor(cursor);
+        const QImage edited = s.field->grab().toImage();
+        const QRect paintedInk = inkBox(painted.copy(s.field->geometry()));
+        QVERIFY(!paintedInk.isEmpty());
+        QCOMPARE(inkBox(edited), paintedInk);
     }
 
     void fieldTakesTheRowColour_data()

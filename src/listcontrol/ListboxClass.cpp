@@ -345,7 +345,7 @@ void ListboxClass::setCellBorderTop(int row, int column, int rows, int columns, 
 
 // --- Records ----------------------------------------------------------------------------------
 
-void ListboxClass::readStyle(ListboxModule::CellStyle &s, int row, int column) const
+void ListboxClass::readStyle(ListboxModule::CellStyle &s, int row, int column, int *state) const
 {
     s.Alignment = CellAlignment(row, column);
     s.AlignmentOffset = CellAlignmentOffset(row, column);
@@ -356,10 +356,12 @@ void ListboxClass::readStyle(ListboxModule::CellStyle &s, int row, int column) c
     s.Borderleft = CellBorderLeft(row, column);
     s.BorderRight = CellBorderRight(row, column);
     s.BorderTop = CellBorderTop(row, column);
+    if (state)
+        *state = CellState(row, column);
     s.Type = CellType(row, column);
 }
 
-void ListboxClass::readStoredStyle(ListboxModule::CellStyle &s, int row, int column) const
+void ListboxClass::readStoredStyle(ListboxModule::CellStyle &s, int row, int column, int *state) const
 {
     s.Alignment = Listbox::CellAlignment(row, column);
     s.AlignmentOffset = Listbox::CellAlignmentOffset(row, column);
@@ -370,10 +372,12 @@ void ListboxClass::readStoredStyle(ListboxModule::CellStyle &s, int row, int col
     s.Borderleft = Listbox::CellBorderLeft(row, column);
     s.BorderRight = Listbox::CellBorderRight(row, column);
     s.BorderTop = Listbox::CellBorderTop(row, column);
+    if (state)
+        *state = Listbox::CellState(row, column);
     s.Type = Listbox::CellType(row, column);
 }
 
-void ListboxClass::writeStoredStyle(int row, int column, const ListboxModule::CellStyle &s)
+void ListboxClass::writeStoredStyle(int row, int column, const ListboxModule::CellStyle &s, const int *state)
 {
     Listbox::setCellAlignment(row, column, s.Alignment);
     Listbox::setCellAlignmentOffset(row, column, s.AlignmentOffset);
@@ -384,6 +388,8 @@ void ListboxClass::writeStoredStyle(int row, int column, const ListboxModule::Ce
     Listbox::setCellBorderLeft(row, column, s.Borderleft);
     Listbox::setCellBorderRight(row, column, s.BorderRight);
     Listbox::setCellBorderTop(row, column, s.BorderTop);
+    if (state)
+        Listbox::setCellState(row, column, *state);
     Listbox::setCellType(row, column, s.Type);
 }
 
@@ -403,8 +409,7 @@ void ListboxClass::setCellStyle(int row, int column, const ListboxModule::CellSt
 ListboxModule::CellDefinition ListboxClass::CellDefinition(int row, int column) const
 {
     ListboxModule::CellDefinition d;
-    readStyle(d, row, column);
-    d.State = CellState(row, column);
+    readStyle(d, row, column, &d.State);
     d.Text = Cell(row, column);
     d.Tag = CellTag(row, column);
     return d;
@@ -434,8 +439,7 @@ void ListboxClass::setCellDefinition(int row, int column, const ListboxModule::C
 ListboxModule::CellDefinition ListboxClass::CellFullDefinition(int row, int column) const
 {
     ListboxModule::CellDefinition d;
-    readStoredStyle(d, row, column);
-    d.State = Listbox::CellState(row, column);
+    readStoredStyle(d, row, column, &d.State);
     d.Text = Listbox::Cell(row, column);
     d.Tag = Listbox::CellTag(row, column);
     return d;
@@ -443,8 +447,7 @@ ListboxModule::CellDefinition ListboxClass::CellFullDefinition(int row, int colu
 
 void ListboxClass::setCellFullDefinition(int row, int column, const ListboxModule::CellDefinition &value)
 {
-    writeStoredStyle(row, column, value);
-    Listbox::setCellState(row, column, value.State);
+    writeStoredStyle(row, column, value, &value.State);
     Listbox::setCell(row, column, value.Text);
     Listbox::setCellTag(row, column, value.Tag);
 }

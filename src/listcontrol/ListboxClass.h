@@ -226,9 +226,11 @@ private:
 
     // The ten style attributes: through the list's own getters (a subclass
     // redirects them), or as the platform stores them.
-    void readStyle(ListboxModule::CellStyle &s, int row, int column) const;
-    void readStoredStyle(ListboxModule::CellStyle &s, int row, int column) const;
-    void writeStoredStyle(int row, int column, const ListboxModule::CellStyle &s);
+    // A definition's check-box state comes between the borders and the type,
+    // in reading and in writing: state, when given, is read or written there.
+    void readStyle(ListboxModule::CellStyle &s, int row, int column, int *state = nullptr) const;
+    void readStoredStyle(ListboxModule::CellStyle &s, int row, int column, int *state = nullptr) const;
+    void writeStoredStyle(int row, int column, const ListboxModule::CellStyle &s, const int *state = nullptr);
 
     bool ExpandAll = false;
 };

@@ -485,15 +485,13 @@ void ListboxMergable::checkMerge(int64_t row, int64_t column, int64_t rows, int6
                 QStringLiteral("MergeCells: Can not merge cells with incompatable Indent levels"));
         if (!info || info->NodeType != 1)
             continue;
-        // The folder's own blocks, those this merge absorbs aside.
+        // A folder inside the block may only join when its own blocks, those
+        // the merge takes in as well, reach the block's last row.
         int lastRow = -1;
         if (auto record = std::dynamic_pointer_cast<MergableRowInfo>(info))
-            for (const auto &b : record->MergedBlocks) {
-                const bool absorbed = b && b->TopRow <= bottom && b->LastRow() >= top && b->LeftColumn <= right
-                                      && b->LastColumn() >= left;
-                if (b && !absorbed)
+            for (const auto &b : record->MergedBlocks)
+                if (b)
                     lastRow = std::max(lastRow, b->LastRow());
-            }
         if (lastRow >= 0 && lastRow < bottom)
             throw Error<TypeMismatchException>(QStringLiteral("MergeCells: Can Not Merge an Internal Folder"));
     }

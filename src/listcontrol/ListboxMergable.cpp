@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPalette>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -1024,12 +1025,13 @@ bool ListboxMergable::Event_CellClick(int row, int column, int x, int y)
         return false;
     if (!b->isSelected) {
         // The first click selects the block; the Change that follows marks it.
-        SupressChange = true;
-        for (int r = b->LastRow(); r >= b->TopRow; --r) {
-            setSelected(r, !Selected(r));
-            setSelected(r, !Selected(r));
+        {
+            const QScopedValueRollback quiet(SupressChange, true);
+            for (int r = b->LastRow(); r >= b->TopRow; --r) {
+                setSelected(r, !Selected(r));
+                setSelected(r, !Selected(r));
+            }
         }
-        SupressChange = false;
         setListIndex(row);
         return true;
     }
@@ -1060,9 +1062,8 @@ void ListboxMergable::paintEvent(QPaintEvent *event)
 {
     // Column positions are summed once per paint, not once per block cell.
     m_columnLeftsValid = false;
-    m_inPaint = true;
+    const QScopedValueRollback painting(m_inPaint, true);
     ListboxClass::paintEvent(event);
-    m_inPaint = false;
 }
 
 void ListboxMergable::resizeEvent(QResizeEvent *event)
@@ -1405,9 +1406,8 @@ void ListboxMergable::discardEdit()
 {
     if (EditingStatus != EditStatus::BlockEditor && EditingStatus != EditStatus::CellEditor)
         return;
-    m_discardEdit = true;
+    const QScopedValueRollback discarding(m_discardEdit, true);
     endFieldEdits();
-    m_discardEdit = false;
 }
 
 void ListboxMergable::EditCell(int row, int column)
@@ -1446,28 +1446,28 @@ void ListboxMergable::EditCell(int row, int column)
     }
 
     // Bring the block into view and select its first row.
-    const bool savedSupress = SupressChange;
-    SupressChange = true;
-    if (B->TopRow < ScrollPosition()) {
-        setScrollPosition(B->TopRow);
-        setListIndex(B->TopRow);
-    } else if (!B->isSelected) {
-        setListIndex(B->LastRow());
-        setListIndex(B->TopRow);
-    } else {
-        int s = B->TopRow;
-        for (int r = ListIndex(); r <= B->LastRow(); ++r)
-            if (Selected(r)) {
-                s = r;
-                break;
-            }
-        setListIndex(B->LastRow());
-        setListIndex(s);
-        if (B->TopRow < ScrollPosition())
+    {
+        const QScopedValueRollback quiet(SupressChange, true);
+        if (B->TopRow < ScrollPosition()) {
             setScrollPosition(B->TopRow);
+            setListIndex(B->TopRow);
+        } else if (!B->isSelected) {
+            setListIndex(B->LastRow());
+            setListIndex(B->TopRow);
+        } else {
+            int s = B->TopRow;
+            for (int r = ListIndex(); r <= B->LastRow(); ++r)
+                if (Selected(r)) {
+                    s = r;
+                    break;
+                }
+            setListIndex(B->LastRow());
+            setListIndex(s);
+            if (B->TopRow < ScrollPosition())
+                setScrollPosition(B->TopRow);
+        }
+        setListIndex(-1);
     }
-    setListIndex(-1);
-    SupressChange = savedSupress;
     setListIndex(B->TopRow);
     B->BeingEdited = true;
 

@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QResizeEvent>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -207,26 +209,15 @@ bool MergedLBEF::Event_KeyDown(const QString &key, bool optionKey)
         setPlainText(OriginalText);
     }
     LastKey = key;
-    bool handled = false;
-    try {
-        handled = P()->EFEvent(EventType::KeyDown, this);
-    } catch (...) {
-        LastKey.clear();
-        throw;
-    }
-    LastKey.clear();
-    return handled;
+    const auto clear = qScopeGuard([this] { LastKey.clear(); });
+    return P()->EFEvent(EventType::KeyDown, this);
 }
 
 void MergedLBEF::Event_LostFocus()
 {
     if (m_committing)
         return;
-    m_committing = true;
-    struct Reset {
-        bool &flag;
-        ~Reset() { flag = false; }
-    } reset{m_committing};
+    const QScopedValueRollback committing(m_committing, true);
     if (LostFocus)
         LostFocus();
     setEnabled(false);
@@ -244,18 +235,12 @@ bool MergedLBEF::Event_ConstructContextualMenu(QMenu *base, int32_t x, int32_t y
     // The field lives in the list's coordinates, so its own position converts.
     XPos = x + this->x();
     YPos = y + this->y();
-    bool handled = false;
-    try {
-        handled = P()->EFEvent(EventType::ConstructContextualMenu, this);
-    } catch (...) {
+    const auto clear = qScopeGuard([this] {
         aMenuItem = nullptr;
-        XPos = YPos = -1;
-        throw;
-    }
-    aMenuItem = nullptr;
-    XPos = -1;
-    YPos = -1;
-    return handled;
+        XPos = -1;
+        YPos = -1;
+    });
+    return P()->EFEvent(EventType::ConstructContextualMenu, this);
 }
 
 bool MergedLBEF::Event_ContextualMenuAction(QAction *item)
@@ -263,15 +248,8 @@ bool MergedLBEF::Event_ContextualMenuAction(QAction *item)
     if (ContextualMenuAction && ContextualMenuAction(item))
         return true;
     aMenuAction = item;
-    bool handled = false;
-    try {
-        handled = P()->EFEvent(EventType::ContextualMenuAction, this);
-    } catch (...) {
-        aMenuAction = nullptr;
-        throw;
-    }
-    aMenuAction = nullptr;
-    return handled;
+    const auto clear = qScopeGuard([this] { aMenuAction = nullptr; });
+    return P()->EFEvent(EventType::ContextualMenuAction, this);
 }
 
 bool MergedLBEF::event(QEvent *e)

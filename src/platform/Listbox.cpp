@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QtMath>
 
@@ -1266,7 +1267,7 @@ void Listbox::endEdit(bool keepText)
 {
     if (m_editRow < 0 || m_endingEdit)
         return;
-    m_endingEdit = true;
+    const QScopedValueRollback ending(m_endingEdit, true);
     const int row = m_editRow;
     const int column = m_editColumn;
     const QString text = keepText ? m_editor->text() : m_editOriginal;
@@ -1276,17 +1277,11 @@ void Listbox::endEdit(bool keepText)
     m_editor->hide();
     if (hadFocus)
         setFocus();
-    try {
-        if (row < ListCount()) {
-            Listbox::setCell(row, column, text);
-            onCellAction(row, column);
-            onCellLostFocus(row, column);
-        }
-    } catch (...) {
-        m_endingEdit = false;
-        throw;
+    if (row < ListCount()) {
+        Listbox::setCell(row, column, text);
+        onCellAction(row, column);
+        onCellLostFocus(row, column);
     }
-    m_endingEdit = false;
 }
 
 bool Listbox::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,7 @@
 #include "GridFixture.h"
 
 #include "listcontrol/MLB_DragTimer.h"
+#include "core/Exceptions.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -8,6 +9,8 @@
 #include <QTextCursor>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <utility>
 
 using namespace ListboxModule;
 
@@ -211,6 +214,29 @@ private slots:
         const QRect paintedInk = inkBox(painted.copy(s.field->geometry()));
         QVERIFY(!paintedInk.isEmpty());
         QCOMPARE(inkBox(edited), paintedInk);
+    }
+
+    // A failure while the grid quiets its own Change must not leave it quiet.
+    void failureDuringAQuietSelectionKeepsChangeGoing()
+    {
+        struct FailingGrid : TestGrid {
+            using TestGrid::TestGrid;
+            bool failNext = false;
+            void onChange() override
+            {
+                if (std::exchange(failNext, false))
+                    throw RuntimeException(QStringLiteral("Change failed"));
+                TestGrid::onChange();
+            }
+            bool click(int row, int column, int x, int y) { return onCellClick(row, column, x, y); }
+        } grid(3, 3);
+        int changes = 0;
+        grid.handlers.Change = [&] { ++changes; };
+        grid.MergeCells(1, 0, 1, 2);
+        grid.failNext = true;
+        QVERIFY_THROWS_EXCEPTION(RuntimeException, grid.click(1, 0, 10, 5)); // the block's first click
+        grid.setListIndex(2);
+        QCOMPARE(changes, 1);
     }
 
     void fieldTakesTheRowColour_data()

@@ -6,6 +6,8 @@
 #include "listcontrol/RowInfo.h"
 #include "platform/Listbox.h"
 
+#include "platform/ListSetting.h"
+
 #include <QColor>
 
 #include <functional>
@@ -47,11 +49,12 @@ public:
     // enabled, and it has the focus or CustomEdit is set.
     bool IsActive() const;
 
-    QColor BackColor = QColor(0, 0, 0);
-    QColor AltBackColor = QColor(0, 0, 0);
-    bool DrawNodeLines = true;
-    QColor NodeLineColor = QColor(0xA2, 0xA2, 0xA2);
-    bool WrapByDefault = true;
+    // Colour and line settings: each repaints the list when it changes.
+    ListSetting<QColor> BackColor{this, QColor(0, 0, 0)};
+    ListSetting<QColor> AltBackColor{this, QColor(0, 0, 0)};
+    ListSetting<bool> DrawNodeLines{this, true};
+    ListSetting<QColor> NodeLineColor{this, QColor(0xA2, 0xA2, 0xA2)};
+    ListSetting<bool> WrapByDefault{this, true};
     bool ChildrenTakeParentColor = false; // stored only
 
     // Callbacks of the holder of a plain ListboxClass, one per event.

@@ -137,127 +137,48 @@ void ListboxMergable::oneCellToAnchor(int &row, int &column) const
         toAnchor(row, column);
 }
 
-QString ListboxMergable::Cell(int row, int column) const
-{
-    oneCellToAnchor(row, column);
-    return Listbox::Cell(row, column);
-}
+// The redirecting accessors: Redirect moves (row, column) to its block's
+// anchor, then the inherited implementation named is called directly, not
+// through the table of virtual operations, so that a call is redirected once.
+#define REDIRECTED_GETTER(Type, Name, Redirect)                                                      \
+    Type ListboxMergable::Name(int row, int column) const                                            \
+    {                                                                                                \
+        Redirect(row, column);                                                                       \
+        return Listbox::Name(row, column);                                                           \
+    }
+#define REDIRECTED_SETTER(Type, Name, Redirect, Base)                                                \
+    void ListboxMergable::Name(int row, int column, Type value)                                      \
+    {                                                                                                \
+        Redirect(row, column);                                                                       \
+        Base::Name(row, column, value);                                                              \
+    }
 
-void ListboxMergable::setCell(int row, int column, const QString &text)
-{
-    oneCellToAnchor(row, column);
-    Listbox::setCell(row, column, text);
-}
-
-int ListboxMergable::CellAlignment(int row, int column) const
-{
-    toAnchor(row, column);
-    return Listbox::CellAlignment(row, column);
-}
-
-void ListboxMergable::setCellAlignment(int row, int column, int alignment)
-{
-    oneCellToAnchor(row, column);
-    ListboxClass::setCellAlignment(row, column, alignment);
-}
-
-int ListboxMergable::CellAlignmentOffset(int row, int column) const
-{
-    toAnchor(row, column);
-    return Listbox::CellAlignmentOffset(row, column);
-}
-
-void ListboxMergable::setCellAlignmentOffset(int row, int column, int offset)
-{
-    oneCellToAnchor(row, column);
-    ListboxClass::setCellAlignmentOffset(row, column, offset);
-}
-
-bool ListboxMergable::CellBold(int row, int column) const
-{
-    oneCellToAnchor(row, column);
-    return Listbox::CellBold(row, column);
-}
-
-void ListboxMergable::setCellBold(int row, int column, bool on)
-{
-    oneCellToAnchor(row, column);
-    ListboxClass::setCellBold(row, column, on);
-}
-
-bool ListboxMergable::CellItalic(int row, int column) const
-{
-    toAnchor(row, column);
-    return Listbox::CellItalic(row, column);
-}
-
-void ListboxMergable::setCellItalic(int row, int column, bool on)
-{
-    oneCellToAnchor(row, column);
-    ListboxClass::setCellItalic(row, column, on);
-}
-
-bool ListboxMergable::CellUnderline(int row, int column) const
-{
-    toAnchor(row, column);
-    return Listbox::CellUnderline(row, column);
-}
-
-void ListboxMergable::setCellUnderline(int row, int column, bool on)
-{
-    oneCellToAnchor(row, column);
-    ListboxClass::setCellUnderline(row, column, on);
-}
-
-int ListboxMergable::CellType(int row, int column) const
-{
-    toAnchor(row, column);
-    return Listbox::CellType(row, column);
-}
-
-void ListboxMergable::setCellType(int row, int column, int type)
-{
-    toAnchor(row, column);
-    Listbox::setCellType(row, column, type);
-}
-
-bool ListboxMergable::CellCheck(int row, int column) const
-{
-    toAnchor(row, column);
-    return Listbox::CellCheck(row, column);
-}
-
-void ListboxMergable::setCellCheck(int row, int column, bool checked)
-{
-    toAnchor(row, column);
-    Listbox::setCellCheck(row, column, checked);
-}
-
-int ListboxMergable::CellState(int row, int column) const
-{
-    toAnchor(row, column);
-    return Listbox::CellState(row, column);
-}
-
-void ListboxMergable::setCellState(int row, int column, int state)
-{
-    toAnchor(row, column);
-    Listbox::setCellState(row, column, state);
-}
+REDIRECTED_GETTER(QString, Cell, oneCellToAnchor)
+REDIRECTED_SETTER(const QString &, setCell, oneCellToAnchor, Listbox)
+REDIRECTED_GETTER(int, CellAlignment, toAnchor)
+REDIRECTED_SETTER(int, setCellAlignment, oneCellToAnchor, ListboxClass)
+REDIRECTED_GETTER(int, CellAlignmentOffset, toAnchor)
+REDIRECTED_SETTER(int, setCellAlignmentOffset, oneCellToAnchor, ListboxClass)
+REDIRECTED_GETTER(bool, CellBold, oneCellToAnchor)
+REDIRECTED_SETTER(bool, setCellBold, oneCellToAnchor, ListboxClass)
+REDIRECTED_GETTER(bool, CellItalic, toAnchor)
+REDIRECTED_SETTER(bool, setCellItalic, oneCellToAnchor, ListboxClass)
+REDIRECTED_GETTER(bool, CellUnderline, toAnchor)
+REDIRECTED_SETTER(bool, setCellUnderline, oneCellToAnchor, ListboxClass)
+REDIRECTED_GETTER(int, CellType, toAnchor)
+REDIRECTED_SETTER(int, setCellType, toAnchor, Listbox)
+REDIRECTED_GETTER(bool, CellCheck, toAnchor)
+REDIRECTED_SETTER(bool, setCellCheck, toAnchor, Listbox)
+REDIRECTED_GETTER(int, CellState, toAnchor)
+REDIRECTED_SETTER(int, setCellState, toAnchor, Listbox)
 
 // Left and top edges answer at the anchor, the right edge in the block's top
 // row, the bottom edge in the addressed column.
-int ListboxMergable::CellBorderLeft(int row, int column) const
-{
-    toAnchor(row, column);
-    return Listbox::CellBorderLeft(row, column);
-}
+REDIRECTED_GETTER(int, CellBorderLeft, toAnchor)
+REDIRECTED_GETTER(int, CellBorderTop, toAnchor)
 
-int ListboxMergable::CellBorderTop(int row, int column) const
-{
-    toAnchor(row, column);
-    return Listbox::CellBorderTop(row, column);
-}
+#undef REDIRECTED_GETTER
+#undef REDIRECTED_SETTER
 
 int ListboxMergable::CellBorderRight(int row, int column) const
 {

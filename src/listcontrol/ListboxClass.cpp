@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "platform/Graphics.h"
+#include "platform/KeyCode.h"
 #include "platform/KeyboardState.h"
 #include "platform/TextPlacement.h"
 #include "core/LineEndings.h"
@@ -645,9 +646,9 @@ bool ListboxClass::HierarchicalKeyDownHandler(const QString &key, int row)
         return false;
     const int code = key.isEmpty() ? 0 : key.at(0).unicode();
     if (KeyboardState::optionKey()) {
-        if (code == 30) {
+        if (code == KeyCode::Up) {
             setExpanded(row, false);
-        } else if (code == 31) {
+        } else if (code == KeyCode::Down) {
             if (!Expanded(row)) {
                 if (KeyboardState::shiftKey())
                     ExpandFully(row);
@@ -662,7 +663,7 @@ bool ListboxClass::HierarchicalKeyDownHandler(const QString &key, int row)
         }
         return true;
     }
-    if (code == 32) {
+    if (code == KeyCode::Space) {
         setExpanded(row, !Expanded(row));
         return true;
     }
@@ -801,7 +802,7 @@ bool ListboxClass::onCellTextPaint(Graphics &g, int row, int column, int x, int 
     const QString text = Listbox::Cell(row, column);
     if (text.isEmpty())
         return true;
-    const bool plain = VertOffset == 0 && (VertAlign == 0 || VertAlign == 2);
+    const bool plain = VertOffset == 0 && (VertAlign == VertAlign::Centre || VertAlign == VertAlign::Middle);
     const int eol = int(text.indexOf(EndOfLine())) + 1;
     if (eol == 0 && LineSpacing == -1 && plain)
         return false;

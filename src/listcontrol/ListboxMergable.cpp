@@ -5,6 +5,7 @@
 #include "listcontrol/MergedLBEF.h"
 #include "core/Exceptions.h"
 #include "platform/Graphics.h"
+#include "platform/KeyCode.h"
 #include "platform/KeyboardState.h"
 #include "platform/TextPlacement.h"
 #include "core/LineEndings.h"
@@ -463,16 +464,16 @@ void ListboxMergable::MergeCells(int row, int column, int rows, int columns)
                     }
                 }
                 Listbox::setCell(i, j, QString());
-                Listbox::setCellType(i, j, 1);
+                Listbox::setCellType(i, j, CellTypeCode::Normal);
                 setRealCellTag(i, j, block);
                 if (i != lastRow)
-                    ListboxClass::setCellBorderBottom(i, j, 1, 1, 1);
+                    ListboxClass::setCellBorderBottom(i, j, 1, 1, BorderCode::None);
                 if (i != top)
-                    ListboxClass::setCellBorderTop(i, j, 1, 1, 1);
+                    ListboxClass::setCellBorderTop(i, j, 1, 1, BorderCode::None);
                 if (j != lastColumn)
-                    ListboxClass::setCellBorderRight(i, j, 1, 1, 1);
+                    ListboxClass::setCellBorderRight(i, j, 1, 1, BorderCode::None);
                 if (j != left)
-                    ListboxClass::setCellBorderLeft(i, j, 1, 1, 1);
+                    ListboxClass::setCellBorderLeft(i, j, 1, 1, BorderCode::None);
             }
         }
     }
@@ -587,10 +588,10 @@ void ListboxMergable::UnMergeBlock(const std::shared_ptr<MergedCells> &block)
             if (giveTagsBack)
                 setRealCellTag(i, j, CellTag(i, j));
             if (j > left)
-                ListboxClass::setCellBorderLeft(i, j, 1, 1, 0);
+                ListboxClass::setCellBorderLeft(i, j, 1, 1, BorderCode::Default);
             if (i > top)
-                ListboxClass::setCellBorderTop(i, j, 1, 1, 0);
-            Listbox::setCellType(i, j, 0);
+                ListboxClass::setCellBorderTop(i, j, 1, 1, BorderCode::Default);
+            Listbox::setCellType(i, j, CellTypeCode::Default);
         }
     }
     ListboxClass::setCellTag(top, left, block->Tag);
@@ -653,16 +654,16 @@ void ListboxMergable::Insertlogic(int a)
             const int left = B->LeftColumn, lastColumn = B->LastColumn();
             for (int c = left; c <= lastColumn; ++c) {
                 setRealCellTag(a, c, B);
-                Listbox::setCellType(a, c, 1);
-                ListboxClass::setCellBorderTop(a, c, 1, 1, 1);
+                Listbox::setCellType(a, c, CellTypeCode::Normal);
+                ListboxClass::setCellBorderTop(a, c, 1, 1, BorderCode::None);
                 // No inner lines on the new row, and the edges stay uniform.
-                ListboxClass::setCellBorderBottom(a, c, 1, 1, 1);
+                ListboxClass::setCellBorderBottom(a, c, 1, 1, BorderCode::None);
                 if (c > left)
-                    ListboxClass::setCellBorderLeft(a, c, 1, 1, 1);
+                    ListboxClass::setCellBorderLeft(a, c, 1, 1, BorderCode::None);
                 else
                     ListboxClass::setCellBorderLeft(a, c, 1, 1, Listbox::CellBorderLeft(a + 1, c));
                 if (c < lastColumn)
-                    ListboxClass::setCellBorderRight(a, c, 1, 1, 1);
+                    ListboxClass::setCellBorderRight(a, c, 1, 1, BorderCode::None);
                 else
                     ListboxClass::setCellBorderRight(a, c, 1, 1, Listbox::CellBorderRight(a + 1, c));
             }
@@ -758,13 +759,13 @@ int ListboxMergable::NextCell(int row, int column, int direction, bool repaint)
             Listbox::InvalidateCell(row, column);
     }
     switch (direction) {
-    case 0:
+    case Direction::Right:
         return b ? b->LastColumn() + 1 : column + 1;
-    case 1:
+    case Direction::Left:
         return b ? b->LeftColumn - 1 : column - 1;
-    case 2:
+    case Direction::Up:
         return b ? b->TopRow - 1 : row - 1;
-    case 3:
+    case Direction::Down:
         return b ? b->LastRow() + 1 : row + 1;
     default:
         throw OutOfBoundsException();
@@ -917,7 +918,7 @@ bool ListboxMergable::Event_CellClick(int row, int column, int x, int y)
         if (handlers.CellClick && handlers.CellClick(row, column, x, y))
             return true;
         const int type = CellType(row, column);
-        if (Selected(row) && (type >= 3 || (type == 0 && ColumnType(column) >= 3))) {
+        if (Selected(row) && (type >= CellTypeCode::Editable || (type == CellTypeCode::Default && ColumnType(column) >= CellTypeCode::Editable))) {
             EditCell(row, column);
             return true;
         }
@@ -927,7 +928,7 @@ bool ListboxMergable::Event_CellClick(int row, int column, int x, int y)
     const int bx = x + columnLeft(column) - columnLeft(b->LeftColumn);
     const int by = y + (row - b->TopRow) * RowHeight();
     int type = Listbox::CellType(b->TopRow, b->LeftColumn);
-    if (type == 0)
+    if (type == CellTypeCode::Default)
         type = ColumnType(b->LeftColumn);
     if (handlers.CellClick && handlers.CellClick(b->TopRow, b->LeftColumn, bx, by))
         return true;
@@ -956,7 +957,7 @@ bool ListboxMergable::Event_CellClick(int row, int column, int x, int y)
         setListIndex(row);
         return true;
     }
-    if (type >= 3) {
+    if (type >= CellTypeCode::Editable) {
         EditCell(b->TopRow, b->LeftColumn);
         return true;
     }
@@ -1475,7 +1476,7 @@ bool ListboxMergable::placeField(MergedLBEF *f, const MergedCells &B)
     // The list draws a cell's top and left border codes on its first pixels
     // and its bottom and right ones, or the grid lines, on its last: the field
     // covers the block inside those lines, so that none of them vanishes.
-    auto orGrid = [](int code, int grid) { return code == 0 ? grid : code; };
+    auto orGrid = [](int code, int grid) { return code == BorderCode::Default ? grid : code; };
     const int topLine = BorderThickness(Listbox::CellBorderTop(top, left));
     const int leftLine = BorderThickness(Listbox::CellBorderLeft(top, left));
     const int rightLine = BorderThickness(orGrid(Listbox::CellBorderRight(top, lastColumn), GridLinesVertical()));
@@ -1508,17 +1509,17 @@ bool ListboxMergable::EFEvent(EventType type, MergedLBEF *field)
         if (handlers.CellKeyDown && handlers.CellKeyDown(r, c, field->LastKey))
             return true;
         const ushort code = field->LastKey.isEmpty() ? 0 : field->LastKey.at(0).unicode();
-        if (code == 13) {
+        if (code == KeyCode::Return) {
             if (cellExists && !m_discardEdit)
                 Listbox::setCell(r, c, ReplaceLineEndings(field->Text()));
             takeFocus();
             return true;
         }
-        if (code == 9) {
+        if (code == KeyCode::Tab) {
             takeFocus();
             return true;
         }
-        if (code == 27)
+        if (code == KeyCode::Escape)
             takeFocus();
         return false;
     }

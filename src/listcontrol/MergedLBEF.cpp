@@ -28,7 +28,7 @@ namespace {
 
 const QString &tabText()
 {
-    static const QString tab = QString(QChar(9));
+    static const QString tab = QString(QChar(KeyCode::Tab));
     return tab;
 }
 
@@ -92,9 +92,9 @@ void MergedLBEF::setText(const QString &text)
 void MergedLBEF::setAlignmentCode(int32_t code)
 {
     Qt::Alignment a = Qt::AlignLeft;
-    if (code == 2)
+    if (code == Align::Centre)
         a = Qt::AlignHCenter;
-    else if (code == 3)
+    else if (code == Align::Right)
         a = Qt::AlignRight;
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(a);
@@ -191,18 +191,18 @@ bool MergedLBEF::Event_KeyDown(const QString &key, bool optionKey)
     if (KeyDown && KeyDown(key))
         return true;
     const ushort code = key.isEmpty() ? 0 : key.at(0).unicode();
-    if (code != 27) {
+    if (code != KeyCode::Escape) {
         if (m_multiLine) {
-            if (code == 13 && !optionKey) {
+            if (code == KeyCode::Return && !optionKey) {
                 insertPlainText(LineEndings::EndOfLine());
                 return true;
             }
-            if (code == 9 && optionKey) {
+            if (code == KeyCode::Tab && optionKey) {
                 insertPlainText(tabText());
                 return true;
             }
-        } else if (optionKey && (code == 13 || code == 9)) {
-            insertPlainText(code == 13 ? LineEndings::EndOfLine() : tabText());
+        } else if (optionKey && (code == KeyCode::Return || code == KeyCode::Tab)) {
+            insertPlainText(code == KeyCode::Return ? LineEndings::EndOfLine() : tabText());
             return true;
         }
     } else {

@@ -490,8 +490,8 @@ ListTag Listbox::CellTag(int row, int column) const
 
 void Listbox::setCellTag(int row, int column, const ListTag &tag) { cellFor(row, column).tag = tag; }
 
-bool Listbox::CellCheck(int row, int column) const { return CellState(row, column) == 1; }
-void Listbox::setCellCheck(int row, int column, bool checked) { setCellState(row, column, checked ? 1 : 0); }
+bool Listbox::CellCheck(int row, int column) const { return CellState(row, column) == CheckState::Checked; }
+void Listbox::setCellCheck(int row, int column, bool checked) { setCellState(row, column, checked ? CheckState::Checked : CheckState::Unchecked); }
 
 // --- Selection and scrolling --------------------------------------------------
 
@@ -732,7 +732,7 @@ QSize Listbox::sizeHint() const { return QSize(300, 200); }
 bool Listbox::isCheckBoxCell(int row, int column) const
 {
     const int type = Listbox::CellType(row, column);
-    return type == 2 || (type == 0 && ColumnType(column) == 2);
+    return type == CellTypeCode::CheckBox || (type == CellTypeCode::Default && ColumnType(column) == CellTypeCode::CheckBox);
 }
 
 int Listbox::proposedTextX(int row, int column) const
@@ -763,7 +763,7 @@ void Listbox::paintDefaultBackground(Graphics &g, int row)
 int Listbox::effectiveCellAlignment(int row, int column) const
 {
     const int align = Listbox::CellAlignment(row, column);
-    return align != 0 ? align : ColumnAlignment(column);
+    return align != Align::Default ? align : ColumnAlignment(column);
 }
 
 int Listbox::effectiveCellAlignmentOffset(int row, int column) const
@@ -797,10 +797,10 @@ void Listbox::paintDefaultText(Graphics &g, int row, int column, int x, int y)
 int Listbox::BorderThickness(int code)
 {
     switch (code) {
-    case 2:
-    case 3: return 1;
-    case 4: return 2;
-    case 5: return 3;
+    case BorderCode::Dotted:
+    case BorderCode::Thin: return 1;
+    case BorderCode::Thick: return 2;
+    case BorderCode::Double: return 3;
     default: return 0;
     }
 }
@@ -810,11 +810,11 @@ void Listbox::paintBorders(Graphics &g, int row, int column)
     const int w = g.Width();
     const int h = g.Height();
     auto line = [&](int code, bool grid, bool horizontal, bool atEnd) {
-        if (code == 0 || code == 1)
+        if (code == BorderCode::Default || code == BorderCode::None)
             return;
         g.setForeColor(grid ? GridColor : BorderColor);
         const int t = BorderThickness(code);
-        if (code == 5) {
+        if (code == BorderCode::Double) {
             // Two thin lines with a gap between them.
             for (int k : {0, 2}) {
                 const int pos = atEnd ? (horizontal ? h : w) - 1 - k : k;
@@ -825,7 +825,7 @@ void Listbox::paintBorders(Graphics &g, int row, int column)
             }
             return;
         }
-        if (code == 2) {
+        if (code == BorderCode::Dotted) {
             const int pos = atEnd ? (horizontal ? h : w) - 1 : 0;
             for (int k = 0; k < (horizontal ? w : h); k += 2) {
                 if (horizontal)
@@ -889,12 +889,12 @@ void Listbox::paintCell(QPainter &, Graphics &rows, int row, int column, const Q
         g->DrawRect(bx, by, 12, 12);
         const int state = Listbox::CellState(row, column);
         g->setForeColor(Qt::black);
-        if (state == 1) {
+        if (state == CheckState::Checked) {
             g->setPenWidth(2);
             g->DrawLine(bx + 2, by + 6, bx + 4, by + 9);
             g->DrawLine(bx + 4, by + 9, bx + 9, by + 2);
             g->setPenWidth(1);
-        } else if (state == 2) {
+        } else if (state == CheckState::Indeterminate) {
             g->FillRect(bx + 3, by + 5, 6, 2);
         }
     }
@@ -1039,14 +1039,14 @@ void Listbox::mousePressEvent(QMouseEvent *event)
         if (isCheckBoxCell(row, column)) {
             const int bx = proposedTextX(row, column) - 20;
             if (cx >= bx && cx < bx + 14) {
-                Listbox::setCellState(row, column, Listbox::CellState(row, column) == 1 ? 0 : 1);
+                Listbox::setCellState(row, column, Listbox::CellState(row, column) == CheckState::Checked ? CheckState::Unchecked : CheckState::Checked);
                 onCellAction(row, column);
                 return;
             }
         }
         const bool wasSelected = data.selected;
-        const int type = CellType(row, column) == 0 ? ColumnType(column) : CellType(row, column);
-        if (wasSelected && type == 3 && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+        const int type = CellType(row, column) == CellTypeCode::Default ? ColumnType(column) : CellType(row, column);
+        if (wasSelected && type == CellTypeCode::Editable && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
             EditCell(row, column);
             return;
         }
@@ -1136,9 +1136,9 @@ void Listbox::keyPressEvent(QKeyEvent *event)
             return;
         }
         const int code = key.at(0).unicode();
-        if ((code == 30 || code == 31) && ListCount() > 0) {
+        if ((code == KeyCode::Up || code == KeyCode::Down) && ListCount() > 0) {
             const int current = ListIndex();
-            const int next = std::clamp(current < 0 ? 0 : current + (code == 31 ? 1 : -1), 0, ListCount() - 1);
+            const int next = std::clamp(current < 0 ? 0 : current + (code == KeyCode::Down ? 1 : -1), 0, ListCount() - 1);
             setListIndex(next);
             handled = true;
         }
@@ -1253,7 +1253,7 @@ QRect Listbox::editorRect(int row, int column) const
 {
     // Inside the lines the cell draws, so that none of them vanishes under it.
     const CellData *cell = cellAt(row, column);
-    auto drawn = [](int code, int grid) { return BorderThickness(code == 0 ? grid : code); };
+    auto drawn = [](int code, int grid) { return BorderThickness(code == BorderCode::Default ? grid : code); };
     const QRect rect = cellRect(row, column);
     return QRect(toViewport(rect.topLeft()), rect.size())
         .adjusted(BorderThickness(cell ? cell->borderLeft : 0), BorderThickness(cell ? cell->borderTop : 0),
@@ -1303,10 +1303,10 @@ bool Listbox::eventFilter(QObject *watched, QEvent *event)
                 return;
             }
             const int code = text.at(0).unicode();
-            if (code == 13 || code == 3 || code == 9) {
+            if (code == KeyCode::Return || code == KeyCode::KeypadEnter || code == KeyCode::Tab) {
                 endEdit(true);
                 consumed = true;
-            } else if (code == 27) {
+            } else if (code == KeyCode::Escape) {
                 m_editor->setText(m_editOriginal);
                 endEdit(true);
                 consumed = true;

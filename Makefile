@@ -2,7 +2,7 @@
 # its tests and its benchmarks need is installed here when it is missing.
 
 PACKAGES := g++ make cmake pkgconf qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
-            libgl-dev fonts-liberation2 fonts-dejavu-core libbenchmark-dev
+            libgl-dev fonts-liberation2 fonts-dejavu-core
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS     := $(shell nproc)
 CTEST    := ctest --output-on-failure -j $(JOBS)
@@ -28,20 +28,20 @@ deps:
 	fi
 
 build: deps
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DOMBIX_BUILD_TESTS=OFF
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DOMBIX_BUILD_TESTS=OFF -DOMBIX_WERROR=OFF
 	cmake --build build/release -j $(JOBS)
 
 run: build
 	./build/release/src/ombix
 
-# Tests run in a build that keeps assertions on.
+# Tests run in a build that keeps assertions on and treats warnings as errors.
 test: deps
-	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DOMBIX_WERROR=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && $(TESTENV) $(CTEST)
 
 test-sanitize: deps
-	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DOMBIX_SANITIZE=ON
+	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DOMBIX_SANITIZE=ON -DOMBIX_WERROR=ON
 	cmake --build build/sanitize -j $(JOBS)
 	cd build/sanitize && $(TESTENV) \
 	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -50,7 +50,7 @@ test-sanitize: deps
 	    $(CTEST)
 
 bench: deps
-	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DOMBIX_BUILD_TESTS=OFF -DOMBIX_BUILD_BENCH=ON
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DOMBIX_BUILD_TESTS=OFF -DOMBIX_BUILD_BENCH=ON -DOMBIX_WERROR=OFF
 	cmake --build build/bench -j $(JOBS)
 	cd build/bench/bench && for b in ./bench_*; do $(TESTENV) $$b || exit 1; done
 

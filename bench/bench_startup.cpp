@@ -1,8 +1,7 @@
 // Start-up: from process start to the first paint of the main window, against
 // a bare Qt program that shows one empty window of the same size.
 
-#include "app/App.h"
-#include "app/MainEditingWindow.h"
+#include "app/Startup.h"
 #include "harness/Bench.h"
 #include "harness/FirstPaintProbe.h"
 
@@ -15,19 +14,13 @@ namespace {
 
 constexpr int Repetitions = 15;
 
-// The program's own start-up, as main() runs it.
-int runOmbix(int argc, char **argv)
+// The program's own start-up: the very function main() calls.
+int runOmbix(int &argc, char **argv)
 {
-    App app(argc, argv);
-    MainEditingWindow *window = MainEditingWindow::instance();
-    new FirstPaintProbe(window);
-    window->show();
-    const int result = app.exec();
-    delete MainEditingWindow::existing();
-    return result;
+    return Startup::run(argc, argv, [](QWidget &window) { new FirstPaintProbe(&window); });
 }
 
-int runBareQt(int argc, char **argv)
+int runBareQt(int &argc, char **argv)
 {
     QApplication app(argc, argv);
     QWidget window;
@@ -37,7 +30,7 @@ int runBareQt(int argc, char **argv)
     return app.exec();
 }
 
-int compare(int argc, char **argv)
+int compare(int &argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList ombixArguments{QStringLiteral("--child=ombix")};

@@ -1,12 +1,13 @@
 #include "App.h"
 
+#include "core/Version.h"
 #include "platform/MessageBoxService.h"
 
 App::App(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Ombix"));
-    setApplicationVersion(QStringLiteral("3.5"));
+    setApplicationVersion(QString::fromLatin1(ProgramVersion));
     MessageBoxService::setAnswerSink([this](int code) { MessageBoxHandler = code; });
 }
 

@@ -1,8 +1,10 @@
 #include "MainEditingWindow.h"
 
+#include "core/Version.h"
+
 MainEditingWindow::MainEditingWindow(QWidget *parent)
     : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Ombix Version 3.5"));
+    setWindowTitle(QStringLiteral("Ombix Version ") + QLatin1String(ProgramVersion));
     resize(1416, 768);
 }

@@ -1,11 +1,6 @@
-#include "app/App.h"
-#include "app/MainEditingWindow.h"
+#include "app/Startup.h"
 
 int main(int argc, char **argv)
 {
-    App app(argc, argv);
-    MainEditingWindow::instance()->show();
-    const int result = app.exec();
-    delete MainEditingWindow::existing();
-    return result;
+    return Startup::run(argc, argv);
 }

@@ -1,8 +1,15 @@
 #include "core/DataFolder.h"
 
+#include "core/FileWriter.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
 
 namespace DataFolder {
 
@@ -14,25 +21,13 @@ QString &overridePath()
     return folder;
 }
 
-QString location()
-{
-    if (!overridePath().isEmpty())
-        return overridePath();
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
-
 } // namespace
 
 QString path()
 {
-    const QString folder = location();
-    QDir dir(folder);
-    if (!dir.exists() && dir.mkpath(QStringLiteral("."))) {
-        QFile userBay(dir.filePath(QStringLiteral("user.bay")));
-        if (!userBay.exists() && userBay.open(QIODevice::WriteOnly))
-            userBay.close();
-    }
-    return folder;
+    if (!overridePath().isEmpty())
+        return overridePath();
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 QString filePath(const QString &fileName)
@@ -40,9 +35,31 @@ QString filePath(const QString &fileName)
     return QDir(path()).filePath(fileName);
 }
 
-void setOverride(const QString &folder)
+FileResult ensure()
 {
-    overridePath() = folder;
+    const QString folder = path();
+    if (folder.isEmpty())
+        return FileResult::failure(folder, QStringLiteral("the system names no folder for application data"));
+    const QFileInfo info(folder);
+    if (info.isDir())
+        return FileResult::success(folder);
+    if (info.exists())
+        return FileResult::failure(folder, QStringLiteral("a file of that name is in the way"));
+    // std::filesystem says why a folder cannot be made, which QDir does not.
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    if (error || !QFileInfo(folder).isDir())
+        return FileResult::failure(folder, error ? QString::fromLocal8Bit(error.message())
+                                                 : QStringLiteral("the folder cannot be created"));
+    const FileResult seeded = FileWriter::writeText(filePath(QStringLiteral("user.bay")), QString());
+    if (!seeded)
+        return seeded;
+    return FileResult::success(folder);
+}
+
+QString setOverride(const QString &folder)
+{
+    return std::exchange(overridePath(), folder);
 }
 
 } // namespace DataFolder

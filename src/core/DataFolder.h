@@ -1,20 +1,29 @@
 #pragma once
 
+#include "core/FileResult.h"
+
 #include <QString>
 
 // The one folder where the program keeps its own files: the recent-files
 // list, the user patchbay types, the crash report and the settings file.
 namespace DataFolder {
 
-// The folder's path, created on first use. When the folder is created, an
-// empty "user.bay" is put there, as an installed program ships one.
+// The folder's path. Asking for it creates nothing.
 QString path();
 
-// The path of a file of the given name inside the folder.
+// The path of a file of the given name inside the folder; creates nothing.
 QString filePath(const QString &fileName);
 
-// Tests point the folder at a temporary directory; an empty path restores
-// the standard location.
-void setOverride(const QString &folder);
+// Makes sure the folder exists, creating it when it is missing. When the
+// folder is created, an empty "user.bay" is put there, as an installed
+// program ships one; a folder that already exists is left as it is, so a
+// lost "user.bay" stays lost. Fails, naming the folder, when the folder
+// cannot be created or the empty "user.bay" cannot be written into it.
+[[nodiscard]] FileResult ensure();
+
+// Points the folder somewhere else (tests use a temporary directory); an
+// empty path restores the standard location. Returns the override it
+// replaces, so a scoped override can put it back.
+QString setOverride(const QString &folder);
 
 } // namespace DataFolder

@@ -1,12 +1,12 @@
 #include "FileDialogs.h"
 
-#include "FileDialogScript.h"
-
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <utility>
 
 namespace {
 
@@ -59,10 +59,15 @@ QString FileDialogs::defaultSuffix(const QString &filter)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+FileDialogs::AnswerSource FileDialogs::setAnswerSource(AnswerSource source)
+{
+    return std::exchange(s_answerSource, std::move(source));
+}
+
 QString FileDialogs::present(const Request &request)
 {
-    if (s_script)
-        return s_script->answer(request);
+    if (s_answerSource)
+        return s_answerSource(request);
     // Nobody can answer a dialog on a screen that is not there.
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         qWarning("File dialog not shown without a display; taken as cancelled");

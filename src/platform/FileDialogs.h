@@ -2,10 +2,11 @@
 
 #include <QString>
 
-class FileDialogScript;
+#include <functional>
 
 // The one place where the program asks the user for a file to open or for a
-// path to save to, so that tests can script the choice.
+// path to save to, so that tests can script the choice
+// (tests/support/FileDialogScript).
 class FileDialogs {
 public:
     enum class Kind { Open, Save };
@@ -28,8 +29,15 @@ public:
     // The extension of the filter's first pattern: "lbl" for "Label File (*.lbl)".
     static QString defaultSuffix(const QString &filter);
 
+    // Answers each dialog in place of the screen: gets the dialog as asked
+    // for and returns the chosen path, empty for cancelled.
+    using AnswerSource = std::function<QString(const Request &)>;
+
+    // Installs an answer source; empty shows real dialogs again. Returns the
+    // source it replaces, so that a scoped one can put it back.
+    static AnswerSource setAnswerSource(AnswerSource source);
+
 private:
-    friend class FileDialogScript;
     static QString present(const Request &request);
-    static inline FileDialogScript *s_script = nullptr;
+    static inline AnswerSource s_answerSource;
 };

@@ -2,9 +2,11 @@
 
 #include <QGuiApplication>
 
-void KeyboardState::setSource(Source source)
+#include <utility>
+
+KeyboardState::Source KeyboardState::setSource(Source source)
 {
-    s_source = std::move(source);
+    return std::exchange(s_source, std::move(source));
 }
 
 Qt::KeyboardModifiers KeyboardState::eventModifiers()

@@ -6,7 +6,8 @@
 
 // Which of Command, Shift and Option are held. Command is the menu-shortcut
 // key: Ctrl on Linux and Windows (Qt reports the Mac's Command key as Ctrl
-// too); Option is Alt. Tests install a fake source.
+// too); Option is Alt. Tests install a fake source
+// (tests/support/ScopedKeyboardSource).
 class KeyboardState {
 public:
     using Source = std::function<Qt::KeyboardModifiers()>;
@@ -27,7 +28,8 @@ public:
     static bool asyncOptionKey() { return currentModifiers().testFlag(Option); }
 
     // A replacement for both readings; an empty source restores the system's.
-    static void setSource(Source source);
+    // Returns the source it replaces, so that a scoped one can put it back.
+    static Source setSource(Source source);
 
 private:
     static Qt::KeyboardModifiers eventModifiers();

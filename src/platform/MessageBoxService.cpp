@@ -1,10 +1,10 @@
 #include "MessageBoxService.h"
 
-#include "MessageBoxScript.h"
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -111,6 +111,11 @@ void MessageBoxService::setAnswerSink(std::function<void(int)> sink)
     answerSink() = std::move(sink);
 }
 
+MessageBoxService::AnswerSource MessageBoxService::setAnswerSource(AnswerSource source)
+{
+    return std::exchange(s_answerSource, std::move(source));
+}
+
 int MessageBoxService::escapeCode(Buttons buttons)
 {
     switch (buttons) {
@@ -127,8 +132,10 @@ int MessageBoxService::escapeCode(Buttons buttons)
 
 int MessageBoxService::present(const Message &message)
 {
-    if (s_script)
-        return s_script->answer(message);
+    if (s_answerSource) {
+        const int code = s_answerSource(message);
+        return message.plain ? OkCode : code;
+    }
     // Nobody can answer a modal box on a screen that is not there; a run
     // without a display takes the Escape answer instead of hanging.
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {

@@ -5,10 +5,9 @@
 
 #include <functional>
 
-class MessageBoxScript;
-
 // Every modal message box of the program goes through here, so that the
-// answer lands where the program reads it and tests can script the answers.
+// answer lands where the program reads it and tests can script the answers
+// (tests/support/MessageBoxScript).
 class MessageBoxService {
 public:
     enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -50,8 +49,15 @@ public:
     // The code of the button that Escape stands for: Cancel, else No, else OK.
     static int escapeCode(Buttons buttons);
 
+    // Answers each box in place of the screen: gets the box as asked for and
+    // returns the code of the button it chooses (any code for a plain box).
+    using AnswerSource = std::function<int(const Message &)>;
+
+    // Installs an answer source; empty shows real boxes again. Returns the
+    // source it replaces, so that a scoped one can put it back.
+    static AnswerSource setAnswerSource(AnswerSource source);
+
 private:
-    friend class MessageBoxScript;
     static int present(const Message &message);
-    static inline MessageBoxScript *s_script = nullptr;
+    static inline AnswerSource s_answerSource;
 };

@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "platform/MessageBoxScript.h"
+#include "support/MessageBoxScript.h"
 #include "platform/MessageBoxService.h"
 
 #include <QTest>

@@ -1,5 +1,7 @@
 #include "core/DataFolder.h"
+#include "support/ScopedDataFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -7,15 +9,23 @@
 class TestDataFolder : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { DataFolder::setOverride({}); }
+    void askingThePathCreatesNothing()
+    {
+        const ScopedDataFolder folder;
+        QCOMPARE(DataFolder::path(), folder.path());
+        QCOMPARE(DataFolder::filePath(QStringLiteral("Config.dat")), folder.path() + QStringLiteral("/Config.dat"));
+        QVERIFY(!QFileInfo::exists(folder.path()));
+    }
 
-    void firstUseCreatesFolderWithEmptyUserBay()
+    void ensureCreatesFolderWithEmptyUserBay()
     {
         QTemporaryDir root;
-        const QString folder = root.filePath(QStringLiteral("data/Ombix"));
-        DataFolder::setOverride(folder);
+        const QString nested = root.filePath(QStringLiteral("data/Ombix"));
+        const ScopedDataFolder inner(nested);
 
-        QCOMPARE(DataFolder::path(), folder);
+        const FileResult result = DataFolder::ensure();
+        QVERIFY2(result.ok(), qPrintable(result.errorText()));
+        QCOMPARE(result.path(), nested);
         QFile userBay(DataFolder::filePath(QStringLiteral("user.bay")));
         QVERIFY(userBay.exists());
         QCOMPARE(userBay.size(), 0);
@@ -23,26 +33,68 @@ private slots:
 
     void lostUserBayIsNotPutBack()
     {
-        QTemporaryDir root;
-        DataFolder::setOverride(root.filePath(QStringLiteral("Ombix")));
+        const ScopedDataFolder folder;
+        QVERIFY(DataFolder::ensure().ok());
         const QString userBay = DataFolder::filePath(QStringLiteral("user.bay"));
         QVERIFY(QFile::remove(userBay));
 
-        DataFolder::path();
+        QVERIFY(DataFolder::ensure().ok());
         QVERIFY(!QFile::exists(userBay));
     }
 
     void existingUserBayIsKept()
     {
-        QTemporaryDir root;
-        DataFolder::setOverride(root.filePath(QStringLiteral("Ombix")));
+        const ScopedDataFolder folder;
+        QVERIFY(DataFolder::ensure().ok());
         QFile userBay(DataFolder::filePath(QStringLiteral("user.bay")));
         QVERIFY(userBay.open(QIODevice::WriteOnly));
         userBay.write("Mine,1,2,48,0\n");
         userBay.close();
 
-        DataFolder::path();
+        QVERIFY(DataFolder::ensure().ok());
         QCOMPARE(userBay.size(), qint64(14));
+    }
+
+    // A folder that cannot be made is reported with its path, and nothing is
+    // left behind. A path below a regular file fails even for root.
+    void folderThatCannotBeMadeIsReported_data()
+    {
+        QTest::addColumn<QString>("below");
+        QTest::newRow("the folder is a file") << QString();
+        QTest::newRow("a file in its path") << QStringLiteral("sub/Ombix");
+    }
+    void folderThatCannotBeMadeIsReported()
+    {
+        QFETCH(QString, below);
+        QTemporaryDir root;
+        const QString blocker = root.filePath(QStringLiteral("blocker"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString folder = below.isEmpty() ? blocker : blocker + QLatin1Char('/') + below;
+        const ScopedDataFolder override(folder);
+
+        const FileResult result = DataFolder::ensure();
+        QVERIFY(!result.ok());
+        QCOMPARE(result.path(), folder);
+        QVERIFY(!result.reason().isEmpty());
+        QVERIFY(result.errorText().contains(folder));
+        QVERIFY(QFileInfo(blocker).isFile());
+        QCOMPARE(QDir(root.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"blocker"});
+    }
+
+    void scopedOverridesNestAndRestore()
+    {
+        const QString standard = DataFolder::path();
+        {
+            const ScopedDataFolder outer;
+            {
+                const ScopedDataFolder inner;
+                QCOMPARE(DataFolder::path(), inner.path());
+            }
+            QCOMPARE(DataFolder::path(), outer.path());
+        }
+        QCOMPARE(DataFolder::path(), standard);
     }
 };
 

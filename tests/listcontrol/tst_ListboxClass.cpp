@@ -3,6 +3,7 @@
 
 #include "core/Exceptions.h"
 #include "platform/KeyboardState.h"
+#include "support/ScopedKeyboardSource.h"
 
 #include <QTest>
 
@@ -370,10 +371,11 @@ private slots:
         };
         list.handlers.CellClick = [&](int, int, int, int) { return holderTakesClick; };
         list.AddFolder(QStringLiteral("F"));
-        KeyboardState::setSource([] { return Qt::KeyboardModifiers(Qt::AltModifier); });
-        list.click(0, column, 2, 2);
-        list.setExpanded(0, true);
-        KeyboardState::setSource({});
+        {
+            const ScopedKeyboardSource option(Qt::KeyboardModifiers(Qt::AltModifier));
+            list.click(0, column, 2, 2);
+            list.setExpanded(0, true);
+        }
         QCOMPARE(list.ListCount(), rowsAfterExpanding);
     }
 

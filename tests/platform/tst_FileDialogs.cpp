@@ -1,4 +1,4 @@
-#include "platform/FileDialogScript.h"
+#include "support/FileDialogScript.h"
 #include "platform/FileDialogs.h"
 
 #include <QTest>

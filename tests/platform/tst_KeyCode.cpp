@@ -1,5 +1,6 @@
 #include "platform/KeyCode.h"
 #include "platform/KeyboardState.h"
+#include "support/ScopedKeyboardSource.h"
 
 #include <QKeyEvent>
 #include <QTest>
@@ -24,8 +25,6 @@ protected:
 class TestKeyCode : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { KeyboardState::setSource({}); }
-
     void keyText_data()
     {
         QTest::addColumn<int>("key");
@@ -75,7 +74,7 @@ private slots:
     void fakeKeyboardAnswersBothReadings()
     {
         Qt::KeyboardModifiers held = Qt::ControlModifier | Qt::ShiftModifier;
-        KeyboardState::setSource([&held] { return held; });
+        const ScopedKeyboardSource keyboard([&held] { return held; });
         QVERIFY(KeyboardState::commandKey() && KeyboardState::asyncCommandKey());
         QVERIFY(KeyboardState::shiftKey() && KeyboardState::asyncShiftKey());
         QVERIFY(!KeyboardState::optionKey() && !KeyboardState::asyncOptionKey());
@@ -100,10 +99,17 @@ private slots:
         QVERIFY(!probe.shiftAtClick);
     }
 
+    // Scoped sources nest, and the system's source comes back after the last.
     void systemSourceComesBack()
     {
-        KeyboardState::setSource([] { return Qt::KeyboardModifiers(Qt::ShiftModifier); });
-        KeyboardState::setSource({});
+        {
+            const ScopedKeyboardSource outer(Qt::KeyboardModifiers(Qt::ShiftModifier));
+            {
+                const ScopedKeyboardSource inner(Qt::KeyboardModifiers(Qt::AltModifier));
+                QVERIFY(KeyboardState::optionKey() && !KeyboardState::shiftKey());
+            }
+            QVERIFY(KeyboardState::shiftKey() && !KeyboardState::optionKey());
+        }
         QVERIFY(!KeyboardState::shiftKey()); // nothing is held in a headless run
     }
 };

@@ -2,6 +2,7 @@
 #include "core/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/Listbox.h"
+#include "support/ScopedReporter.h"
 
 #include <QLineEdit>
 #include <QSet>
@@ -219,7 +220,7 @@ private slots:
         list.resize(100, 60);
         list.AddRow({QStringLiteral("a")});
         QStringList reported;
-        ExceptionGuard::setReporter([&](std::exception_ptr e) {
+        const ScopedReporter reporter([&](std::exception_ptr e) {
             try {
                 std::rethrow_exception(e);
             } catch (const RuntimeException &error) {
@@ -229,7 +230,6 @@ private slots:
         list.grab();
         QVERIFY(reported.isEmpty()); // not inside the paint
         QTRY_COMPARE(reported, QStringList({"OutOfBoundsException bad paint"}));
-        ExceptionGuard::setReporter({});
     }
 
     void rowAndColumnFromAPoint()

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -28,5 +29,9 @@ struct PictureEntry {
     WholeFn whole = nullptr;
 };
 
-// Every picture of the program, in the order the resource lists them.
-QList<PictureEntry> pictureTable();
+// Every picture of the program, in the order of the program's own picture
+// list (src/editor/PictureList.h), which gives each its constant, file name
+// and size. The drawing of each comes from the generator's own rows, keyed by
+// the constant's name. A constant without a drawing, or a drawing no constant
+// uses, is named in `problems` and leaves the table incomplete.
+QList<PictureEntry> pictureTable(QStringList *problems);

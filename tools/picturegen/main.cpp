@@ -27,10 +27,18 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    QStringList problems;
+    const QList<PictureEntry> table = pictureTable(&problems);
+    if (!problems.isEmpty()) {
+        for (const QString &problem : problems)
+            std::fprintf(stderr, "picturegen: %s\n", qPrintable(problem));
+        return 1;
+    }
+
     QString list;
     QTextStream qrc(&list);
     qrc << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
-    for (const PictureEntry &entry : pictureTable()) {
+    for (const PictureEntry &entry : table) {
         const QString path = folder.filePath(entry.file);
         if (!renderPicture(entry).save(path, "PNG")) {
             std::fprintf(stderr, "picturegen: cannot write %s\n", qPrintable(path));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageBoxService.h"
+#include "platform/MessageBoxService.h"
 
 #include <QList>
 #include <QQueue>
@@ -9,7 +9,8 @@
 // Scripted message boxes for tests. While an object of this class lives, no
 // box opens: each box is recorded, and each box with buttons takes the next
 // queued answer, or the Escape answer when the queue is empty. Plain boxes
-// take no answer from the queue.
+// take no answer from the queue. The answer source it replaced is put back
+// when it goes, also when a failed check leaves the test early; scripts nest.
 class MessageBoxScript {
 public:
     MessageBoxScript();
@@ -28,10 +29,9 @@ public:
     qsizetype pendingAnswers() const { return m_answers.size(); }
 
 private:
-    friend class MessageBoxService;
     int answer(const MessageBoxService::Message &message);
 
     QQueue<int> m_answers;
     QList<MessageBoxService::Message> m_shown;
-    MessageBoxScript *m_previous = nullptr;
+    MessageBoxService::AnswerSource m_previous;
 };

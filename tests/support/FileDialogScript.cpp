@@ -1,14 +1,13 @@
-#include "FileDialogScript.h"
+#include "support/FileDialogScript.h"
 
 FileDialogScript::FileDialogScript()
-    : m_previous(FileDialogs::s_script)
+    : m_previous(FileDialogs::setAnswerSource([this](const FileDialogs::Request &request) { return answer(request); }))
 {
-    FileDialogs::s_script = this;
 }
 
 FileDialogScript::~FileDialogScript()
 {
-    FileDialogs::s_script = m_previous;
+    FileDialogs::setAnswerSource(std::move(m_previous));
 }
 
 void FileDialogScript::queuePath(const QString &path)

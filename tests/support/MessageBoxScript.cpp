@@ -1,14 +1,14 @@
-#include "MessageBoxScript.h"
+#include "support/MessageBoxScript.h"
 
 MessageBoxScript::MessageBoxScript()
-    : m_previous(MessageBoxService::s_script)
+    : m_previous(MessageBoxService::setAnswerSource(
+          [this](const MessageBoxService::Message &message) { return answer(message); }))
 {
-    MessageBoxService::s_script = this;
 }
 
 MessageBoxScript::~MessageBoxScript()
 {
-    MessageBoxService::s_script = m_previous;
+    MessageBoxService::setAnswerSource(std::move(m_previous));
 }
 
 void MessageBoxScript::queueAnswer(int code)

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "FileDialogs.h"
+#include "platform/FileDialogs.h"
 
 #include <QList>
 #include <QQueue>
 
 // Scripted file dialogs for tests. While an object of this class lives, no
 // dialog opens: each request is recorded and answered with the next queued
-// path, or as cancelled when the queue is empty.
+// path, or as cancelled when the queue is empty. The answer source it
+// replaced is put back when it goes, also when a failed check leaves the
+// test early; scripts nest.
 class FileDialogScript {
 public:
     FileDialogScript();
@@ -26,10 +28,9 @@ public:
     qsizetype pendingAnswers() const { return m_answers.size(); }
 
 private:
-    friend class FileDialogs;
     QString answer(const FileDialogs::Request &request);
 
     QQueue<QString> m_answers;
     QList<FileDialogs::Request> m_requests;
-    FileDialogScript *m_previous = nullptr;
+    FileDialogs::AnswerSource m_previous;
 };

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/FileResult.h"
+
+#include <QStringList>
+
+// Every file the program writes goes through here: label files, "Config.dat",
+// "user.bay" and its backup, "Error File" and the settings. The text is
+// written in UTF-8 with LF line ends to a temporary file beside the target,
+// which replaces the target only once all of it is on disk: a failed write
+// leaves the old file exactly as it was, never a half-written one.
+class FileWriter {
+public:
+    // Writes the lines, each followed by LF.
+    [[nodiscard]] static FileResult writeLines(const QString &path, const QStringList &lines);
+
+    // Writes the text as it stands, its CR LF and CR line ends made LF.
+    [[nodiscard]] static FileResult writeText(const QString &path, const QString &text);
+
+    // One row of a file whose fields are separated by "," and whose rows by
+    // line ends, which never quotes: the cells joined with ",", each cell made
+    // safe first (see safeCell). The label file and "user.bay" write their
+    // rows with it.
+    static QString joinCells(const QStringList &cells);
+
+    // A cell that can neither split its row nor end it: a raw "," becomes
+    // U+201A (a low single quote that looks like a comma) and each line end
+    // (CR LF, CR or LF) becomes U+2028, the line separator the notes keep
+    // their line ends as.
+    static QString safeCell(QString cell);
+
+    static constexpr char16_t CommaStandIn = u'\u201A';
+    static constexpr char16_t LineEndStandIn = u'\u2028';
+};

@@ -1,0 +1,138 @@
+#include "FileSizeLimit.h"
+
+#include "core/FileWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+}
+
+} // namespace
+
+class TestFileWriter : public QObject {
+    Q_OBJECT
+private slots:
+    void writesUtf8WithLfLineEnds_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("lines") << QStringList{"Height,Width", "10,20"} << QByteArray("Height,Width\n10,20\n");
+        QTest::newRow("no lines") << QStringList{} << QByteArray();
+        QTest::newRow("one empty line") << QStringList{""} << QByteArray("\n");
+        QTest::newRow("beyond Latin-1") << QStringList{QStringLiteral("Gr\u00FC\u00DFe \u20AC \u201A")}
+                                        << QByteArray("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xE2\x80\x9A\n");
+        QTest::newRow("line ends inside a line") << QStringList{"a\r\nb\rc"} << QByteArray("a\nb\nc\n");
+    }
+    void writesUtf8WithLfLineEnds()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QByteArray, expected);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Config.dat"));
+
+        const FileResult result = FileWriter::writeLines(path, lines);
+        QVERIFY2(result.ok(), qPrintable(result.errorText()));
+        QCOMPARE(result.path(), path);
+        QCOMPARE(contents(path), expected);
+    }
+
+    void textIsWrittenWithLfLineEnds()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Error File"));
+        QVERIFY(FileWriter::writeText(path, QStringLiteral("one\r\ntwo\rthree\nfour")).ok());
+        QCOMPARE(contents(path), QByteArray("one\ntwo\nthree\nfour"));
+    }
+
+    // A shorter file replaces a longer one whole: nothing of the old is left.
+    void replacesTheWholeFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("user.bay"));
+        QVERIFY(FileWriter::writeLines(path, {"a long first version of the file", "and a second line"}).ok());
+        QVERIFY(FileWriter::writeLines(path, {"short"}).ok());
+        QCOMPARE(contents(path), QByteArray("short\n"));
+        QCOMPARE(entries(folder.path()), QStringList{"user.bay"});
+    }
+
+    void missingFolderIsReportedAndNothingWritten()
+    {
+        QTemporaryDir folder;
+        const QString blocker = folder.filePath(QStringLiteral("blocker"));
+        QVERIFY(FileWriter::writeText(blocker, QString()).ok());
+        const QString path = blocker + QStringLiteral("/sub/Project.lbl");
+
+        const FileResult result = FileWriter::writeLines(path, {"x"});
+        QVERIFY(!result.ok());
+        QVERIFY(!result);
+        QCOMPARE(result.path(), path);
+        QVERIFY(!result.reason().isEmpty());
+        QVERIFY(result.errorText().startsWith(path));
+        QCOMPARE(entries(folder.path()), QStringList{"blocker"});
+    }
+
+    // The disk fills (here: the file size limit is reached) half-way through
+    // the new file: the old file stays byte for byte, and no temporary file
+    // is left beside it.
+    void failedWriteKeepsTheOldFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Project.lbl"));
+        const QByteArray old("Patchbay 1,A,B\nold second line\n");
+        QVERIFY(FileWriter::writeText(path, QString::fromUtf8(old)).ok());
+
+        const QStringList big(4000, QStringLiteral("a row of the label file that does not fit"));
+        FileResult result = FileResult::success(path);
+        {
+            const FileSizeLimit limit(4096);
+            if (!limit.active())
+                QSKIP("the file size limit cannot be set here");
+            result = FileWriter::writeLines(path, big);
+        }
+        QVERIFY(!result.ok());
+        QCOMPARE(result.path(), path);
+        QVERIFY(!result.reason().isEmpty());
+        QCOMPARE(contents(path), old);
+        QCOMPARE(entries(folder.path()), QStringList{"Project.lbl"});
+    }
+
+    void cellsAreJoinedSafely_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << QStringList{"10", "Arial", "Mic 1"} << QStringLiteral("10,Arial,Mic 1");
+        QTest::newRow("empty cells") << QStringList{"", "a", "", ""} << QStringLiteral(",a,,");
+        QTest::newRow("no cells") << QStringList{} << QString();
+        QTest::newRow("comma") << QStringList{"a,b", "c"} << QStringLiteral("a\u201Ab,c");
+        QTest::newRow("line ends") << QStringList{"one\r\ntwo\rthree\nfour", "x"}
+                                   << QStringLiteral("one\u2028two\u2028three\u2028four,x");
+        QTest::newRow("stand-ins kept") << QStringList{QStringLiteral("a\u201Ab\u2028c")}
+                                        << QStringLiteral("a\u201Ab\u2028c");
+    }
+    void cellsAreJoinedSafely()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(QString, expected);
+        const QString row = FileWriter::joinCells(cells);
+        QCOMPARE(row, expected);
+        // The row splits back into exactly its cells and has no line end.
+        QCOMPARE(row.count(QLatin1Char(',')), qMax<qsizetype>(cells.size() - 1, 0));
+        QVERIFY(!row.contains(QLatin1Char('\n')) && !row.contains(QLatin1Char('\r')));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileWriter)
+#include "tst_FileWriter.moc"

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -1243,6 +1244,7 @@ void Listbox::EditCell(int row, int column)
     m_editor->setFont(cellFont(row, column).toQFont());
     m_editor->setText(m_editOriginal);
     m_editor->setGeometry(editorRect(row, column));
+    placeEditorText(row, column);
     m_editor->show();
     m_editor->setFocus();
     m_editor->selectAll();
@@ -1259,6 +1261,34 @@ QRect Listbox::editorRect(int row, int column) const
         .adjusted(BorderThickness(cell ? cell->borderLeft : 0), BorderThickness(cell ? cell->borderTop : 0),
                   -drawn(cell ? cell->borderRight : 0, m_gridVertical),
                   -drawn(cell ? cell->borderBottom : 0, m_gridHorizontal));
+}
+
+// The editor shows its text on the baseline the cell paints it on and, left
+// aligned, from the same x, so that the text does not move when the edit
+// opens. The editor lies inside the cell's lines (editorRect).
+void Listbox::placeEditorText(int row, int column)
+{
+    // What a frameless line edit keeps free around its text line.
+    constexpr int lineEditHorizontalMargin = 2;
+    constexpr int lineEditVerticalMargin = 1;
+    const QFont font = m_editor->font();
+    const TextPlacement::LineMetrics line = TextPlacement::lineMetrics(font);
+    const QRect cell = cellRect(row, column);
+    const QRect editor = editorRect(row, column);
+    const int insetLeft = editor.left() - toViewport(cell.topLeft()).x();
+    const int insetTop = editor.top() - toViewport(cell.topLeft()).y();
+    const int baseline = *TextPlacement::lineBaseline(VertAlign::Centre, cell.height(), line.height, line.ascent);
+    const int top = baseline - insetTop - lineEditVerticalMargin - qRound(QFontMetricsF(font).ascent());
+    const int align = effectiveCellAlignment(row, column);
+    const int offset = align == Align::Centre || align == Align::Right ? 0 : effectiveCellAlignmentOffset(row, column);
+    const int left = proposedTextX(row, column) + offset - insetLeft - lineEditHorizontalMargin;
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (align == Align::Centre)
+        horizontal = Qt::AlignHCenter;
+    else if (align == Align::Right || align == Align::Decimal)
+        horizontal = Qt::AlignRight;
+    m_editor->setAlignment(horizontal | Qt::AlignTop);
+    m_editor->setTextMargins(qMax(0, left), qMax(0, top), 0, 0);
 }
 
 void Listbox::CommitEdit() { endEdit(true); }

@@ -379,6 +379,7 @@ private:
     QPoint toList(const QPoint &viewportPoint) const;
     QPoint toViewport(const QPoint &listPoint) const;
     int proposedTextX(int row, int column) const;
+    void placeEditorText(int row, int column);
     bool isCheckBoxCell(int row, int column) const;
     void paintCell(QPainter &painter, Graphics &rows, int row, int column, const QRect &rect);
     void paintBorders(Graphics &g, int row, int column);

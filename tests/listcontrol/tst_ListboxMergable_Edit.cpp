@@ -171,12 +171,17 @@ private slots:
         QTest::addColumn<int>("rowHeight");
         QTest::addColumn<double>("textSize");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("plain cell") << 1 << 1 << 0 << 20 << 0.0 << false;
-        QTest::newRow("block, grid lines") << 1 << 3 << 2 << 20 << 0.0 << false;
-        QTest::newRow("two-row block") << 2 << 2 << 2 << 20 << 0.0 << false;
-        QTest::newRow("odd row height") << 1 << 2 << 3 << 23 << 0.0 << false;
-        QTest::newRow("large bold text") << 1 << 3 << 2 << 24 << 17.4 << true;
-        QTest::newRow("small text, thick lines") << 2 << 2 << 4 << 19 << 9.0 << false;
+        QTest::addColumn<bool>("listEditor"); // the list's own editor instead of the field
+        QTest::newRow("plain cell") << 1 << 1 << 0 << 20 << 0.0 << false << false;
+        QTest::newRow("block, grid lines") << 1 << 3 << 2 << 20 << 0.0 << false << false;
+        QTest::newRow("two-row block") << 2 << 2 << 2 << 20 << 0.0 << false << false;
+        QTest::newRow("odd row height") << 1 << 2 << 3 << 23 << 0.0 << false << false;
+        QTest::newRow("large bold text") << 1 << 3 << 2 << 24 << 17.4 << true << false;
+        QTest::newRow("small text, thick lines") << 2 << 2 << 4 << 19 << 9.0 << false << false;
+        QTest::newRow("list editor") << 1 << 1 << 0 << 20 << 0.0 << false << true;
+        QTest::newRow("list editor, odd row height") << 1 << 1 << 3 << 23 << 0.0 << false << true;
+        QTest::newRow("list editor, large bold text") << 1 << 1 << 2 << 24 << 17.4 << true << true;
+        QTest::newRow("list editor, small text") << 1 << 1 << 4 << 19 << 9.0 << false << true;
     }
 
     // What the strip paints and what its open field shows are one picture,
@@ -189,6 +194,7 @@ private slots:
         QFETCH(int, rowHeight);
         QFETCH(double, textSize);
         QFETCH(bool, bold);
+        QFETCH(bool, listEditor);
         Strip s;
         s.grid.resize(320, 80);
         QVERIFY(s.ready());
@@ -198,20 +204,30 @@ private slots:
         s.grid.setRowHeight(rowHeight);
         s.grid.setTextSize(textSize);
         s.grid.setBold(bold);
-        s.grid.handlers.EditingMode = [](int, int) { return ListboxMergable::EditingModeFieldForCells; };
+        if (!listEditor)
+            s.grid.handlers.EditingMode = [](int, int) { return ListboxMergable::EditingModeFieldForCells; };
         if (rows * columns > 1)
-            s.grid.MergeCells(0, 1, rows, columns);
-        s.grid.setCell(0, 1, QStringLiteral("Kg 4"));
+            s.grid.MergeCells(0, 2, rows, columns);
+        s.grid.setCell(0, 2, QStringLiteral("Kg4"));
         const QImage painted = s.grid.grab().toImage();
 
-        s.grid.EditCell(0, 1);
-        QVERIFY(s.fieldShown());
-        s.field->setCursorWidth(0);
-        QTextCursor cursor = s.field->textCursor();
-        cursor.clearSelection();
-        s.field->setTextCursor(cursor);
-        const QImage edited = s.field->grab().toImage();
-        const QRect paintedInk = inkBox(painted.copy(s.field->geometry()));
+        s.grid.EditCell(0, 2);
+        QWidget *editor = s.field;
+        if (listEditor) {
+            auto *line = qobject_cast<QLineEdit *>(static_cast<QWidget *>(s.grid.Listbox::ActiveCell()));
+            QVERIFY(line && line->isVisible());
+            line->deselect();
+            line->setReadOnly(true); // no text cursor in the picture
+            editor = line;
+        } else {
+            QVERIFY(s.fieldShown());
+            s.field->setCursorWidth(0);
+            QTextCursor cursor = s.field->textCursor();
+            cursor.clearSelection();
+            s.field->setTextCursor(cursor);
+        }
+        const QImage edited = editor->grab().toImage();
+        const QRect paintedInk = inkBox(painted.copy(QRect(editor->mapTo(&s.grid, QPoint(0, 0)), editor->size())));
         QVERIFY(!paintedInk.isEmpty());
         QCOMPARE(inkBox(edited), paintedInk);
     }

@@ -27,11 +27,9 @@ QString describeFrame(const char *symbol)
     return name + QStringLiteral(" (") + line.left(open) + QLatin1Char(')');
 }
 
-// The exception's own making: captureFrames and the constructors.
+// A constructor of an exception class.
 bool isOwnFrame(const QString &frame)
 {
-    if (frame.startsWith(QLatin1String("RuntimeException::captureFrames")))
-        return true;
     const qsizetype paren = frame.indexOf(QLatin1Char('('));
     const QString name = frame.left(paren);
     return name.contains(QLatin1String("Exception::")) && name.section(QLatin1String("::"), -1).contains(QLatin1String("Exception"));
@@ -54,13 +52,16 @@ QStringList RuntimeException::stack() const
     std::unique_ptr<char *, void (*)(void *)> symbols(backtrace_symbols(m_frames.data(), int(m_frames.size())), std::free);
     if (!symbols)
         return result;
-    bool leading = true;
-    for (size_t i = 0; i < m_frames.size(); ++i) {
-        const QString frame = describeFrame(symbols.get()[i]);
-        if (leading && isOwnFrame(frame))
-            continue;
-        leading = false;
-        result << frame;
-    }
-    return result;
+    QStringList frames;
+    for (size_t i = 0; i < m_frames.size(); ++i)
+        frames << describeFrame(symbols.get()[i]);
+    // Frames up to captureFrames belong to the stack walk itself (a
+    // sanitizer adds its own there), then come the exception's constructors.
+    qsizetype first = 0;
+    for (qsizetype i = 0; i < frames.size(); ++i)
+        if (frames[i].startsWith(QLatin1String("RuntimeException::captureFrames")))
+            first = i + 1;
+    while (first < frames.size() && isOwnFrame(frames[first]))
+        ++first;
+    return frames.mid(first);
 }

@@ -12,7 +12,9 @@ QString LabelFont::family() const
 
 int LabelFont::pixelSize() const
 {
-    return size > 0 ? qMax(1, qRound(size)) : DefaultSize;
+    if (!(size > 0)) // also a size that is not a number
+        return DefaultSize;
+    return size >= MaxSize ? MaxSize : qMax(1, qRound(size));
 }
 
 QFont LabelFont::toQFont() const

@@ -12,6 +12,8 @@ class QFont;
 struct LabelFont {
     // The size used when none is set.
     static constexpr int DefaultSize = 12;
+    // The largest size drawn; a larger one (a damaged file) is drawn so.
+    static constexpr int MaxSize = 4096;
 
     QString name;     // empty or "System" (in any case): the application's font
     double size = 0;  // pixels; 0 or less: DefaultSize
@@ -21,7 +23,7 @@ struct LabelFont {
 
     // The family drawn with: the name, or the application's font family.
     QString family() const;
-    // The size drawn with: rounded to the nearest whole pixel, at least 1.
+    // The size drawn with: rounded to the nearest whole pixel, 1 to MaxSize.
     int pixelSize() const;
     QFont toQFont() const;
 

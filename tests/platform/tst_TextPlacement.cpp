@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QtNumeric>
 #include <QTest>
 
 namespace {
@@ -104,6 +105,8 @@ private slots:
         QTest::newRow("tiny stays visible") << QStringLiteral("System") << 0.3 << true << 1;
         QTest::newRow("no size") << QStringLiteral("System") << 0.0 << true << int(LabelFont::DefaultSize);
         QTest::newRow("negative size") << QStringLiteral("System") << -3.0 << true << int(LabelFont::DefaultSize);
+        QTest::newRow("not a number") << QStringLiteral("System") << qQNaN() << true << int(LabelFont::DefaultSize);
+        QTest::newRow("huge size") << QStringLiteral("System") << 1e12 << true << int(LabelFont::MaxSize);
     }
 
     void turnsLabelFontsIntoQFonts()

@@ -847,8 +847,8 @@ void Listbox::paintBorders(Graphics &g, int row, int column)
     const int right = cell ? cell->borderRight : 0;
     const int left = cell ? cell->borderLeft : 0;
     const int top = cell ? cell->borderTop : 0;
-    line(bottom == 0 ? m_gridHorizontal : bottom, bottom == 0, true, true);
-    line(right == 0 ? m_gridVertical : right, right == 0, false, true);
+    line(bottom == BorderCode::Default ? m_gridHorizontal : bottom, bottom == BorderCode::Default, true, true);
+    line(right == BorderCode::Default ? m_gridVertical : right, right == BorderCode::Default, false, true);
     line(left, false, false, false);
     line(top, false, true, false);
 }

@@ -47,16 +47,21 @@ QString rightTrimmed(const QString &s)
 
 } // namespace
 
-ListboxClass::ListboxClass(QWidget *parent) : Listbox(parent) {}
+ListboxClass::ListboxClass(QWidget *parent) : ListboxClass(parent, std::make_unique<Handlers>()) {}
+
+ListboxClass::ListboxClass(QWidget *parent, std::unique_ptr<Handlers> handlerSet)
+    : Listbox(parent, std::move(handlerSet)), handlers(static_cast<Handlers &>(Listbox::handlers))
+{
+}
 
 // The folder path of AddFolder, except that the connection codes are made
 // only while the node lines are drawn.
-ListboxClass::ListboxClass(const QString &text, QWidget *parent) : Listbox(parent)
+ListboxClass::ListboxClass(const QString &text, QWidget *parent) : ListboxClass(parent)
 {
     addFolderRow(text, DrawNodeLines);
 }
 
-ListboxClass::~ListboxClass() = default;
+ListboxClass::~ListboxClass() { handlers.clear(); }
 
 bool ListboxClass::IsActive() const
 {
@@ -70,13 +75,14 @@ bool ListboxClass::IsActive() const
 
 bool ListboxClass::Event_CellBackgroundPaint(Graphics &g, int row, int column)
 {
-    return handlers.CellBackgroundPaint && handlers.CellBackgroundPaint(g, row, column);
+    return handlers.CellBackgroundPaint && handlers.CellBackgroundPaint(g, row, column, Selected(row));
 }
 
 bool ListboxClass::Event_CellTextPaint(Graphics &g, int row, int column, int x, int y, int &VertAlign, int &VertOffset,
                                        int &LineSpacing)
 {
-    return handlers.CellTextPaint && handlers.CellTextPaint(g, row, column, x, y, VertAlign, VertOffset, LineSpacing);
+    return handlers.CellTextPaint
+           && handlers.CellTextPaint(g, row, column, x, y, Selected(row), VertAlign, VertOffset, LineSpacing);
 }
 
 std::shared_ptr<RowInfo> ListboxClass::Event_MakeRowTag(int row)
@@ -89,36 +95,24 @@ std::shared_ptr<ItemInfo> ListboxClass::Event_MakeCellTag(int row, int column)
     return handlers.MakeCellTag ? handlers.MakeCellTag(row, column) : nullptr;
 }
 
-void ListboxClass::Event_ExpandRow(int row)
-{
-    if (handlers.ExpandRow)
-        handlers.ExpandRow(row);
-}
+void ListboxClass::Event_ExpandRow(int row) { Listbox::onExpandRow(row); }
 
-void ListboxClass::Event_Open()
-{
-    if (handlers.Open)
-        handlers.Open();
-}
+void ListboxClass::Event_Open() { Listbox::onOpen(); }
 
-bool ListboxClass::Event_KeyDown(const QString &key) { return handlers.KeyDown && handlers.KeyDown(key); }
+bool ListboxClass::Event_KeyDown(const QString &key) { return Listbox::onKeyDown(key); }
 
 bool ListboxClass::Event_SupressTextPaint(int, int) { return false; }
 
 bool ListboxClass::Event_CellClick(int row, int column, int x, int y)
 {
-    return handlers.CellClick && handlers.CellClick(row, column, x, y);
+    return Listbox::onCellClick(row, column, x, y);
 }
 
-void ListboxClass::Event_CellLostFocus(int row, int column)
-{
-    if (handlers.CellLostFocus)
-        handlers.CellLostFocus(row, column);
-}
+void ListboxClass::Event_CellLostFocus(int row, int column) { Listbox::onCellLostFocus(row, column); }
 
 bool ListboxClass::Event_CellKeyDown(int row, int column, const QString &key)
 {
-    return handlers.CellKeyDown && handlers.CellKeyDown(row, column, key);
+    return Listbox::onCellKeyDown(row, column, key);
 }
 
 // --- Handlers of the Listbox's hooks ------------------------------------------------------
@@ -130,7 +124,7 @@ bool ListboxClass::onKeyDown(const QString &key)
     ExpandAll = false;
     if (Event_KeyDown(key))
         return true;
-    if (Hierarchical() && SelCount() == 1 && !ActiveCell()->isVisible())
+    if (Hierarchical() && SelCount() == 1 && !ActiveCell()->Visible())
         return HierarchicalKeyDownHandler(key, ListIndex());
     return false;
 }
@@ -758,7 +752,7 @@ bool ListboxClass::onCellBackgroundPaint(Graphics &g, int row, int column)
     const bool selected = Selected(row);
     bool active = IsActive();
     if (!active)
-        active = ActiveCell()->isVisible();
+        active = ActiveCell()->Visible();
     g.setForeColor(BackgroundColor(row, selected, active));
     if (!Event_CellBackgroundPaint(g, row, column))
         g.FillRect(0, 0, g.Width(), g.Height());

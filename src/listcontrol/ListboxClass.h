@@ -25,9 +25,10 @@ namespace ListboxModule {
 // Events. The list handles eight of the Listbox's hooks (background and text
 // paint, expand row, open, key down, cell click, cell lost focus, cell key
 // down) and raises its own Event_...() hook of the same name from inside its
-// handling. A subclass overrides the Event_ hooks; the holder of a plain
-// ListboxClass sets the callbacks in `handlers`. An Event_ hook that nobody
-// answers counts as not handled: False, or a null object.
+// handling. A subclass overrides the Event_ hooks; the holder sets the
+// handlers of the same names (the contract is in platform/Listbox.h). An
+// Event_ hook that nobody answers counts as not handled: False, or a null
+// object.
 //
 // Tags. Row and cell tags are ListTag values; the wrappers are shared
 // TagObjects (std::shared_ptr), so one merged block can be the tag of many
@@ -57,20 +58,19 @@ public:
     ListSetting<bool> WrapByDefault{this, true};
     bool ChildrenTakeParentColor = false; // stored only
 
-    // Callbacks of the holder of a plain ListboxClass, one per event.
-    struct Handlers {
-        std::function<bool(Graphics &, int, int)> CellBackgroundPaint;
-        std::function<bool(Graphics &, int, int, int, int, int &, int &, int &)> CellTextPaint;
-        std::function<std::shared_ptr<RowInfo>(int)> MakeRowTag;
-        std::function<std::shared_ptr<ItemInfo>(int, int)> MakeCellTag;
-        std::function<void(int)> ExpandRow;
-        std::function<void()> Open;
-        std::function<bool(const QString &)> KeyDown;
-        std::function<bool(int, int, int, int)> CellClick;
-        std::function<void(int, int)> CellLostFocus;
-        std::function<bool(int, int, const QString &)> CellKeyDown;
+    // The holder's handlers: the platform list's, and the events this class
+    // adds. The paint events carry the row's selection too, as the grid's do,
+    // so one handler serves a styled list and a grid alike.
+    struct Handlers : Listbox::Handlers {
+        void clear() override { *this = Handlers(); }
+        std::function<bool(Graphics &g, int row, int column, bool selected)> CellBackgroundPaint;
+        std::function<bool(Graphics &g, int row, int column, int x, int y, bool selected, int &VertAlign,
+                           int &VertOffset, int &LineSpacing)>
+            CellTextPaint;
+        std::function<std::shared_ptr<RowInfo>(int row)> MakeRowTag;
+        std::function<std::shared_ptr<ItemInfo>(int row, int column)> MakeCellTag;
     };
-    Handlers handlers;
+    Handlers &handlers; // the platform list's set, as this class's
 
     // --- Tags -----------------------------------------------------------------------
     ListTag RowTag(int row) const override;
@@ -133,6 +133,9 @@ public:
     static QColor ContrastingColor(const QColor &color);
 
 protected:
+    // For a subclass with a larger handler set.
+    ListboxClass(QWidget *parent, std::unique_ptr<Handlers> handlerSet);
+
     // --- Events -----------------------------------------------------------------------
     virtual bool Event_CellBackgroundPaint(Graphics &g, int row, int column);
     virtual bool Event_CellTextPaint(Graphics &g, int row, int column, int x, int y, int &VertAlign, int &VertOffset,

@@ -48,10 +48,14 @@ enum class Side { Left, Right, Top, Bottom };
 
 } // namespace
 
-ListboxMergable::ListboxMergable(QWidget *parent) : ListboxClass(parent) {}
+ListboxMergable::ListboxMergable(QWidget *parent)
+    : ListboxClass(parent, std::make_unique<Handlers>()), handlers(static_cast<Handlers &>(Listbox::handlers))
+{
+}
 
 ListboxMergable::~ListboxMergable()
 {
+    handlers.clear();
     // The edit fields are children; detach them while this list is still whole,
     // so that their last focus change calls nothing of it.
     for (MergedLBEF *f : findChildren<MergedLBEF *>(Qt::FindDirectChildrenOnly)) {
@@ -422,10 +426,14 @@ void ListboxMergable::checkMerge(int64_t row, int64_t column, int64_t rows, int6
 
 void ListboxMergable::MergeCells(int row, int column, int rows, int columns)
 {
+    // A merge refused as asked changes nothing, not even an open edit.
     int finalTop = 0, finalLeft = 0, finalBottom = 0, finalRight = 0;
     checkMerge(row, column, rows, columns, finalTop, finalLeft, finalBottom, finalRight);
-    // An open edit ends first, in its cell: once merged over it may be a covered cell.
+    // An open edit ends first, in its cell: once merged over it may be a
+    // covered cell. Its commit runs the holder's handlers, which may change
+    // rows and blocks, so the merge is checked again on what they left.
     CommitEdit();
+    checkMerge(row, column, rows, columns, finalTop, finalLeft, finalBottom, finalRight);
 
     auto block = std::dynamic_pointer_cast<MergedCells>(NewCellTagSubclass());
     if (!block)
@@ -893,7 +901,6 @@ void ListboxMergable::raiseChange()
 {
     if (handlers.Change)
         handlers.Change();
-    Listbox::onChange();
 }
 
 bool ListboxMergable::Event_CellClick(int row, int column, int x, int y)
@@ -1264,8 +1271,8 @@ bool ListboxMergable::onMouseWheel(int, int, int, int)
 
 bool ListboxMergable::editorShown() const
 {
-    QWidget *editor = ActiveCell();
-    return editor && editor->isVisibleTo(this);
+    const TextEdit *editor = ActiveCell();
+    return editor && editor->widget()->isVisibleTo(this);
 }
 
 MLB_DragTimer *ListboxMergable::DragTimer() const { return theTimer.data(); }
@@ -1279,12 +1286,12 @@ MergedLBEF *ListboxMergable::EF() const
     return EFNoScroll ? EFNoScroll.data() : EFScroll.data();
 }
 
-QWidget *ListboxMergable::ActiveCell() const
+TextEdit *ListboxMergable::ActiveCell() const
 {
     if (EditingStatus == EditStatus::BlockEditor)
         return EF();
     if (EditScrollBar)
-        return EFScroll ? static_cast<QWidget *>(EFScroll.data()) : Listbox::ActiveCell();
+        return EFScroll ? static_cast<TextEdit *>(EFScroll.data()) : Listbox::ActiveCell();
     if (EditingStatus == EditStatus::CellEditor) {
         if (EFNoScroll)
             return EFNoScroll.data();
@@ -1597,7 +1604,6 @@ void ListboxMergable::onGotFocus()
     CustomEdit = true;
     if (handlers.GotFocus)
         handlers.GotFocus();
-    ListboxClass::onGotFocus();
 }
 
 void ListboxMergable::onCellGotFocus(int row, int column)
@@ -1618,14 +1624,12 @@ void ListboxMergable::onCellTextChange(int row, int column)
 {
     if (handlers.CellTextChange)
         handlers.CellTextChange(row, column);
-    ListboxClass::onCellTextChange(row, column);
 }
 
 void ListboxMergable::onCellAction(int row, int column)
 {
     if (handlers.CellAction)
         handlers.CellAction(row, column);
-    ListboxClass::onCellAction(row, column);
 }
 
 bool ListboxMergable::onConstructContextualMenu(QMenu *base, int x, int y)

@@ -40,8 +40,9 @@ class MLB_DragTimer;
 // and cell type 1, and every attribute accessor of a covered cell reads and
 // writes the anchor (borders: the block's edge).
 //
-// Events go to the holder through `handlers` (this class's own set, which
-// hides the styled list's). An event without a handler counts as not handled.
+// Events go to the holder through `handlers`, the one set that the styled
+// list and the platform list reach too (the contract is in
+// platform/Listbox.h). An event without a handler counts as not handled.
 class ListboxMergable : public ListboxClass, public MergeableLB {
     Q_OBJECT
 public:
@@ -52,37 +53,15 @@ public:
     static constexpr int32_t EditingModeScrollField = 1;
     static constexpr int32_t EditingModeFieldForCells = 2;
 
-    struct Handlers {
-        std::function<bool(Graphics &g, int row, int column, int x, int y, bool selected, int &VertAlign,
-                           int &VertOffset, int &LineSpacing)>
-            CellTextPaint;
-        std::function<bool(Graphics &g, int row, int column, bool selected)> CellBackgroundPaint;
-        std::function<void()> Change;
-        std::function<bool(int row, int column, int x, int y)> CellClick;
-        std::function<bool(QMenu *base, int x, int y)> ConstructContextualMenu;
-        std::function<void(int row, int column)> CellTextChange;
-        std::function<void(int row, int column)> CellLostFocus;
-        std::function<bool(QAction *item)> ContextualMenuAction;
-        std::function<void(int row, int column)> CellGotFocus;
-        std::function<void(int row, int column)> CellAction;
-        std::function<std::shared_ptr<RowInfo>(int row)> MakeRowTag;
-        std::function<std::shared_ptr<ItemInfo>(int row, int column)> MakeCellTag;
-        std::function<void()> Open;
-        std::function<bool(int x, int y)> MouseDown;
-        std::function<bool(int x, int y)> MouseDrag;
-        std::function<void(int x, int y)> MouseUp;
-        std::function<void(int row)> CollapseRow;
-        std::function<void(int row)> ExpandRow;
-        std::function<void()> GotFocus;
-        // flags: 1 the cell of row1 lies in a block, 2 that of row2.
-        std::function<bool(int row1, int column1, int row2, int column2, int flags, int column, int &result)>
-            CompareRows;
-        std::function<void()> Close;
-        std::function<bool(int row, int column, const QString &key)> CellKeyDown;
-        std::function<bool(const QString &key)> KeyDown;
+    // The holder's handlers: those of the styled list and the platform list
+    // (the grid raises them with block anchors), and EditingMode.
+    struct Handlers : ListboxClass::Handlers {
+        void clear() override { *this = Handlers(); }
+        // Which editor EditCell opens: EditingModeScrollField,
+        // EditingModeFieldForCells, or 0 for the usual choice.
         std::function<int(int row, int column)> EditingMode;
     };
-    Handlers handlers;
+    Handlers &handlers; // the platform list's set, as this class's
 
     // --- Merging ------------------------------------------------------------
     virtual void MergeCells(int row, int column, int rows, int columns);
@@ -152,10 +131,10 @@ public:
     // editor over a plain cell (the field when EditingMode asks for it).
     void EditCell(int row, int column) override;
     // The text control that edits now: an edit field, or the list's own editor.
-    QWidget *ActiveCell() const;
+    TextEdit *ActiveCell() const;
     // Ends any open edit, field or list editor, storing its text in the cell
     // where it began.
-    void CommitEdit();
+    void CommitEdit() override;
 
     // Row and column of the cell whose background or text was painted last.
     int CurrentRow = -1;

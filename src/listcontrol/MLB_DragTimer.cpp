@@ -30,8 +30,8 @@ void MLB_DragTimer::Action()
         stop();
         return;
     }
-    QWidget *editor = LBM->ActiveCell();
-    if (editor && editor->isVisible()) {
+    const TextEdit *editor = LBM->ActiveCell();
+    if (editor && editor->widget()->isVisible()) {
         stop();
         LBM = nullptr;
         return;

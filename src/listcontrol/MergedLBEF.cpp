@@ -56,6 +56,8 @@ MergedLBEF::MergedLBEF(ListboxMergable *list) : QPlainTextEdit(list)
 
 MergedLBEF::~MergedLBEF()
 {
+    // The holder may be gone already: the field closes without telling it.
+    clearHandlers();
     if (!m_closed)
         guardEvent([this] { Event_Close(); });
 }
@@ -88,6 +90,34 @@ void MergedLBEF::setText(const QString &text)
 {
     setPlainText(text);
 }
+
+int MergedLBEF::SelStart() const { return textCursor().selectionStart(); }
+
+void MergedLBEF::setSelStart(int start)
+{
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(qBound(0, start, int(toPlainText().size())));
+    setTextCursor(cursor);
+}
+
+int MergedLBEF::SelLength() const { return textCursor().selectionEnd() - textCursor().selectionStart(); }
+
+void MergedLBEF::setSelLength(int length)
+{
+    QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    cursor.setPosition(start);
+    cursor.setPosition(qBound(start, start + length, int(toPlainText().size())), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+QString MergedLBEF::SelText() const
+{
+    // A line end selected inside the text reads as a line end, not U+2029.
+    return textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
+void MergedLBEF::setSelText(const QString &text) { insertPlainText(text); }
 
 void MergedLBEF::setAlignmentCode(int32_t code)
 {
@@ -161,9 +191,12 @@ void MergedLBEF::Open()
 
 void MergedLBEF::Event_Open()
 {
-    if (OpenEvent)
-        OpenEvent();
+    if (handlers.Open)
+        handlers.Open();
     LB = qobject_cast<ListboxMergable *>(parentWidget());
+    // The field closes with its window, as its list does.
+    if (QWidget *w = window(); w && w != this)
+        w->installEventFilter(this);
     P()->RegisterEF(this);
     setVisible(false);
     setEnabled(false);
@@ -174,13 +207,13 @@ void MergedLBEF::Event_Close()
     m_closed = true;
     OriginalText.clear();
     LB = nullptr;
-    if (CloseEvent)
-        CloseEvent();
+    if (handlers.Close)
+        handlers.Close();
 }
 
 void MergedLBEF::Event_TextChange()
 {
-    if (TextChange && TextChange())
+    if (handlers.TextChange && handlers.TextChange())
         return;
     if (LB)
         P()->EFEvent(EventType::TextChange, this);
@@ -188,7 +221,7 @@ void MergedLBEF::Event_TextChange()
 
 bool MergedLBEF::Event_KeyDown(const QString &key, bool optionKey)
 {
-    if (KeyDown && KeyDown(key))
+    if (handlers.KeyDown && handlers.KeyDown(key))
         return true;
     const ushort code = key.isEmpty() ? 0 : key.at(0).unicode();
     if (code != KeyCode::Escape) {
@@ -218,8 +251,8 @@ void MergedLBEF::Event_LostFocus()
     if (m_committing)
         return;
     const QScopedValueRollback committing(m_committing, true);
-    if (LostFocus)
-        LostFocus();
+    if (handlers.LostFocus)
+        handlers.LostFocus();
     setEnabled(false);
     setVisible(false);
     move(-30000, y());
@@ -229,7 +262,7 @@ void MergedLBEF::Event_LostFocus()
 
 bool MergedLBEF::Event_ConstructContextualMenu(QMenu *base, int32_t x, int32_t y)
 {
-    if (ConstructContextualMenu && ConstructContextualMenu(base, x, y))
+    if (handlers.ConstructContextualMenu && handlers.ConstructContextualMenu(base, x, y))
         return true;
     aMenuItem = base;
     // The field lives in the list's coordinates, so its own position converts.
@@ -245,11 +278,18 @@ bool MergedLBEF::Event_ConstructContextualMenu(QMenu *base, int32_t x, int32_t y
 
 bool MergedLBEF::Event_ContextualMenuAction(QAction *item)
 {
-    if (ContextualMenuAction && ContextualMenuAction(item))
+    if (handlers.ContextualMenuAction && handlers.ContextualMenuAction(item))
         return true;
     aMenuAction = item;
     const auto clear = qScopeGuard([this] { aMenuAction = nullptr; });
     return P()->EFEvent(EventType::ContextualMenuAction, this);
+}
+
+bool MergedLBEF::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == window() && e->type() == QEvent::Close && !m_closed)
+        guardEvent([this] { Event_Close(); });
+    return QPlainTextEdit::eventFilter(watched, e);
 }
 
 bool MergedLBEF::event(QEvent *e)

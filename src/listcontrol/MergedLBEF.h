@@ -2,6 +2,7 @@
 
 #include "listcontrol/EventType.h"
 #include "listcontrol/MergeableLB.h"
+#include "platform/TextEdit.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -19,7 +20,7 @@ class ListboxMergable;
 // The text field a mergeable grid lays over a merged block (or a plain cell)
 // to edit it in place. It stays a child of its list, so its position is in
 // the list's coordinates; it talks to the list only through MergeableLB.
-class MergedLBEF : public QPlainTextEdit {
+class MergedLBEF : public QPlainTextEdit, public TextEdit {
     Q_OBJECT
 public:
     explicit MergedLBEF(ListboxMergable *list);
@@ -44,13 +45,21 @@ public:
     MergeableLB *P() const;
 
     // Single-line fields end the edit on Return; Option+Return inserts a line end.
-    bool MultiLine() const { return m_multiLine; }
-    void setMultiLine(bool multiLine);
+    bool MultiLine() const override { return m_multiLine; }
+    void setMultiLine(bool multiLine) override;
     bool ScrollBarVertical() const;
     void setScrollBarVertical(bool on);
 
-    QString Text() const { return toPlainText(); }
-    void setText(const QString &text);
+    QWidget *widget() override { return this; }
+    const QWidget *widget() const override { return this; }
+    QString Text() const override { return toPlainText(); }
+    void setText(const QString &text) override;
+    int SelStart() const override;
+    void setSelStart(int start) override;
+    int SelLength() const override;
+    void setSelLength(int length) override;
+    QString SelText() const override;
+    void setSelText(const QString &text) override;
     // Horizontal alignment code: 0 default, 1 left, 2 centre, 3 right.
     void setAlignmentCode(int32_t code);
     void SelectAll() { selectAll(); }
@@ -66,14 +75,21 @@ public:
     // Registers with the list; runs once, also on first polish.
     void Open();
 
-    // Holder's events, offered before the field's own handling (Close last).
-    std::function<bool(QMenu *base, int32_t x, int32_t y)> ConstructContextualMenu;
-    std::function<bool(QAction *item)> ContextualMenuAction;
-    std::function<bool(const QString &key)> KeyDown;
-    std::function<void()> OpenEvent;
-    std::function<bool()> TextChange;
-    std::function<void()> LostFocus;
-    std::function<void()> CloseEvent;
+    // The holder's handlers, offered before the field's own handling (Close
+    // last); True from a Boolean one means handled. The contract is the
+    // lists' (platform/Listbox.h).
+    struct Handlers {
+        std::function<bool(QMenu *base, int32_t x, int32_t y)> ConstructContextualMenu;
+        std::function<bool(QAction *item)> ContextualMenuAction;
+        std::function<bool(const QString &key)> KeyDown;
+        std::function<void()> Open;
+        std::function<bool()> TextChange;
+        std::function<void()> LostFocus;
+        // The field's window closed; never raised from the field's destruction.
+        std::function<void()> Close;
+    };
+    Handlers handlers;
+    void clearHandlers() { handlers = Handlers(); }
 
     // Shows the menu built for a request and answers the chosen item; tests
     // replace it, since a real pop-up would block.
@@ -89,6 +105,7 @@ public:
 
 protected:
     bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;

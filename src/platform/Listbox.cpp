@@ -3,6 +3,7 @@
 #include "core/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/KeyCode.h"
+#include "platform/ListCellEditor.h"
 #include "platform/TextPlacement.h"
 #include "core/ScopedPush.h"
 #include "core/UnhandledException.h"
@@ -58,7 +59,10 @@ void ListColumn::setWidthExpression(const QString &expression)
 
 // --- Listbox: construction and settings -------------------------------------
 
-Listbox::Listbox(QWidget *parent) : QAbstractScrollArea(parent)
+Listbox::Listbox(QWidget *parent) : Listbox(parent, std::make_unique<Handlers>()) {}
+
+Listbox::Listbox(QWidget *parent, std::unique_ptr<Handlers> handlerSet)
+    : QAbstractScrollArea(parent), m_handlerSet(std::move(handlerSet)), handlers(*m_handlerSet)
 {
     setFocusPolicy(Qt::StrongFocus);
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -69,8 +73,7 @@ Listbox::Listbox(QWidget *parent) : QAbstractScrollArea(parent)
     viewport()->setMouseTracking(false);
     m_columns.resize(1);
 
-    m_editor = new QLineEdit(viewport());
-    m_editor->setFrame(false);
+    m_editor = new ListCellEditor(viewport());
     m_editor->hide();
     m_editor->installEventFilter(this);
     connect(m_editor, &QLineEdit::textEdited, this, [this] {
@@ -81,7 +84,27 @@ Listbox::Listbox(QWidget *parent) : QAbstractScrollArea(parent)
     });
 }
 
-Listbox::~Listbox() = default;
+Listbox::~Listbox()
+{
+    // Nothing of the holder runs from here on: the editor's last focus change
+    // and the children's destruction call no handler.
+    clearHandlers();
+    m_editRow = -1;
+}
+
+TextEdit *Listbox::ActiveCell() const { return m_editor; }
+
+void Listbox::setEnableDragReorder(bool on)
+{
+    m_enableDragReorder = on;
+    viewport()->setAcceptDrops(m_acceptText || m_enableDragReorder);
+}
+
+void Listbox::AcceptTextDrop()
+{
+    m_acceptText = true;
+    viewport()->setAcceptDrops(true);
+}
 
 void Listbox::setColumnCount(int count)
 {
@@ -399,6 +422,8 @@ void Listbox::setRowPicture(int row, const QImage &picture)
 
 void Listbox::Sort(int column, bool ascending)
 {
+    // The edit belongs to the row it began on, wherever the sort puts it.
+    CommitEdit();
     std::vector<int> order(m_rows.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
@@ -1162,6 +1187,12 @@ void Listbox::focusInEvent(QFocusEvent *event)
 void Listbox::focusOutEvent(QFocusEvent *event)
 {
     QAbstractScrollArea::focusOutEvent(event);
+    // Another window becoming active (or this one going away) takes no focus
+    // from inside the window: the list keeps it, as its edit field does.
+    if (event->reason() == Qt::ActiveWindowFocusReason) {
+        viewport()->update();
+        return;
+    }
     guardEvent([this] {
         viewport()->update();
         if (QApplication::focusWidget() != m_editor)
@@ -1184,13 +1215,57 @@ void Listbox::contextMenuEvent(QContextMenuEvent *event)
 void Listbox::dragEnterEvent(QDragEnterEvent *event) { answerDragOver(event); }
 void Listbox::dragMoveEvent(QDragMoveEvent *event) { answerDragOver(event); }
 
+namespace {
+
+// A row drag names its list and row, so that a drop back on the list knows it.
+const QString &rowDragFormat()
+{
+    static const QString format = QStringLiteral("application/x-ombix-list-row");
+    return format;
+}
+
+} // namespace
+
+QMimeData *Listbox::dragMimeData(const ListDragItem &item) const
+{
+    auto *mime = new QMimeData;
+    mime->setText(item.text);
+    mime->setImageData(item.picture);
+    if (item.row >= 0)
+        mime->setData(rowDragFormat(), QByteArray::number(quintptr(this)) + ':' + QByteArray::number(item.row));
+    return mime;
+}
+
+int Listbox::ownDraggedRow(const QMimeData *data) const
+{
+    if (!data || !data->hasFormat(rowDragFormat()))
+        return -1;
+    const QList<QByteArray> parts = data->data(rowDragFormat()).split(':');
+    if (parts.size() != 2 || parts[0].toULongLong() != quintptr(this))
+        return -1;
+    bool ok = false;
+    const int row = parts[1].toInt(&ok);
+    return ok && row >= 0 && row < ListCount() ? row : -1;
+}
+
+bool Listbox::acceptsDrag(const QMimeData *data) const
+{
+    if (!data)
+        return false;
+    if (m_enableDragReorder && ownDraggedRow(data) >= 0)
+        return true;
+    return m_acceptText && data->hasText();
+}
+
 void Listbox::answerDragOver(QDragMoveEvent *event)
 {
     bool refuse = true;
-    guardEvent([&] {
-        const QPoint p = toList(event->position().toPoint());
-        refuse = onDragOver(event->mimeData(), p.x(), p.y());
-    });
+    if (acceptsDrag(event->mimeData())) {
+        guardEvent([&] {
+            const QPoint p = toList(event->position().toPoint());
+            refuse = onDragOver(event->mimeData(), p.x(), p.y(), int(event->proposedAction()));
+        });
+    }
     if (refuse)
         event->ignore();
     else
@@ -1199,9 +1274,13 @@ void Listbox::answerDragOver(QDragMoveEvent *event)
 
 void Listbox::dropEvent(QDropEvent *event)
 {
+    if (!acceptsDrag(event->mimeData())) {
+        event->ignore();
+        return;
+    }
     guardEvent([this, event] {
         const QPoint p = toList(event->position().toPoint());
-        onDropObject(event->mimeData(), p.x(), p.y());
+        onDropObject(event->mimeData(), p.x(), p.y(), int(event->proposedAction()));
     });
     event->acceptProposedAction();
 }
@@ -1209,6 +1288,7 @@ void Listbox::dropEvent(QDropEvent *event)
 void Listbox::startDrag(int row)
 {
     ListDragItem item;
+    item.row = row;
     item.text = Cell(row, -1);
     const QRect rect = cellRect(row, 0);
     item.picture = viewport()->grab(QRect(0, toViewport(rect.topLeft()).y(), viewport()->width(), m_rowHeight)).toImage();
@@ -1220,10 +1300,7 @@ void Listbox::startDrag(int row)
         return;
     }
     auto *drag = new QDrag(this);
-    auto *mime = new QMimeData;
-    mime->setText(item.text);
-    mime->setImageData(item.picture);
-    drag->setMimeData(mime);
+    drag->setMimeData(dragMimeData(item));
     drag->setPixmap(QPixmap::fromImage(item.picture));
     drag->setHotSpot(item.hotSpot);
     drag->exec(Qt::CopyAction | Qt::MoveAction);
@@ -1341,7 +1418,8 @@ bool Listbox::eventFilter(QObject *watched, QEvent *event)
                 endEdit(true);
                 consumed = true;
             }
-        } else if (event->type() == QEvent::FocusOut && m_editRow >= 0) {
+        } else if (event->type() == QEvent::FocusOut && m_editRow >= 0
+                   && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason) {
             endEdit(true);
         }
     });
@@ -1371,3 +1449,148 @@ void Listbox::raiseOnce(bool &raised, void (Listbox::*hook)())
     raised = true;
     (this->*hook)();
 }
+
+// --- The hooks' defaults: the holder's handlers ----------------------------------
+
+void Listbox::onOpen()
+{
+    if (handlers.Open)
+        handlers.Open();
+}
+
+void Listbox::onClose()
+{
+    if (handlers.Close)
+        handlers.Close();
+}
+
+bool Listbox::onCellClick(int row, int column, int x, int y)
+{
+    return handlers.CellClick && handlers.CellClick(row, column, x, y);
+}
+
+bool Listbox::onCellKeyDown(int row, int column, const QString &key)
+{
+    return handlers.CellKeyDown && handlers.CellKeyDown(row, column, key);
+}
+
+void Listbox::onCellGotFocus(int row, int column)
+{
+    if (handlers.CellGotFocus)
+        handlers.CellGotFocus(row, column);
+}
+
+void Listbox::onCellLostFocus(int row, int column)
+{
+    if (handlers.CellLostFocus)
+        handlers.CellLostFocus(row, column);
+}
+
+void Listbox::onCellAction(int row, int column)
+{
+    if (handlers.CellAction)
+        handlers.CellAction(row, column);
+}
+
+void Listbox::onCellTextChange(int row, int column)
+{
+    if (handlers.CellTextChange)
+        handlers.CellTextChange(row, column);
+}
+
+bool Listbox::onKeyDown(const QString &key) { return handlers.KeyDown && handlers.KeyDown(key); }
+
+void Listbox::onChange()
+{
+    if (handlers.Change)
+        handlers.Change();
+}
+
+void Listbox::onExpandRow(int row)
+{
+    if (handlers.ExpandRow)
+        handlers.ExpandRow(row);
+}
+
+void Listbox::onCollapseRow(int row)
+{
+    if (handlers.CollapseRow)
+        handlers.CollapseRow(row);
+}
+
+bool Listbox::onCompareRows(int row1, int row2, int column, int &result)
+{
+    return handlers.CompareRows && handlers.CompareRows(row1, column, row2, column, 0, column, result);
+}
+
+bool Listbox::onConstructContextualMenu(QMenu *base, int x, int y)
+{
+    return handlers.ConstructContextualMenu && handlers.ConstructContextualMenu(base, x, y);
+}
+
+bool Listbox::onContextualMenuAction(QAction *item)
+{
+    return handlers.ContextualMenuAction && handlers.ContextualMenuAction(item);
+}
+
+void Listbox::onDoubleClick()
+{
+    if (handlers.DoubleClick)
+        handlers.DoubleClick();
+}
+
+void Listbox::onGotFocus()
+{
+    if (handlers.GotFocus)
+        handlers.GotFocus();
+}
+
+void Listbox::onLostFocus()
+{
+    if (handlers.LostFocus)
+        handlers.LostFocus();
+}
+
+bool Listbox::onMouseDown(int x, int y) { return handlers.MouseDown && handlers.MouseDown(x, y); }
+
+void Listbox::onMouseDrag(int x, int y)
+{
+    if (handlers.MouseDrag)
+        handlers.MouseDrag(x, y);
+}
+
+void Listbox::onMouseUp(int x, int y)
+{
+    if (handlers.MouseUp)
+        handlers.MouseUp(x, y);
+}
+
+bool Listbox::onDragRow(ListDragItem &item, int row) { return handlers.DragRow && handlers.DragRow(item, row); }
+
+bool Listbox::onDragOver(const QMimeData *data, int x, int y, int action)
+{
+    return handlers.DragOver && handlers.DragOver(x, y, data, action);
+}
+
+void Listbox::onDropObject(const QMimeData *data, int x, int y, int action)
+{
+    if (handlers.DropObject) {
+        handlers.DropObject(data, x, y, action);
+        return;
+    }
+    // Without a holder's drop a row of this list moves to the row dropped on.
+    const int from = m_enableDragReorder ? ownDraggedRow(data) : -1;
+    if (from < 0)
+        return;
+    int to = RowFromXY(x, y);
+    if (to < 0)
+        to = ListCount() - 1;
+    if (to == from)
+        return;
+    RowData moved = std::move(m_rows[size_t(from)]);
+    m_rows.erase(m_rows.begin() + from);
+    m_rows.insert(m_rows.begin() + to, std::move(moved));
+    viewport()->update();
+}
+
+bool Listbox::onHeaderPressed(int column) { return handlers.HeaderPressed && handlers.HeaderPressed(column); }

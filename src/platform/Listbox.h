@@ -3,18 +3,20 @@
 #include "core/ListTag.h"
 #include "platform/CellCodes.h"
 #include "platform/FontAttributes.h"
+#include "platform/TextEdit.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class Graphics;
 class Listbox;
 class QAction;
-class QLineEdit;
+class ListCellEditor;
 class QMenu;
 class QMimeData;
 
@@ -45,6 +47,7 @@ private:
 // What a row drag carries: the rows' text and a picture shown under the
 // pointer.
 struct ListDragItem {
+    int row = -1; // the row dragged
     QString text;
     QImage picture;
     QPoint hotSpot;
@@ -65,20 +68,102 @@ struct ListDragItem {
 // Codes of cell type, alignment, border and check state: CellCodes.h (the
 // grid-line settings take the border codes).
 //
-// Events are protected virtual on...() hooks. Hooks answering bool answer
-// True for "handled": the list then skips its own handling. The hooks that
-// answer nothing also emit the signals below for a holder of a plain list.
+// Events. One contract serves every list, edit field and pop-up of the
+// program (Listbox, ListboxClass, ListboxMergable, MergedLBEF, PopupMenu):
+//  - The holder (the window or object that owns the control) hears it through
+//    one handler set, `handlers`: a struct of std::function members, one per
+//    event, named after the event. Each class that raises more events extends
+//    its base's set (ListboxMergable::Handlers derives from
+//    ListboxClass::Handlers, which derives from Listbox::Handlers). A control
+//    keeps exactly one set, of its own class, and each class's `handlers` is
+//    a reference to that set: no set hides another, and a handler set through
+//    a Listbox& or a ListboxClass& on a grid is the one the grid calls. Each event is declared once along the chain; a class
+//    that handles an event of its base does its own work and raises the same
+//    member to the holder (with block anchors, in a grid).
+//  - A missing handler counts as not handled: False, 0 or a null object, and
+//    the control does its own work. True from a Boolean event means handled:
+//    the control skips its own handling (DragOver: True refuses the drop).
+//  - Subclasses hear the events through protected virtual hooks, on...() in
+//    this platform list and Event_...() in the classes built on it and in the
+//    edit field. The default hook raises the holder's handler; an override
+//    takes the event over and raises the handler itself where the holder
+//    should hear it. There are no Qt signals for events.
+//  - No handler runs while a control, its edit field or its holder is being
+//    destroyed: each destructor empties its handler set first thing; the
+//    window losing activation (as it does when it goes away) ends no edit and
+//    raises no LostFocus; and a holder whose handlers reach into itself calls
+//    clearHandlers() on its controls first thing in its own destructor.
+//  - No exception leaves a Qt event handler, signal or timer: each runs its
+//    body through guardEvent(), which hands what escapes to the one reporter
+//    (reportUnhandledException()), queued, once.
 // In a paint hook (g) is a Graphics covering exactly the cell.
 //
 // Geometry is in the list's own coordinates: (0, 0) is the list's top-left
 // corner; a Border is one pixel wide; the heading, when shown, lies above
-// the rows. Exceptions never leave the list's event handlers: they are
-// reported through reportUnhandledException().
+// the rows.
 class Listbox : public QAbstractScrollArea, public FontAttributes {
     Q_OBJECT
 public:
+    struct Handlers;
+
+private:
+    // The one handler set, of the list's own class; `handlers` names it.
+    std::unique_ptr<Handlers> m_handlerSet;
+
+public:
     explicit Listbox(QWidget *parent = nullptr);
     ~Listbox() override;
+
+    // The holder's handlers of the platform list's events.
+    struct Handlers {
+        Handlers() = default;
+        Handlers(const Handlers &) = default;
+        Handlers &operator=(const Handlers &) = default;
+        virtual ~Handlers() = default;
+        // Empties the whole set, whatever class it is.
+        virtual void clear() { *this = Handlers(); }
+
+        std::function<void()> Open;
+        std::function<void()> Close;
+        std::function<void()> Change;
+        std::function<void()> DoubleClick;
+        std::function<void()> GotFocus;
+        std::function<void()> LostFocus;
+        // (x, y) relative to the cell.
+        std::function<bool(int row, int column, int x, int y)> CellClick;
+        std::function<bool(const QString &key)> KeyDown;
+        std::function<bool(int row, int column, const QString &key)> CellKeyDown;
+        std::function<void(int row, int column)> CellGotFocus;
+        std::function<void(int row, int column)> CellLostFocus;
+        std::function<void(int row, int column)> CellAction;
+        std::function<void(int row, int column)> CellTextChange;
+        std::function<void(int row)> ExpandRow;
+        std::function<void(int row)> CollapseRow;
+        // Compares the rows of a sort by column: result < 0 puts row1 first.
+        // A plain list passes its sort column as both cell columns and flags
+        // 0; a grid passes block anchors and flags (1 the cell of row1 lies in
+        // a block, 2 that of row2).
+        std::function<bool(int row1, int column1, int row2, int column2, int flags, int column, int &result)>
+            CompareRows;
+        std::function<bool(QMenu *base, int x, int y)> ConstructContextualMenu;
+        std::function<bool(QAction *item)> ContextualMenuAction;
+        // The mouse: (x, y) in the list's coordinates. Drag and up follow only
+        // a press that MouseDown answered True; MouseDrag True means handled.
+        std::function<bool(int x, int y)> MouseDown;
+        std::function<bool(int x, int y)> MouseDrag;
+        std::function<void(int x, int y)> MouseUp;
+        std::function<bool(int column)> HeaderPressed;
+        // A row drag begins: True lets it go with the item as filled in.
+        std::function<bool(ListDragItem &item, int row)> DragRow;
+        // A drag the list accepts moves over it: True refuses the drop.
+        std::function<bool(int x, int y, const QMimeData *item, int action)> DragOver;
+        std::function<void(const QMimeData *item, int x, int y, int action)> DropObject;
+    };
+    // The holder's handlers. A subclass's `handlers` names this same object as
+    // its own larger set.
+    Handlers &handlers;
+    // Empties the handler set: a holder calls it first thing in its destructor.
+    void clearHandlers() { handlers.clear(); }
 
     // --- Settings -----------------------------------------------------------
     int ColumnCount() const { return int(m_columns.size()); }
@@ -121,6 +206,13 @@ public:
     void setHierarchical(bool on) { m_hierarchical = on; }
     bool EnableDrag() const { return m_enableDrag; }
     void setEnableDrag(bool on) { m_enableDrag = on; }
+    // Rows dragged from this list may be dropped back on it: the holder's
+    // DropObject hears the drop, and without one the list moves the row.
+    bool EnableDragReorder() const { return m_enableDragReorder; }
+    void setEnableDragReorder(bool on);
+    // From now on the list accepts any drag that carries text: DragOver hears
+    // it move and DropObject its drop.
+    void AcceptTextDrop();
 
     // The list's font (TextFont, TextSize, Bold, Italic, Underline, from
     // FontAttributes); cells add their own bold, italic and underline.
@@ -150,7 +242,8 @@ public:
     QImage RowPicture(int row) const;
     void setRowPicture(int row, const QImage &picture);
 
-    // Sorts the rows by the text of a column (or by onCompareRows).
+    // Sorts the rows by the text of a column (or by onCompareRows). An open
+    // edit is committed first, to the row where it began.
     void Sort(int column, bool ascending = true);
 
     // --- Cells --------------------------------------------------------------
@@ -210,10 +303,11 @@ public:
     // or leaving the field ends the edit and stores the text; Esc restores it.
     virtual void EditCell(int row, int column);
     // The list's cell editor; always there, visible only while editing.
-    QLineEdit *ActiveCell() const { return m_editor; }
+    TextEdit *ActiveCell() const;
     bool isEditing() const { return m_editRow >= 0; }
-    // Ends an open edit, storing its text in the cell where it began.
-    void CommitEdit();
+    // Ends an open edit, storing its text in the cell where it began; a grid
+    // also ends the edit of its edit field.
+    virtual void CommitEdit();
 
     // Raises onOpen once; the first show calls it.
     void raiseOpen();
@@ -223,15 +317,9 @@ public:
     // Drag start seam: when set, a row drag calls it instead of running a
     // QDrag (which does nothing without a window system).
     std::function<void(const ListDragItem &)> dragStarter;
-
-signals:
-    void changed();
-    void doubleClicked();
-    void gotFocus();
-    void lostFocus();
-    void cellAction(int row, int column);
-    void cellTextChanged(int row, int column);
-    void dropped(const QMimeData *data, int x, int y);
+    // What a drag of the item carries (a new object, for the drag to own):
+    // its text, its picture, and which row of this list it is.
+    QMimeData *dragMimeData(const ListDragItem &item) const;
 
 protected:
     // The alignment and offset a cell's text is drawn with: the cell's own
@@ -239,40 +327,45 @@ protected:
     int effectiveCellAlignment(int row, int column) const;
     int effectiveCellAlignmentOffset(int row, int column) const;
 
-    virtual void onOpen() {}
-    virtual void onClose() {}
+    // A subclass that keeps a larger handler set hands it over here; the list
+    // keeps that one set all its life.
+    Listbox(QWidget *parent, std::unique_ptr<Handlers> handlerSet);
+
+    // The hooks: each default raises the holder's handler of that name.
+    virtual void onOpen();
+    virtual void onClose();
     virtual bool onCellBackgroundPaint(Graphics &, int, int) { return false; }
     // (x, y): where the list would draw the text, baseline y.
     virtual bool onCellTextPaint(Graphics &, int, int, int, int) { return false; }
     // (x, y) relative to the cell.
-    virtual bool onCellClick(int, int, int, int) { return false; }
-    virtual bool onCellKeyDown(int, int, const QString &) { return false; }
-    virtual void onCellGotFocus(int, int) {}
-    virtual void onCellLostFocus(int, int) {}
-    virtual void onCellAction(int row, int column) { emit cellAction(row, column); }
-    virtual void onCellTextChange(int row, int column) { emit cellTextChanged(row, column); }
-    virtual bool onKeyDown(const QString &) { return false; }
-    virtual void onChange() { emit changed(); }
-    virtual void onExpandRow(int) {}
-    virtual void onCollapseRow(int) {}
-    virtual bool onCompareRows(int, int, int, int &) { return false; }
-    virtual bool onConstructContextualMenu(QMenu *, int, int) { return false; }
-    virtual bool onContextualMenuAction(QAction *) { return false; }
-    virtual void onDoubleClick() { emit doubleClicked(); }
-    virtual void onGotFocus() { emit gotFocus(); }
-    virtual void onLostFocus() { emit lostFocus(); }
+    virtual bool onCellClick(int row, int column, int x, int y);
+    virtual bool onCellKeyDown(int row, int column, const QString &key);
+    virtual void onCellGotFocus(int row, int column);
+    virtual void onCellLostFocus(int row, int column);
+    virtual void onCellAction(int row, int column);
+    virtual void onCellTextChange(int row, int column);
+    virtual bool onKeyDown(const QString &key);
+    virtual void onChange();
+    virtual void onExpandRow(int row);
+    virtual void onCollapseRow(int row);
+    virtual bool onCompareRows(int row1, int row2, int column, int &result);
+    virtual bool onConstructContextualMenu(QMenu *base, int x, int y);
+    virtual bool onContextualMenuAction(QAction *item);
+    virtual void onDoubleClick();
+    virtual void onGotFocus();
+    virtual void onLostFocus();
     // The mouse: (x, y) in the list's coordinates. Drag and up follow only a
     // press that the down hook answered True.
-    virtual bool onMouseDown(int, int) { return false; }
-    virtual void onMouseDrag(int, int) {}
-    virtual void onMouseUp(int, int) {}
+    virtual bool onMouseDown(int x, int y);
+    virtual void onMouseDrag(int x, int y);
+    virtual void onMouseUp(int x, int y);
     virtual bool onMouseWheel(int, int, int, int) { return false; }
     // A drag of a row begins; True lets it go with the item as filled in.
-    virtual bool onDragRow(ListDragItem &, int) { return false; }
-    // Something is dragged over the list; True refuses it.
-    virtual bool onDragOver(const QMimeData *, int, int) { return true; }
-    virtual void onDropObject(const QMimeData *data, int x, int y) { emit dropped(data, x, y); }
-    virtual bool onHeaderPressed(int) { return false; }
+    virtual bool onDragRow(ListDragItem &item, int row);
+    // A drag the list accepts is over it; True refuses it.
+    virtual bool onDragOver(const QMimeData *data, int x, int y, int action);
+    virtual void onDropObject(const QMimeData *data, int x, int y, int action);
+    virtual bool onHeaderPressed(int column);
 
     // Whether the space bar is held, as far as the list's key events tell.
     bool SpaceBarDown() const { return m_spaceDown; }
@@ -390,6 +483,10 @@ private:
     void endEdit(bool keepText);
     void startDrag(int row);
     void answerDragOver(QDragMoveEvent *event);
+    // Whether a drag carries what the list takes: text after AcceptTextDrop,
+    // or one of its own rows while EnableDragReorder is on.
+    bool acceptsDrag(const QMimeData *data) const;
+    int ownDraggedRow(const QMimeData *data) const; // -1: not a row of this list
     void raiseOnce(bool &raised, void (Listbox::*hook)());
 
     std::vector<RowData> m_rows;
@@ -408,11 +505,13 @@ private:
     int m_selectionType = 0;
     bool m_hierarchical = false;
     bool m_enableDrag = false;
+    bool m_enableDragReorder = false;
+    bool m_acceptText = false;
 
     int m_scrollRow = 0;
     int m_scrollX = 0;
 
-    QLineEdit *m_editor = nullptr;
+    ListCellEditor *m_editor = nullptr;
     int m_editRow = -1;
     int m_editColumn = -1;
     QString m_editOriginal;

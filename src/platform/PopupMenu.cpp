@@ -1,7 +1,8 @@
 #include "PopupMenu.h"
 
-#include "core/ExceptionGuard.h"
+#include "core/UnhandledException.h"
 
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 PopupMenu::PopupMenu(QWidget *parent)
@@ -10,9 +11,10 @@ PopupMenu::PopupMenu(QWidget *parent)
     connect(this, &QComboBox::currentIndexChanged, this, &PopupMenu::selectionChanged);
 }
 
-void PopupMenu::setChangeHandler(ChangeHandler handler)
+PopupMenu::~PopupMenu()
 {
-    m_changeHandler = std::move(handler);
+    // The box's own teardown may change its selection: the holder hears none.
+    clearHandlers();
 }
 
 void PopupMenu::setListIndex(int index)
@@ -61,12 +63,11 @@ void PopupMenu::setRowTag(int row, const QVariant &tag)
 
 void PopupMenu::selectionChanged()
 {
-    if (m_handlerRunning || !m_changeHandler)
+    if (m_handlerRunning || !handlers.Change)
         return;
-    m_handlerRunning = true;
+    const QScopedValueRollback running(m_handlerRunning, true);
     // A copy, so that a handler may install another one while it runs. It
     // runs inside Qt's signal delivery: nothing may escape it.
-    const ChangeHandler handler = m_changeHandler;
-    ExceptionGuard::run(handler);
-    m_handlerRunning = false;
+    const std::function<void()> handler = handlers.Change;
+    guardEvent(handler);
 }

@@ -9,18 +9,22 @@
 // filling never selects a row and never runs the change handler; the change
 // handler runs whenever the selected row changes, by the user or by code,
 // and has finished when setListIndex() returns; indexes out of range are
-// ignored. ListIndex -1 means no selection.
+// ignored. ListIndex -1 means no selection. The holder hears it through
+// handlers, as it hears the lists (platform/Listbox.h).
 class PopupMenu : public QComboBox {
     Q_OBJECT
 public:
-    using ChangeHandler = std::function<void()>;
-
     explicit PopupMenu(QWidget *parent = nullptr);
+    ~PopupMenu() override;
 
-    // Runs after every change of the selected row. A selection made from
-    // inside the handler (a refill that restores it, say) does not run it
-    // again.
-    void setChangeHandler(ChangeHandler handler);
+    struct Handlers {
+        // Runs after every change of the selected row. A selection made from
+        // inside the handler (a refill that restores it, say) does not run it
+        // again.
+        std::function<void()> Change;
+    };
+    Handlers handlers;
+    void clearHandlers() { handlers = Handlers(); }
 
     int ListIndex() const { return currentIndex(); }
     // Selects a row, or none with -1; any other index out of range is ignored.
@@ -44,6 +48,5 @@ private:
     bool isRow(int row) const { return row >= 0 && row < count(); }
     void selectionChanged();
 
-    ChangeHandler m_changeHandler;
     bool m_handlerRunning = false;
 };

@@ -89,7 +89,7 @@ private slots:
     {
         TestList list;
         list.AddRow({QStringLiteral("x")});
-        list.handlers.CellBackgroundPaint = [](Graphics &g, int, int) {
+        list.handlers.CellBackgroundPaint = [](Graphics &g, int, int, bool) {
             g.setForeColor(QColor(255, 0, 0));
             g.FillRect(0, 0, g.Width(), g.Height());
             return true;
@@ -107,7 +107,7 @@ private slots:
         TestList list;
         list.AddRow({QStringLiteral("x")});
         QColor offered;
-        list.handlers.CellBackgroundPaint = [&](Graphics &g, int, int) {
+        list.handlers.CellBackgroundPaint = [&](Graphics &g, int, int, bool) {
             offered = g.ForeColor();
             g.setForeColor(QColor(1, 2, 3));
             return false;
@@ -172,7 +172,7 @@ private slots:
         list.AddRow({QStringLiteral("text"), QString()});
         RecordingGraphics exact(60, 24); // two lines high exactly: one line
         int spacing = -5;
-        list.handlers.CellTextPaint = [&](Graphics &, int, int, int, int, int &, int &, int &ls) {
+        list.handlers.CellTextPaint = [&](Graphics &, int, int, int, int, bool, int &, int &, int &ls) {
             spacing = ls;
             return false;
         };
@@ -181,7 +181,7 @@ private slots:
         QVERIFY(list.paintText(exact, 0, 1, 4, 13)); // empty cell: handled, nothing drawn
         QVERIFY(exact.texts.isEmpty());
 
-        list.handlers.CellTextPaint = [&](Graphics &, int, int, int, int, int &, int &, int &ls) {
+        list.handlers.CellTextPaint = [&](Graphics &, int, int, int, int, bool, int &, int &, int &ls) {
             ls = 2;
             return false;
         };
@@ -209,7 +209,7 @@ private slots:
         list.setCellAlignment(-1, 0, 4);
         list.setCellAlignmentOffset(-1, 0, -20);
         list.TmpBkgColor = QColor(0xE0, 0xE0, 0xE0);
-        list.handlers.CellTextPaint = [](Graphics &, int, int, int, int, int &va, int &, int &) {
+        list.handlers.CellTextPaint = [](Graphics &, int, int, int, int, bool, int &va, int &, int &) {
             va = 1;
             return false;
         };
@@ -239,7 +239,7 @@ private slots:
         list.setColumnCount(2);
         list.AddRow({QStringLiteral("abc"), QStringLiteral("abcdefghijklmnopqrstuvwxyz")});
         list.setCellAlignment(0, -1, 3);
-        list.handlers.CellTextPaint = [](Graphics &, int, int, int, int, int &va, int &, int &) {
+        list.handlers.CellTextPaint = [](Graphics &, int, int, int, int, bool, int &va, int &, int &) {
             va = 1;
             return false;
         };
@@ -256,7 +256,7 @@ private slots:
     {
         TestList list;
         list.AddRow({QStringLiteral("abc")});
-        list.handlers.CellTextPaint = [](Graphics &, int, int, int, int, int &va, int &, int &) {
+        list.handlers.CellTextPaint = [](Graphics &, int, int, int, int, bool, int &va, int &, int &) {
             va = 7;
             return false;
         };
@@ -317,7 +317,7 @@ private slots:
         list.AddRow({QStringLiteral("WWW"), QString()});
         list.AddRow({QString(), QString()});
         list.setSelected(1, true);
-        list.handlers.CellBackgroundPaint = [](Graphics &g, int row, int column) {
+        list.handlers.CellBackgroundPaint = [](Graphics &g, int row, int column, bool) {
             if (row == 0 && column == 1) {
                 g.setForeColor(QColor(255, 0, 0));
                 g.FillRect(0, 0, g.Width(), g.Height());

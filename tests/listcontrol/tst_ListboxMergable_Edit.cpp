@@ -214,7 +214,7 @@ private slots:
         s.grid.EditCell(0, 2);
         QWidget *editor = s.field;
         if (listEditor) {
-            auto *line = qobject_cast<QLineEdit *>(static_cast<QWidget *>(s.grid.Listbox::ActiveCell()));
+            auto *line = qobject_cast<QLineEdit *>(s.grid.Listbox::ActiveCell()->widget());
             QVERIFY(line && line->isVisible());
             line->deselect();
             line->setReadOnly(true); // no text cursor in the picture
@@ -334,7 +334,7 @@ private slots:
         QVERIFY(s.fieldShown());
         QCOMPARE(keys, QStringList{QStringLiteral("0,0:13")});
         // The field's own handler sees keys first and can take them.
-        s.field->KeyDown = [](const QString &key) { return key == QStringLiteral("\x1b"); };
+        s.field->handlers.KeyDown = [](const QString &key) { return key == QStringLiteral("\x1b"); };
         QTest::keyClicks(s.field, QStringLiteral("q"));
         QTest::keyClick(s.field, Qt::Key_Escape);
         QVERIFY(s.fieldShown());
@@ -365,7 +365,7 @@ private slots:
         QVERIFY(s.ready());
         s.grid.MergeCells(0, 1, 1, 2);
         s.grid.EditCell(edit[0], edit[1]);
-        auto *editor = s.grid.ActiveCell();
+        auto *editor = s.grid.ActiveCell()->widget();
         if (auto *f = qobject_cast<MergedLBEF *>(editor))
             f->setText(QStringLiteral("typed"));
         else
@@ -422,8 +422,8 @@ private slots:
         QVERIFY(s.ready());
         s.grid.EditCell(1, 2);
         QCOMPARE(s.grid.EditingState(), EditStatus::ListEditor);
-        QVERIFY(qobject_cast<QLineEdit *>(s.grid.ActiveCell()));
-        QVERIFY(s.grid.ActiveCell()->isVisibleTo(&s.grid));
+        QVERIFY(qobject_cast<QLineEdit *>(s.grid.ActiveCell()->widget()));
+        QVERIFY(s.grid.ActiveCell()->widget()->isVisibleTo(&s.grid));
         s.grid.CommitEdit();
         QCOMPARE(s.grid.EditingState(), EditStatus::NotEditing);
 

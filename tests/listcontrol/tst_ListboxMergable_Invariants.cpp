@@ -345,9 +345,9 @@ private slots:
                     edited = g.block(r, c);
                     typed = QStringLiteral("e%1").arg(step);
                     g.EditCell(r, c);
-                    if (auto *f = qobject_cast<MergedLBEF *>(g.ActiveCell()))
+                    if (auto *f = qobject_cast<MergedLBEF *>(g.ActiveCell()->widget()))
                         f->setText(typed);
-                    else if (auto *e = qobject_cast<QLineEdit *>(g.ActiveCell()))
+                    else if (auto *e = qobject_cast<QLineEdit *>(g.ActiveCell()->widget()))
                         e->setText(typed);
                     break;
                 }

@@ -362,7 +362,7 @@ private slots:
 
         // A plain label is edited in the list's own editor, inside the cell's grid lines too.
         grid.EditCell(0, 45);
-        QWidget *editor = grid.ActiveCell();
+        QWidget *editor = grid.ActiveCell()->widget();
         QVERIFY(editor && editor != field && editor->isVisibleTo(&grid));
         QCOMPARE(QRect(editor->mapTo(&grid, QPoint(0, 0)), editor->size()), grid.cellRect(0, 45).adjusted(0, 0, -1, -1));
         grid.CommitEdit();

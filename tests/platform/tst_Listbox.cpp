@@ -5,6 +5,7 @@
 #include "support/ScopedReporter.h"
 
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSet>
 #include <QTest>
 
@@ -64,6 +65,19 @@ void makeBare(Listbox &list, int width, int height)
     list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list.resize(width, height);
+}
+
+// Drags a mime item over the list's rows and drops it at (x, y): whether the
+// list took the drop.
+bool dragAndDrop(Listbox &list, const QMimeData &mime, QPoint at)
+{
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &drop);
+    return drop.isAccepted();
 }
 
 } // namespace
@@ -278,11 +292,11 @@ private slots:
         list.show();
         QVERIFY(QTest::qWaitForWindowActive(&list));
         list.EditCell(0, 1);
-        QVERIFY(list.ActiveCell()->isVisible());
-        QCOMPARE(list.ActiveCell()->text(), QStringLiteral("old"));
-        QTest::keyClicks(list.ActiveCell(), QStringLiteral("ne#w"));
-        QTest::keyClick(list.ActiveCell(), Qt::Key_Return);
-        QVERIFY(!list.ActiveCell()->isVisible());
+        QVERIFY(list.ActiveCell()->widget()->isVisible());
+        QCOMPARE(list.ActiveCell()->Text(), QStringLiteral("old"));
+        QTest::keyClicks(list.ActiveCell()->widget(), QStringLiteral("ne#w"));
+        QTest::keyClick(list.ActiveCell()->widget(), Qt::Key_Return);
+        QVERIFY(!list.ActiveCell()->widget()->isVisible());
         QCOMPARE(list.Cell(0, 1), QStringLiteral("new"));
         QCOMPARE(list.events, QStringList({"got 0,1", "action 0,1 new", "lost 0,1"}));
     }
@@ -295,8 +309,8 @@ private slots:
         list.show();
         QVERIFY(QTest::qWaitForWindowActive(&list));
         list.EditCell(0, 0);
-        QTest::keyClicks(list.ActiveCell(), QStringLiteral("zzz"));
-        QTest::keyClick(list.ActiveCell(), Qt::Key_Escape);
+        QTest::keyClicks(list.ActiveCell()->widget(), QStringLiteral("zzz"));
+        QTest::keyClick(list.ActiveCell()->widget(), Qt::Key_Escape);
         QCOMPARE(list.Cell(0, 0), QStringLiteral("keep"));
         QVERIFY(!list.isEditing());
     }
@@ -442,6 +456,105 @@ private slots:
         QApplication::sendEvent(list.viewport(), &move);
         QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, QPoint(60, 8));
         QCOMPARE(carried, QStringList({"L\tR"}));
+    }
+
+    // A holder hears a row drag start, text dragged over and dropped, once the
+    // list accepts text.
+    void aHolderHearsDragsOfText_data()
+    {
+        QTest::addColumn<bool>("acceptsText");
+        QTest::addColumn<bool>("refuses");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("text not accepted") << false << false << QStringList();
+        QTest::newRow("accepted") << true << false << QStringList({"over 30,25 label", "drop label 30,25"});
+        QTest::newRow("refused by DragOver") << true << true << QStringList({"over 30,25 label"});
+    }
+    void aHolderHearsDragsOfText()
+    {
+        QFETCH(bool, acceptsText);
+        QFETCH(bool, refuses);
+        QFETCH(QStringList, heard);
+        Listbox list;
+        makeBare(list, 100, 60);
+        list.AddRow({QStringLiteral("a")});
+        list.AddRow({QStringLiteral("b")});
+        QStringList seen;
+        list.handlers.DragOver = [&](int x, int y, const QMimeData *item, int) {
+            seen << QStringLiteral("over %1,%2 %3").arg(x).arg(y).arg(item->text());
+            return refuses;
+        };
+        list.handlers.DropObject = [&](const QMimeData *item, int x, int y, int) {
+            seen << QStringLiteral("drop %1 %2,%3").arg(item->text()).arg(x).arg(y);
+        };
+        if (acceptsText)
+            list.AcceptTextDrop();
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QMimeData mime;
+        mime.setText(QStringLiteral("label"));
+        QCOMPARE(dragAndDrop(list, mime, QPoint(30, 25)), acceptsText && !refuses);
+        QCOMPARE(seen, heard);
+    }
+
+    void theHolderStartsARowDrag()
+    {
+        Listbox list;
+        makeBare(list, 100, 60);
+        list.setEnableDrag(true);
+        list.AddRow({QStringLiteral("a")});
+        list.AddRow({QStringLiteral("b")});
+        list.handlers.DragRow = [](ListDragItem &item, int row) {
+            item.text = QStringLiteral("row %1").arg(row);
+            return true;
+        };
+        QStringList carried;
+        list.dragStarter = [&](const ListDragItem &item) { carried << item.text; };
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, QPoint(10, 25));
+        QMouseEvent move(QEvent::MouseMove, QPointF(60, 28), list.viewport()->mapToGlobal(QPointF(60, 28)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list.viewport(), &move);
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, QPoint(60, 28));
+        QCOMPARE(carried, QStringList{QStringLiteral("row 1")});
+    }
+
+    // With reordering on, a row dropped back on its list moves there unless
+    // the holder takes the drop; another list's row is no reorder.
+    void rowsReorderWhenSwitchedOn_data()
+    {
+        QTest::addColumn<bool>("reorder");
+        QTest::addColumn<bool>("holderDrops");
+        QTest::addColumn<bool>("ownRow");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("off") << false << false << true << "a b c";
+        QTest::newRow("on") << true << false << true << "b c a";
+        QTest::newRow("on, holder takes the drop") << true << true << true << "a b c";
+        QTest::newRow("on, another list's row") << true << false << false << "a b c";
+    }
+    void rowsReorderWhenSwitchedOn()
+    {
+        QFETCH(bool, reorder);
+        QFETCH(bool, holderDrops);
+        QFETCH(bool, ownRow);
+        QFETCH(QString, order);
+        Listbox list, other;
+        makeBare(list, 100, 60);
+        for (const char *text : {"a", "b", "c"})
+            list.AddRow({QString::fromLatin1(text)});
+        list.setEnableDragReorder(reorder);
+        int drops = 0;
+        if (holderDrops)
+            list.handlers.DropObject = [&](const QMimeData *, int, int, int) { ++drops; };
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        ListDragItem item;
+        item.row = 0;
+        item.text = QStringLiteral("a");
+        std::unique_ptr<QMimeData> mime((ownRow ? list : other).dragMimeData(item));
+        QCOMPARE(dragAndDrop(list, *mime, QPoint(10, 45)), reorder && ownRow);
+        QCOMPARE(list.Cell(-1, -1).split(QLatin1Char('\n')).join(QLatin1Char(' ')), order);
+        QCOMPARE(drops, holderDrops ? 1 : 0);
     }
 };
 

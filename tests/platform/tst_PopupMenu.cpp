@@ -13,7 +13,7 @@ private slots:
     {
         PopupMenu popup;
         int runs = 0;
-        popup.setChangeHandler([&runs] { ++runs; });
+        popup.handlers.Change = [&runs] { ++runs; };
         popup.AddRow(QStringLiteral("Patchbay 1"), 1);
         popup.AddRow(QStringLiteral("Patchbay 2"), 2);
         QCOMPARE(popup.ListIndex(), -1);
@@ -31,7 +31,7 @@ private slots:
     {
         PopupMenu popup;
         QList<int> seen;
-        popup.setChangeHandler([&] { seen << popup.ListIndex(); });
+        popup.handlers.Change = [&] { seen << popup.ListIndex(); };
         for (const char *size : {"6", "7", "8"})
             popup.AddRow(QString::fromLatin1(size));
 
@@ -55,7 +55,7 @@ private slots:
         QFETCH(int, index);
         PopupMenu popup;
         int runs = 0;
-        popup.setChangeHandler([&runs] { ++runs; });
+        popup.handlers.Change = [&runs] { ++runs; };
         for (const char *name : {"a", "b", "c"})
             popup.AddRow(QString::fromLatin1(name));
         popup.setListIndex(1);
@@ -78,14 +78,14 @@ private slots:
     {
         PopupMenu popup;
         int runs = 0;
-        popup.setChangeHandler([&] {
+        popup.handlers.Change = [&] {
             ++runs;
             const int keep = popup.ListIndex();
             popup.DeleteAllRows();
             for (int i = 0; i < 3; ++i)
                 popup.AddRow(QStringLiteral("Patchbay %1").arg(i + 1));
             popup.setListIndex(keep);
-        });
+        };
         for (int i = 0; i < 3; ++i)
             popup.AddRow(QStringLiteral("Patchbay %1").arg(i + 1));
 
@@ -99,7 +99,7 @@ private slots:
     {
         PopupMenu popup;
         int runs = 0;
-        popup.setChangeHandler([&runs] { ++runs; });
+        popup.handlers.Change = [&runs] { ++runs; };
         popup.AddRow(QStringLiteral("a"));
         popup.AddRow(QStringLiteral("b"));
         popup.setListIndex(0);
@@ -142,10 +142,12 @@ private slots:
                 reported = e.className();
             }
         });
-        popup.setChangeHandler([] { throw OutOfBoundsException(QStringLiteral("row 9")); });
+        popup.handlers.Change = [] { throw OutOfBoundsException(QStringLiteral("row 9")); };
         popup.AddRow(QStringLiteral("a"));
 
         popup.setListIndex(0);
+        QVERIFY(reported.isEmpty()); // not inside the combo box's signal delivery
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(reported, QStringLiteral("OutOfBoundsException"));
         QCOMPARE(popup.ListIndex(), 0);
     }

@@ -2,7 +2,9 @@
 
 #include "core/Exceptions.h"
 #include "platform/Graphics.h"
+#include "platform/KeyCode.h"
 #include "platform/KeyboardState.h"
+#include "platform/TextPlacement.h"
 #include "core/LineEndings.h"
 #include "core/ScopedPush.h"
 
@@ -338,7 +340,7 @@ void ListboxClass::setCellBorderTop(int row, int column, int rows, int columns, 
 
 // --- Records ----------------------------------------------------------------------------------
 
-void ListboxClass::readStyle(ListboxModule::CellStyle &s, int row, int column) const
+void ListboxClass::readStyle(ListboxModule::CellStyle &s, int row, int column, int *state) const
 {
     s.Alignment = CellAlignment(row, column);
     s.AlignmentOffset = CellAlignmentOffset(row, column);
@@ -349,10 +351,12 @@ void ListboxClass::readStyle(ListboxModule::CellStyle &s, int row, int column) c
     s.Borderleft = CellBorderLeft(row, column);
     s.BorderRight = CellBorderRight(row, column);
     s.BorderTop = CellBorderTop(row, column);
+    if (state)
+        *state = CellState(row, column);
     s.Type = CellType(row, column);
 }
 
-void ListboxClass::readStoredStyle(ListboxModule::CellStyle &s, int row, int column) const
+void ListboxClass::readStoredStyle(ListboxModule::CellStyle &s, int row, int column, int *state) const
 {
     s.Alignment = Listbox::CellAlignment(row, column);
     s.AlignmentOffset = Listbox::CellAlignmentOffset(row, column);
@@ -363,10 +367,12 @@ void ListboxClass::readStoredStyle(ListboxModule::CellStyle &s, int row, int col
     s.Borderleft = Listbox::CellBorderLeft(row, column);
     s.BorderRight = Listbox::CellBorderRight(row, column);
     s.BorderTop = Listbox::CellBorderTop(row, column);
+    if (state)
+        *state = Listbox::CellState(row, column);
     s.Type = Listbox::CellType(row, column);
 }
 
-void ListboxClass::writeStoredStyle(int row, int column, const ListboxModule::CellStyle &s)
+void ListboxClass::writeStoredStyle(int row, int column, const ListboxModule::CellStyle &s, const int *state)
 {
     Listbox::setCellAlignment(row, column, s.Alignment);
     Listbox::setCellAlignmentOffset(row, column, s.AlignmentOffset);
@@ -377,6 +383,8 @@ void ListboxClass::writeStoredStyle(int row, int column, const ListboxModule::Ce
     Listbox::setCellBorderLeft(row, column, s.Borderleft);
     Listbox::setCellBorderRight(row, column, s.BorderRight);
     Listbox::setCellBorderTop(row, column, s.BorderTop);
+    if (state)
+        Listbox::setCellState(row, column, *state);
     Listbox::setCellType(row, column, s.Type);
 }
 
@@ -396,8 +404,7 @@ void ListboxClass::setCellStyle(int row, int column, const ListboxModule::CellSt
 ListboxModule::CellDefinition ListboxClass::CellDefinition(int row, int column) const
 {
     ListboxModule::CellDefinition d;
-    readStyle(d, row, column);
-    d.State = CellState(row, column);
+    readStyle(d, row, column, &d.State);
     d.Text = Cell(row, column);
     d.Tag = CellTag(row, column);
     return d;
@@ -427,8 +434,7 @@ void ListboxClass::setCellDefinition(int row, int column, const ListboxModule::C
 ListboxModule::CellDefinition ListboxClass::CellFullDefinition(int row, int column) const
 {
     ListboxModule::CellDefinition d;
-    readStoredStyle(d, row, column);
-    d.State = Listbox::CellState(row, column);
+    readStoredStyle(d, row, column, &d.State);
     d.Text = Listbox::Cell(row, column);
     d.Tag = Listbox::CellTag(row, column);
     return d;
@@ -436,8 +442,7 @@ ListboxModule::CellDefinition ListboxClass::CellFullDefinition(int row, int colu
 
 void ListboxClass::setCellFullDefinition(int row, int column, const ListboxModule::CellDefinition &value)
 {
-    writeStoredStyle(row, column, value);
-    Listbox::setCellState(row, column, value.State);
+    writeStoredStyle(row, column, value, &value.State);
     Listbox::setCell(row, column, value.Text);
     Listbox::setCellTag(row, column, value.Tag);
 }
@@ -635,9 +640,9 @@ bool ListboxClass::HierarchicalKeyDownHandler(const QString &key, int row)
         return false;
     const int code = key.isEmpty() ? 0 : key.at(0).unicode();
     if (KeyboardState::optionKey()) {
-        if (code == 30) {
+        if (code == KeyCode::Up) {
             setExpanded(row, false);
-        } else if (code == 31) {
+        } else if (code == KeyCode::Down) {
             if (!Expanded(row)) {
                 if (KeyboardState::shiftKey())
                     ExpandFully(row);
@@ -652,7 +657,7 @@ bool ListboxClass::HierarchicalKeyDownHandler(const QString &key, int row)
         }
         return true;
     }
-    if (code == 32) {
+    if (code == KeyCode::Space) {
         setExpanded(row, !Expanded(row));
         return true;
     }
@@ -767,7 +772,7 @@ int ListboxClass::TextXOffset(int row, int column) const
             x += 20;
     }
     const int type = CellType(row, column);
-    if (type == 2 || (type == 0 && ColumnType(column) == 2))
+    if (type == CellTypeCode::CheckBox || (type == CellTypeCode::Default && ColumnType(column) == CellTypeCode::CheckBox))
         x += 20;
     return x + 4;
 }
@@ -791,12 +796,12 @@ bool ListboxClass::onCellTextPaint(Graphics &g, int row, int column, int x, int 
     const QString text = Listbox::Cell(row, column);
     if (text.isEmpty())
         return true;
-    const bool plain = VertOffset == 0 && (VertAlign == 0 || VertAlign == 2);
+    const bool plain = VertOffset == 0 && (VertAlign == VertAlign::Centre || VertAlign == VertAlign::Middle);
     const int eol = int(text.indexOf(EndOfLine())) + 1;
     if (eol == 0 && LineSpacing == -1 && plain)
         return false;
     int align = CellAlignment(row, column);
-    if (align == 0)
+    if (align == Align::Default)
         align = ColumnAlignment(column);
     const int ascent = g.TextAscent();
     auto badVertAlign = [&] {
@@ -804,25 +809,16 @@ bool ListboxClass::onCellTextPaint(Graphics &g, int row, int column, int x, int 
             QStringLiteral("ListboxModule.ListboxClass.CellTextPaint: undefined value for VertAlign: %1").arg(VertAlign));
     };
 
-    if (align == 4) {
+    if (align == Align::Decimal) {
         if (plain)
             return false;
         int offset = CellAlignmentOffset(row, column);
         if (offset == 0)
             offset = ColumnAlignmentOffset(column);
-        int top = 0;
-        switch (VertAlign) {
-        case 0:
-        case 2: top = (g.Height() - th) / 2 + VertOffset; break;
-        case 1: top = VertOffset; break;
-        case 3: top = g.Height() - th + VertOffset; break;
-        default: throw badVertAlign();
-        }
-        const int baseline = top < 0 ? ascent : top + ascent;
-        const int p = int(text.indexOf(QLatin1Char('.'))) + 1;
-        const double measured = p > 0 ? g.StringWidth(text.left(p)) : g.StringWidth(text);
-        const int left = int(g.Width() - measured + offset - 1);
-        g.DrawString(text, left, baseline, 0, false);
+        const std::optional<int> baseline = TextPlacement::lineBaseline(VertAlign, g.Height(), th, ascent, VertOffset);
+        if (!baseline)
+            throw badVertAlign();
+        g.DrawString(text, TextPlacement::decimalLeft(g, text, g.Width() - 1 + offset), *baseline, 0, false);
         g.setForeColor(TmpBkgColor);
         g.FillRect(g.Width() - 2, 0, 2, RowHeight());
         return true;
@@ -847,25 +843,20 @@ bool ListboxClass::onCellTextPaint(Graphics &g, int row, int column, int x, int 
     }
     if (plain)
         return false;
-    int baseline = 0;
-    switch (VertAlign) {
-    case 0:
-    case 2: baseline = (g.Height() - th) / 2 + ascent + VertOffset; break;
-    case 1: baseline = ascent + VertOffset; break;
-    case 3: baseline = g.Height() - th + ascent + VertOffset; break;
-    default: throw badVertAlign();
-    }
+    const std::optional<int> baseline = TextPlacement::lineBaseline(VertAlign, g.Height(), th, ascent, VertOffset);
+    if (!baseline)
+        throw badVertAlign();
     int left = 0;
     switch (align) {
-    case 0:
-    case 1: left = x; break;
-    case 2: left = qMax(0, int(g.Width() - g.StringWidth(text) - 4) / 2 + offset); break;
-    case 3: left = qMax(0, int(g.Width() - g.StringWidth(text) - 4 + offset)); break;
+    case Align::Default:
+    case Align::Left: left = x; break;
+    case Align::Centre: left = qMax(0, int(g.Width() - g.StringWidth(text) - 4) / 2 + offset); break;
+    case Align::Right: left = qMax(0, int(g.Width() - g.StringWidth(text) - 4 + offset)); break;
     default:
         throw Error<OutOfBoundsException>(
             QStringLiteral("ListboxModule.ListboxClass.CellTextPaint: undefined value for HorizAlign: %1").arg(align));
     }
-    g.DrawString(text, left, baseline, g.Width() - 4, true);
+    g.DrawString(text, left, *baseline, g.Width() - 4, true);
     return true;
 }
 
@@ -909,20 +900,18 @@ void ListboxClass::PaintText(Graphics &g, QString Text, int Width, int Height, i
         int x = 0;
         int y = 0;
         if (Height <= th) {
-            y = ascent + VertOffset;
+            // No room to align in: the line starts at the top.
+            y = TextPlacement::baseline(VertOffset, ascent);
         } else {
-            switch (VertAlign) {
-            case 0:
-            case 2: y = int((Height - th) / 2.0 + ascent + VertOffset); break;
-            case 1: y = ascent + VertOffset; break;
-            case 3: y = Height - th + ascent + VertOffset; break;
-            default: throw badVertAlign();
-            }
+            const std::optional<int> baseline = TextPlacement::lineBaseline(VertAlign, Height, th, ascent, VertOffset);
+            if (!baseline)
+                throw badVertAlign();
+            y = *baseline;
             switch (HorizAlign) {
-            case 0:
-            case 1: x = HorizOffset; break;
-            case 2: x = (W - tw) / 2 + HorizOffset; break;
-            case 3: x = W - tw + HorizOffset; break;
+            case Align::Default:
+            case Align::Left: x = HorizOffset; break;
+            case Align::Centre: x = (W - tw) / 2 + HorizOffset; break;
+            case Align::Right: x = W - tw + HorizOffset; break;
             default: throw badHorizAlign();
             }
             if (x < 0)
@@ -944,10 +933,10 @@ void ListboxClass::PaintText(Graphics &g, QString Text, int Width, int Height, i
     }
     auto trim = [&](const QString &line) {
         switch (HorizAlign) {
-        case 0:
-        case 1: return leftTrimmed(line);
-        case 2: return line.trimmed();
-        case 3: return rightTrimmed(line);
+        case Align::Default:
+        case Align::Left: return leftTrimmed(line);
+        case Align::Centre: return line.trimmed();
+        case Align::Right: return rightTrimmed(line);
         default: throw badHorizAlign();
         }
     };
@@ -1023,23 +1012,18 @@ void ListboxClass::PaintText(Graphics &g, QString Text, int Width, int Height, i
     // Then place and draw them.
     const int n = int(lines.size());
     const int blockH = n * th + (n - 1) * LineSpacing;
-    int top = 0;
-    switch (VertAlign) {
-    case 0:
-    case 2: top = (Height - blockH) / 2 + VertOffset; break;
-    case 1: top = VertOffset; break;
-    case 3: top = Height - blockH + VertOffset; break;
-    default: throw badVertAlign();
-    }
-    if (HorizAlign < 0 || HorizAlign > 3)
+    const std::optional<int> top = TextPlacement::top(VertAlign, Height, blockH, VertOffset);
+    if (!top)
+        throw badVertAlign();
+    if (HorizAlign < Align::Default || HorizAlign > Align::Right)
         throw badHorizAlign();
-    int y = top < 0 ? ascent : top + ascent;
+    int y = TextPlacement::baseline(*top, ascent);
     for (const QString &line : lines) {
         int x = 0;
         switch (HorizAlign) {
-        case 0:
-        case 1: x = HorizOffset < 0 ? 0 : HorizOffset; break;
-        case 2: x = qMax(0, (W - width(line)) / 2 + HorizOffset); break;
+        case Align::Default:
+        case Align::Left: x = HorizOffset < 0 ? 0 : HorizOffset; break;
+        case Align::Centre: x = qMax(0, (W - width(line)) / 2 + HorizOffset); break;
         default: x = qMax(0, W - width(line)); break;
         }
         g.DrawString(line, x, y, 0, false);

@@ -6,6 +6,8 @@
 #include "listcontrol/RowInfo.h"
 #include "platform/Listbox.h"
 
+#include "platform/ListSetting.h"
+
 #include <QColor>
 
 #include <functional>
@@ -48,11 +50,12 @@ public:
     // enabled, and it has the focus or CustomEdit is set.
     bool IsActive() const;
 
-    QColor BackColor = QColor(0, 0, 0);
-    QColor AltBackColor = QColor(0, 0, 0);
-    bool DrawNodeLines = true;
-    QColor NodeLineColor = QColor(0xA2, 0xA2, 0xA2);
-    bool WrapByDefault = true;
+    // Colour and line settings: each repaints the list when it changes.
+    ListSetting<QColor> BackColor{this, QColor(0, 0, 0)};
+    ListSetting<QColor> AltBackColor{this, QColor(0, 0, 0)};
+    ListSetting<bool> DrawNodeLines{this, true};
+    ListSetting<QColor> NodeLineColor{this, QColor(0xA2, 0xA2, 0xA2)};
+    ListSetting<bool> WrapByDefault{this, true};
     bool ChildrenTakeParentColor = false; // stored only
 
     // The holder's handlers: the platform list's, and the events this class
@@ -229,9 +232,11 @@ private:
 
     // The ten style attributes: through the list's own getters (a subclass
     // redirects them), or as the platform stores them.
-    void readStyle(ListboxModule::CellStyle &s, int row, int column) const;
-    void readStoredStyle(ListboxModule::CellStyle &s, int row, int column) const;
-    void writeStoredStyle(int row, int column, const ListboxModule::CellStyle &s);
+    // A definition's check-box state comes between the borders and the type,
+    // in reading and in writing: state, when given, is read or written there.
+    void readStyle(ListboxModule::CellStyle &s, int row, int column, int *state = nullptr) const;
+    void readStoredStyle(ListboxModule::CellStyle &s, int row, int column, int *state = nullptr) const;
+    void writeStoredStyle(int row, int column, const ListboxModule::CellStyle &s, const int *state = nullptr);
 
     bool ExpandAll = false;
 };

@@ -5,7 +5,9 @@
 #include "listcontrol/MergedLBEF.h"
 #include "core/Exceptions.h"
 #include "platform/Graphics.h"
+#include "platform/KeyCode.h"
 #include "platform/KeyboardState.h"
+#include "platform/TextPlacement.h"
 #include "core/LineEndings.h"
 #include "core/UnhandledException.h"
 
@@ -14,6 +16,7 @@
 #include <QMenu>
 #include <QPalette>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -139,127 +142,48 @@ void ListboxMergable::oneCellToAnchor(int &row, int &column) const
         toAnchor(row, column);
 }
 
-QString ListboxMergable::Cell(int row, int column) const
-{
-    oneCellToAnchor(row, column);
-    return Listbox::Cell(row, column);
-}
+// The redirecting accessors: Redirect moves (row, column) to its block's
+// anchor, then the inherited implementation named is called directly, not
+// through the table of virtual operations, so that a call is redirected once.
+#define REDIRECTED_GETTER(Type, Name, Redirect)                                                      \
+    Type ListboxMergable::Name(int row, int column) const                                            \
+    {                                                                                                \
+        Redirect(row, column);                                                                       \
+        return Listbox::Name(row, column);                                                           \
+    }
+#define REDIRECTED_SETTER(Type, Name, Redirect, Base)                                                \
+    void ListboxMergable::Name(int row, int column, Type value)                                      \
+    {                                                                                                \
+        Redirect(row, column);                                                                       \
+        Base::Name(row, column, value);                                                              \
+    }
 
-void ListboxMergable::setCell(int row, int column, const QString &text)
-{
-    oneCellToAnchor(row, column);
-    Listbox::setCell(row, column, text);
-}
-
-int ListboxMergable::CellAlignment(int row, int column) const
-{
-    toAnchor(row, column);
-    return Listbox::CellAlignment(row, column);
-}
-
-void ListboxMergable::setCellAlignment(int row, int column, int alignment)
-{
-    oneCellToAnchor(row, column);
-    ListboxClass::setCellAlignment(row, column, alignment);
-}
-
-int ListboxMergable::CellAlignmentOffset(int row, int column) const
-{
-    toAnchor(row, column);
-    return Listbox::CellAlignmentOffset(row, column);
-}
-
-void ListboxMergable::setCellAlignmentOffset(int row, int column, int offset)
-{
-    oneCellToAnchor(row, column);
-    ListboxClass::setCellAlignmentOffset(row, column, offset);
-}
-
-bool ListboxMergable::CellBold(int row, int column) const
-{
-    oneCellToAnchor(row, column);
-    return Listbox::CellBold(row, column);
-}
-
-void ListboxMergable::setCellBold(int row, int column, bool on)
-{
-    oneCellToAnchor(row, column);
-    ListboxClass::setCellBold(row, column, on);
-}
-
-bool ListboxMergable::CellItalic(int row, int column) const
-{
-    toAnchor(row, column);
-    return Listbox::CellItalic(row, column);
-}
-
-void ListboxMergable::setCellItalic(int row, int column, bool on)
-{
-    oneCellToAnchor(row, column);
-    ListboxClass::setCellItalic(row, column, on);
-}
-
-bool ListboxMergable::CellUnderline(int row, int column) const
-{
-    toAnchor(row, column);
-    return Listbox::CellUnderline(row, column);
-}
-
-void ListboxMergable::setCellUnderline(int row, int column, bool on)
-{
-    oneCellToAnchor(row, column);
-    ListboxClass::setCellUnderline(row, column, on);
-}
-
-int ListboxMergable::CellType(int row, int column) const
-{
-    toAnchor(row, column);
-    return Listbox::CellType(row, column);
-}
-
-void ListboxMergable::setCellType(int row, int column, int type)
-{
-    toAnchor(row, column);
-    Listbox::setCellType(row, column, type);
-}
-
-bool ListboxMergable::CellCheck(int row, int column) const
-{
-    toAnchor(row, column);
-    return Listbox::CellCheck(row, column);
-}
-
-void ListboxMergable::setCellCheck(int row, int column, bool checked)
-{
-    toAnchor(row, column);
-    Listbox::setCellCheck(row, column, checked);
-}
-
-int ListboxMergable::CellState(int row, int column) const
-{
-    toAnchor(row, column);
-    return Listbox::CellState(row, column);
-}
-
-void ListboxMergable::setCellState(int row, int column, int state)
-{
-    toAnchor(row, column);
-    Listbox::setCellState(row, column, state);
-}
+REDIRECTED_GETTER(QString, Cell, oneCellToAnchor)
+REDIRECTED_SETTER(const QString &, setCell, oneCellToAnchor, Listbox)
+REDIRECTED_GETTER(int, CellAlignment, toAnchor)
+REDIRECTED_SETTER(int, setCellAlignment, oneCellToAnchor, ListboxClass)
+REDIRECTED_GETTER(int, CellAlignmentOffset, toAnchor)
+REDIRECTED_SETTER(int, setCellAlignmentOffset, oneCellToAnchor, ListboxClass)
+REDIRECTED_GETTER(bool, CellBold, oneCellToAnchor)
+REDIRECTED_SETTER(bool, setCellBold, oneCellToAnchor, ListboxClass)
+REDIRECTED_GETTER(bool, CellItalic, toAnchor)
+REDIRECTED_SETTER(bool, setCellItalic, oneCellToAnchor, ListboxClass)
+REDIRECTED_GETTER(bool, CellUnderline, toAnchor)
+REDIRECTED_SETTER(bool, setCellUnderline, oneCellToAnchor, ListboxClass)
+REDIRECTED_GETTER(int, CellType, toAnchor)
+REDIRECTED_SETTER(int, setCellType, toAnchor, Listbox)
+REDIRECTED_GETTER(bool, CellCheck, toAnchor)
+REDIRECTED_SETTER(bool, setCellCheck, toAnchor, Listbox)
+REDIRECTED_GETTER(int, CellState, toAnchor)
+REDIRECTED_SETTER(int, setCellState, toAnchor, Listbox)
 
 // Left and top edges answer at the anchor, the right edge in the block's top
 // row, the bottom edge in the addressed column.
-int ListboxMergable::CellBorderLeft(int row, int column) const
-{
-    toAnchor(row, column);
-    return Listbox::CellBorderLeft(row, column);
-}
+REDIRECTED_GETTER(int, CellBorderLeft, toAnchor)
+REDIRECTED_GETTER(int, CellBorderTop, toAnchor)
 
-int ListboxMergable::CellBorderTop(int row, int column) const
-{
-    toAnchor(row, column);
-    return Listbox::CellBorderTop(row, column);
-}
+#undef REDIRECTED_GETTER
+#undef REDIRECTED_SETTER
 
 int ListboxMergable::CellBorderRight(int row, int column) const
 {
@@ -488,15 +412,13 @@ void ListboxMergable::checkMerge(int64_t row, int64_t column, int64_t rows, int6
                 QStringLiteral("MergeCells: Can not merge cells with incompatable Indent levels"));
         if (!info || info->NodeType != 1)
             continue;
-        // The folder's own blocks, those this merge absorbs aside.
+        // A folder inside the block may only join when its own blocks, those
+        // the merge takes in as well, reach the block's last row.
         int lastRow = -1;
         if (auto record = std::dynamic_pointer_cast<MergableRowInfo>(info))
-            for (const auto &b : record->MergedBlocks) {
-                const bool absorbed = b && b->TopRow <= bottom && b->LastRow() >= top && b->LeftColumn <= right
-                                      && b->LastColumn() >= left;
-                if (b && !absorbed)
+            for (const auto &b : record->MergedBlocks)
+                if (b)
                     lastRow = std::max(lastRow, b->LastRow());
-            }
         if (lastRow >= 0 && lastRow < bottom)
             throw Error<TypeMismatchException>(QStringLiteral("MergeCells: Can Not Merge an Internal Folder"));
     }
@@ -550,16 +472,16 @@ void ListboxMergable::MergeCells(int row, int column, int rows, int columns)
                     }
                 }
                 Listbox::setCell(i, j, QString());
-                Listbox::setCellType(i, j, 1);
+                Listbox::setCellType(i, j, CellTypeCode::Normal);
                 setRealCellTag(i, j, block);
                 if (i != lastRow)
-                    ListboxClass::setCellBorderBottom(i, j, 1, 1, 1);
+                    ListboxClass::setCellBorderBottom(i, j, 1, 1, BorderCode::None);
                 if (i != top)
-                    ListboxClass::setCellBorderTop(i, j, 1, 1, 1);
+                    ListboxClass::setCellBorderTop(i, j, 1, 1, BorderCode::None);
                 if (j != lastColumn)
-                    ListboxClass::setCellBorderRight(i, j, 1, 1, 1);
+                    ListboxClass::setCellBorderRight(i, j, 1, 1, BorderCode::None);
                 if (j != left)
-                    ListboxClass::setCellBorderLeft(i, j, 1, 1, 1);
+                    ListboxClass::setCellBorderLeft(i, j, 1, 1, BorderCode::None);
             }
         }
     }
@@ -674,10 +596,10 @@ void ListboxMergable::UnMergeBlock(const std::shared_ptr<MergedCells> &block)
             if (giveTagsBack)
                 setRealCellTag(i, j, CellTag(i, j));
             if (j > left)
-                ListboxClass::setCellBorderLeft(i, j, 1, 1, 0);
+                ListboxClass::setCellBorderLeft(i, j, 1, 1, BorderCode::Default);
             if (i > top)
-                ListboxClass::setCellBorderTop(i, j, 1, 1, 0);
-            Listbox::setCellType(i, j, 0);
+                ListboxClass::setCellBorderTop(i, j, 1, 1, BorderCode::Default);
+            Listbox::setCellType(i, j, CellTypeCode::Default);
         }
     }
     ListboxClass::setCellTag(top, left, block->Tag);
@@ -740,16 +662,16 @@ void ListboxMergable::Insertlogic(int a)
             const int left = B->LeftColumn, lastColumn = B->LastColumn();
             for (int c = left; c <= lastColumn; ++c) {
                 setRealCellTag(a, c, B);
-                Listbox::setCellType(a, c, 1);
-                ListboxClass::setCellBorderTop(a, c, 1, 1, 1);
+                Listbox::setCellType(a, c, CellTypeCode::Normal);
+                ListboxClass::setCellBorderTop(a, c, 1, 1, BorderCode::None);
                 // No inner lines on the new row, and the edges stay uniform.
-                ListboxClass::setCellBorderBottom(a, c, 1, 1, 1);
+                ListboxClass::setCellBorderBottom(a, c, 1, 1, BorderCode::None);
                 if (c > left)
-                    ListboxClass::setCellBorderLeft(a, c, 1, 1, 1);
+                    ListboxClass::setCellBorderLeft(a, c, 1, 1, BorderCode::None);
                 else
                     ListboxClass::setCellBorderLeft(a, c, 1, 1, Listbox::CellBorderLeft(a + 1, c));
                 if (c < lastColumn)
-                    ListboxClass::setCellBorderRight(a, c, 1, 1, 1);
+                    ListboxClass::setCellBorderRight(a, c, 1, 1, BorderCode::None);
                 else
                     ListboxClass::setCellBorderRight(a, c, 1, 1, Listbox::CellBorderRight(a + 1, c));
             }
@@ -845,13 +767,13 @@ int ListboxMergable::NextCell(int row, int column, int direction, bool repaint)
             Listbox::InvalidateCell(row, column);
     }
     switch (direction) {
-    case 0:
+    case Direction::Right:
         return b ? b->LastColumn() + 1 : column + 1;
-    case 1:
+    case Direction::Left:
         return b ? b->LeftColumn - 1 : column - 1;
-    case 2:
+    case Direction::Up:
         return b ? b->TopRow - 1 : row - 1;
-    case 3:
+    case Direction::Down:
         return b ? b->LastRow() + 1 : row + 1;
     default:
         throw OutOfBoundsException();
@@ -1003,7 +925,7 @@ bool ListboxMergable::Event_CellClick(int row, int column, int x, int y)
         if (handlers.CellClick && handlers.CellClick(row, column, x, y))
             return true;
         const int type = CellType(row, column);
-        if (Selected(row) && (type >= 3 || (type == 0 && ColumnType(column) >= 3))) {
+        if (Selected(row) && (type >= CellTypeCode::Editable || (type == CellTypeCode::Default && ColumnType(column) >= CellTypeCode::Editable))) {
             EditCell(row, column);
             return true;
         }
@@ -1013,7 +935,7 @@ bool ListboxMergable::Event_CellClick(int row, int column, int x, int y)
     const int bx = x + columnLeft(column) - columnLeft(b->LeftColumn);
     const int by = y + (row - b->TopRow) * RowHeight();
     int type = Listbox::CellType(b->TopRow, b->LeftColumn);
-    if (type == 0)
+    if (type == CellTypeCode::Default)
         type = ColumnType(b->LeftColumn);
     if (handlers.CellClick && handlers.CellClick(b->TopRow, b->LeftColumn, bx, by))
         return true;
@@ -1032,16 +954,17 @@ bool ListboxMergable::Event_CellClick(int row, int column, int x, int y)
         return false;
     if (!b->isSelected) {
         // The first click selects the block; the Change that follows marks it.
-        SupressChange = true;
-        for (int r = b->LastRow(); r >= b->TopRow; --r) {
-            setSelected(r, !Selected(r));
-            setSelected(r, !Selected(r));
+        {
+            const QScopedValueRollback quiet(SupressChange, true);
+            for (int r = b->LastRow(); r >= b->TopRow; --r) {
+                setSelected(r, !Selected(r));
+                setSelected(r, !Selected(r));
+            }
         }
-        SupressChange = false;
         setListIndex(row);
         return true;
     }
-    if (type >= 3) {
+    if (type >= CellTypeCode::Editable) {
         EditCell(b->TopRow, b->LeftColumn);
         return true;
     }
@@ -1068,9 +991,8 @@ void ListboxMergable::paintEvent(QPaintEvent *event)
 {
     // Column positions are summed once per paint, not once per block cell.
     m_columnLeftsValid = false;
-    m_inPaint = true;
+    const QScopedValueRollback painting(m_inPaint, true);
     ListboxClass::paintEvent(event);
-    m_inPaint = false;
 }
 
 void ListboxMergable::resizeEvent(QResizeEvent *event)
@@ -1142,16 +1064,14 @@ bool ListboxMergable::paintBlock(Graphics &g, int row, int column, const std::sh
 
     const QColor bg = gb->ForeColor();
     g.setForeColor(ContrastingColor(bg));
-    g.setBold(Listbox::CellBold(top, left) || Bold());
-    g.setItalic(Listbox::CellItalic(top, left) || Italic());
-    g.setUnderline(Listbox::CellUnderline(top, left) || Underline());
+    g.setLabelFont(cellFont(top, left));
     const int xo = TextXOffset(top, left);
     const int TW = W - xo - 2;
     const int th = g.TextHeight();
     int VertAlign = 0;
     int VertOffset = 0;
     int LineSpacing = (!WrapByDefault || H <= 2 * th) ? -1 : 0;
-    const int y0 = (H - th) / 2 + g.TextAscent();
+    const int y0 = *TextPlacement::lineBaseline(VertAlign::Centre, H, th, g.TextAscent());
     std::unique_ptr<Graphics> gt = g.Clip(xo - xoff, -yoff, TW, H);
     if (handlers.CellTextPaint
         && handlers.CellTextPaint(*gt, top, left, 0, y0, b->isSelected, VertAlign, VertOffset, LineSpacing))
@@ -1169,27 +1089,11 @@ bool ListboxMergable::paintBlock(Graphics &g, int row, int column, const std::sh
                                            + QString::number(VertAlign));
     };
 
-    if (align == 4) {
-        int blockTop = 0;
-        switch (VertAlign) {
-        case 0:
-        case 2:
-            blockTop = (H - th) / 2 + VertOffset;
-            break;
-        case 1:
-            blockTop = VertOffset;
-            break;
-        case 3:
-            blockTop = H - th + VertOffset;
-            break;
-        default:
+    if (align == Align::Decimal) {
+        const std::optional<int> baseline = TextPlacement::lineBaseline(VertAlign, H, th, gt->TextAscent(), VertOffset);
+        if (!baseline)
             throw badVertAlign();
-        }
-        const int baseline = blockTop < 0 ? gt->TextAscent() : blockTop + gt->TextAscent();
-        const qsizetype p = text.indexOf(QLatin1Char('.'));
-        const QString s = p >= 0 ? text.left(p + 1) : text;
-        const int leftX = int(TW - std::ceil(g.StringWidth(s)) + offset - 1);
-        gt->DrawString(text, leftX, baseline, 0, false);
+        gt->DrawString(text, TextPlacement::decimalLeft(g, text, TW - 1 + offset), *baseline, 0, false);
         gt->setForeColor(bg);
         gt->FillRect(TW - 2, 0, 7, H);
         return true;
@@ -1204,17 +1108,16 @@ bool ListboxMergable::paintBlock(Graphics &g, int row, int column, const std::sh
         PaintText(*gt, text, TW, H, VertAlign, align, LineSpacing, offset, VertOffset, 0);
         return true;
     }
-    const int Hb = H - VertOffset;
     int leftX = 0;
     switch (align) {
-    case 0:
-    case 1:
+    case Align::Default:
+    case Align::Left:
         leftX = offset;
         break;
-    case 2:
+    case Align::Centre:
         leftX = (TW - int(std::ceil(g.StringWidth(text)))) / 2 + offset;
         break;
-    case 3:
+    case Align::Right:
         leftX = TW - int(std::ceil(g.StringWidth(text))) + offset;
         break;
     default:
@@ -1223,23 +1126,12 @@ bool ListboxMergable::paintBlock(Graphics &g, int row, int column, const std::sh
     }
     if (leftX < 0)
         leftX = 0;
-    int textTop = 0;
-    switch (VertAlign) {
-    case 0:
-    case 2:
-        textTop = int((Hb - th) / 2.0 + VertOffset);
-        break;
-    case 1:
-        textTop = VertOffset;
-        break;
-    case 3:
-        textTop = Hb - th + VertOffset;
-        break;
-    default:
+    // The line is placed in the band from VertOffset down to the block's bottom.
+    const std::optional<int> baseline =
+        TextPlacement::lineBaseline(VertAlign, H - VertOffset, th, gt->TextAscent(), VertOffset);
+    if (!baseline)
         throw badVertAlign();
-    }
-    const int baseline = textTop < 0 ? gt->TextAscent() : textTop + gt->TextAscent();
-    gt->DrawString(text, leftX, baseline, TW - leftX, true);
+    gt->DrawString(text, leftX, *baseline, TW - leftX, true);
     return true;
 }
 
@@ -1443,9 +1335,8 @@ void ListboxMergable::discardEdit()
 {
     if (EditingStatus != EditStatus::BlockEditor && EditingStatus != EditStatus::CellEditor)
         return;
-    m_discardEdit = true;
+    const QScopedValueRollback discarding(m_discardEdit, true);
     endFieldEdits();
-    m_discardEdit = false;
 }
 
 void ListboxMergable::EditCell(int row, int column)
@@ -1484,28 +1375,28 @@ void ListboxMergable::EditCell(int row, int column)
     }
 
     // Bring the block into view and select its first row.
-    const bool savedSupress = SupressChange;
-    SupressChange = true;
-    if (B->TopRow < ScrollPosition()) {
-        setScrollPosition(B->TopRow);
-        setListIndex(B->TopRow);
-    } else if (!B->isSelected) {
-        setListIndex(B->LastRow());
-        setListIndex(B->TopRow);
-    } else {
-        int s = B->TopRow;
-        for (int r = ListIndex(); r <= B->LastRow(); ++r)
-            if (Selected(r)) {
-                s = r;
-                break;
-            }
-        setListIndex(B->LastRow());
-        setListIndex(s);
-        if (B->TopRow < ScrollPosition())
+    {
+        const QScopedValueRollback quiet(SupressChange, true);
+        if (B->TopRow < ScrollPosition()) {
             setScrollPosition(B->TopRow);
+            setListIndex(B->TopRow);
+        } else if (!B->isSelected) {
+            setListIndex(B->LastRow());
+            setListIndex(B->TopRow);
+        } else {
+            int s = B->TopRow;
+            for (int r = ListIndex(); r <= B->LastRow(); ++r)
+                if (Selected(r)) {
+                    s = r;
+                    break;
+                }
+            setListIndex(B->LastRow());
+            setListIndex(s);
+            if (B->TopRow < ScrollPosition())
+                setScrollPosition(B->TopRow);
+        }
+        setListIndex(-1);
     }
-    setListIndex(-1);
-    SupressChange = savedSupress;
     setListIndex(B->TopRow);
     B->BeingEdited = true;
 
@@ -1536,15 +1427,7 @@ void ListboxMergable::EditCell(int row, int column)
         const QSignalBlocker quiet(f);
         f->setText(f->OriginalText);
     }
-    QFont font = f->font();
-    if (!TextFont().isEmpty() && TextFont() != QLatin1String("System"))
-        font.setFamily(TextFont());
-    if (TextSize() > 0)
-        font.setPixelSize(int(TextSize()));
-    font.setBold(CellBold(row, column) || Bold());
-    font.setItalic(CellItalic(row, column) || Italic());
-    font.setUnderline(CellUnderline(row, column) || Underline());
-    f->setFont(font);
+    f->setFont(cellFont(top, left).toQFont());
     if (handlers.CellGotFocus)
         handlers.CellGotFocus(top, left);
     f->setEnabled(true);
@@ -1600,7 +1483,7 @@ bool ListboxMergable::placeField(MergedLBEF *f, const MergedCells &B)
     // The list draws a cell's top and left border codes on its first pixels
     // and its bottom and right ones, or the grid lines, on its last: the field
     // covers the block inside those lines, so that none of them vanishes.
-    auto orGrid = [](int code, int grid) { return code == 0 ? grid : code; };
+    auto orGrid = [](int code, int grid) { return code == BorderCode::Default ? grid : code; };
     const int topLine = BorderThickness(Listbox::CellBorderTop(top, left));
     const int leftLine = BorderThickness(Listbox::CellBorderLeft(top, left));
     const int rightLine = BorderThickness(orGrid(Listbox::CellBorderRight(top, lastColumn), GridLinesVertical()));
@@ -1617,6 +1500,7 @@ bool ListboxMergable::placeField(MergedLBEF *f, const MergedCells &B)
     // The painted text runs from 4 px into the block to 6 px before its end
     // (the text area, less what the text layout keeps free on its right).
     f->setTextInsets(std::max(0, 4 - leftLine), std::max(0, 6 - rightLine));
+    f->setTextBand(-topLine, B.Rows * RowHeight());
     return true;
 }
 
@@ -1632,17 +1516,17 @@ bool ListboxMergable::EFEvent(EventType type, MergedLBEF *field)
         if (handlers.CellKeyDown && handlers.CellKeyDown(r, c, field->LastKey))
             return true;
         const ushort code = field->LastKey.isEmpty() ? 0 : field->LastKey.at(0).unicode();
-        if (code == 13) {
+        if (code == KeyCode::Return) {
             if (cellExists && !m_discardEdit)
                 Listbox::setCell(r, c, ReplaceLineEndings(field->Text()));
             takeFocus();
             return true;
         }
-        if (code == 9) {
+        if (code == KeyCode::Tab) {
             takeFocus();
             return true;
         }
-        if (code == 27)
+        if (code == KeyCode::Escape)
             takeFocus();
         return false;
     }

@@ -18,6 +18,16 @@ class QWidget;
 
 namespace ListboxModule {
 
+// The directions of NextCell.
+namespace Direction {
+enum : int {
+    Right = 0,
+    Left = 1,
+    Up = 2,
+    Down = 3,
+};
+}
+
 class MergedLBEF;
 class MLB_DragTimer;
 
@@ -61,7 +71,7 @@ public:
 
     // --- Selection and repainting ---------------------------------------------
     virtual bool SelectedCell(int row, int column) const;
-    // The column (directions 0 right, 1 left) or row (2 up, 3 down) next to
+    // The column (Direction::Right, Left) or row (Up, Down) next to
     // the cell or its block; no bounds test.
     virtual int NextCell(int row, int column, int direction, bool repaint);
     void InvalidateCell(int row, int column) override;

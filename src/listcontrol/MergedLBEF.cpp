@@ -3,14 +3,18 @@
 #include "listcontrol/ListboxMergable.h"
 #include "core/Exceptions.h"
 #include "platform/KeyCode.h"
+#include "platform/TextPlacement.h"
 #include "core/LineEndings.h"
 #include "core/UnhandledException.h"
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QResizeEvent>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -24,7 +28,7 @@ namespace {
 
 const QString &tabText()
 {
-    static const QString tab = QString(QChar(9));
+    static const QString tab = QString(QChar(KeyCode::Tab));
     return tab;
 }
 
@@ -118,9 +122,9 @@ void MergedLBEF::setSelText(const QString &text) { insertPlainText(text); }
 void MergedLBEF::setAlignmentCode(int32_t code)
 {
     Qt::Alignment a = Qt::AlignLeft;
-    if (code == 2)
+    if (code == Align::Centre)
         a = Qt::AlignHCenter;
-    else if (code == 3)
+    else if (code == Align::Right)
         a = Qt::AlignRight;
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(a);
@@ -140,12 +144,27 @@ void MergedLBEF::setTextInsets(int left, int right)
     placeText();
 }
 
+void MergedLBEF::setTextBand(int top, int height)
+{
+    m_bandTop = top;
+    m_bandHeight = height;
+    placeText();
+}
+
+// A one-line text sits on the baseline the list paints it on, so that it
+// does not move when the field opens over it.
 void MergedLBEF::placeText()
 {
     const int margin = int(document()->documentMargin());
     int top = 0;
-    if (!m_multiLine)
-        top = std::max(0, (height() - fontMetrics().height()) / 2 - margin);
+    if (!m_multiLine) {
+        const TextPlacement::LineMetrics line = TextPlacement::lineMetrics(font());
+        const int band = m_bandHeight >= 0 ? m_bandHeight : height();
+        const int baseline = m_bandTop + *TextPlacement::lineBaseline(VertAlign::Centre, band, line.height, line.ascent);
+        // The layout puts its first baseline the margin and the font's
+        // ascent below the viewport's top.
+        top = std::max(0, baseline - margin - qRound(QFontMetricsF(font()).ascent()));
+    }
     setViewportMargins(std::max(0, m_insetLeft - margin), top, std::max(0, m_insetRight - margin), 0);
 }
 
@@ -205,44 +224,33 @@ bool MergedLBEF::Event_KeyDown(const QString &key, bool optionKey)
     if (handlers.KeyDown && handlers.KeyDown(key))
         return true;
     const ushort code = key.isEmpty() ? 0 : key.at(0).unicode();
-    if (code != 27) {
+    if (code != KeyCode::Escape) {
         if (m_multiLine) {
-            if (code == 13 && !optionKey) {
+            if (code == KeyCode::Return && !optionKey) {
                 insertPlainText(LineEndings::EndOfLine());
                 return true;
             }
-            if (code == 9 && optionKey) {
+            if (code == KeyCode::Tab && optionKey) {
                 insertPlainText(tabText());
                 return true;
             }
-        } else if (optionKey && (code == 13 || code == 9)) {
-            insertPlainText(code == 13 ? LineEndings::EndOfLine() : tabText());
+        } else if (optionKey && (code == KeyCode::Return || code == KeyCode::Tab)) {
+            insertPlainText(code == KeyCode::Return ? LineEndings::EndOfLine() : tabText());
             return true;
         }
     } else {
         setPlainText(OriginalText);
     }
     LastKey = key;
-    bool handled = false;
-    try {
-        handled = P()->EFEvent(EventType::KeyDown, this);
-    } catch (...) {
-        LastKey.clear();
-        throw;
-    }
-    LastKey.clear();
-    return handled;
+    const auto clear = qScopeGuard([this] { LastKey.clear(); });
+    return P()->EFEvent(EventType::KeyDown, this);
 }
 
 void MergedLBEF::Event_LostFocus()
 {
     if (m_committing)
         return;
-    m_committing = true;
-    struct Reset {
-        bool &flag;
-        ~Reset() { flag = false; }
-    } reset{m_committing};
+    const QScopedValueRollback committing(m_committing, true);
     if (handlers.LostFocus)
         handlers.LostFocus();
     setEnabled(false);
@@ -260,18 +268,12 @@ bool MergedLBEF::Event_ConstructContextualMenu(QMenu *base, int32_t x, int32_t y
     // The field lives in the list's coordinates, so its own position converts.
     XPos = x + this->x();
     YPos = y + this->y();
-    bool handled = false;
-    try {
-        handled = P()->EFEvent(EventType::ConstructContextualMenu, this);
-    } catch (...) {
+    const auto clear = qScopeGuard([this] {
         aMenuItem = nullptr;
-        XPos = YPos = -1;
-        throw;
-    }
-    aMenuItem = nullptr;
-    XPos = -1;
-    YPos = -1;
-    return handled;
+        XPos = -1;
+        YPos = -1;
+    });
+    return P()->EFEvent(EventType::ConstructContextualMenu, this);
 }
 
 bool MergedLBEF::Event_ContextualMenuAction(QAction *item)
@@ -279,15 +281,8 @@ bool MergedLBEF::Event_ContextualMenuAction(QAction *item)
     if (handlers.ContextualMenuAction && handlers.ContextualMenuAction(item))
         return true;
     aMenuAction = item;
-    bool handled = false;
-    try {
-        handled = P()->EFEvent(EventType::ContextualMenuAction, this);
-    } catch (...) {
-        aMenuAction = nullptr;
-        throw;
-    }
-    aMenuAction = nullptr;
-    return handled;
+    const auto clear = qScopeGuard([this] { aMenuAction = nullptr; });
+    return P()->EFEvent(EventType::ContextualMenuAction, this);
 }
 
 bool MergedLBEF::eventFilter(QObject *watched, QEvent *e)

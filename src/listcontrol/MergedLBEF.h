@@ -67,6 +67,10 @@ public:
     // stays where the list painted it when the edit begins. A one-line field
     // also centres its line in its height, as the list does.
     void setTextInsets(int left, int right);
+    // The band a one-line text is centred in, in the field's coordinates: the
+    // block the field lies over, which reaches past the field where the
+    // block's lines show. Without one the field's own height is the band.
+    void setTextBand(int top, int height);
 
     // Registers with the list; runs once, also on first polish.
     void Open();
@@ -114,6 +118,8 @@ private:
     bool m_multiLine = false;
     int m_insetLeft = 0;
     int m_insetRight = 0;
+    int m_bandTop = 0;
+    int m_bandHeight = -1;
     bool m_opened = false;
     bool m_closed = false;
     bool m_committing = false;

@@ -1,6 +1,7 @@
 #include "platform/Graphics.h"
 
-#include <QApplication>
+#include "platform/TextPlacement.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -10,8 +11,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int DefaultTextSize = 12;
 
 struct FontKey {
     QString family;
@@ -32,8 +31,9 @@ size_t qHash(const FontKey &key, size_t seed = 0)
 struct Graphics::FontEntry {
     explicit FontEntry(const QFont &f) : font(f), metrics(f)
     {
-        ascent = qCeil(metrics.ascent());
-        height = ascent + qCeil(metrics.descent());
+        const TextPlacement::LineMetrics line = TextPlacement::lineMetrics(f);
+        ascent = line.ascent;
+        height = line.height;
     }
     QFont font;
     QFontMetricsF metrics;
@@ -64,22 +64,6 @@ Graphics::Graphics(int width, int height) : m_width(width), m_height(height) {}
 
 Graphics::~Graphics() = default;
 
-// A changed font attribute drops the cached font entry.
-template <class T>
-void Graphics::changeFont(T &field, const T &value)
-{
-    if (field != value) {
-        field = value;
-        m_font = nullptr;
-    }
-}
-
-void Graphics::setBold(bool on) { changeFont(m_bold, on); }
-void Graphics::setItalic(bool on) { changeFont(m_italic, on); }
-void Graphics::setUnderline(bool on) { changeFont(m_underline, on); }
-void Graphics::setTextFont(const QString &family) { changeFont(m_textFont, family); }
-void Graphics::setTextSize(double size) { changeFont(m_textSize, size); }
-
 const Graphics::FontEntry &Graphics::fontEntry()
 {
     if (m_font)
@@ -87,20 +71,11 @@ const Graphics::FontEntry &Graphics::fontEntry()
     // Fonts are few (a label font, a list font, their bold forms): the cache
     // keeps every one for the program's lifetime.
     static QHash<FontKey, std::shared_ptr<FontEntry>> cache;
-    QString family = m_textFont;
-    if (family.isEmpty() || family.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
-        family = QApplication::font().family();
-    const int pixelSize = m_textSize > 0 ? qMax(1, qRound(m_textSize)) : DefaultTextSize;
-    const FontKey key{family, pixelSize, m_bold, m_italic, m_underline};
+    const LabelFont &wanted = labelFont();
+    const FontKey key{wanted.family(), wanted.pixelSize(), wanted.bold, wanted.italic, wanted.underline};
     auto it = cache.constFind(key);
-    if (it == cache.constEnd()) {
-        QFont f(family);
-        f.setPixelSize(pixelSize);
-        f.setBold(m_bold);
-        f.setItalic(m_italic);
-        f.setUnderline(m_underline);
-        it = cache.insert(key, std::make_shared<FontEntry>(f));
-    }
+    if (it == cache.constEnd())
+        it = cache.insert(key, std::make_shared<FontEntry>(wanted.toQFont()));
     m_font = it.value().get();
     return *m_font;
 }
@@ -251,11 +226,7 @@ void Graphics::DrawPicture(const QImage &picture, double x, double y, double wid
 void Graphics::copyStateFrom(const Graphics &other)
 {
     m_foreColor = other.m_foreColor;
-    m_bold = other.m_bold;
-    m_italic = other.m_italic;
-    m_underline = other.m_underline;
-    m_textFont = other.m_textFont;
-    m_textSize = other.m_textSize;
+    setLabelFont(other.labelFont());
     m_penWidth = other.m_penWidth;
     m_penHeight = other.m_penHeight;
     m_font = other.m_font;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FontAttributes.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -19,13 +21,14 @@ class QFontMetricsF;
 // outside it. Clip() makes a sub-context with an origin and a clip of its own,
 // confined to its parent's rectangle as well.
 //
-// Colours carry transparency. Text sizes are in pixels (the label files speak
-// of points at 72 dots per inch, which are pixels on screen); 0 is the default
-// size. An empty font name or "System" is the application's font.
+// Colours carry transparency. The font follows the one rule of LabelFont:
+// sizes in pixels (the label files speak of points at 72 dots per inch, which
+// are pixels on screen), 0 the default size, an empty font name or "System"
+// the application's font.
 //
 // The drawing operations are virtual so that tests can record what is drawn.
 // A context made without a painter measures text but draws nothing.
-class Graphics {
+class Graphics : public FontAttributes {
 public:
     Graphics(QPainter *painter, const QRect &area);
     Graphics(int width, int height);
@@ -39,17 +42,6 @@ public:
 
     virtual QColor ForeColor() const { return m_foreColor; }
     virtual void setForeColor(const QColor &color) { m_foreColor = color; }
-
-    bool Bold() const { return m_bold; }
-    void setBold(bool on);
-    bool Italic() const { return m_italic; }
-    void setItalic(bool on);
-    bool Underline() const { return m_underline; }
-    void setUnderline(bool on);
-    QString TextFont() const { return m_textFont; }
-    void setTextFont(const QString &family);
-    double TextSize() const { return m_textSize; }
-    void setTextSize(double size);
 
     // Pen size for lines and frames, in pixels.
     int PenWidth() const { return m_penWidth; }
@@ -89,13 +81,12 @@ public:
 protected:
     // For subclasses that clip: copies the drawing state of another context.
     void copyStateFrom(const Graphics &other);
+    void fontAttributesChanged() override { m_font = nullptr; }
 
 private:
     struct FontEntry;
     struct Surface;
 
-    template <class T>
-    void changeFont(T &field, const T &value);
     bool prepare(bool forText);
     const FontEntry &fontEntry();
     QRectF deviceRect(double x, double y, double width, double height) const;
@@ -107,11 +98,6 @@ private:
     int m_height = 0;
 
     QColor m_foreColor = Qt::black;
-    bool m_bold = false;
-    bool m_italic = false;
-    bool m_underline = false;
-    QString m_textFont;
-    double m_textSize = 0;
     int m_penWidth = 1;
     int m_penHeight = 1;
     const FontEntry *m_font = nullptr; // cached entry for the current font

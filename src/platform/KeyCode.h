@@ -22,6 +22,7 @@ constexpr char16_t Left = 28;
 constexpr char16_t Right = 29;
 constexpr char16_t Up = 30;
 constexpr char16_t Down = 31;
+constexpr char16_t Space = 32;
 constexpr char16_t Delete = 127;
 
 // The key as text: a control key's code, else the typed text. A letter typed

@@ -4,16 +4,19 @@
 #include "platform/Graphics.h"
 #include "platform/KeyCode.h"
 #include "platform/ListCellEditor.h"
+#include "platform/TextPlacement.h"
 #include "core/ScopedPush.h"
 #include "core/UnhandledException.h"
 
 #include <QApplication>
 #include <QDrag>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QtMath>
 
@@ -215,11 +218,19 @@ void Listbox::setBorder(bool on)
 void Listbox::setGridLinesHorizontal(int code) { changeSetting(m_gridHorizontal, code); }
 void Listbox::setGridLinesVertical(int code) { changeSetting(m_gridVertical, code); }
 void Listbox::setRowHeight(int height) { changeSetting(m_rowHeight, qMax(1, height), true); }
-void Listbox::setTextFont(const QString &family) { changeSetting(m_textFont, family); }
-void Listbox::setTextSize(double size) { changeSetting(m_textSize, size); }
-void Listbox::setBold(bool on) { changeSetting(m_bold, on); }
-void Listbox::setItalic(bool on) { changeSetting(m_italic, on); }
-void Listbox::setUnderline(bool on) { changeSetting(m_underline, on); }
+void Listbox::fontAttributesChanged() { viewport()->update(); }
+
+LabelFont Listbox::cellFont(int row, int column) const
+{
+    LabelFont f = labelFont();
+    if (row >= 0 && row < ListCount()) {
+        const CellData *cell = cellAt(row, column);
+        f.bold = f.bold || (cell && cell->bold);
+        f.italic = f.italic || (cell && cell->italic);
+        f.underline = f.underline || (cell && cell->underline);
+    }
+    return f;
+}
 
 // --- Rows -------------------------------------------------------------------
 
@@ -505,8 +516,8 @@ ListTag Listbox::CellTag(int row, int column) const
 
 void Listbox::setCellTag(int row, int column, const ListTag &tag) { cellFor(row, column).tag = tag; }
 
-bool Listbox::CellCheck(int row, int column) const { return CellState(row, column) == 1; }
-void Listbox::setCellCheck(int row, int column, bool checked) { setCellState(row, column, checked ? 1 : 0); }
+bool Listbox::CellCheck(int row, int column) const { return CellState(row, column) == CheckState::Checked; }
+void Listbox::setCellCheck(int row, int column, bool checked) { setCellState(row, column, checked ? CheckState::Checked : CheckState::Unchecked); }
 
 // --- Selection and scrolling --------------------------------------------------
 
@@ -747,7 +758,7 @@ QSize Listbox::sizeHint() const { return QSize(300, 200); }
 bool Listbox::isCheckBoxCell(int row, int column) const
 {
     const int type = Listbox::CellType(row, column);
-    return type == 2 || (type == 0 && ColumnType(column) == 2);
+    return type == CellTypeCode::CheckBox || (type == CellTypeCode::Default && ColumnType(column) == CellTypeCode::CheckBox);
 }
 
 int Listbox::proposedTextX(int row, int column) const
@@ -778,7 +789,7 @@ void Listbox::paintDefaultBackground(Graphics &g, int row)
 int Listbox::effectiveCellAlignment(int row, int column) const
 {
     const int align = Listbox::CellAlignment(row, column);
-    return align != 0 ? align : ColumnAlignment(column);
+    return align != Align::Default ? align : ColumnAlignment(column);
 }
 
 int Listbox::effectiveCellAlignmentOffset(int row, int column) const
@@ -794,11 +805,16 @@ void Listbox::paintDefaultText(Graphics &g, int row, int column, int x, int y)
         return;
     const int align = effectiveCellAlignment(row, column);
     const int offset = effectiveCellAlignmentOffset(row, column);
+    if (align == Align::Decimal) {
+        // Digits after the point run on past the edge: never shortened.
+        g.DrawString(text, qMax(TextPlacement::decimalLeft(g, text, g.Width() - 1 + offset), x), y);
+        return;
+    }
     const double width = g.StringWidth(text);
     double left = x + offset;
-    if (align == 2)
+    if (align == Align::Centre)
         left = (g.Width() - width) / 2 + offset;
-    else if (align == 3 || align == 4)
+    else if (align == Align::Right)
         left = g.Width() - width - 4 + offset;
     left = qMax<double>(left, x);
     g.DrawString(text, left, y, qMax(1.0, g.Width() - left - 2), true);
@@ -807,10 +823,10 @@ void Listbox::paintDefaultText(Graphics &g, int row, int column, int x, int y)
 int Listbox::BorderThickness(int code)
 {
     switch (code) {
-    case 2:
-    case 3: return 1;
-    case 4: return 2;
-    case 5: return 3;
+    case BorderCode::Dotted:
+    case BorderCode::Thin: return 1;
+    case BorderCode::Thick: return 2;
+    case BorderCode::Double: return 3;
     default: return 0;
     }
 }
@@ -820,11 +836,11 @@ void Listbox::paintBorders(Graphics &g, int row, int column)
     const int w = g.Width();
     const int h = g.Height();
     auto line = [&](int code, bool grid, bool horizontal, bool atEnd) {
-        if (code == 0 || code == 1)
+        if (code == BorderCode::Default || code == BorderCode::None)
             return;
         g.setForeColor(grid ? GridColor : BorderColor);
         const int t = BorderThickness(code);
-        if (code == 5) {
+        if (code == BorderCode::Double) {
             // Two thin lines with a gap between them.
             for (int k : {0, 2}) {
                 const int pos = atEnd ? (horizontal ? h : w) - 1 - k : k;
@@ -835,7 +851,7 @@ void Listbox::paintBorders(Graphics &g, int row, int column)
             }
             return;
         }
-        if (code == 2) {
+        if (code == BorderCode::Dotted) {
             const int pos = atEnd ? (horizontal ? h : w) - 1 : 0;
             for (int k = 0; k < (horizontal ? w : h); k += 2) {
                 if (horizontal)
@@ -856,8 +872,8 @@ void Listbox::paintBorders(Graphics &g, int row, int column)
     const int right = cell ? cell->borderRight : 0;
     const int left = cell ? cell->borderLeft : 0;
     const int top = cell ? cell->borderTop : 0;
-    line(bottom == 0 ? m_gridHorizontal : bottom, bottom == 0, true, true);
-    line(right == 0 ? m_gridVertical : right, right == 0, false, true);
+    line(bottom == BorderCode::Default ? m_gridHorizontal : bottom, bottom == BorderCode::Default, true, true);
+    line(right == BorderCode::Default ? m_gridVertical : right, right == BorderCode::Default, false, true);
     line(left, false, false, false);
     line(top, false, true, false);
 }
@@ -865,19 +881,8 @@ void Listbox::paintBorders(Graphics &g, int row, int column)
 void Listbox::paintCell(QPainter &, Graphics &rows, int row, int column, const QRect &rect)
 {
     std::unique_ptr<Graphics> g = rows.Clip(rect.x(), rect.y(), rect.width(), rect.height());
-    g->setTextFont(m_textFont);
-    g->setTextSize(m_textSize);
+    g->setLabelFont(cellFont(row, column));
     const bool exists = row < ListCount();
-    if (exists) {
-        const CellData *cell = cellAt(row, column);
-        g->setBold(m_bold || (cell && cell->bold));
-        g->setItalic(m_italic || (cell && cell->italic));
-        g->setUnderline(m_underline || (cell && cell->underline));
-    } else {
-        g->setBold(m_bold);
-        g->setItalic(m_italic);
-        g->setUnderline(m_underline);
-    }
     g->setForeColor(Qt::black);
     if (!onCellBackgroundPaint(*g, row, column))
         paintDefaultBackground(*g, row);
@@ -910,26 +915,22 @@ void Listbox::paintCell(QPainter &, Graphics &rows, int row, int column, const Q
         g->DrawRect(bx, by, 12, 12);
         const int state = Listbox::CellState(row, column);
         g->setForeColor(Qt::black);
-        if (state == 1) {
+        if (state == CheckState::Checked) {
             g->setPenWidth(2);
             g->DrawLine(bx + 2, by + 6, bx + 4, by + 9);
             g->DrawLine(bx + 4, by + 9, bx + 9, by + 2);
             g->setPenWidth(1);
-        } else if (state == 2) {
+        } else if (state == CheckState::Indeterminate) {
             g->FillRect(bx + 3, by + 5, 6, 2);
         }
     }
 
     std::unique_ptr<Graphics> text = rows.Clip(rect.x(), rect.y(), rect.width(), rect.height());
-    text->setTextFont(g->TextFont());
-    text->setTextSize(g->TextSize());
-    text->setBold(g->Bold());
-    text->setItalic(g->Italic());
-    text->setUnderline(g->Underline());
+    text->setLabelFont(g->labelFont());
     text->setForeColor(Selected(row) ? palette().color(hasFocus() ? QPalette::Active : QPalette::Inactive, QPalette::HighlightedText)
                                      : QColor(Qt::black));
     const int x = proposedTextX(row, column);
-    const int y = (rect.height() - text->TextHeight()) / 2 + text->TextAscent();
+    const int y = *TextPlacement::lineBaseline(VertAlign::Centre, rect.height(), text->TextHeight(), text->TextAscent());
     if (!onCellTextPaint(*text, row, column, x, y))
         paintDefaultText(*text, row, column, x, y);
 
@@ -940,9 +941,9 @@ void Listbox::paintCell(QPainter &, Graphics &rows, int row, int column, const Q
 void Listbox::paintHeader(QPainter &painter)
 {
     Graphics g(&painter, QRect(0, 0, viewport()->width(), HeaderHeight()));
-    g.setTextFont(m_textFont);
-    g.setTextSize(m_textSize);
-    g.setBold(true);
+    LabelFont heading = labelFont();
+    heading.bold = true;
+    g.setLabelFont(heading);
     g.setForeColor(HeaderColor);
     g.FillRect(0, 0, g.Width(), g.Height());
     int left = -m_scrollX;
@@ -950,7 +951,8 @@ void Listbox::paintHeader(QPainter &painter)
         const int w = m_columns[size_t(c)].widthActual;
         std::unique_ptr<Graphics> cell = g.Clip(left, 0, w, g.Height());
         cell->setForeColor(Qt::black);
-        cell->DrawString(m_columns[size_t(c)].heading, 4, (g.Height() - cell->TextHeight()) / 2 + cell->TextAscent(), w - 8, true);
+        const int baseline = *TextPlacement::lineBaseline(VertAlign::Centre, g.Height(), cell->TextHeight(), cell->TextAscent());
+        cell->DrawString(m_columns[size_t(c)].heading, 4, baseline, w - 8, true);
         cell->setForeColor(GridColor);
         cell->FillRect(w - 1, 0, 1, g.Height());
         cell->FillRect(0, g.Height() - 1, w, 1);
@@ -1063,14 +1065,14 @@ void Listbox::mousePressEvent(QMouseEvent *event)
         if (isCheckBoxCell(row, column)) {
             const int bx = proposedTextX(row, column) - 20;
             if (cx >= bx && cx < bx + 14) {
-                Listbox::setCellState(row, column, Listbox::CellState(row, column) == 1 ? 0 : 1);
+                Listbox::setCellState(row, column, Listbox::CellState(row, column) == CheckState::Checked ? CheckState::Unchecked : CheckState::Checked);
                 onCellAction(row, column);
                 return;
             }
         }
         const bool wasSelected = data.selected;
-        const int type = CellType(row, column) == 0 ? ColumnType(column) : CellType(row, column);
-        if (wasSelected && type == 3 && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+        const int type = CellType(row, column) == CellTypeCode::Default ? ColumnType(column) : CellType(row, column);
+        if (wasSelected && type == CellTypeCode::Editable && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
             EditCell(row, column);
             return;
         }
@@ -1160,9 +1162,9 @@ void Listbox::keyPressEvent(QKeyEvent *event)
             return;
         }
         const int code = key.at(0).unicode();
-        if ((code == 30 || code == 31) && ListCount() > 0) {
+        if ((code == KeyCode::Up || code == KeyCode::Down) && ListCount() > 0) {
             const int current = ListIndex();
-            const int next = std::clamp(current < 0 ? 0 : current + (code == 31 ? 1 : -1), 0, ListCount() - 1);
+            const int next = std::clamp(current < 0 ? 0 : current + (code == KeyCode::Down ? 1 : -1), 0, ListCount() - 1);
             setListIndex(next);
             handled = true;
         }
@@ -1316,16 +1318,10 @@ void Listbox::EditCell(int row, int column)
     m_editRow = row;
     m_editColumn = column;
     m_editOriginal = Listbox::Cell(row, column);
-    QFont f = font();
-    if (!m_textFont.isEmpty())
-        f.setFamily(m_textFont);
-    if (m_textSize > 0)
-        f.setPixelSize(qRound(m_textSize));
-    f.setBold(m_bold || CellBold(row, column));
-    f.setItalic(m_italic || CellItalic(row, column));
-    m_editor->setFont(f);
+    m_editor->setFont(cellFont(row, column).toQFont());
     m_editor->setText(m_editOriginal);
     m_editor->setGeometry(editorRect(row, column));
+    placeEditorText(row, column);
     m_editor->show();
     m_editor->setFocus();
     m_editor->selectAll();
@@ -1336,12 +1332,40 @@ QRect Listbox::editorRect(int row, int column) const
 {
     // Inside the lines the cell draws, so that none of them vanishes under it.
     const CellData *cell = cellAt(row, column);
-    auto drawn = [](int code, int grid) { return BorderThickness(code == 0 ? grid : code); };
+    auto drawn = [](int code, int grid) { return BorderThickness(code == BorderCode::Default ? grid : code); };
     const QRect rect = cellRect(row, column);
     return QRect(toViewport(rect.topLeft()), rect.size())
         .adjusted(BorderThickness(cell ? cell->borderLeft : 0), BorderThickness(cell ? cell->borderTop : 0),
                   -drawn(cell ? cell->borderRight : 0, m_gridVertical),
                   -drawn(cell ? cell->borderBottom : 0, m_gridHorizontal));
+}
+
+// The editor shows its text on the baseline the cell paints it on and, left
+// aligned, from the same x, so that the text does not move when the edit
+// opens. The editor lies inside the cell's lines (editorRect).
+void Listbox::placeEditorText(int row, int column)
+{
+    // What a frameless line edit keeps free around its text line.
+    constexpr int lineEditHorizontalMargin = 2;
+    constexpr int lineEditVerticalMargin = 1;
+    const QFont font = m_editor->font();
+    const TextPlacement::LineMetrics line = TextPlacement::lineMetrics(font);
+    const QRect cell = cellRect(row, column);
+    const QRect editor = editorRect(row, column);
+    const int insetLeft = editor.left() - toViewport(cell.topLeft()).x();
+    const int insetTop = editor.top() - toViewport(cell.topLeft()).y();
+    const int baseline = *TextPlacement::lineBaseline(VertAlign::Centre, cell.height(), line.height, line.ascent);
+    const int top = baseline - insetTop - lineEditVerticalMargin - qRound(QFontMetricsF(font).ascent());
+    const int align = effectiveCellAlignment(row, column);
+    const int offset = align == Align::Centre || align == Align::Right ? 0 : effectiveCellAlignmentOffset(row, column);
+    const int left = proposedTextX(row, column) + offset - insetLeft - lineEditHorizontalMargin;
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (align == Align::Centre)
+        horizontal = Qt::AlignHCenter;
+    else if (align == Align::Right || align == Align::Decimal)
+        horizontal = Qt::AlignRight;
+    m_editor->setAlignment(horizontal | Qt::AlignTop);
+    m_editor->setTextMargins(qMax(0, left), qMax(0, top), 0, 0);
 }
 
 void Listbox::CommitEdit() { endEdit(true); }
@@ -1350,7 +1374,7 @@ void Listbox::endEdit(bool keepText)
 {
     if (m_editRow < 0 || m_endingEdit)
         return;
-    m_endingEdit = true;
+    const QScopedValueRollback ending(m_endingEdit, true);
     const int row = m_editRow;
     const int column = m_editColumn;
     const QString text = keepText ? m_editor->text() : m_editOriginal;
@@ -1360,17 +1384,11 @@ void Listbox::endEdit(bool keepText)
     m_editor->hide();
     if (hadFocus)
         setFocus();
-    try {
-        if (row < ListCount()) {
-            Listbox::setCell(row, column, text);
-            onCellAction(row, column);
-            onCellLostFocus(row, column);
-        }
-    } catch (...) {
-        m_endingEdit = false;
-        throw;
+    if (row < ListCount()) {
+        Listbox::setCell(row, column, text);
+        onCellAction(row, column);
+        onCellLostFocus(row, column);
     }
-    m_endingEdit = false;
 }
 
 bool Listbox::eventFilter(QObject *watched, QEvent *event)
@@ -1392,10 +1410,10 @@ bool Listbox::eventFilter(QObject *watched, QEvent *event)
                 return;
             }
             const int code = text.at(0).unicode();
-            if (code == 13 || code == 3 || code == 9) {
+            if (code == KeyCode::Return || code == KeyCode::KeypadEnter || code == KeyCode::Tab) {
                 endEdit(true);
                 consumed = true;
-            } else if (code == 27) {
+            } else if (code == KeyCode::Escape) {
                 m_editor->setText(m_editOriginal);
                 endEdit(true);
                 consumed = true;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/ListTag.h"
+#include "platform/CellCodes.h"
+#include "platform/FontAttributes.h"
 #include "platform/TextEdit.h"
 
 #include <QAbstractScrollArea>
@@ -63,12 +65,8 @@ struct ListDragItem {
 // Cell, row and column access with a row outside 0 .. ListCount - 1 raises
 // OutOfBoundsException, except Selected(), which answers False there.
 //
-// Codes, as the list classes built on it use them:
-//  cell type    0 the column's, 1 normal, 2 check box, 3 editable
-//  alignment    0 the column's, 1 left, 2 centre, 3 right, 4 decimal
-//  border       0 the grid-line setting, 1 none, 2 thin dotted, 3 thin,
-//               4 thick, 5 double (the grid-line settings take the same codes)
-//  check state  0 unchecked, 1 checked, 2 indeterminate
+// Codes of cell type, alignment, border and check state: CellCodes.h (the
+// grid-line settings take the border codes).
 //
 // Events. One contract serves every list, edit field and pop-up of the
 // program (Listbox, ListboxClass, ListboxMergable, MergedLBEF, PopupMenu):
@@ -103,7 +101,7 @@ struct ListDragItem {
 // Geometry is in the list's own coordinates: (0, 0) is the list's top-left
 // corner; a Border is one pixel wide; the heading, when shown, lies above
 // the rows.
-class Listbox : public QAbstractScrollArea {
+class Listbox : public QAbstractScrollArea, public FontAttributes {
     Q_OBJECT
 public:
     struct Handlers;
@@ -216,17 +214,10 @@ public:
     // it move and DropObject its drop.
     void AcceptTextDrop();
 
-    // The list's font; cells add their own bold, italic and underline.
-    QString TextFont() const { return m_textFont; }
-    void setTextFont(const QString &family);
-    double TextSize() const { return m_textSize; }
-    void setTextSize(double size);
-    bool Bold() const { return m_bold; }
-    void setBold(bool on);
-    bool Italic() const { return m_italic; }
-    void setItalic(bool on);
-    bool Underline() const { return m_underline; }
-    void setUnderline(bool on);
+    // The list's font (TextFont, TextSize, Bold, Italic, Underline, from
+    // FontAttributes); cells add their own bold, italic and underline.
+    // The font a cell's text is drawn and edited in.
+    LabelFont cellFont(int row, int column) const;
 
     // --- Rows ---------------------------------------------------------------
     int ListCount() const { return int(m_rows.size()); }
@@ -471,6 +462,7 @@ private:
     // A display setting; one that moves the rows also resets the scroll bars.
     template <class T>
     void changeSetting(T &field, T value, bool movesRows = false);
+    void fontAttributesChanged() override;
     void insertRowData(int index, RowData data);
     int addPosition(int &depth) const;
     void layoutColumns();
@@ -480,6 +472,7 @@ private:
     QPoint toList(const QPoint &viewportPoint) const;
     QPoint toViewport(const QPoint &listPoint) const;
     int proposedTextX(int row, int column) const;
+    void placeEditorText(int row, int column);
     bool isCheckBoxCell(int row, int column) const;
     void paintCell(QPainter &painter, Graphics &rows, int row, int column, const QRect &rect);
     void paintBorders(Graphics &g, int row, int column);
@@ -514,11 +507,6 @@ private:
     bool m_enableDrag = false;
     bool m_enableDragReorder = false;
     bool m_acceptText = false;
-    QString m_textFont;
-    double m_textSize = 0;
-    bool m_bold = false;
-    bool m_italic = false;
-    bool m_underline = false;
 
     int m_scrollRow = 0;
     int m_scrollX = 0;

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <functional>
+
 using namespace ListboxModule;
 
 namespace {
@@ -334,6 +336,43 @@ private slots:
             for (int x = 0; x < 100 && !dark; ++x)
                 dark = image.pixelColor(x, y).lightness() < 60;
         QVERIFY(dark);
+    }
+    // The colour and line settings are fields a holder assigns; the rows show
+    // a new value at once.
+    void settingsRepaintWhenTheyChange()
+    {
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    ++paints;
+                return false;
+            }
+        } counter;
+        TestList list;
+        list.setColumnCount(1);
+        list.AddRow({QStringLiteral("a")});
+        list.resize(100, 60);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list.viewport()->installEventFilter(&counter);
+        auto repaints = [&](const std::function<void()> &change) {
+            QCoreApplication::processEvents();
+            counter.paints = 0;
+            change();
+            QCoreApplication::processEvents();
+            return counter.paints > 0;
+        };
+        const QColor grey(0xE0, 0xE0, 0xE0);
+        QVERIFY(repaints([&] { list.BackColor = grey; }));
+        QVERIFY(repaints([&] { list.AltBackColor = grey; }));
+        QVERIFY(repaints([&] { list.NodeLineColor = grey; }));
+        QVERIFY(repaints([&] { list.DrawNodeLines = false; }));
+        QVERIFY(repaints([&] { list.WrapByDefault = false; }));
+        QVERIFY(!repaints([&] { list.BackColor = grey; })); // the same value again
+        QCOMPARE(QColor(list.BackColor), grey);
+        QVERIFY(!list.DrawNodeLines);
     }
 };
 

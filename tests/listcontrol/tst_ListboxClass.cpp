@@ -227,6 +227,48 @@ private slots:
         QCOMPARE(list.CellState(0, 0), 0);
     }
 
+    // A definition reads and writes the check-box state just before the type.
+    void definitionsTakeStateBeforeType()
+    {
+        struct OrderList : TestList {
+            mutable QStringList log;
+            int CellType(int row, int column) const override
+            {
+                log << QStringLiteral("type");
+                return TestList::CellType(row, column);
+            }
+            void setCellType(int row, int column, int type) override
+            {
+                log << QStringLiteral("=type");
+                TestList::setCellType(row, column, type);
+            }
+            int CellState(int row, int column) const override
+            {
+                log << QStringLiteral("state");
+                return TestList::CellState(row, column);
+            }
+            void setCellState(int row, int column, int state) override
+            {
+                log << QStringLiteral("=state");
+                TestList::setCellState(row, column, state);
+            }
+        } list;
+        fill(list, 1, 1);
+        list.setCellState(0, 0, 2);
+        list.setCellType(0, 0, 2);
+        list.log.clear();
+        const CellDefinition d = list.CellDefinition(0, 0);
+        QCOMPARE(list.log, (QStringList{QStringLiteral("state"), QStringLiteral("type")}));
+        QCOMPARE(d.State, 2);
+        QCOMPARE(d.Type, 2);
+        list.log.clear();
+        list.setCellDefinition(0, 0, d);
+        QCOMPARE(list.log, (QStringList{QStringLiteral("=state"), QStringLiteral("=type")}));
+        const CellDefinition full = list.CellFullDefinition(0, 0);
+        QCOMPARE(full.State, 2);
+        QCOMPARE(full.Type, 2);
+    }
+
     void fullDefinitionCopiesTheWrapperItself()
     {
         TestList list;

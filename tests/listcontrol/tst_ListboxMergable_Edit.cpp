@@ -1,12 +1,16 @@
 #include "GridFixture.h"
 
 #include "listcontrol/MLB_DragTimer.h"
+#include "core/Exceptions.h"
 
 #include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
+#include <QTextCursor>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <utility>
 
 using namespace ListboxModule;
 
@@ -33,6 +37,18 @@ struct Strip {
     bool ready() { return QTest::qWaitForWindowActive(&grid); }
     bool fieldShown() const { return field->isVisibleTo(&grid); }
 };
+
+// The box of the dark pixels of a picture: where its text lies.
+QRect inkBox(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
 
 } // namespace
 
@@ -145,6 +161,98 @@ private slots:
         s.grid.EditCell(0, block[0]);
         QCOMPARE(s.field->geometry(), field);
         QCOMPARE(s.grid.ScrollPositionX(), scrolled);
+    }
+
+    void textStaysPutWhenTheEditOpens_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("gridLines");
+        QTest::addColumn<int>("rowHeight");
+        QTest::addColumn<double>("textSize");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("listEditor"); // the list's own editor instead of the field
+        QTest::newRow("plain cell") << 1 << 1 << 0 << 20 << 0.0 << false << false;
+        QTest::newRow("block, grid lines") << 1 << 3 << 2 << 20 << 0.0 << false << false;
+        QTest::newRow("two-row block") << 2 << 2 << 2 << 20 << 0.0 << false << false;
+        QTest::newRow("odd row height") << 1 << 2 << 3 << 23 << 0.0 << false << false;
+        QTest::newRow("large bold text") << 1 << 3 << 2 << 24 << 17.4 << true << false;
+        QTest::newRow("small text, thick lines") << 2 << 2 << 4 << 19 << 9.0 << false << false;
+        QTest::newRow("list editor") << 1 << 1 << 0 << 20 << 0.0 << false << true;
+        QTest::newRow("list editor, odd row height") << 1 << 1 << 3 << 23 << 0.0 << false << true;
+        QTest::newRow("list editor, large bold text") << 1 << 1 << 2 << 24 << 17.4 << true << true;
+        QTest::newRow("list editor, small text") << 1 << 1 << 4 << 19 << 9.0 << false << true;
+    }
+
+    // What the strip paints and what its open field shows are one picture,
+    // so the text does not move when an edit begins.
+    void textStaysPutWhenTheEditOpens()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QFETCH(int, gridLines);
+        QFETCH(int, rowHeight);
+        QFETCH(double, textSize);
+        QFETCH(bool, bold);
+        QFETCH(bool, listEditor);
+        Strip s;
+        s.grid.resize(320, 80);
+        QVERIFY(s.ready());
+        s.grid.BackColor = Qt::white;
+        s.grid.setGridLinesHorizontal(gridLines);
+        s.grid.setGridLinesVertical(gridLines);
+        s.grid.setRowHeight(rowHeight);
+        s.grid.setTextSize(textSize);
+        s.grid.setBold(bold);
+        if (!listEditor)
+            s.grid.handlers.EditingMode = [](int, int) { return ListboxMergable::EditingModeFieldForCells; };
+        if (rows * columns > 1)
+            s.grid.MergeCells(0, 2, rows, columns);
+        s.grid.setCell(0, 2, QStringLiteral("Kg4"));
+        const QImage painted = s.grid.grab().toImage();
+
+        s.grid.EditCell(0, 2);
+        QWidget *editor = s.field;
+        if (listEditor) {
+            auto *line = qobject_cast<QLineEdit *>(s.grid.Listbox::ActiveCell()->widget());
+            QVERIFY(line && line->isVisible());
+            line->deselect();
+            line->setReadOnly(true); // no text cursor in the picture
+            editor = line;
+        } else {
+            QVERIFY(s.fieldShown());
+            s.field->setCursorWidth(0);
+            QTextCursor cursor = s.field->textCursor();
+            cursor.clearSelection();
+            s.field->setTextCursor(cursor);
+        }
+        const QImage edited = editor->grab().toImage();
+        const QRect paintedInk = inkBox(painted.copy(QRect(editor->mapTo(&s.grid, QPoint(0, 0)), editor->size())));
+        QVERIFY(!paintedInk.isEmpty());
+        QCOMPARE(inkBox(edited), paintedInk);
+    }
+
+    // A failure while the grid quiets its own Change must not leave it quiet.
+    void failureDuringAQuietSelectionKeepsChangeGoing()
+    {
+        struct FailingGrid : TestGrid {
+            using TestGrid::TestGrid;
+            bool failNext = false;
+            void onChange() override
+            {
+                if (std::exchange(failNext, false))
+                    throw RuntimeException(QStringLiteral("Change failed"));
+                TestGrid::onChange();
+            }
+            bool click(int row, int column, int x, int y) { return onCellClick(row, column, x, y); }
+        } grid(3, 3);
+        int changes = 0;
+        grid.handlers.Change = [&] { ++changes; };
+        grid.MergeCells(1, 0, 1, 2);
+        grid.failNext = true;
+        QVERIFY_THROWS_EXCEPTION(RuntimeException, grid.click(1, 0, 10, 5)); // the block's first click
+        grid.setListIndex(2);
+        QCOMPARE(changes, 1);
     }
 
     void fieldTakesTheRowColour_data()

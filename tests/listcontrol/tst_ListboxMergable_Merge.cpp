@@ -577,6 +577,47 @@ private slots:
         QVERIFY(!g.block(1, 0));
     }
 
+    void internalFolderRefused_data()
+    {
+        QTest::addColumn<QList<int>>("folderBlock"); // rows, columns of a block on the folder row; empty: none
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("folder without blocks") << QList<int>{} << false;
+        QTest::newRow("folder block inside the new block") << QList<int>{1, 2} << true;
+        QTest::newRow("folder block across the new block's columns") << QList<int>{1, 3} << true;
+        QTest::newRow("folder block reaching the last row") << QList<int>{2, 1} << false;
+    }
+
+    // A folder row may join a block below its top only when its own blocks,
+    // those the new block takes in included, reach the new block's last row.
+    void internalFolderRefused()
+    {
+        QFETCH(QList<int>, folderBlock);
+        QFETCH(bool, refused);
+        TestGrid g(0, 3);
+        g.setHierarchical(true);
+        g.AddRow(QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        g.AddFolder(QStringLiteral("folder"));
+        g.AddRow(QStringList{QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f")});
+        g.AddRow(QStringList{QStringLiteral("g"), QStringLiteral("h"), QStringLiteral("i")});
+        if (!folderBlock.isEmpty())
+            g.MergeCells(1, 0, folderBlock[0], folderBlock[1]);
+        const QStringList before = snapshot(g);
+        QString raised;
+        try {
+            g.MergeCells(0, 0, 3, 2);
+        } catch (const TypeMismatchException &e) {
+            raised = e.message();
+        }
+        if (refused) {
+            QCOMPARE(raised, QStringLiteral("MergeCells: Can Not Merge an Internal Folder"));
+            QCOMPARE(snapshot(g), before);
+        } else {
+            QCOMPARE(raised, QString());
+            QVERIFY(g.block(0, 0) && g.block(0, 0) == g.block(2, 1));
+            QCOMPARE(g.block(0, 0)->TopRow, 0);
+        }
+    }
+
     void compareRowsReportsBlocks()
     {
         TestGrid g(3, 4);

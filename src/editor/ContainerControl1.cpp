@@ -9,6 +9,7 @@
 #include "core/Version.h"
 #include "listcontrol/ListboxMergable.h"
 #include "listcontrol/MergedLBEF.h"
+#include "platform/CellCodes.h"
 #include "platform/Listbox.h"
 #include "platform/PopupMenu.h"
 #include "project/PatchbayBlock.h"
@@ -127,12 +128,12 @@ void ContainerControl1::OpeningTasks()
         strip->AddRow(QStringList());
         strip->AddRow(QStringList());
         if (mRow >= 0 && mRow < strip->ListCount() && mColumn >= 0 && mColumn < strip->ColumnCount())
-            strip->setCellType(mRow, mColumn, 3);
+            strip->setCellType(mRow, mColumn, CellTypeCode::Editable);
         for (int column = 0; column <= int(TextNumber::toNumber(TextFieldPoints->text())) &&
                              column < strip->ColumnCount();
              ++column) {
-            strip->setCellAlignment(0, column, 2);
-            strip->setCellAlignment(1, column, 2);
+            strip->setCellAlignment(0, column, Align::Centre);
+            strip->setCellAlignment(1, column, Align::Centre);
         }
     }
     RecallPatchbay1();

@@ -9,7 +9,9 @@
 #include "editor/PlainList.h"
 #include "listcontrol/ListboxMergable.h"
 #include "listcontrol/MergedLBEF.h"
+#include "platform/CellCodes.h"
 #include "platform/KeyCode.h"
+#include "platform/LabelFont.h"
 #include "platform/MessageBoxService.h"
 #include "project/PatchbayBlock.h"
 
@@ -31,15 +33,20 @@ namespace {
 
 const QString CommaMessage = QStringLiteral("Comma is not allowed");
 
-// The application's font at a size in pixels (0: its own size), as the
-// controls of the form name it ("System").
+// The application's font ("System") at a size in pixels, or at its own size
+// for 0, as the form names the controls' fonts.
 QFont systemFont(int pixelSize, bool bold)
 {
-    QFont f = QApplication::font();
-    if (pixelSize > 0)
-        f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
+    if (pixelSize <= 0) {
+        QFont f = QApplication::font();
+        f.setBold(bold);
+        return f;
+    }
+    LabelFont font;
+    font.name = QStringLiteral("System");
+    font.size = pixelSize;
+    font.bold = bold;
+    return font.toQFont();
 }
 
 void setColours(QWidget *w, const QColor &background, const QColor &text)
@@ -77,8 +84,8 @@ ListboxMergable *makeLabelStrip(QWidget *parent, const char *name, const QRect &
     strip->Listbox::setBorder(true);
     strip->setColumnCount(48);
     strip->setHasHeading(false);
-    strip->setGridLinesHorizontal(1);
-    strip->setGridLinesVertical(1);
+    strip->setGridLinesHorizontal(BorderCode::None);
+    strip->setGridLinesVertical(BorderCode::None);
     strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     strip->setTextFont(QStringLiteral("System"));
@@ -127,8 +134,8 @@ PlainList *makeJackStrip(QWidget *parent, const char *name, const QRect &editorR
     strip->setBorder(false);
     strip->setColumnCount(0);
     strip->setHasHeading(false);
-    strip->setGridLinesHorizontal(1);
-    strip->setGridLinesVertical(1);
+    strip->setGridLinesHorizontal(BorderCode::None);
+    strip->setGridLinesVertical(BorderCode::None);
     strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     strip->setTextFont(QStringLiteral("System"));

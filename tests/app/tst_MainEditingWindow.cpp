@@ -31,6 +31,7 @@ private slots:
         // A window smaller than the editor shows its top-left part; the
         // editor keeps its size.
         w->resize(800, 600);
+        QCOMPARE(w->size(), QSize(800, 600));
         QCOMPARE(e->size(), QSize(1920, 1080));
         QCOMPARE(e->pos(), QPoint(0, 0));
         delete w;

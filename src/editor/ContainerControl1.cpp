@@ -2,25 +2,21 @@
 
 #include "editor/Canvas.h"
 #include "editor/EditorGeometry.h"
+#include "editor/PictureButton.h"
 #include "editor/PlainList.h"
+#include "editor/ValueWindow.h"
 #include "listcontrol/ListboxMergable.h"
 #include "project/PatchbayBlock.h"
 #include "core/TextNumber.h"
+#include "platform/PopupMenu.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 
 #include <cmath>
 
 namespace {
-
-// The first built-in patchbay type, "System Spacing": what a new project is
-// laid out with.
-constexpr double DefaultHeight = 7;
-constexpr double DefaultWidth = 7;
-constexpr int DefaultPoints = 48;
-constexpr double DefaultGroupSpacing = 10;
-const QString DefaultFontSize = QStringLiteral("10");
 
 // Millimetres to pixels on the strips.
 constexpr double PixelsPerMillimetre = 5.4;
@@ -35,7 +31,12 @@ ContainerControl1::ContainerControl1(QWidget *parent)
     CreateControls();
 }
 
-ContainerControl1::~ContainerControl1() = default;
+ContainerControl1::~ContainerControl1()
+{
+    // A value view still showing this editor's grid must not outlive it.
+    if (ValueWindow *view = ValueWindow::existing(); view && view->grid() == &m_valueGrid)
+        view->setGrid(nullptr);
+}
 
 void ContainerControl1::Layout()
 {
@@ -95,13 +96,21 @@ void ContainerControl1::OpeningTasks()
     // centred rows. Loading the user types, the hidden holder windows and
     // the recent-files list join with the document code.
     FileIsDirty = 0;
-    applyDefaultSpacing();
+    // What choosing the first built-in type, "System Spacing", puts into the
+    // spacing fields.
+    TextFieldHeight->setText(QStringLiteral("7"));
+    TextFieldWidth->setText(QStringLiteral("7"));
+    TextFieldPoints->setText(QStringLiteral("48"));
+    TextFieldGaps->setText(QStringLiteral("10"));
+    layOutFromSpacingFields();
     for (ListboxModule::ListboxMergable *strip : {GridList, GridList2}) {
         strip->AddRow(QStringList());
         strip->AddRow(QStringList());
         if (mRow >= 0 && mRow < strip->ListCount() && mColumn >= 0 && mColumn < strip->ColumnCount())
             strip->setCellType(mRow, mColumn, 3);
-        for (int column = 0; column <= DefaultPoints && column < strip->ColumnCount(); ++column) {
+        for (int column = 0; column <= int(TextNumber::toNumber(TextFieldPoints->text())) &&
+                             column < strip->ColumnCount();
+             ++column) {
             strip->setCellAlignment(0, column, 2);
             strip->setCellAlignment(1, column, 2);
         }
@@ -110,25 +119,19 @@ void ContainerControl1::OpeningTasks()
     window()->setWindowTitle(QStringLiteral("Ombix Version 3.5"));
 }
 
-void ContainerControl1::applyDefaultSpacing()
+void ContainerControl1::layOutFromSpacingFields()
 {
     const int settings = PatchbayBlock::settingsRow(CurrentValueRows);
-    m_valueGrid.setCell(settings, PatchbayBlock::Height, TextNumber::fromNumber(DefaultHeight));
-    m_valueGrid.setCell(settings, PatchbayBlock::Width, TextNumber::fromNumber(DefaultWidth));
-    m_valueGrid.setCell(settings, PatchbayBlock::Points, TextNumber::fromNumber(DefaultPoints));
-    m_valueGrid.setCell(settings, PatchbayBlock::GroupSpacing, TextNumber::fromNumber(DefaultGroupSpacing));
-    m_valueGrid.setCell(settings, PatchbayBlock::Font, DefaultFont);
-    m_valueGrid.setCell(settings, PatchbayBlock::FontSize, DefaultFontSize);
-    layOutStrips(DefaultHeight, DefaultWidth, DefaultPoints, DefaultGroupSpacing);
-    // The toolbar's spacing fields show the spacing the strips are laid out with.
-    TextFieldHeight->setText(TextNumber::fromNumber(DefaultHeight));
-    TextFieldWidth->setText(TextNumber::fromNumber(DefaultWidth));
-    TextFieldPoints->setText(TextNumber::fromNumber(DefaultPoints));
-    TextFieldGaps->setText(TextNumber::fromNumber(DefaultGroupSpacing));
-}
+    m_valueGrid.setCell(settings, PatchbayBlock::Height, TextFieldHeight->text());
+    m_valueGrid.setCell(settings, PatchbayBlock::Width, TextFieldWidth->text());
+    m_valueGrid.setCell(settings, PatchbayBlock::Points, TextFieldPoints->text());
+    m_valueGrid.setCell(settings, PatchbayBlock::GroupSpacing, TextFieldGaps->text());
 
-void ContainerControl1::layOutStrips(double height, double width, int points, double groupSpacing)
-{
+    const double height = TextNumber::toNumber(TextFieldHeight->text());
+    const double width = TextNumber::toNumber(TextFieldWidth->text());
+    const int points = int(TextNumber::toNumber(TextFieldPoints->text()));
+    const double groupSpacing = TextNumber::toNumber(TextFieldGaps->text());
+
     const int columnWidth = int(std::floor(width * PixelsPerMillimetre));
     const double groupWidth = groupSpacing * PixelsPerMillimetre;
     const double length = groupWidth + double(columnWidth) * points;
@@ -136,13 +139,13 @@ void ContainerControl1::layOutStrips(double height, double width, int points, do
     QStringList widths;
     for (int column = 0; column <= ColumsCountLabels; ++column)
         widths << QString::number(columnWidth);
-    const bool hasGroup = groupSpacing != 0;
-    if (hasGroup) {
+    if (groupSpacing != 0 && points / 2 < widths.size()) {
         widths[points / 2] = TextNumber::fromNumber(groupWidth); // not rounded: 43.2 for 8 mm
         GroupSpacingLocation = points / 2;
     }
     const QString columnWidths = widths.join(QLatin1Char(','));
-    const int columns = hasGroup ? points + 1 : points;
+    // No group column only where the field says exactly "0".
+    const int columns = TextFieldGaps->text() == QLatin1String("0") ? points : points + 1;
     const int left = int(CanvasPatchbay->x() + 950 - length / 2 + 1);
 
     const QList<Listbox *> lists{GridList, GridList2, GridListPatchPoints, GridListPatchPoints2};
@@ -161,12 +164,11 @@ void ContainerControl1::layOutStrips(double height, double width, int points, do
         setEditorGeometry(strip, r);
         strip->setRowHeight(int(height * PixelsPerMillimetre / 2));
     }
-    const int tops[] = {int(height * PixelsPerMillimetre + 200), int(height * PixelsPerMillimetre + 315)};
-    const PlainList *jacks[] = {GridListPatchPoints, GridListPatchPoints2};
-    for (int i = 0; i < 2; ++i) {
-        PlainList *jack = const_cast<PlainList *>(jacks[i]);
+    const std::pair<PlainList *, int> jacks[] = {{GridListPatchPoints, int(height * PixelsPerMillimetre + 200)},
+                                                 {GridListPatchPoints2, int(height * PixelsPerMillimetre + 315)}};
+    for (const auto &[jack, top] : jacks) {
         QRect r = localToEditor(jack);
-        r.moveTop(tops[i]);
+        r.moveTop(top);
         setEditorGeometry(jack, r);
         jack->setRowHeight(30);
         jack->DeleteAllRows();
@@ -176,10 +178,92 @@ void ContainerControl1::layOutStrips(double height, double width, int points, do
 
 void ContainerControl1::RecallPatchbay1()
 {
-    // Patchbay 1 becomes the shown one; the patchbay pop-up follows with the
-    // toolbar.
-    CurrentBay = 1;
+    // Patchbay 1 becomes the shown one, without filling the strips.
+    PatchbayInventoryCombo->setListIndex(0);
+    CurrentBay = PatchbayInventoryCombo->ListIndex() + 1;
     CurrentValueRows = (CurrentBay - 1) * PatchbayBlock::RowsPerBay;
+}
+
+void ContainerControl1::FontSizeChange()
+{
+    // The strips are drawn 3 larger than the size stored: the size is in
+    // points and the strips draw in pixels.
+    const QString size = ComboFontSize->Text();
+    const double points = TextNumber::toNumber(size);
+    GridList->setTextSize(points);
+    GridList2->setTextSize(points);
+    LabelCurrentFontPoint->setText(size);
+    m_valueGrid.setCell(PatchbayBlock::settingsRow(CurrentValueRows), PatchbayBlock::FontSize, size);
+    GridList->setTextSize(points + 3);
+    GridList2->setTextSize(points + 3);
+    TitleUnsavedChanges();
+}
+
+void ContainerControl1::FontChange()
+{
+    SavedFont = FontMenu->Text();
+    GridList->setTextFont(SavedFont);
+    GridList2->setTextFont(SavedFont);
+    m_valueGrid.setCell(PatchbayBlock::settingsRow(CurrentValueRows), PatchbayBlock::Font, SavedFont);
+    LabelCurrentFont->setText(SavedFont);
+    TitleUnsavedChanges();
+}
+
+void ContainerControl1::SetDefaultFont()
+{
+    // The installed fonts stand in the font pop-up as in the hidden font
+    // list, in the same rows.
+    for (int row = 0; row < MasterFontCount && row < FontMenu->ListCount(); ++row) {
+        if (FontMenu->List(row).compare(DefaultFont, Qt::CaseInsensitive) == 0) {
+            FontMenu->setListIndex(row);
+            return;
+        }
+    }
+}
+
+void ContainerControl1::EnableDisableMenuItems()
+{
+    // A multi-selection has no single format to show: Merge, Draw and Bold
+    // give way to look-alikes that do nothing.
+    if (shift == 1) {
+        const std::pair<PictureButton *, int> disabled[] = {
+            {ToolButtonMergeDisabled, 902}, {ToolButtonDrawDisabled, 952}, {ToolButtonBoldDisabled, 1007}};
+        for (const auto &[button, left] : disabled) {
+            QRect r = localToEditor(button);
+            r.moveTopLeft(QPoint(left, 15));
+            setEditorGeometry(button, r);
+            button->show();
+        }
+        ToolButtonMerge->hide();
+        ToolButtonDraw->hide();
+        ToolButtonBold->hide();
+    } else if (shift == 0) {
+        ToolButtonMerge->show();
+        ToolButtonDraw->show();
+        ToolButtonBold->show();
+        ToolButtonMergeDisabled->hide();
+        ToolButtonDrawDisabled->hide();
+        ToolButtonBoldDisabled->hide();
+    }
+}
+
+void ContainerControl1::RebuildDropdown()
+{
+    // Entries keep their indexes: only the texts follow the value grid, so
+    // the selection is put back where it was. The copy-label panel's two
+    // pop-ups join here when that panel is built.
+    const int selected = PatchbayInventoryCombo->ListIndex();
+    PatchbayInventoryCombo->DeleteAllRows();
+    for (int bay = 1; bay <= PatchbayBlock::BayCount; ++bay) {
+        QString entry = QStringLiteral("Patchbay %1").arg(bay);
+        const int settings = PatchbayBlock::settingsRow(PatchbayBlock::firstRow(bay));
+        if (m_valueGrid.Cell(settings, PatchbayBlock::Font).isEmpty())
+            entry += bay < 10 ? QStringLiteral("    *empty") : QStringLiteral("  *empty");
+        PatchbayInventoryCombo->AddRow(entry);
+    }
+    PatchbayInventoryCombo->AddRow(QStringLiteral("   ***  Copy Label  ***"));
+    PatchbayInventoryCombo->AddRow(QStringLiteral("   *** Import Label ***"));
+    PatchbayInventoryCombo->setListIndex(selected);
 }
 
 // --- Commands built with later parts of the editor ---------------------------------------------
@@ -214,9 +298,7 @@ void ContainerControl1::OpeningFilesFromRecentList() {} // opens RecentFileClick
 void ContainerControl1::RedoRecallFromTempfile() {}  // redo
 void ContainerControl1::OpenRecent() {}              // loads, or updates and rewrites, the recent-files list
 void ContainerControl1::CommitCell() {}              // pushes a snapshot, writes the edited cell to the grid
-void ContainerControl1::FontSizeChange() {}          // applies the size chosen in ComboFontSize
 void ContainerControl1::CheckIfFontExists() {}       // selects the patchbay's font, or falls back to Arial
-void ContainerControl1::FontChange() {}              // applies the font chosen in FontMenu
 void ContainerControl1::PrintPreview() {}            // commits, then draws the sheet in the preview window
 void ContainerControl1::OpenAndConvertFiles() {}     // reads a label file of the format before version 3
 void ContainerControl1::OpeningFilesAfter() {}       // common end of every open
@@ -224,8 +306,6 @@ void ContainerControl1::Erase() {}                   // pushes a snapshot, remov
 void ContainerControl1::Debug() { toggleDebugPanel(); }
 void ContainerControl1::CopyLabel() {}               // copies one patchbay's label to another
 void ContainerControl1::ResetUndoRedo() {}           // drops all undo and redo steps
-void ContainerControl1::RebuildDropdown() {}         // refills the three patchbay pop-ups
-void ContainerControl1::SetDefaultFont() {}          // selects DefaultFont in FontMenu
 void ContainerControl1::ImportLabel() {}             // reads another project file for the Import Label dialog
 void ContainerControl1::ImportCopyLabel() {}         // copies a patchbay label from the import grid
 void ContainerControl1::RecallButton() {}            // commits, makes the chosen patchbay current, recalls it
@@ -234,7 +314,6 @@ void ContainerControl1::UnBoldMultiple() {}          // bold off for the selecte
 void ContainerControl1::DrawMultiple() {}            // divider lines on for the selected cells
 void ContainerControl1::RemoveDrawMultiple() {}      // divider lines off for the selected cells
 void ContainerControl1::CenterMergeMultiple() {}     // merges the selected columns of the anchor row
-void ContainerControl1::EnableDisableMenuItems() {}  // swaps Merge, Draw, Bold for their disabled look-alikes
 void ContainerControl1::V35Check() {}                // offers the 3.5 upgrade and converts merge spans
 void ContainerControl1::UnCenterMergeMultiple() {}   // unmerges the selected columns of the anchor row
 void ContainerControl1::Delete() {}                  // clears the texts of the cell or selection

@@ -198,13 +198,11 @@ signals:
     void opened(const QString &step);
 
 private:
-    // Stores the first built-in type's spacing and the default font in the
-    // shown block's settings row and lays the strips out with it.
-    void applyDefaultSpacing();
-    // Lays out both label strips and both jack strips for a strip geometry:
-    // label height and point width in millimetres, the number of patch
-    // points, the group space in millimetres.
-    void layOutStrips(double height, double width, int points, double groupSpacing);
+    // Stores the four spacing fields in the shown block's settings row and
+    // lays out both label strips and both jack strips with them: label
+    // height and point width in millimetres, patch points, group space in
+    // millimetres. No checks: start-up gives the first built-in type.
+    void layOutFromSpacingFields();
 
     ValueGrid m_valueGrid;
     bool m_opened = false;

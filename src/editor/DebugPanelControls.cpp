@@ -274,6 +274,12 @@ void DebugPanelControls::toggleDebugPanel()
     HiddenCanvas->setHidden(!HiddenCanvas->isHidden());
 }
 
+void DebugPanelControls::showDebugPrompt()
+{
+    DebugPrompt->show();
+    LabelDebugPrompt->show();
+}
+
 // --- State fields as numbers --------------------------------------------------------------
 
 int DebugPanelControls::clampedNumber(const QString &text, int low, int high)

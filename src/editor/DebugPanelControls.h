@@ -81,6 +81,9 @@ struct DebugPanelControls {
 
     // Shows the debug panel when hidden, hides it when shown.
     void toggleDebugPanel();
+    // Shows the debug prompt and its caption for good (the menu item
+    // "Debug"); nothing hides them again.
+    void showDebugPrompt();
 
     // --- Reading the state fields as numbers ------------------------------------
     // The text read as a number (text to number, whole part), held between

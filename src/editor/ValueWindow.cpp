@@ -28,16 +28,26 @@ ValueWindow::ValueWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     GridlistMerged->setEnableDrag(false);
     GridlistMerged->setColumnsResizable(false);
 
+    // The legend lines sit beside the list's rows: the labels start below
+    // the heading and the rows are as high as a legend line.
+    QFont legendFont = font();
+    legendFont.setPixelSize(9);
+    GridlistMerged->setHeaderHeight(20);
+
     HiddenMergedCellsLabel = new QLabel(blockLegend().join(QLatin1Char('\n')), this);
+    HiddenMergedCellsLabel->setFont(legendFont);
     HiddenMergedCellsLabel->setObjectName(QStringLiteral("HiddenMergedCellsLabel"));
     HiddenMergedCellsLabel->setGeometry(0, 20, 100, 643);
     HiddenMergedCellsLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    const int legendLines = int(blockLegend().size());
+    GridlistMerged->setRowHeight(qRound(double(HiddenMergedCellsLabel->sizeHint().height()) / legendLines));
 
     QStringList numbers;
     for (int row = 0; row <= 78; ++row)
         numbers << QString::number(row);
     HiddenRow = new QLabel(numbers.join(QLatin1Char('\n')), this);
     HiddenRow->setObjectName(QStringLiteral("HiddenRow"));
+    HiddenRow->setFont(legendFont);
     HiddenRow->setGeometry(110, 20, 10, 974);
     HiddenRow->setAlignment(Qt::AlignRight | Qt::AlignTop);
 }

@@ -1,11 +1,15 @@
 #include "editor/ContainerControl1.h"
 #include "editor/EditorGeometry.h"
+#include "editor/PictureButton.h"
 #include "editor/PlainList.h"
+#include "editor/ValueWindow.h"
 #include "listcontrol/ListboxMergable.h"
 #include "listcontrol/MergedLBEF.h"
+#include "platform/PopupMenu.h"
 #include "project/PatchbayBlock.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -67,11 +71,11 @@ private slots:
         ContainerControl1 e;
         QSignalSpy steps(&e, &ContainerControl1::opened);
         e.open();
-        const QStringList order{"PatchbayAreaControls", "ToolbarControls", "SpacingDropdownControls",
-                                "DebugPanelControls", "FileDropdownControls", "Event_Open"};
-        QCOMPARE(steps.count(), order.size());
-        for (int i = 0; i < order.size(); ++i)
-            QCOMPARE(steps.at(i).at(0).toString(), order.at(i));
+        QStringList order;
+        for (const QList<QVariant> &step : steps)
+            order << step.at(0).toString();
+        QCOMPARE(order, QStringList({"PatchbayAreaControls", "ToolbarControls", "SpacingDropdownControls",
+                                     "DebugPanelControls", "FileDropdownControls", "Event_Open"}));
 
         // What the controls' Open handlers did.
         QCOMPARE(e.LabelCurrentBay->text(), QStringLiteral("Patchbay 1"));
@@ -144,6 +148,87 @@ private slots:
             QCOMPARE(jacks->RowHeight(), 30);
             QCOMPARE(jacks->height(), 30);
         }
+    }
+
+    void startUpFillsTheSpacingFieldsAndSelectsTheDefaultFont()
+    {
+        ContainerControl1 e;
+        e.open();
+        QCOMPARE(QStringList({e.TextFieldHeight->text(), e.TextFieldWidth->text(), e.TextFieldPoints->text(),
+                              e.TextFieldGaps->text()}),
+                 QStringList({"7", "7", "48", "10"}));
+        QCOMPARE(e.FontMenu->Text(), QStringLiteral("Arial"));
+        QVERIFY(e.MasterFontCount > 0);
+        QCOMPARE(e.MasterFontCount, e.FontMenu->ListCount());
+        QCOMPARE(e.ComboFontSize->Text(), QStringLiteral("10"));
+        QCOMPARE(e.LabelCurrentFont->text(), QStringLiteral("Arial"));
+        QCOMPARE(e.LabelCurrentFontPoint->text(), QStringLiteral("10"));
+        // The strips draw 3 larger than the size stored.
+        for (ListboxMergable *strip : {e.GridList, e.GridList2}) {
+            QCOMPARE(strip->TextFont(), QStringLiteral("Arial"));
+            QCOMPARE(strip->TextSize(), 13.0);
+        }
+    }
+
+    void thePatchbayPopUpMarksPatchbaysWithoutAFont()
+    {
+        ContainerControl1 e;
+        e.open();
+        PopupMenu *combo = e.PatchbayInventoryCombo;
+        QCOMPARE(combo->ListCount(), 21);
+        QCOMPARE(combo->ListIndex(), 0);
+        // Start-up gave patchbay 1 its font; the others have none yet.
+        QCOMPARE(combo->List(0), QStringLiteral("Patchbay 1"));
+        QCOMPARE(combo->List(8), QStringLiteral("Patchbay 9    *empty"));
+        QCOMPARE(combo->List(9), QStringLiteral("Patchbay 10  *empty"));
+        QCOMPARE(combo->List(18), QStringLiteral("Patchbay 19  *empty"));
+        QCOMPARE(combo->List(19), QStringLiteral("   ***  Copy Label  ***"));
+        QCOMPARE(combo->List(20), QStringLiteral("   *** Import Label ***"));
+
+        // Texts follow the grid; the selection stays on its index.
+        combo->setListIndex(11);
+        e.valueGrid().setCell(11 * 50 + 9, 4, QStringLiteral("Arial"));
+        e.valueGrid().setCell(9, 4, QString());
+        e.RebuildDropdown();
+        QCOMPARE(combo->ListCount(), 21);
+        QCOMPARE(combo->ListIndex(), 11);
+        QCOMPARE(combo->List(11), QStringLiteral("Patchbay 12"));
+        QCOMPARE(combo->List(0), QStringLiteral("Patchbay 1    *empty"));
+    }
+
+    void aMultiSelectionSwapsMergeDrawAndBoldForTheirLookAlikes()
+    {
+        ContainerControl1 e;
+        e.open();
+        const QList<PictureButton *> real{e.ToolButtonMerge, e.ToolButtonDraw, e.ToolButtonBold};
+        const QList<PictureButton *> lookAlikes{e.ToolButtonMergeDisabled, e.ToolButtonDrawDisabled,
+                                                e.ToolButtonBoldDisabled};
+        e.shift = 1;
+        e.EnableDisableMenuItems();
+        const int lefts[] = {902, 952, 1007};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(real[i]->isHidden());
+            QVERIFY(!lookAlikes[i]->isHidden());
+            QCOMPARE(localToEditor(lookAlikes[i]).topLeft(), QPoint(lefts[i], 15));
+        }
+        e.shift = 2; // no flag value: nothing changes
+        e.EnableDisableMenuItems();
+        QVERIFY(real[0]->isHidden());
+        e.shift = 0;
+        e.EnableDisableMenuItems();
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(!real[i]->isHidden());
+            QVERIFY(lookAlikes[i]->isHidden());
+        }
+    }
+
+    void aValueViewLetsGoOfTheGridOfAnEditorThatGoes()
+    {
+        auto *e = new ContainerControl1;
+        ValueWindow::instance()->setGrid(&e->valueGrid());
+        delete e;
+        QCOMPARE(ValueWindow::instance()->grid(), nullptr);
+        delete ValueWindow::existing();
     }
 };
 

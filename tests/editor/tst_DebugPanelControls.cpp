@@ -114,6 +114,11 @@ private slots:
         QCOMPARE(e.Shiftkey->interval(), 100);
         // The prompt and its caption come last, after every other control.
         QCOMPARE(e.children().last(), e.LabelDebugPrompt);
+
+        e.showDebugPrompt();
+        QVERIFY(!e.DebugPrompt->isHidden());
+        QVERIFY(!e.LabelDebugPrompt->isHidden());
+        QVERIFY(e.HiddenCanvas->isHidden());
     }
 
     void accessCodeTogglesThePanelInAnyLetterCase_data()

@@ -1,0 +1,273 @@
+#include "editor/Canvas.h"
+#include "editor/ContainerControl1.h"
+#include "editor/EditorGeometry.h"
+#include "editor/PictureButton.h"
+#include "editor/RecentFilesList.h"
+#include "platform/Graphics.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+void enter(QWidget *w)
+{
+    QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void leave(QWidget *w)
+{
+    QEvent e(QEvent::Leave);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+QColor captionColour(const QLabel *label) { return label->palette().color(QPalette::WindowText); }
+
+const QColor Acts(64, 64, 64);
+const QColor Idle(192, 192, 192);
+
+} // namespace
+
+// The editor opened in a shown window, the file drop-down opened by the File
+// button.
+class TestFileDropdownControls : public QObject {
+    Q_OBJECT
+private:
+    ContainerControl1 *m_editor = nullptr;
+
+    void openPanel()
+    {
+        QTest::mouseClick(m_editor->ToolButtonFile, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!m_editor->CanvasFileDropdown->isHidden());
+    }
+
+    void fillRecentFiles(int rows)
+    {
+        for (int row = 0; row < rows; ++row)
+            m_editor->RecentFilesListbox->AddRow({QStringLiteral("/home/user/project%1.lbl").arg(row)});
+        m_editor->RecentFilesListbox->resize(m_editor->RecentFilesListbox->width(), 40 * rows + 2);
+    }
+
+private slots:
+    void init()
+    {
+        m_editor = new ContainerControl1;
+        m_editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_editor));
+        m_editor->open();
+    }
+
+    void cleanup() { delete m_editor; }
+
+    void sixEntries_data()
+    {
+        QTest::addColumn<int>("top"); // editor y once the panel has opened
+        QTest::addColumn<QString>("pictures");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("ToolButtonNew") << 82 << "MenuNew" << "MenuLabelNewProject" << "New Project";
+        QTest::newRow("ToolButtonOpen") << 122 << "MenuOpen" << "MenuLabelOpenProject" << "Open Project";
+        QTest::newRow("ToolButtonOpenRecent") << 162 << "MenuOpenRecent" << "MenuLabelOpenRecent" << "Open Recent";
+        QTest::newRow("ToolButtonSave") << 202 << "MenuSave" << "MenuLabelSave" << "Save Project";
+        QTest::newRow("ToolButtonSaveAs") << 242 << "MenuSaveAs" << "MenuLabelSaveAs" << "Save Project As...";
+        QTest::newRow("ToolButtonExit1") << 282 << "MenuExit" << "MenuLabelExit" << "Exit Program";
+    }
+
+    void sixEntries()
+    {
+        QFETCH(int, top);
+        QFETCH(QString, pictures);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+
+        auto *entry = m_editor->findChild<PictureButton *>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(entry);
+        QCOMPARE(entry->parentWidget(), m_editor->CanvasFileDropdown);
+        QCOMPARE(localToEditor(entry), QRect(11, top, 180, 40));
+        QCOMPARE(entry->Backdrop(), pictures);
+        QVERIFY(entry->toolTip().isEmpty());
+        auto *label = m_editor->findChild<QLabel *>(caption);
+        QVERIFY(label);
+        QCOMPARE(label->parentWidget(), entry);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(localToEditor(label), QRect(83, top + 10, 100, 20));
+    }
+
+    void thePanelAndTheListOnceOpened()
+    {
+        ContainerControl1 &e = *m_editor;
+        QCOMPARE(localToEditor(e.CanvasFileDropdown), QRect(0, 70, 192, 264));
+        QVERIFY(e.CanvasFileDropdown->isHidden());
+        QCOMPARE(e.RecentFilesListbox->parentWidget(), &e);
+        QCOMPARE(localToEditor(e.RecentFilesListbox), QRect(191, 163, 200, 0));
+        QVERIFY(e.RecentFilesListbox->isHidden());
+        QCOMPARE(e.RecentFilesListbox->RowHeight(), 40);
+        QVERIFY(e.RecentFilesListbox->Bold());
+    }
+
+    void captionsShowWhichEntriesAct_data()
+    {
+        QTest::addColumn<int>("dirty");
+        QTest::addColumn<int>("recentFiles");
+        QTest::addColumn<QColor>("save");
+        QTest::addColumn<QColor>("openRecent");
+        QTest::newRow("nothing to save, no recent files") << 0 << 0 << Idle << Idle;
+        QTest::newRow("unsaved changes") << 1 << 0 << Acts << Idle;
+        QTest::newRow("recent files") << 0 << 2 << Idle << Acts;
+        QTest::newRow("both") << 1 << 1 << Acts << Acts;
+    }
+
+    void captionsShowWhichEntriesAct()
+    {
+        QFETCH(int, dirty);
+        QFETCH(int, recentFiles);
+        QFETCH(QColor, save);
+        QFETCH(QColor, openRecent);
+        ContainerControl1 &e = *m_editor;
+        e.FileIsDirty = dirty;
+        fillRecentFiles(recentFiles);
+        openPanel();
+        QCOMPARE(captionColour(e.MenuLabelSave), save);
+        QCOMPARE(captionColour(e.MenuLabelOpenRecent), openRecent);
+        for (QLabel *always : {e.MenuLabelNewProject, e.MenuLabelOpenProject, e.MenuLabelSaveAs, e.MenuLabelExit})
+            QCOMPARE(captionColour(always), Acts);
+    }
+
+    void saveTakesThePressOnlyWithUnsavedChanges_data()
+    {
+        QTest::addColumn<int>("dirty");
+        QTest::addColumn<QString>("hover");
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<bool>("panelHiddenAfter");
+        QTest::newRow("clean") << 0 << "MenuSave" << "MenuSave" << false;
+        QTest::newRow("dirty") << 1 << "MenuSaveOver" << "MenuSaveDown" << true;
+    }
+
+    void saveTakesThePressOnlyWithUnsavedChanges()
+    {
+        QFETCH(int, dirty);
+        QFETCH(QString, hover);
+        QFETCH(QString, pressed);
+        QFETCH(bool, panelHiddenAfter);
+        ContainerControl1 &e = *m_editor;
+        e.FileIsDirty = dirty;
+        openPanel();
+        enter(e.ToolButtonSave);
+        QCOMPARE(e.ToolButtonSave->Backdrop(), hover);
+        QTest::mousePress(e.ToolButtonSave, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(e.ToolButtonSave->Backdrop(), pressed);
+        QTest::mouseRelease(e.ToolButtonSave, Qt::LeftButton, {}, QPoint(5, 5));
+        // The command hides the panel first, so a hidden panel says it ran.
+        QCOMPARE(e.CanvasFileDropdown->isHidden(), panelHiddenAfter);
+    }
+
+    void entriesThatActHideThePanelOnRelease_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("new") << "ToolButtonNew";
+        QTest::newRow("open") << "ToolButtonOpen";
+        QTest::newRow("save as") << "ToolButtonSaveAs";
+        QTest::newRow("exit") << "ToolButtonExit1";
+    }
+
+    void entriesThatActHideThePanelOnRelease()
+    {
+        QFETCH(QString, entry);
+        openPanel();
+        auto *button = m_editor->findChild<PictureButton *>(entry);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(m_editor->CanvasFileDropdown->isHidden());
+        QCOMPARE(button->Backdrop(), button->PictureSet() + QStringLiteral("Over"));
+    }
+
+    void openRecentShowsTheListOnlyWithRows()
+    {
+        ContainerControl1 &e = *m_editor;
+        openPanel();
+        enter(e.ToolButtonOpenRecent);
+        QVERIFY(e.RecentFilesListbox->isHidden());
+        QCOMPARE(e.ToolButtonOpenRecent->Backdrop(), QStringLiteral("MenuOpenRecent"));
+        leave(e.ToolButtonOpenRecent);
+
+        fillRecentFiles(3);
+        e.RecentFileWidth = 612.7;
+        e.TextRecentRow->setText(QStringLiteral("2"));
+        enter(e.ToolButtonOpenRecent);
+        QVERIFY(!e.RecentFilesListbox->isHidden());
+        QCOMPARE(e.RecentFilesListbox->width(), 612);
+        QCOMPARE(e.TextRecentRow->text(), QStringLiteral("-1"));
+        QCOMPARE(e.ToolButtonOpenRecent->Backdrop(), QStringLiteral("MenuOpenRecentOver"));
+
+        // A press on the entry is not taken.
+        QTest::mouseClick(e.ToolButtonOpenRecent, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(e.ToolButtonOpenRecent->Backdrop(), QStringLiteral("MenuOpenRecentOver"));
+
+        // Leaving the panel towards the list keeps it open.
+        leave(e.ToolButtonOpenRecent);
+        leave(e.CanvasFileDropdown);
+        QVERIFY(!e.CanvasFileDropdown->isHidden());
+
+        // The neighbouring entries hide the list again; Exit Program does not.
+        enter(e.ToolButtonExit1);
+        QVERIFY(!e.RecentFilesListbox->isHidden());
+        enter(e.ToolButtonSave);
+        QVERIFY(e.RecentFilesListbox->isHidden());
+
+        // Without the list, leaving the panel closes it.
+        leave(e.CanvasFileDropdown);
+        QVERIFY(e.CanvasFileDropdown->isHidden());
+    }
+
+    void theRowUnderThePointerIsHighlighted()
+    {
+        ContainerControl1 &e = *m_editor;
+        fillRecentFiles(3);
+        e.RecentFilesListbox_MouseMove(20, 40 + 20);
+        QCOMPARE(e.TextRecentRow->text(), QStringLiteral("1"));
+
+        auto rowColour = [&](int row) {
+            QImage image(50, 40, QImage::Format_ARGB32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            Graphics g(&painter, image.rect());
+            const bool handled = e.RecentFilesListbox_CellBackgroundPaint(g, row, 0);
+            painter.end();
+            return handled ? QColor() : image.pixelColor(25, 20);
+        };
+        QCOMPARE(rowColour(0), QColor(242, 242, 242));
+        QCOMPARE(rowColour(1), QColor(224, 224, 224));
+        QCOMPARE(rowColour(2), QColor(242, 242, 242));
+    }
+
+    void clickingARowClosesTheListAndThePanel()
+    {
+        ContainerControl1 &e = *m_editor;
+        fillRecentFiles(2);
+        openPanel();
+        enter(e.ToolButtonOpenRecent);
+        QVERIFY(!e.RecentFileClicked.size());
+        QVERIFY(!e.RecentFilesListbox_CellClick(1, 0, 5, 5));
+        QCOMPARE(e.RecentFileClicked, QStringLiteral("/home/user/project1.lbl"));
+        QVERIFY(e.RecentFilesListbox->isHidden());
+        QVERIFY(e.CanvasFileDropdown->isHidden());
+    }
+
+    void leavingTheListClosesTheListAndThePanel()
+    {
+        ContainerControl1 &e = *m_editor;
+        fillRecentFiles(1);
+        openPanel();
+        enter(e.ToolButtonOpenRecent);
+        leave(e.RecentFilesListbox);
+        QVERIFY(e.RecentFilesListbox->isHidden());
+        QVERIFY(e.CanvasFileDropdown->isHidden());
+    }
+};
+
+QTEST_MAIN(TestFileDropdownControls)
+#include "tst_FileDropdownControls.moc"

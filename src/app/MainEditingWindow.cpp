@@ -4,6 +4,9 @@
 #include "editor/ContainerControl1.h"
 #include "editor/PictureConstants.h"
 
+#include "core/UnhandledException.h"
+
+#include <QCloseEvent>
 #include <QPainter>
 
 namespace {
@@ -42,4 +45,18 @@ MainEditingWindow::MainEditingWindow(QWidget *parent)
     // The editor's start-up runs once it sits in this window, so that what
     // its handlers do reaches this window and this editor.
     ContainerControl11->open();
+}
+
+void MainEditingWindow::closeEvent(QCloseEvent *event)
+{
+    // A failure on the way keeps the window: nothing is lost unasked.
+    bool cancelled = true;
+    guardEvent([&] {
+        ContainerControl11->ExitProgram();
+        cancelled = ContainerControl11->CancelClicked;
+    });
+    if (cancelled)
+        event->ignore();
+    else
+        event->accept();
 }

@@ -14,4 +14,9 @@ public:
 
     // The one editor, built with the window and never replaced.
     ContainerControl1 *ContainerControl11 = nullptr;
+
+protected:
+    // The close button asks about unsaved changes as Exit does; the window
+    // stays open when the answer (or the save it asked for) cancels.
+    void closeEvent(QCloseEvent *event) override;
 };

@@ -5,12 +5,15 @@
 #include "editor/PatchbayAreaControls.h"
 #include "editor/SpacingDropdownControls.h"
 #include "editor/ToolbarControls.h"
+#include "project/LabelDocument.h"
+#include "project/RecentFiles.h"
 #include "project/ValueGrid.h"
 
 #include <QPageLayout>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 // The label editor: one object, embedded in the main window as
@@ -46,9 +49,18 @@ public:
     void open();
     bool isOpened() const { return m_opened; }
 
-    // The project document, which the editor owns.
-    ValueGrid &valueGrid() { return m_valueGrid; }
-    const ValueGrid &valueGrid() const { return m_valueGrid; }
+    // The project document, which the editor owns: the value grid, its undo
+    // history and its dirty mark. Every write of the grid goes through it.
+    LabelDocument &document() { return m_document; }
+    const LabelDocument &document() const { return m_document; }
+    const ValueGrid &valueGrid() const { return m_document.grid(); }
+
+    // The recent-files list the file drop-down shows.
+    const RecentFiles &recentFiles() const { return m_recentFiles; }
+
+    // Ends the program once the unsaved-changes question lets it; the
+    // application's own quit unless a test puts something in its place.
+    std::function<void()> quitApplication;
 
     // --- Form building -------------------------------------------------------------
     void Layout();
@@ -204,6 +216,19 @@ private:
     // millimetres. No checks: start-up gives the first built-in type.
     void layOutFromSpacingFields();
 
-    ValueGrid m_valueGrid;
+    // --- Document commands (EditorDocumentCommands.cpp) ----------------------
+    // Saves to TheFile, or to a file the save dialog gives; true once the
+    // file is written, false when the dialog was cancelled or the write
+    // failed (the message has been shown then).
+    bool saveProject();
+    // The undo and redo levels and both buttons follow the history.
+    void showUndoRedoState();
+    // Fills the strips' rows, spans, lines and bold from the shown block.
+    void recallStrips();
+    // Every write of the value grid goes through the document.
+    void setGridCell(int row, int column, const QString &text) { m_document.setCell(row, column, text); }
+
+    LabelDocument m_document;
+    RecentFiles m_recentFiles;
     bool m_opened = false;
 };

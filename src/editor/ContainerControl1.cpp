@@ -21,13 +21,6 @@
 
 #include <cmath>
 
-namespace {
-
-// Millimetres to pixels on the strips.
-constexpr double PixelsPerMillimetre = 5.4;
-
-} // namespace
-
 ContainerControl1::ContainerControl1(QWidget *parent)
     : QWidget(parent)
 {
@@ -111,59 +104,8 @@ void ContainerControl1::Event_Open()
 
 void ContainerControl1::layOutFromSpacingFields()
 {
-    const int settings = PatchbayBlock::settingsRow(CurrentValueRows);
-    m_document.setCell(settings, PatchbayBlock::Height, TextFieldHeight->text());
-    m_document.setCell(settings, PatchbayBlock::Width, TextFieldWidth->text());
-    m_document.setCell(settings, PatchbayBlock::Points, TextFieldPoints->text());
-    m_document.setCell(settings, PatchbayBlock::GroupSpacing, TextFieldGaps->text());
-
-    const double height = TextNumber::toNumber(TextFieldHeight->text());
-    const double width = TextNumber::toNumber(TextFieldWidth->text());
-    const int points = int(TextNumber::toNumber(TextFieldPoints->text()));
-    const double groupSpacing = TextNumber::toNumber(TextFieldGaps->text());
-
-    const int columnWidth = int(std::floor(width * PixelsPerMillimetre));
-    const double groupWidth = groupSpacing * PixelsPerMillimetre;
-    const double length = groupWidth + double(columnWidth) * points;
-
-    QStringList widths;
-    for (int column = 0; column <= ColumsCountLabels; ++column)
-        widths << QString::number(columnWidth);
-    if (groupSpacing != 0 && points / 2 < widths.size()) {
-        widths[points / 2] = TextNumber::fromNumber(groupWidth); // not rounded: 43.2 for 8 mm
-        GroupSpacingLocation = points / 2;
-    }
-    const QString columnWidths = widths.join(QLatin1Char(','));
-    // No group column only where the field says exactly "0".
-    const int columns = TextFieldGaps->text() == QLatin1String("0") ? points : points + 1;
-    const int left = int(CanvasPatchbay->x() + 950 - length / 2 + 1);
-
-    const QList<Listbox *> lists{GridList, GridList2, GridListPatchPoints, GridListPatchPoints2};
-    for (Listbox *list : lists) {
-        list->setColumnCount(columns);
-        list->setColumnWidths(columnWidths);
-        QRect r = localToEditor(list);
-        r.moveLeft(left);
-        if (length < 1901)
-            r.setWidth(int(length));
-        setEditorGeometry(list, r);
-    }
-    for (ListboxModule::ListboxMergable *strip : {GridList, GridList2}) {
-        QRect r = localToEditor(strip);
-        r.setHeight(int(height * PixelsPerMillimetre + 1));
-        setEditorGeometry(strip, r);
-        strip->setRowHeight(int(height * PixelsPerMillimetre / 2));
-    }
-    const std::pair<PlainList *, int> jacks[] = {{GridListPatchPoints, int(height * PixelsPerMillimetre + 200)},
-                                                 {GridListPatchPoints2, int(height * PixelsPerMillimetre + 315)}};
-    for (const auto &[jack, top] : jacks) {
-        QRect r = localToEditor(jack);
-        r.moveTop(top);
-        setEditorGeometry(jack, r);
-        jack->setRowHeight(30);
-        jack->DeleteAllRows();
-        jack->AddRow(QStringList());
-    }
+    LabelLayoutTOValueWindow();
+    LabelSpacing();
 }
 
 void ContainerControl1::FontSizeChange()
@@ -253,8 +195,6 @@ void ContainerControl1::RebuildDropdown()
 void ContainerControl1::EditCurrentCell(int, int) {} // opens the cell for in-place editing in the focused strip
 void ContainerControl1::OpeningFiles() {}            // asks about unsaved changes, then opens a project file
 void ContainerControl1::PrintFiles() {}              // prints the label sheet through the print dialog
-void ContainerControl1::LabelSpacing() {}            // checks the length, lays out the strips, stores the spacing
-void ContainerControl1::LabelLayoutTOValueWindow() {} // checks the spacing fields, then LabelSpacing
 void ContainerControl1::Copy() {}                    // copies the cell or selection to the label clipboard
 void ContainerControl1::Paste() {}                   // pastes the label clipboard at the current cell
 void ContainerControl1::CenterMerge() {}             // merges the cell with its right neighbour, or unmerges
@@ -264,7 +204,6 @@ void ContainerControl1::FontPlus() {}                // label font one point lar
 void ContainerControl1::FontMinus() {}               // label font one point smaller
 void ContainerControl1::Help() {}                    // shows the help window
 void ContainerControl1::ColorSelect() {}             // gives the cell or selection the colour ColorClick
-void ContainerControl1::LabelSpacingTemporary() {}   // lays out the strips from the spacing fields, unchecked
 void ContainerControl1::Insert() {}                  // writes the chosen label preset from the current cell on
 void ContainerControl1::OpeningFilesFromRecentList() {} // opens RecentFileClicked
 void ContainerControl1::CommitCell() {}              // pushes a snapshot, writes the edited cell to the grid

@@ -212,6 +212,9 @@ void ContainerControl1::CommitPatchbay()
     // An open edit ends in the cell where it began, so its text is stored.
     GridList->CommitEdit();
     GridList2->CommitEdit();
+    // The columns the user sees now, before the temporary layout widens the
+    // strips.
+    const int shownColumns[] = {GridList->ColumnCount(), GridList2->ColumnCount()};
     LabelSpacingTemporary();
 
     // Dissolving the blocks makes every column give its own text. Only the
@@ -220,7 +223,7 @@ void ContainerControl1::CommitPatchbay()
     const StripRow rows[] = {{GridList, 1, 0}, {GridList, 1, 1}, {GridList2, 2, 0}, {GridList2, 2, 1}};
     for (const StripRow &r : rows) {
         const int textRow = PatchbayBlock::row(first, PatchbayBlock::LabelText, r.stripNumber, r.row);
-        const int columns = std::min(LastDataColumn + 1, r.strip->ColumnCount());
+        const int columns = std::min(LastDataColumn + 1, shownColumns[r.stripNumber - 1]);
         for (int c = 0; c < columns && r.row < r.strip->ListCount(); ++c) {
             r.strip->UnMergeCells(r.row, c);
             setGridCell(textRow, c, r.strip->Cell(r.row, c));
@@ -332,20 +335,23 @@ void ContainerControl1::OpenRecent()
 
 void ContainerControl1::OpeningTasks()
 {
+    // The user types first, so that the built-in type chosen next wins over
+    // the first user type their pop-up selects.
+    if (openUserBays)
+        openUserBays();
     FileIsDirty = 0;
     m_document.markClean();
-    // What choosing the first built-in type, "System Spacing", puts into the
-    // spacing fields; then the geometry is applied.
-    TextFieldHeight->setText(QStringLiteral("7"));
-    TextFieldWidth->setText(QStringLiteral("7"));
-    TextFieldPoints->setText(QStringLiteral("48"));
-    TextFieldGaps->setText(QStringLiteral("10"));
+    // After New the pop-up may show the first type already: choosing it
+    // anew fills the spacing fields all the same.
+    SystemBayCombo->setListIndex(-1);
+    SystemBayCombo->setListIndex(0);
     layOutFromSpacingFields();
     for (ListboxMergable *strip : {GridList, GridList2}) {
         strip->AddRow(QStringList());
         strip->AddRow(QStringList());
         if (mRow >= 0 && mRow < strip->ListCount() && mColumn >= 0 && mColumn < strip->ColumnCount())
             strip->setCellType(mRow, mColumn, CellTypeCode::Editable);
+        LabelSpacing();
         for (int column = 0; column <= int(TextNumber::toNumber(TextFieldPoints->text())) &&
                              column < strip->ColumnCount();
              ++column) {

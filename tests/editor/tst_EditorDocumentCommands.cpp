@@ -355,11 +355,22 @@ private slots:
 
     void commitLeavesColumnsTheStripDoesNotHave()
     {
+        // Patchbay 2 stored with 24 points: its strips have 25 columns.
         ContainerControl1 &e = *m_editor;
-        e.GridList->setColumnCount(25);
-        e.document().setCell(0, 30, QStringLiteral("kept"));
+        const int b = block(2);
+        e.document().setCell(b + 9, PatchbayBlock::Points, QStringLiteral("24"));
+        e.document().setCell(b + 9, PatchbayBlock::Height, QStringLiteral("7"));
+        e.document().setCell(b + 9, PatchbayBlock::Width, QStringLiteral("7"));
+        e.document().setCell(b + 9, PatchbayBlock::GroupSpacing, QStringLiteral("10"));
+        e.document().setCell(b + 2, 10, QStringLiteral("shown"));
+        e.document().setCell(b + 2, 30, QStringLiteral("kept"));
+        switchTo(2);
+        QCOMPARE(e.GridList2->ColumnCount(), 25);
+        e.GridList2->setCell(0, 30, QStringLiteral("not shown"));
+        e.GridList2->setCell(0, 10, QStringLiteral("typed"));
         e.CommitPatchbay();
-        QCOMPARE(e.valueGrid().Cell(0, 30), QStringLiteral("kept"));
+        QCOMPARE(e.valueGrid().Cell(b + 2, 30), QStringLiteral("kept"));
+        QCOMPARE(e.valueGrid().Cell(b + 2, 10), QStringLiteral("typed"));
     }
 
     void recallOfDamagedSpansMergesNothing_data()

@@ -1,3 +1,4 @@
+#include "bays/SystemPatchbays.h"
 #include "bays/UserPatchbays.h"
 #include "core/DataFolder.h"
 #include "editor/ContainerControl1.h"
@@ -50,6 +51,16 @@ private slots:
     {
         // Every test starts with a new shared window.
         delete UserPatchbays::existing();
+    }
+
+    void builtInTypesWindowListsTheFourTypes()
+    {
+        const SystemPatchbays window;
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.GridlistSystemBays->ListCount(), 4);
+        QCOMPARE(window.GridlistSystemBays->Cell(1, 0), "Redco 96point");
+        QCOMPARE(window.GridlistSystemBays->Cell(3, 2), "12.2");
+        QCOMPARE(window.GridlistSystemBays->Heading(4), "Group Spacing");
     }
 
     void builtWithOneEmptyRowAndItsHeading()

@@ -48,7 +48,7 @@ void ContainerControl1::LabelLayoutTOValueWindow()
     MessageBoxService::ask(refusal->message, MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
     // The refused field gets back what this patchbay last applied.
     fieldOfSettingsColumn(*this, refusal->settingsColumn)
-        ->setText(m_document.Cell(PatchbayBlock::settingsRow(CurrentValueRows), refusal->settingsColumn));
+        ->setText(valueGrid().Cell(PatchbayBlock::settingsRow(CurrentValueRows), refusal->settingsColumn));
 }
 
 void ContainerControl1::LabelSpacing()
@@ -74,16 +74,16 @@ void ContainerControl1::LabelSpacing()
                                MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
         for (int column : {PatchbayBlock::Height, PatchbayBlock::Width, PatchbayBlock::Points,
                            PatchbayBlock::GroupSpacing})
-            fieldOfSettingsColumn(*this, column)->setText(m_document.Cell(settings, column));
+            fieldOfSettingsColumn(*this, column)->setText(valueGrid().Cell(settings, column));
         const QScopedValueRollback retry(m_spacingRetry, true);
         LabelLayoutTOValueWindow();
         return;
     }
 
-    m_document.setCell(settings, PatchbayBlock::Height, TextFieldHeight->text());
-    m_document.setCell(settings, PatchbayBlock::Width, TextFieldWidth->text());
-    m_document.setCell(settings, PatchbayBlock::Points, TextFieldPoints->text());
-    m_document.setCell(settings, PatchbayBlock::GroupSpacing, TextFieldGaps->text());
+    // The one write of the geometry into the document.
+    for (int column : {PatchbayBlock::Height, PatchbayBlock::Width, PatchbayBlock::Points,
+                       PatchbayBlock::GroupSpacing})
+        m_document.setCell(settings, column, fieldOfSettingsColumn(*this, column)->text());
     applyStripLayout(layout);
 }
 

@@ -40,7 +40,7 @@ QStringList settingsRow(const ContainerControl1 &e)
 void setSettingsRow(ContainerControl1 &e, const QStringList &values)
 {
     for (int column = 0; column < 4; ++column)
-        e.valueGrid().setCell(PatchbayBlock::settingsRow(e.CurrentValueRows), column, values[column]);
+        e.document().setCell(PatchbayBlock::settingsRow(e.CurrentValueRows), column, values[column]);
 }
 
 // What the four strips look like: the same for each, so one record.
@@ -99,6 +99,8 @@ private slots:
         ContainerControl1 e;
         e.open();
         e.GroupSpacingLocation = 7;
+        // Start-up leaves the first built-in type chosen.
+        e.SystemBayCombo->setListIndex(-1);
         e.UserBayCombo->AddRow("mine");
         e.UserBayCombo->setListIndex(0);
 

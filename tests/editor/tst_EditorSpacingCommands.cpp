@@ -71,6 +71,16 @@ StripLayout stripLayout(const ContainerControl1 &e)
 class TestEditorSpacingCommands : public QObject {
     Q_OBJECT
 private slots:
+    void systemPopupListsTheBuiltInTypesUnchosen()
+    {
+        ContainerControl1 e;
+        e.open();
+        QCOMPARE(e.SystemBayCombo->ListCount(), 4);
+        QCOMPARE(e.SystemBayCombo->List(0), "System Spacing");
+        QCOMPARE(e.SystemBayCombo->List(3), "Video Bay");
+        QCOMPARE(e.SystemBayCombo->ListIndex(), -1);
+    }
+
     void builtInTypeChosenThenApplied_data()
     {
         QTest::addColumn<int>("type");
@@ -104,9 +114,12 @@ private slots:
         e.UserBayCombo->AddRow("mine");
         e.UserBayCombo->setListIndex(0);
 
+        const StripLayout before = stripLayout(e);
         e.SystemBayCombo->setListIndex(type);
         QCOMPARE(fields(e), values);
         QCOMPARE(e.UserBayCombo->ListIndex(), -1);
+        // Choosing only fills the fields: the strips wait for Apply.
+        QCOMPARE(stripLayout(e), before);
 
         e.LabelLayoutTOValueWindow();
         QVERIFY(boxes.texts().isEmpty());

@@ -5,20 +5,31 @@
 
 #include <QFileInfo>
 
-QStringList LabelFileWriter::lines(const ValueGrid &grid)
+QByteArray LabelFileWriter::bytes(const ValueGrid &grid)
 {
-    QStringList lines;
-    lines.reserve(grid.ListCount());
-    for (int row = 0; row < grid.ListCount(); ++row)
-        lines.append(FileWriter::joinCells(grid.row(row)));
-    return lines;
+    // Sized once for the whole file (exact for ASCII text), so that a save
+    // touches one fresh buffer rather than a chain of growing ones.
+    qsizetype size = 0;
+    for (int row = 0; row < grid.ListCount(); ++row) {
+        size += ValueGrid::ColumnTotal; // 49 commas and the line end
+        for (const QString &cell : grid.row(row))
+            size += cell.size();
+    }
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (int row = 0; row < grid.ListCount(); ++row) {
+        bytes += FileWriter::joinCells(grid.row(row)).toUtf8();
+        bytes += '\n';
+    }
+    return bytes;
 }
 
 FileResult LabelFileWriter::write(const QString &path, const ValueGrid &grid)
 {
     if (isReservedFileName(path))
         return FileResult::failure(path, QStringLiteral("the name is kept for the program's own file"));
-    return FileWriter::writeLines(path, lines(grid));
+    // joinCells leaves no line end inside a line: the bytes are LF-only UTF-8.
+    return FileWriter::writeUtf8(path, bytes(grid));
 }
 
 bool LabelFileWriter::isReservedFileName(const QString &path)

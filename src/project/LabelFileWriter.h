@@ -2,8 +2,8 @@
 
 #include "core/FileResult.h"
 
+#include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 class ValueGrid;
 
@@ -19,8 +19,8 @@ class ValueGrid;
 // its dialog.
 class LabelFileWriter {
 public:
-    // The lines of the file, without their line ends.
-    static QStringList lines(const ValueGrid &grid);
+    // The bytes of the file: UTF-8, every line followed by LF.
+    static QByteArray bytes(const ValueGrid &grid);
 
     // Writes the grid to path through FileWriter: the old file is replaced
     // only once the new one is complete, and stays byte-identical on failure.

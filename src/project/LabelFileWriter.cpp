@@ -4,23 +4,40 @@
 #include "project/ValueGrid.h"
 
 #include <QFileInfo>
+#include <QStringEncoder>
 
 QByteArray LabelFileWriter::bytes(const ValueGrid &grid)
 {
-    // Sized once for the whole file (exact for ASCII text), so that a save
-    // touches one fresh buffer rather than a chain of growing ones.
-    qsizetype size = 0;
+    // One buffer for the whole file, each line encoded straight into it:
+    // room for the worst case (three bytes per UTF-16 unit) is only reserved
+    // address space, and the unused tail is cut off at the end.
+    qsizetype units = 0;
     for (int row = 0; row < grid.ListCount(); ++row) {
-        size += ValueGrid::ColumnTotal; // 49 commas and the line end
+        units += ValueGrid::ColumnTotal; // 49 commas and the line end
         for (const QString &cell : grid.row(row))
-            size += cell.size();
+            units += cell.size();
     }
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     QByteArray bytes;
-    bytes.reserve(size);
+    bytes.resize(utf8.requiredSpace(units));
+    char *const begin = bytes.data();
+    char *out = begin;
+
+    const int lastColumn = ValueGrid::ColumnTotal - 1;
     for (int row = 0; row < grid.ListCount(); ++row) {
-        bytes += FileWriter::joinCells(grid.row(row)).toUtf8();
-        bytes += '\n';
+        const QStringList &cells = grid.row(row);
+        if (cells.at(lastColumn).isEmpty()) {
+            out = utf8.appendToBuffer(out, FileWriter::joinCells(cells));
+        } else {
+            // The last field is always written empty: no reader takes it, so
+            // text there would only be lost on the way back.
+            QStringList kept = cells;
+            kept[lastColumn].clear();
+            out = utf8.appendToBuffer(out, FileWriter::joinCells(kept));
+        }
+        *out++ = '\n';
     }
+    bytes.truncate(out - begin);
     return bytes;
 }
 

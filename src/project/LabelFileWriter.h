@@ -9,7 +9,7 @@ class ValueGrid;
 
 // Writes the label project file (".lbl"): one line per value-grid row, in row
 // order (960 lines), each line the row's 50 cells joined by "," (column 49 is
-// always empty, so every line ends with ","), LF after every line, UTF-8
+// always written empty, so every line ends with ","), LF after every line, UTF-8
 // without a byte-order mark. Cells are written as the grid holds them, except
 // that a raw CR or LF becomes U+2028 and a "," becomes U+201A, so that no cell
 // can split or end its line (the format has no quoting).

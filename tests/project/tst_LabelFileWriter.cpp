@@ -107,6 +107,7 @@ private slots:
         QTest::newRow("raw LF") << 9 << 8 << "a\nb" << QStringLiteral("a") + LineEndStandIn + "b";
         QTest::newRow("raw CR LF") << 9 << 8 << "a\r\nb" << QStringLiteral("a") + LineEndStandIn + "b";
         QTest::newRow("raw CR") << 9 << 6 << "a\rb" << QStringLiteral("a") + LineEndStandIn + "b";
+        QTest::newRow("last column written empty") << 120 << 49 << "lost" << "";
         QTest::newRow("stray comma") << 9 << 6 << "Smith, Jones" << QStringLiteral("Smith") + CommaStandIn + " Jones";
     }
 

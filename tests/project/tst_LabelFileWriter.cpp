@@ -102,6 +102,7 @@ private slots:
         QTest::newRow("colour code") << 22 << 5 << "6" << "6";
         QTest::newRow("row past the patchbays") << 957 << 1 << "kept" << "kept";
         QTest::newRow("non-Latin text") << 1 << 1 << "Überhöhung 低音" << "Überhöhung 低音";
+        QTest::newRow("character outside the basic plane") << 3 << 48 << "Synth \U0001F39B" << "Synth \U0001F39B";
         QTest::newRow("blanks kept") << 2 << 2 << " Pad " << " Pad ";
         QTest::newRow("notes as committed") << 59 << 8 << notesWithStandIn << notesWithStandIn;
         QTest::newRow("raw LF") << 9 << 8 << "a\nb" << QStringLiteral("a") + LineEndStandIn + "b";

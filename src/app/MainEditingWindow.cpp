@@ -1,5 +1,6 @@
 #include "MainEditingWindow.h"
 
+#include "bays/UserPatchbays.h"
 #include "core/Version.h"
 #include "editor/ContainerControl1.h"
 #include "editor/PictureConstants.h"
@@ -39,6 +40,8 @@ MainEditingWindow::MainEditingWindow(QWidget *parent)
     ContainerControl11 = new ContainerControl1(content);
     ContainerControl11->setObjectName(QStringLiteral("ContainerControl11"));
     ContainerControl11->move(0, 0);
+    // The user types' window fills the editor's user pop-up.
+    UserPatchbays::connectEditor(*ContainerControl11);
     // The editor's start-up runs once it sits in this window, so that what
     // its handlers do reaches this window and this editor.
     ContainerControl11->open();

@@ -2,14 +2,14 @@
 
 #include "core/FileResult.h"
 
+#include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 class ValueGrid;
 
 // Writes the label project file (".lbl"): one line per value-grid row, in row
 // order (960 lines), each line the row's 50 cells joined by "," (column 49 is
-// always empty, so every line ends with ","), LF after every line, UTF-8
+// always written empty, so every line ends with ","), LF after every line, UTF-8
 // without a byte-order mark. Cells are written as the grid holds them, except
 // that a raw CR or LF becomes U+2028 and a "," becomes U+201A, so that no cell
 // can split or end its line (the format has no quoting).
@@ -19,8 +19,8 @@ class ValueGrid;
 // its dialog.
 class LabelFileWriter {
 public:
-    // The lines of the file, without their line ends.
-    static QStringList lines(const ValueGrid &grid);
+    // The bytes of the file: UTF-8, every line followed by LF.
+    static QByteArray bytes(const ValueGrid &grid);
 
     // Writes the grid to path through FileWriter: the old file is replaced
     // only once the new one is complete, and stays byte-identical on failure.

@@ -102,11 +102,13 @@ private slots:
         QTest::newRow("colour code") << 22 << 5 << "6" << "6";
         QTest::newRow("row past the patchbays") << 957 << 1 << "kept" << "kept";
         QTest::newRow("non-Latin text") << 1 << 1 << "Überhöhung 低音" << "Überhöhung 低音";
+        QTest::newRow("character outside the basic plane") << 3 << 48 << "Synth \U0001F39B" << "Synth \U0001F39B";
         QTest::newRow("blanks kept") << 2 << 2 << " Pad " << " Pad ";
         QTest::newRow("notes as committed") << 59 << 8 << notesWithStandIn << notesWithStandIn;
         QTest::newRow("raw LF") << 9 << 8 << "a\nb" << QStringLiteral("a") + LineEndStandIn + "b";
         QTest::newRow("raw CR LF") << 9 << 8 << "a\r\nb" << QStringLiteral("a") + LineEndStandIn + "b";
         QTest::newRow("raw CR") << 9 << 6 << "a\rb" << QStringLiteral("a") + LineEndStandIn + "b";
+        QTest::newRow("last column written empty") << 120 << 49 << "lost" << "";
         QTest::newRow("stray comma") << 9 << 6 << "Smith, Jones" << QStringLiteral("Smith") + CommaStandIn + " Jones";
     }
 

@@ -71,14 +71,15 @@ StripLayout stripLayout(const ContainerControl1 &e)
 class TestEditorSpacingCommands : public QObject {
     Q_OBJECT
 private slots:
-    void systemPopupListsTheBuiltInTypesUnchosen()
+    void systemPopupListsTheBuiltInTypesWithTheFirstChosen()
     {
         ContainerControl1 e;
         e.open();
         QCOMPARE(e.SystemBayCombo->ListCount(), 4);
         QCOMPARE(e.SystemBayCombo->List(0), "System Spacing");
         QCOMPARE(e.SystemBayCombo->List(3), "Video Bay");
-        QCOMPARE(e.SystemBayCombo->ListIndex(), -1);
+        // Start-up chooses the first built-in type.
+        QCOMPARE(e.SystemBayCombo->ListIndex(), 0);
     }
 
     void builtInTypeChosenThenApplied_data()

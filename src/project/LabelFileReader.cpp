@@ -1,0 +1,159 @@
+#include "project/LabelFileReader.h"
+
+#include "core/FileWriter.h"
+#include "core/Version.h"
+#include "project/PatchbayBlock.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace {
+
+// The byte ranges of the file's lines, at most limit + 1 of them: a file with
+// more lines than the grid holds is refused without reading any further.
+struct LineSpan {
+    qsizetype begin;
+    qsizetype end;
+};
+
+QList<LineSpan> splitLines(const QByteArray &bytes, qsizetype start, int limit)
+{
+    QList<LineSpan> lines;
+    const char *data = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype begin = start;
+    qsizetype i = start;
+    while (i < size) {
+        const char c = data[i];
+        if (c == '\n' || c == '\r') {
+            lines.append({begin, i});
+            if (lines.size() > limit)
+                return lines;
+            if (c == '\r' && i + 1 < size && data[i + 1] == '\n')
+                ++i;
+            begin = i + 1;
+        }
+        ++i;
+    }
+    // The text after the last line end is a line of its own; none follows a
+    // final line end, except in an empty file, which counts one line.
+    if (begin < size || lines.isEmpty())
+        lines.append({begin, size});
+    return lines;
+}
+
+// Stores fields 0 to 48 of line in row; false when it has fewer.
+bool storeLine(QStringView line, int row, ValueGrid &grid)
+{
+    int field = 0;
+    qsizetype from = 0;
+    while (field < LabelFileReader::FieldCount) {
+        const qsizetype comma = line.indexOf(QLatin1Char(','), from);
+        const QStringView text = comma < 0 ? line.mid(from) : line.mid(from, comma - from);
+        grid.setCell(row, field, LabelFileReader::trimField(text));
+        ++field;
+        if (comma < 0)
+            break;
+        from = comma + 1;
+    }
+    return field == LabelFileReader::FieldCount;
+}
+
+} // namespace
+
+LabelFileReader::Result LabelFileReader::readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {};
+    return read(bytes);
+}
+
+LabelFileReader::Result LabelFileReader::read(const QByteArray &bytes)
+{
+    Result result;
+    result.status = Status::Corrupt;
+
+    const qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const QList<LineSpan> spans = splitLines(bytes, start, ValueGrid::RowCount);
+    result.lineCount = int(spans.size());
+    result.format = result.lineCount < OlderFormatLimit ? Format::Older : Format::Current;
+    if (result.lineCount > ValueGrid::RowCount)
+        return result;
+
+    // Only the lines the grid can take have been found: decode those bytes.
+    const QByteArrayView body(bytes.constData() + start, spans.constLast().end - start);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(body);
+    if (utf8.hasError())
+        text = QString::fromLatin1(body);
+    // Every line end is one character in either encoding, so the byte spans
+    // of the lines map onto the text once the offsets are known in it.
+    QList<QStringView> lines;
+    lines.reserve(spans.size());
+    {
+        qsizetype from = 0;
+        for (int i = 0; i < spans.size(); ++i) {
+            qsizetype to = from;
+            while (to < text.size() && text.at(to) != QLatin1Char('\n') && text.at(to) != QLatin1Char('\r'))
+                ++to;
+            lines.append(QStringView(text).mid(from, to - from));
+            if (to < text.size() && text.at(to) == QLatin1Char('\r') && to + 1 < text.size() &&
+                text.at(to + 1) == QLatin1Char('\n'))
+                ++to;
+            from = to + 1;
+        }
+    }
+
+    ValueGrid grid;
+    if (result.format == Format::Current) {
+        for (int row = 0; row < lines.size(); ++row)
+            if (!storeLine(lines.at(row), row, grid))
+                return result;
+    } else {
+        if (lines.size() < OlderLineCount)
+            return result;
+        // Lines 1-4 to rows 0-3; lines 5-8 dropped; lines 9-49 to rows 4-44.
+        for (int line = 1; line <= OlderLineCount; ++line) {
+            if (line >= 5 && line <= 8)
+                continue;
+            const int row = line <= 4 ? line - 1 : line - 5;
+            if (!storeLine(lines.at(line - 1), row, grid))
+                return result;
+        }
+    }
+    result.grid = grid;
+    result.status = Status::Ok;
+    return result;
+}
+
+bool LabelFileReader::isCurrentVersion(const ValueGrid &grid)
+{
+    return grid.Cell(PatchbayBlock::ProjectRow, PatchbayBlock::Version) == QLatin1String(LabelFileFormatVersion);
+}
+
+void LabelFileReader::upgradeMergeSpans(ValueGrid &grid)
+{
+    const QString one = QStringLiteral("1");
+    const QString two = QStringLiteral("2");
+    for (int start = 0; start < ValueGrid::RowCount; start += PatchbayBlock::RowsPerBay)
+        for (int row = start + 4; row <= start + 7; ++row)
+            for (int column = 0; column < ValueGrid::ColumnTotal; ++column)
+                if (grid.Cell(row, column) == one)
+                    grid.setCell(row, column, two);
+}
+
+QString LabelFileReader::trimField(QStringView field)
+{
+    auto blank = [](QChar c) { return c.isSpace() && c != QChar(FileWriter::LineEndStandIn); };
+    qsizetype begin = 0;
+    qsizetype end = field.size();
+    while (begin < end && blank(field.at(begin)))
+        ++begin;
+    while (end > begin && blank(field.at(end - 1)))
+        --end;
+    return field.mid(begin, end - begin).toString();
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/HandedOverFile.h"
+
 #include <QApplication>
 #include <QString>
 
@@ -19,6 +21,7 @@ public:
     int MessageBoxHandler = 0;
 
     // A label file handed over by the system and not yet opened or imported;
-    // empty when there is none.
-    QString FileItem;
+    // empty when there is none. The editor's open and label import take it
+    // through HandedOverFile, the same slot.
+    QString &FileItem = HandedOverFile::FileItem();
 };

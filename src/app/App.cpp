@@ -72,7 +72,7 @@ QStringList App::documentArguments(const QStringList &arguments)
         QString path = argument;
         if (argument.startsWith(QLatin1String("file:"))) {
             const QUrl url(argument);
-            if (!url.isLocalFile())
+            if (!url.isLocalFile() || !url.host().isEmpty())
                 continue;
             path = url.toLocalFile();
         }

@@ -48,7 +48,7 @@ void ProgressWheel::paintEvent(QPaintEvent *)
             // The spokes behind the brightest fade out, so the wheel turns
             // clockwise.
             const int behind = (m_step - spoke + Spokes) % Spokes;
-            QColor colour(60, 60, 60);
+            QColor colour(236, 238, 242); // light spokes: the wheel stands on dark pictures
             colour.setAlphaF(1.0 - 0.8 * behind / (Spokes - 1));
             pen.setColor(colour);
             painter.setPen(pen);

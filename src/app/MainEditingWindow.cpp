@@ -1,5 +1,6 @@
 #include "MainEditingWindow.h"
 
+#include "bays/UserPatchbays.h"
 #include "core/UnhandledException.h"
 #include "editor/Canvas.h"
 #include "editor/ContainerControl1.h"
@@ -80,6 +81,8 @@ void MainEditingWindow::CreateControls()
     ContainerControl11->move(0, 0);
     ContainerControl11->setFocusPolicy(Qt::NoFocus);
     ContainerControl11->setAutoFillBackground(false);
+    // The user types' window fills the editor's user pop-up.
+    UserPatchbays::connectEditor(*ContainerControl11);
 
     ScrollBar2 = new QScrollBar(Qt::Horizontal, content);
     ScrollBar2->setObjectName(QStringLiteral("ScrollBar2"));

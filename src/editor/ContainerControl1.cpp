@@ -21,13 +21,6 @@
 
 #include <cmath>
 
-namespace {
-
-// Millimetres to pixels on the strips.
-constexpr double PixelsPerMillimetre = 5.4;
-
-} // namespace
-
 ContainerControl1::ContainerControl1(QWidget *parent)
     : QWidget(parent)
 {
@@ -142,59 +135,8 @@ void ContainerControl1::OpeningTasks()
 
 void ContainerControl1::layOutFromSpacingFields()
 {
-    const int settings = PatchbayBlock::settingsRow(CurrentValueRows);
-    m_valueGrid.setCell(settings, PatchbayBlock::Height, TextFieldHeight->text());
-    m_valueGrid.setCell(settings, PatchbayBlock::Width, TextFieldWidth->text());
-    m_valueGrid.setCell(settings, PatchbayBlock::Points, TextFieldPoints->text());
-    m_valueGrid.setCell(settings, PatchbayBlock::GroupSpacing, TextFieldGaps->text());
-
-    const double height = TextNumber::toNumber(TextFieldHeight->text());
-    const double width = TextNumber::toNumber(TextFieldWidth->text());
-    const int points = int(TextNumber::toNumber(TextFieldPoints->text()));
-    const double groupSpacing = TextNumber::toNumber(TextFieldGaps->text());
-
-    const int columnWidth = int(std::floor(width * PixelsPerMillimetre));
-    const double groupWidth = groupSpacing * PixelsPerMillimetre;
-    const double length = groupWidth + double(columnWidth) * points;
-
-    QStringList widths;
-    for (int column = 0; column <= ColumsCountLabels; ++column)
-        widths << QString::number(columnWidth);
-    if (groupSpacing != 0 && points / 2 < widths.size()) {
-        widths[points / 2] = TextNumber::fromNumber(groupWidth); // not rounded: 43.2 for 8 mm
-        GroupSpacingLocation = points / 2;
-    }
-    const QString columnWidths = widths.join(QLatin1Char(','));
-    // No group column only where the field says exactly "0".
-    const int columns = TextFieldGaps->text() == QLatin1String("0") ? points : points + 1;
-    const int left = int(CanvasPatchbay->x() + 950 - length / 2 + 1);
-
-    const QList<Listbox *> lists{GridList, GridList2, GridListPatchPoints, GridListPatchPoints2};
-    for (Listbox *list : lists) {
-        list->setColumnCount(columns);
-        list->setColumnWidths(columnWidths);
-        QRect r = localToEditor(list);
-        r.moveLeft(left);
-        if (length < 1901)
-            r.setWidth(int(length));
-        setEditorGeometry(list, r);
-    }
-    for (ListboxModule::ListboxMergable *strip : {GridList, GridList2}) {
-        QRect r = localToEditor(strip);
-        r.setHeight(int(height * PixelsPerMillimetre + 1));
-        setEditorGeometry(strip, r);
-        strip->setRowHeight(int(height * PixelsPerMillimetre / 2));
-    }
-    const std::pair<PlainList *, int> jacks[] = {{GridListPatchPoints, int(height * PixelsPerMillimetre + 200)},
-                                                 {GridListPatchPoints2, int(height * PixelsPerMillimetre + 315)}};
-    for (const auto &[jack, top] : jacks) {
-        QRect r = localToEditor(jack);
-        r.moveTop(top);
-        setEditorGeometry(jack, r);
-        jack->setRowHeight(30);
-        jack->DeleteAllRows();
-        jack->AddRow(QStringList());
-    }
+    LabelLayoutTOValueWindow();
+    LabelSpacing();
 }
 
 void ContainerControl1::RecallPatchbay1()
@@ -294,8 +236,6 @@ void ContainerControl1::SavingFiles() {}             // writes the project to Th
 void ContainerControl1::OpeningFiles() {}            // asks about unsaved changes, then opens a project file
 void ContainerControl1::SavingAsFiles() {}           // forgets TheFile, then saves
 void ContainerControl1::PrintFiles() {}              // prints the label sheet through the print dialog
-void ContainerControl1::LabelSpacing() {}            // checks the length, lays out the strips, stores the spacing
-void ContainerControl1::LabelLayoutTOValueWindow() {} // checks the spacing fields, then LabelSpacing
 void ContainerControl1::Copy() {}                    // copies the cell or selection to the label clipboard
 void ContainerControl1::TitleUnsavedChanges() {}     // marks the project dirty: title, flag, patchbay pop-ups
 void ContainerControl1::Paste() {}                   // pastes the label clipboard at the current cell
@@ -309,7 +249,6 @@ void ContainerControl1::ColorSelect() {}             // gives the cell or select
 void ContainerControl1::NewFile() {}                 // after the unsaved-changes question, an empty project
 void ContainerControl1::BeforeClosing() {}           // the unsaved-changes question
 void ContainerControl1::ExitProgram() {}             // quits unless the unsaved-changes question is cancelled
-void ContainerControl1::LabelSpacingTemporary() {}   // lays out the strips from the spacing fields, unchecked
 void ContainerControl1::RecallPatchbay() {}          // shows the shown patchbay's block in the strips and fields
 void ContainerControl1::CommitPatchbay() {}          // writes the strips and fields back into the block
 void ContainerControl1::Insert() {}                  // writes the chosen label preset from the current cell on

@@ -5,6 +5,7 @@
 #include "editor/PatchbayAreaControls.h"
 #include "editor/SpacingDropdownControls.h"
 #include "editor/ToolbarControls.h"
+#include "project/LabelGeometry.h"
 #include "project/ValueGrid.h"
 
 #include <QPageLayout>
@@ -198,11 +199,18 @@ signals:
     void opened(const QString &step);
 
 private:
-    // Stores the four spacing fields in the shown block's settings row and
-    // lays out both label strips and both jack strips with them: label
-    // height and point width in millimetres, patch points, group space in
-    // millimetres. No checks: start-up gives the first built-in type.
+    // Start-up's layout of the strips from the spacing fields: the checks,
+    // then the applied layout.
     void layOutFromSpacingFields();
+
+    // --- Label geometry (EditorSpacingCommands.cpp) ---------------------------------
+    // Gives the four strips the widths, column counts, heights, jack tops
+    // and left edges of a computed layout.
+    void applyStripLayout(const LabelGeometry::Layout &layout);
+    // Set while LabelSpacing applies the settings row again after refusing
+    // an over-long label: a second refusal then ends quietly.
+    bool m_spacingRetry = false;
+    // --- End of label geometry ----------------------------------------------------------
 
     ValueGrid m_valueGrid;
     bool m_opened = false;

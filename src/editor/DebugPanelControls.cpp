@@ -6,6 +6,7 @@
 #include "editor/ContainerControl1.h"
 #include "editor/DebugAccessCode.h"
 #include "editor/EditorGeometry.h"
+#include "editor/FormControls.h"
 #include "editor/PictureConstants.h"
 #include "editor/ValueWindow.h"
 #include "platform/KeyboardState.h"
@@ -25,6 +26,9 @@
 
 namespace {
 
+using FormControls::setColours;
+using FormControls::systemFont;
+
 // Rows and columns of a label strip: two rows, and up to 48 patch points
 // plus the group space column.
 constexpr int LastStripRow = 1;
@@ -32,28 +36,7 @@ constexpr int LastStripColumn = ValueGrid::ColumnTotal - 2;
 
 constexpr int KeyPollingMs = 100;
 
-// The application's font at a size in pixels (0: its own size), as the
-// controls of the form name it ("System").
-QFont systemFont(int pixelSize, bool bold)
-{
-    QFont f = QApplication::font();
-    if (pixelSize > 0)
-        f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
 
-void setColours(QWidget *w, const QColor &background, const QColor &text)
-{
-    QPalette p = w->palette();
-    if (background.isValid()) {
-        p.setColor(QPalette::Base, background);
-        p.setColor(QPalette::Window, background);
-    }
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::WindowText, text);
-    w->setPalette(p);
-}
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QRect &editorRect, const QString &text,
                   const QFont &font, const QColor &colour, Qt::Alignment alignment, bool opaque)

@@ -4,6 +4,7 @@
 #include "editor/EditorGeometry.h"
 #include "editor/PictureButton.h"
 #include "editor/PictureConstants.h"
+#include "platform/LabelFont.h"
 #include "platform/PopupMenu.h"
 
 #include <QApplication>
@@ -14,11 +15,16 @@ namespace FormControls {
 
 QFont systemFont(int pixelSize, bool bold)
 {
-    QFont font = QApplication::font();
-    if (pixelSize > 0)
-        font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
+    if (pixelSize <= 0) {
+        QFont font = QApplication::font();
+        font.setBold(bold);
+        return font;
+    }
+    LabelFont font;
+    font.name = QStringLiteral("System");
+    font.size = pixelSize;
+    font.bold = bold;
+    return font.toQFont();
 }
 
 void setColours(QWidget *w, const QColor &background, const QColor &text)

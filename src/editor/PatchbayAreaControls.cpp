@@ -5,6 +5,7 @@
 #include "editor/Canvas.h"
 #include "editor/ContainerControl1.h"
 #include "editor/EditorGeometry.h"
+#include "editor/FormControls.h"
 #include "editor/PictureConstants.h"
 #include "editor/PlainList.h"
 #include "listcontrol/ListboxMergable.h"
@@ -31,35 +32,12 @@ using ListboxModule::MergedLBEF;
 
 namespace {
 
+using FormControls::setColours;
+using FormControls::systemFont;
+
 const QString CommaMessage = QStringLiteral("Comma is not allowed");
 
-// The application's font ("System") at a size in pixels, or at its own size
-// for 0, as the form names the controls' fonts.
-QFont systemFont(int pixelSize, bool bold)
-{
-    if (pixelSize <= 0) {
-        QFont f = QApplication::font();
-        f.setBold(bold);
-        return f;
-    }
-    LabelFont font;
-    font.name = QStringLiteral("System");
-    font.size = pixelSize;
-    font.bold = bold;
-    return font.toQFont();
-}
 
-void setColours(QWidget *w, const QColor &background, const QColor &text)
-{
-    QPalette p = w->palette();
-    if (background.isValid()) {
-        p.setColor(QPalette::Base, background);
-        p.setColor(QPalette::Window, background);
-    }
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::WindowText, text);
-    w->setPalette(p);
-}
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QRect &editorRect, const QString &text,
                   const QColor &colour, int pixelSize)

@@ -7,6 +7,9 @@
 #include "editor/PictureConstants.h"
 #include "platform/Graphics.h"
 #include "platform/PopupMenu.h"
+#include "project/PatchbayTypes.h"
+
+#include <QLineEdit>
 
 #include <QLabel>
 
@@ -68,18 +71,34 @@ void SpacingDropdownControls::ToolButtonSmallEdit_MouseUp(int, int)
 
 void SpacingDropdownControls::SystemBayCombo_Open()
 {
-    // Adds the names of the built-in patchbay types, which are built with the
-    // patchbay types.
+    for (const QStringList &preset : PatchbayTypes::systemPatchbays())
+        SystemBayCombo->AddRow(preset.value(PatchbayTypes::Name));
 }
 
 void SpacingDropdownControls::SystemBayCombo_Change()
 {
-    // With a built-in type chosen: its four spacing values go into the
-    // toolbar's spacing fields and the user pop-up loses its selection; with
-    // none chosen nothing happens. Built with the patchbay types.
+    const int index = SystemBayCombo->ListIndex();
+    if (index >= 0 && index < PatchbayTypes::systemPatchbays().size())
+        choosePreset(PatchbayTypes::systemPatchbays().at(index), UserBayCombo);
 }
 
 void SpacingDropdownControls::UserBayCombo_Change()
 {
-    // The same with the user types; the built-in pop-up loses its selection.
+    const int index = UserBayCombo->ListIndex();
+    if (index < 0 || !userBayRow)
+        return;
+    // The list can have lost rows since the pop-up was filled (a dialog
+    // left with Cancel): a choice without a row changes nothing.
+    if (const std::optional<QStringList> preset = userBayRow(index))
+        choosePreset(*preset, SystemBayCombo);
+}
+
+void SpacingDropdownControls::choosePreset(const QStringList &preset, PopupMenu *other)
+{
+    ContainerControl1 *e = m_spacingEditor;
+    e->TextFieldHeight->setText(preset.value(PatchbayTypes::Height));
+    e->TextFieldWidth->setText(preset.value(PatchbayTypes::Width));
+    e->TextFieldPoints->setText(preset.value(PatchbayTypes::PointsPerBay));
+    e->TextFieldGaps->setText(preset.value(PatchbayTypes::GroupSpacing));
+    other->setListIndex(-1);
 }

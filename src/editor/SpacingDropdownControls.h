@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
 class Canvas;
 class ContainerControl1;
 class Graphics;
@@ -24,6 +29,13 @@ struct SpacingDropdownControls {
     Canvas *CanvasSystemSpacing = nullptr;
     Canvas *CanvasPrintalign1 = nullptr;
 
+    // The user types live in their own window, above the editor; the
+    // program connects these when it builds the editor. userBayRow gives the
+    // five fields of a user type by its row, none past the list's end;
+    // openUserBays reads "user.bay" into that list and refills UserBayCombo.
+    std::function<std::optional<QStringList>(int row)> userBayRow;
+    std::function<void()> openUserBays;
+
     void createSpacingDropdownControls(ContainerControl1 &editor);
     // Runs the Open handlers of the panel's pop-ups.
     void openSpacingDropdownControls();
@@ -36,5 +48,9 @@ struct SpacingDropdownControls {
     void UserBayCombo_Change();
 
 private:
+    // Copies fields 1 to 4 of a type into the spacing fields and clears the
+    // other pop-up's selection.
+    void choosePreset(const QStringList &preset, PopupMenu *other);
+
     ContainerControl1 *m_spacingEditor = nullptr;
 };

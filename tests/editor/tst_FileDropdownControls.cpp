@@ -1,3 +1,4 @@
+#include "PointerEvents.h"
 #include "editor/Canvas.h"
 #include "editor/ContainerControl1.h"
 #include "editor/EditorGeometry.h"
@@ -13,17 +14,7 @@
 
 namespace {
 
-void enter(QWidget *w)
-{
-    QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QCoreApplication::sendEvent(w, &e);
-}
-
-void leave(QWidget *w)
-{
-    QEvent e(QEvent::Leave);
-    QCoreApplication::sendEvent(w, &e);
-}
+using namespace PointerEvents;
 
 QColor captionColour(const QLabel *label) { return label->palette().color(QPalette::WindowText); }
 

@@ -1,3 +1,4 @@
+#include "PointerEvents.h"
 #include "editor/Canvas.h"
 #include "editor/ContainerControl1.h"
 #include "editor/EditorGeometry.h"
@@ -12,19 +13,7 @@
 
 namespace {
 
-void enter(QWidget *w)
-{
-    QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QCoreApplication::sendEvent(w, &e);
-}
-
-void leave(QWidget *w)
-{
-    QEvent e(QEvent::Leave);
-    QCoreApplication::sendEvent(w, &e);
-}
-
-void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
+using namespace PointerEvents;
 
 } // namespace
 

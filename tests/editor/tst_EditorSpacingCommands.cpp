@@ -1,0 +1,281 @@
+#include "editor/ContainerControl1.h"
+#include "editor/EditorGeometry.h"
+#include "editor/PlainList.h"
+#include "listcontrol/ListboxMergable.h"
+#include "platform/PopupMenu.h"
+#include "project/PatchbayBlock.h"
+#include "support/MessageBoxScript.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+const QString TooLong = QStringLiteral(
+    "The Length of the Label Exceeds a 1U patchbay. Please use smaller numbers or less TT Patch Points.");
+
+QStringList fields(const ContainerControl1 &e)
+{
+    return {e.TextFieldHeight->text(), e.TextFieldWidth->text(), e.TextFieldPoints->text(), e.TextFieldGaps->text()};
+}
+
+void setFields(ContainerControl1 &e, const QStringList &values)
+{
+    e.TextFieldHeight->setText(values[0]);
+    e.TextFieldWidth->setText(values[1]);
+    e.TextFieldPoints->setText(values[2]);
+    e.TextFieldGaps->setText(values[3]);
+}
+
+QStringList settingsRow(const ContainerControl1 &e)
+{
+    const int row = PatchbayBlock::settingsRow(e.CurrentValueRows);
+    QStringList cells;
+    for (int column = 0; column < 4; ++column)
+        cells << e.valueGrid().Cell(row, column);
+    return cells;
+}
+
+void setSettingsRow(ContainerControl1 &e, const QStringList &values)
+{
+    for (int column = 0; column < 4; ++column)
+        e.valueGrid().setCell(PatchbayBlock::settingsRow(e.CurrentValueRows), column, values[column]);
+}
+
+// What the four strips look like: the same for each, so one record.
+struct StripLayout {
+    int columns = 0;
+    int width = 0;
+    int left = 0;
+    int labelHeight = 0;
+    QString columnWidths;
+    bool operator==(const StripLayout &) const = default;
+};
+
+StripLayout stripLayout(const ContainerControl1 &e)
+{
+    const StripLayout upper{e.GridList->ColumnCount(), localToEditor(e.GridList).width(),
+                            localToEditor(e.GridList).left(), localToEditor(e.GridList).height(),
+                            e.GridList->ColumnWidths()};
+    for (const Listbox *list : QList<const Listbox *>{e.GridList2, e.GridListPatchPoints, e.GridListPatchPoints2}) {
+        if (list->ColumnCount() != upper.columns || localToEditor(list).width() != upper.width ||
+            localToEditor(list).left() != upper.left || list->ColumnWidths() != upper.columnWidths)
+            return {};
+    }
+    return upper;
+}
+
+} // namespace
+
+class TestEditorSpacingCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void systemPopupListsTheBuiltInTypesUnchosen()
+    {
+        ContainerControl1 e;
+        e.open();
+        QCOMPARE(e.SystemBayCombo->ListCount(), 4);
+        QCOMPARE(e.SystemBayCombo->List(0), "System Spacing");
+        QCOMPARE(e.SystemBayCombo->List(3), "Video Bay");
+        QCOMPARE(e.SystemBayCombo->ListIndex(), -1);
+    }
+
+    void builtInTypeChosenThenApplied_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("columnWidth");
+        QTest::addColumn<int>("groupWidth"); // column 24 or 12; -1 none
+        QTest::addColumn<int>("stripWidth");
+        QTest::addColumn<int>("left");       // editor coordinates; the label area is at 5
+        QTest::addColumn<int>("labelHeight");
+        QTest::addColumn<int>("jackTop");
+
+        QTest::newRow("System Spacing") << 0 << QStringList{"7", "7", "48", "10"} << 49 << 37 << 54 << 1830 << 41
+                                        << 38 << 237;
+        QTest::newRow("Redco 96point") << 1 << QStringList{"5", "6.65", "48", "8"} << 49 << 35 << 43 << 1723 << 94
+                                       << 28 << 227;
+        QTest::newRow("Video Bay") << 3 << QStringList{"8", "12.2", "24", "0"} << 24 << 65 << -1 << 1560 << 176
+                                   << 44 << 243;
+    }
+
+    void builtInTypeChosenThenApplied()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, values);
+        MessageBoxScript boxes;
+        ContainerControl1 e;
+        e.open();
+        e.GroupSpacingLocation = 7;
+        e.UserBayCombo->AddRow("mine");
+        e.UserBayCombo->setListIndex(0);
+
+        const StripLayout before = stripLayout(e);
+        e.SystemBayCombo->setListIndex(type);
+        QCOMPARE(fields(e), values);
+        QCOMPARE(e.UserBayCombo->ListIndex(), -1);
+        // Choosing only fills the fields: the strips wait for Apply.
+        QCOMPARE(stripLayout(e), before);
+
+        e.LabelLayoutTOValueWindow();
+        QVERIFY(boxes.texts().isEmpty());
+        QCOMPARE(settingsRow(e), values);
+        for (Listbox *list : QList<Listbox *>{e.GridList, e.GridList2, e.GridListPatchPoints,
+                                                e.GridListPatchPoints2}) {
+            QTEST(list->ColumnCount(), "columns");
+            QTEST(list->Column(0).WidthActual(), "columnWidth");
+            QTEST(localToEditor(list).width(), "stripWidth");
+            QTEST(localToEditor(list).left(), "left");
+        }
+        QFETCH(int, groupWidth);
+        if (groupWidth >= 0) {
+            QCOMPARE(e.GridList->Column(24).WidthActual(), groupWidth);
+            QCOMPARE(e.GroupSpacingLocation, 24);
+        } else {
+            QCOMPARE(e.GroupSpacingLocation, 7);
+        }
+        for (const ListboxModule::ListboxMergable *strip : {e.GridList, e.GridList2})
+            QTEST(localToEditor(strip).height(), "labelHeight");
+        QTEST(localToEditor(e.GridListPatchPoints).top(), "jackTop");
+        QCOMPARE(e.GridListPatchPoints->ListCount(), 1);
+    }
+
+    void overLongLabelTakesBackTheSettingsRow()
+    {
+        MessageBoxScript boxes;
+        ContainerControl1 e;
+        e.open();
+        e.SystemBayCombo->setListIndex(3); // Video Bay
+        e.LabelLayoutTOValueWindow();
+        const StripLayout videoBay = stripLayout(e);
+        QCOMPARE(videoBay.columns, 24);
+
+        setFields(e, {"7", "8", "48", "10"}); // 2118 pixels
+        e.LabelLayoutTOValueWindow();
+        QCOMPARE(boxes.texts(), QStringList{TooLong});
+        QCOMPARE(boxes.shown().constFirst().icon, MessageBoxService::Icon::Caution);
+        QCOMPARE(fields(e), (QStringList{"8", "12.2", "24", "0"}));
+        QCOMPARE(settingsRow(e), (QStringList{"8", "12.2", "24", "0"}));
+        QCOMPARE(stripLayout(e), videoBay);
+    }
+
+    void overLongSettingsRowIsRetriedOnce()
+    {
+        // A file can carry a settings row that is itself too long: one
+        // message, the former layout stays.
+        MessageBoxScript boxes;
+        ContainerControl1 e;
+        e.open();
+        const StripLayout former = stripLayout(e);
+        QCOMPARE(former.columns, 49);
+        setSettingsRow(e, {"7", "8", "48", "10"});
+        setFields(e, {"7", "8", "48", "10"});
+
+        e.LabelLayoutTOValueWindow();
+        QCOMPARE(boxes.texts(), QStringList{TooLong});
+        QCOMPARE(fields(e), (QStringList{"7", "8", "48", "10"}));
+        QCOMPARE(settingsRow(e), (QStringList{"7", "8", "48", "10"}));
+        QCOMPARE(stripLayout(e), former);
+
+        // The next attempt may show it again: the retry ends with its call.
+        e.LabelLayoutTOValueWindow();
+        QCOMPARE(boxes.texts().size(), 2);
+    }
+
+    void retryRefusedByACheckShowsThatCheck()
+    {
+        MessageBoxScript boxes;
+        ContainerControl1 e;
+        e.open();
+        setSettingsRow(e, {"7", "7", "19", "10"});
+        setFields(e, {"7", "8", "48", "10"});
+        e.LabelLayoutTOValueWindow();
+        QCOMPARE(boxes.texts(),
+                 (QStringList{TooLong, " You cannot have a label with less than 20 points across."}));
+        QCOMPARE(fields(e), (QStringList{"7", "7", "19", "10"}));
+    }
+
+    void failedCheckPutsBackItsFieldOnly()
+    {
+        MessageBoxScript boxes;
+        ContainerControl1 e;
+        e.open();
+        const StripLayout former = stripLayout(e);
+        setFields(e, {"20", "7", "50", "10"});
+        e.LabelLayoutTOValueWindow();
+        QCOMPARE(boxes.texts(), QStringList{" You cannot have a label with more than 48 points across."});
+        QCOMPARE(fields(e), (QStringList{"20", "7", "48", "10"}));
+        QCOMPARE(settingsRow(e), (QStringList{"7", "7", "48", "10"}));
+        QCOMPARE(stripLayout(e), former);
+
+        e.LabelLayoutTOValueWindow();
+        QCOMPARE(boxes.texts().constLast(), " You cannot have a label with a height greater than 14.");
+        QCOMPARE(fields(e), (QStringList{"7", "7", "48", "10"}));
+    }
+
+    void measurementsComeBeforeTheLengthCheck()
+    {
+        MessageBoxScript boxes;
+        ContainerControl1 e;
+        e.open();
+        e.CheckBox1->setChecked(true);
+        setSettingsRow(e, {"7", "8", "48", "10"});
+        setFields(e, {"7", "8", "48", "10"});
+        e.LabelSpacing();
+        QCOMPARE(boxes.texts().mid(0, 5), (QStringList{"2118", "43.2", "48", "54", TooLong}));
+        QVERIFY(boxes.shown().constFirst().plain);
+    }
+
+    void temporaryLayoutUsesTheFirstBuiltInType()
+    {
+        MessageBoxScript boxes;
+        ContainerControl1 e;
+        e.open();
+        e.SystemBayCombo->setListIndex(3);
+        e.LabelLayoutTOValueWindow();
+        e.UserBayCombo->AddRow("mine");
+        e.UserBayCombo->setListIndex(0);
+        const QStringList stored = settingsRow(e);
+
+        e.LabelSpacingTemporary();
+        QCOMPARE(fields(e), (QStringList{"7", "7", "48", "10"}));
+        QCOMPARE(settingsRow(e), stored);
+        QCOMPARE(e.SystemBayCombo->ListIndex(), -1);
+        QCOMPARE(e.UserBayCombo->ListIndex(), -1);
+        const StripLayout temporary = stripLayout(e);
+        QCOMPARE(temporary.columns, 49);
+        QCOMPARE(temporary.width, 1830);
+        QCOMPARE(temporary.left, 46);
+        QCOMPARE(temporary.labelHeight, 39);
+        QCOMPARE(e.GroupSpacingLocation, 24);
+        QVERIFY(boxes.texts().isEmpty());
+    }
+
+    void userTypeChoiceReadsOnlyExistingRows()
+    {
+        ContainerControl1 e;
+        e.open();
+        const QList<QStringList> rows{{"Mine", "6", "6.5", "40", ""}};
+        e.userBayRow = [&](int row) -> std::optional<QStringList> {
+            if (row < 0 || row >= rows.size())
+                return std::nullopt;
+            return rows[row];
+        };
+        e.UserBayCombo->AddRow("Mine");
+        e.UserBayCombo->AddRow("Deleted");
+        e.SystemBayCombo->setListIndex(2);
+
+        e.UserBayCombo->setListIndex(1); // no row behind it
+        QCOMPARE(fields(e), (QStringList{"5", "6.58", "48", "6"}));
+        QCOMPARE(e.SystemBayCombo->ListIndex(), 2);
+
+        e.UserBayCombo->setListIndex(0);
+        QCOMPARE(fields(e), (QStringList{"6", "6.5", "40", ""}));
+        QCOMPARE(e.SystemBayCombo->ListIndex(), -1);
+    }
+};
+
+QTEST_MAIN(TestEditorSpacingCommands)
+#include "tst_EditorSpacingCommands.moc"

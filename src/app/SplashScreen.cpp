@@ -73,8 +73,21 @@ void SplashScreen::Event_Open()
 
 void SplashScreen::Timer1_Action(QTimer *)
 {
-    if (SplashScreen *splash = existing())
-        splash->close();
+    SplashScreen *splash = existing();
+    if (!splash)
+        return;
+    // A message box or file dialog standing on the splash goes first:
+    // closing the splash under it would take the box along mid-answer.
+    for (QWidget *child : splash->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() && child->isVisible()) {
+            connect(
+                child, &QObject::destroyed, splash,
+                [splash] { guardEvent([splash] { splash->Timer1_Action(splash->Timer1); }); },
+                Qt::QueuedConnection);
+            return;
+        }
+    }
+    splash->close();
 }
 
 void SplashScreen::closeEvent(QCloseEvent *event)

@@ -80,6 +80,23 @@ private slots:
         QVERIFY(!SplashScreen::existing()); // no instance remains
     }
 
+    // A box that stands on the splash when the timer fires is not taken
+    // along: the splash goes once the box has.
+    void aBoxOnTheSplashOutlivesItsTimer()
+    {
+        SplashScreen *splash = SplashScreen::showModal();
+        auto *box = new QWidget(splash, Qt::Dialog);
+        box->show();
+        fire(splash->Timer1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(SplashScreen::existing(), splash);
+        QVERIFY(box->isVisible());
+        delete box;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!SplashScreen::existing());
+    }
+
     void wheelTurnsOneSpokeAtATime()
     {
         ProgressWheel wheel;

@@ -183,7 +183,8 @@ void MainEditingWindow::wheelEvent(QWheelEvent *event)
 
 void MainEditingWindow::closeEvent(QCloseEvent *event)
 {
-    bool refuse = false;
+    // A failure on the way keeps the window: nothing is lost unasked.
+    bool refuse = true;
     guardEvent([&] { refuse = Event_CancelClose(QCoreApplication::closingDown()); });
     event->setAccepted(!refuse);
 }

@@ -17,8 +17,11 @@ FileResult FileWriter::writeText(const QString &path, const QString &text)
     QString lf = text;
     lf.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     lf.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QByteArray bytes = lf.toUtf8();
+    return writeUtf8(path, lf.toUtf8());
+}
 
+FileResult FileWriter::writeUtf8(const QString &path, const QByteArray &bytes)
+{
     // QSaveFile writes beside the target and renames over it on commit; when
     // anything fails the temporary file is dropped and the target untouched.
     QSaveFile file(path);
@@ -34,22 +37,57 @@ FileResult FileWriter::writeText(const QString &path, const QString &text)
     return FileResult::success(path);
 }
 
+namespace {
+
+// Copies the cell to out with its stand-ins: "," becomes U+201A and each line
+// end (CR LF, CR or LF) one U+2028. Never writes more characters than the
+// cell has. One pass over the characters: a label file has some 48,000 cells.
+QChar *copySafely(QChar *out, const QString &cell)
+{
+    const QChar *in = cell.constData();
+    const QChar *const end = in + cell.size();
+    for (; in != end; ++in) {
+        const char16_t c = in->unicode();
+        if (c == u',') {
+            *out++ = QChar(FileWriter::CommaStandIn);
+        } else if (c == u'\r') {
+            *out++ = QChar(FileWriter::LineEndStandIn);
+            if (in + 1 != end && in[1] == u'\n')
+                ++in;
+        } else if (c == u'\n') {
+            *out++ = QChar(FileWriter::LineEndStandIn);
+        } else {
+            *out++ = *in;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 QString FileWriter::joinCells(const QStringList &cells)
 {
-    QString row;
+    if (cells.isEmpty())
+        return QString();
+    qsizetype length = cells.size() - 1;
+    for (const QString &cell : cells)
+        length += cell.size();
+    QString row(length, Qt::Uninitialized);
+    QChar *const begin = row.data();
+    QChar *out = begin;
     for (qsizetype i = 0; i < cells.size(); ++i) {
         if (i > 0)
-            row += QLatin1Char(',');
-        row += safeCell(cells.at(i));
+            *out++ = QLatin1Char(',');
+        out = copySafely(out, cells.at(i));
     }
+    row.resize(out - begin);
     return row;
 }
 
 QString FileWriter::safeCell(QString cell)
 {
-    cell.replace(QLatin1Char(','), QChar(CommaStandIn));
-    cell.replace(QLatin1String("\r\n"), QString(QChar(LineEndStandIn)));
-    cell.replace(QLatin1Char('\r'), QChar(LineEndStandIn));
-    cell.replace(QLatin1Char('\n'), QChar(LineEndStandIn));
-    return cell;
+    QString safe(cell.size(), Qt::Uninitialized);
+    QChar *const begin = safe.data();
+    safe.resize(copySafely(begin, cell) - begin);
+    return safe;
 }

@@ -17,6 +17,11 @@ public:
     // Writes the text as it stands, its CR LF and CR line ends made LF.
     [[nodiscard]] static FileResult writeText(const QString &path, const QString &text);
 
+    // Writes text already encoded as UTF-8 with LF line ends, byte for byte:
+    // for a writer that builds a large file's bytes itself and so spares a
+    // second copy (the label file).
+    [[nodiscard]] static FileResult writeUtf8(const QString &path, const QByteArray &utf8);
+
     // One row of a file whose fields are separated by "," and whose rows by
     // line ends, which never quotes: the cells joined with ",", each cell made
     // safe first (see safeCell). The label file and "user.bay" write their

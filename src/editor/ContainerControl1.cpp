@@ -25,6 +25,7 @@ ContainerControl1::ContainerControl1(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ContainerControl1"));
+    quitApplication = [] { QCoreApplication::exit(0); };
     Layout();
     CreateControls();
 }
@@ -39,7 +40,7 @@ ContainerControl1::~ContainerControl1()
     for (PopupMenu *popup : findChildren<PopupMenu *>())
         popup->clearHandlers();
     // A value view still showing this editor's grid must not outlive it.
-    if (ValueWindow *view = ValueWindow::existing(); view && view->grid() == &m_valueGrid)
+    if (ValueWindow *view = ValueWindow::existing(); view && view->grid() == &m_document.grid())
         view->setGrid(nullptr);
     // A field with the focus ends its edit now, while every control is
     // whole, and not half destroyed inside its own destructor.
@@ -101,50 +102,10 @@ void ContainerControl1::Event_Open()
     OpeningTasks();
 }
 
-// --- Start-up -----------------------------------------------------------------------------
-
-void ContainerControl1::OpeningTasks()
-{
-    // The least of start-up that shows an empty, clean project: patchbay 1
-    // laid out with the first built-in type, both strips with two empty,
-    // centred rows. Loading the user types, the hidden holder windows and
-    // the recent-files list join with the document code.
-    FileIsDirty = 0;
-    // What choosing the first built-in type, "System Spacing", puts into the
-    // spacing fields.
-    TextFieldHeight->setText(QStringLiteral("7"));
-    TextFieldWidth->setText(QStringLiteral("7"));
-    TextFieldPoints->setText(QStringLiteral("48"));
-    TextFieldGaps->setText(QStringLiteral("10"));
-    layOutFromSpacingFields();
-    for (ListboxModule::ListboxMergable *strip : {GridList, GridList2}) {
-        strip->AddRow(QStringList());
-        strip->AddRow(QStringList());
-        if (mRow >= 0 && mRow < strip->ListCount() && mColumn >= 0 && mColumn < strip->ColumnCount())
-            strip->setCellType(mRow, mColumn, CellTypeCode::Editable);
-        for (int column = 0; column <= int(TextNumber::toNumber(TextFieldPoints->text())) &&
-                             column < strip->ColumnCount();
-             ++column) {
-            strip->setCellAlignment(0, column, Align::Centre);
-            strip->setCellAlignment(1, column, Align::Centre);
-        }
-    }
-    RecallPatchbay1();
-    window()->setWindowTitle(QStringLiteral("Ombix Version ") + QLatin1String(ProgramVersion));
-}
-
 void ContainerControl1::layOutFromSpacingFields()
 {
     LabelLayoutTOValueWindow();
     LabelSpacing();
-}
-
-void ContainerControl1::RecallPatchbay1()
-{
-    // Patchbay 1 becomes the shown one, without filling the strips.
-    PatchbayInventoryCombo->setListIndex(0);
-    CurrentBay = PatchbayInventoryCombo->ListIndex() + 1;
-    CurrentValueRows = (CurrentBay - 1) * PatchbayBlock::RowsPerBay;
 }
 
 void ContainerControl1::FontSizeChange()
@@ -156,7 +117,7 @@ void ContainerControl1::FontSizeChange()
     GridList->setTextSize(points);
     GridList2->setTextSize(points);
     LabelCurrentFontPoint->setText(size);
-    m_valueGrid.setCell(PatchbayBlock::settingsRow(CurrentValueRows), PatchbayBlock::FontSize, size);
+    m_document.setCell(PatchbayBlock::settingsRow(CurrentValueRows), PatchbayBlock::FontSize, size);
     GridList->setTextSize(points + 3);
     GridList2->setTextSize(points + 3);
     TitleUnsavedChanges();
@@ -167,7 +128,7 @@ void ContainerControl1::FontChange()
     SavedFont = FontMenu->Text();
     GridList->setTextFont(SavedFont);
     GridList2->setTextFont(SavedFont);
-    m_valueGrid.setCell(PatchbayBlock::settingsRow(CurrentValueRows), PatchbayBlock::Font, SavedFont);
+    m_document.setCell(PatchbayBlock::settingsRow(CurrentValueRows), PatchbayBlock::Font, SavedFont);
     LabelCurrentFont->setText(SavedFont);
     TitleUnsavedChanges();
 }
@@ -220,7 +181,7 @@ void ContainerControl1::RebuildDropdown()
     for (int bay = 1; bay <= PatchbayBlock::BayCount; ++bay) {
         QString entry = QStringLiteral("Patchbay %1").arg(bay);
         const int settings = PatchbayBlock::settingsRow(PatchbayBlock::firstRow(bay));
-        if (m_valueGrid.Cell(settings, PatchbayBlock::Font).isEmpty())
+        if (m_document.Cell(settings, PatchbayBlock::Font).isEmpty())
             entry += bay < 10 ? QStringLiteral("    *empty") : QStringLiteral("  *empty");
         PatchbayInventoryCombo->AddRow(entry);
     }
@@ -232,12 +193,9 @@ void ContainerControl1::RebuildDropdown()
 // --- Commands built with later parts of the editor ---------------------------------------------
 
 void ContainerControl1::EditCurrentCell(int, int) {} // opens the cell for in-place editing in the focused strip
-void ContainerControl1::SavingFiles() {}             // writes the project to TheFile or a chosen file
 void ContainerControl1::OpeningFiles() {}            // asks about unsaved changes, then opens a project file
-void ContainerControl1::SavingAsFiles() {}           // forgets TheFile, then saves
 void ContainerControl1::PrintFiles() {}              // prints the label sheet through the print dialog
 void ContainerControl1::Copy() {}                    // copies the cell or selection to the label clipboard
-void ContainerControl1::TitleUnsavedChanges() {}     // marks the project dirty: title, flag, patchbay pop-ups
 void ContainerControl1::Paste() {}                   // pastes the label clipboard at the current cell
 void ContainerControl1::CenterMerge() {}             // merges the cell with its right neighbour, or unmerges
 void ContainerControl1::Draw() {}                    // toggles the divider line at the cell's left edge
@@ -246,17 +204,8 @@ void ContainerControl1::FontPlus() {}                // label font one point lar
 void ContainerControl1::FontMinus() {}               // label font one point smaller
 void ContainerControl1::Help() {}                    // shows the help window
 void ContainerControl1::ColorSelect() {}             // gives the cell or selection the colour ColorClick
-void ContainerControl1::NewFile() {}                 // after the unsaved-changes question, an empty project
-void ContainerControl1::BeforeClosing() {}           // the unsaved-changes question
-void ContainerControl1::ExitProgram() {}             // quits unless the unsaved-changes question is cancelled
-void ContainerControl1::RecallPatchbay() {}          // shows the shown patchbay's block in the strips and fields
-void ContainerControl1::CommitPatchbay() {}          // writes the strips and fields back into the block
 void ContainerControl1::Insert() {}                  // writes the chosen label preset from the current cell on
-void ContainerControl1::TempFileUndoMethod() {}      // pushes an undo snapshot
-void ContainerControl1::UndoRecallFromTempfile() {}  // undo
 void ContainerControl1::OpeningFilesFromRecentList() {} // opens RecentFileClicked
-void ContainerControl1::RedoRecallFromTempfile() {}  // redo
-void ContainerControl1::OpenRecent() {}              // loads, or updates and rewrites, the recent-files list
 void ContainerControl1::CommitCell() {}              // pushes a snapshot, writes the edited cell to the grid
 void ContainerControl1::CheckIfFontExists() {}       // selects the patchbay's font, or falls back to Arial
 void ContainerControl1::PrintPreview() {}            // commits, then draws the sheet in the preview window
@@ -265,10 +214,8 @@ void ContainerControl1::OpeningFilesAfter() {}       // common end of every open
 void ContainerControl1::Erase() {}                   // pushes a snapshot, removes the cell's divider line
 void ContainerControl1::Debug() { toggleDebugPanel(); }
 void ContainerControl1::CopyLabel() {}               // copies one patchbay's label to another
-void ContainerControl1::ResetUndoRedo() {}           // drops all undo and redo steps
 void ContainerControl1::ImportLabel() {}             // reads another project file for the Import Label dialog
 void ContainerControl1::ImportCopyLabel() {}         // copies a patchbay label from the import grid
-void ContainerControl1::RecallButton() {}            // commits, makes the chosen patchbay current, recalls it
 void ContainerControl1::BoldMultiple() {}            // bold on for the selected cells
 void ContainerControl1::UnBoldMultiple() {}          // bold off for the selected cells
 void ContainerControl1::DrawMultiple() {}            // divider lines on for the selected cells

@@ -5,6 +5,8 @@
 #include "editor/PatchbayAreaControls.h"
 #include "editor/SpacingDropdownControls.h"
 #include "editor/ToolbarControls.h"
+#include "project/LabelDocument.h"
+#include "project/RecentFiles.h"
 #include "project/LabelGeometry.h"
 #include "project/ValueGrid.h"
 
@@ -12,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 // The label editor: one object, embedded in the main window as
@@ -47,9 +50,18 @@ public:
     void open();
     bool isOpened() const { return m_opened; }
 
-    // The project document, which the editor owns.
-    ValueGrid &valueGrid() { return m_valueGrid; }
-    const ValueGrid &valueGrid() const { return m_valueGrid; }
+    // The project document, which the editor owns: the value grid, its undo
+    // history and its dirty mark. Every write of the grid goes through it.
+    LabelDocument &document() { return m_document; }
+    const LabelDocument &document() const { return m_document; }
+    const ValueGrid &valueGrid() const { return m_document.grid(); }
+
+    // The recent-files list the file drop-down shows.
+    const RecentFiles &recentFiles() const { return m_recentFiles; }
+
+    // Ends the program once the unsaved-changes question lets it; the
+    // application's own quit unless a test puts something in its place.
+    std::function<void()> quitApplication;
 
     // --- Form building -------------------------------------------------------------
     void Layout();
@@ -203,6 +215,20 @@ private:
     // then the applied layout.
     void layOutFromSpacingFields();
 
+    // --- Document commands (EditorDocumentCommands.cpp) ----------------------
+    // Saves to TheFile, or to a file the save dialog gives; true once the
+    // file is written, false when the dialog was cancelled or the write
+    // failed (the message has been shown then).
+    bool saveProject();
+    // The undo and redo levels and both buttons follow the history.
+    void showUndoRedoState();
+    // Fills the strips' rows, spans, lines and bold from the shown block.
+    void recallStrips();
+    // Every write of the value grid goes through the document.
+    void setGridCell(int row, int column, const QString &text) { m_document.setCell(row, column, text); }
+
+    LabelDocument m_document;
+    RecentFiles m_recentFiles;
     // --- Label geometry (EditorSpacingCommands.cpp) ---------------------------------
     // Gives the four strips the widths, column counts, heights, jack tops
     // and left edges of a computed layout.

@@ -322,7 +322,7 @@ void DebugPanelControls::OpenValueWindow1_Action() {}
 
 void DebugPanelControls::LabelCurrentFontPoint_Open()
 {
-    m_debugEditor->valueGrid().setCell(PatchbayBlock::settingsRow(m_debugEditor->CurrentValueRows),
+    m_debugEditor->document().setCell(PatchbayBlock::settingsRow(m_debugEditor->CurrentValueRows),
                                        PatchbayBlock::FontSize, LabelCurrentFontPoint->text());
 }
 

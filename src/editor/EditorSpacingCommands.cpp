@@ -83,7 +83,7 @@ void ContainerControl1::LabelSpacing()
     // The one write of the geometry into the document.
     for (int column : {PatchbayBlock::Height, PatchbayBlock::Width, PatchbayBlock::Points,
                        PatchbayBlock::GroupSpacing})
-        valueGrid().setCell(settings, column, fieldOfSettingsColumn(*this, column)->text());
+        m_document.setCell(settings, column, fieldOfSettingsColumn(*this, column)->text());
     applyStripLayout(layout);
 }
 

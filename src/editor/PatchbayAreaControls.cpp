@@ -499,7 +499,7 @@ void PatchbayAreaControls::TextClientName_TextChange()
 void PatchbayAreaControls::TextClientName_LostFocus()
 {
     // The client name belongs to the whole project: patchbay 1's settings row.
-    m_patchbayEditor->valueGrid().setCell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName,
+    m_patchbayEditor->document().setCell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName,
                                           TextClientName->text());
 }
 

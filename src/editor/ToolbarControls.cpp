@@ -30,7 +30,6 @@ constexpr int FontSizeRows = 15; // "6" to "20"
 constexpr int DefaultFontSizeRow = 4; // "10"
 constexpr int CopyLabelRow = 19;
 constexpr int ImportLabelRow = 20;
-constexpr int PatchbayRows = 19;
 
 QLineEdit *spacingField(QWidget *parent, const char *name, const QRect &editorRect, const QString &helpTag,
                         const QString &text)
@@ -381,18 +380,8 @@ void ToolbarControls::ToolButtonSmallSave_MouseUp(int, int)
 
 void ToolbarControls::ToolButtonSmallRecall_MouseUp(int, int)
 {
-    ContainerControl1 *e = m_toolbarEditor;
     ToolButtonSmallRecall->setBackdrop(QStringLiteral("SmallButtonRefreshOver"));
-    e->CommitPatchbay();
-    // Only a patchbay row is a patchbay: an empty pop-up (no selection) must
-    // not make a block outside the grid the shown one.
-    const int row = PatchbayInventoryCombo->ListIndex();
-    if (row < 0 || row >= PatchbayRows)
-        return;
-    e->CurrentBay = row + 1;
-    e->CurrentValueRows = e->CurrentBay * PatchbayBlock::RowsPerBay - PatchbayBlock::RowsPerBay;
-    e->RecallPatchbay();
-    e->ResetUndoRedo();
+    m_toolbarEditor->RecallButton();
 }
 
 void ToolbarControls::ToolButtonFontUp_MouseUp(int, int)

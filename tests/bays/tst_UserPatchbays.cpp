@@ -84,7 +84,9 @@ private slots:
         UserPatchbays::connectEditor(e);
         e.open();
 
+        // Start-up has read the types once already.
         UserPatchbays *bays = UserPatchbays::instance();
+        const int rowsBefore = bays->UserPatchbayRows;
         e.SystemBayCombo->setListIndex(1);
         bays->OpenUserBays();
         QCOMPARE(bays->presets(), (QList<QStringList>{{"Bay A", "6", "6.5", "40", ""}, {"Bay B", "5", "5", "30", "4"}}));
@@ -93,7 +95,7 @@ private slots:
         QCOMPARE(e.SystemBayCombo->ListIndex(), -1);
         QCOMPARE(e.TextFieldPoints->text(), "40");
         QCOMPARE(e.TextFieldGaps->text(), "");
-        QCOMPARE(bays->UserPatchbayRows, 2);
+        QCOMPARE(bays->UserPatchbayRows, rowsBefore + 2);
 
         // The editor's choice goes through the same window.
         e.UserBayCombo->setListIndex(1);
@@ -105,7 +107,7 @@ private slots:
         QCOMPARE(bays->GridlistUserBays->ListCount(), 0);
         QCOMPARE(e.UserBayCombo->ListCount(), 0);
         QCOMPARE(e.UserBayCombo->ListIndex(), -1);
-        QCOMPARE(bays->UserPatchbayRows, 2);
+        QCOMPARE(bays->UserPatchbayRows, rowsBefore + 2);
     }
 
     void missingFileKeepsTheList()

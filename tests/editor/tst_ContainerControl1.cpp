@@ -188,8 +188,8 @@ private slots:
 
         // Texts follow the grid; the selection stays on its index.
         combo->setListIndex(11);
-        e.valueGrid().setCell(11 * 50 + 9, 4, QStringLiteral("Arial"));
-        e.valueGrid().setCell(9, 4, QString());
+        e.document().setCell(11 * 50 + 9, 4, QStringLiteral("Arial"));
+        e.document().setCell(9, 4, QString());
         e.RebuildDropdown();
         QCOMPARE(combo->ListCount(), 21);
         QCOMPARE(combo->ListIndex(), 11);

@@ -281,14 +281,14 @@ private slots:
         ValueWindow *window = nullptr;
         {
             ContainerControl1 e;
-            e.valueGrid().setCell(0, 0, QStringLiteral("Kick"));
+            e.document().setCell(0, 0, QStringLiteral("Kick"));
             e.OpenValueWindow->click();
             window = ValueWindow::existing();
             QVERIFY(window);
             QVERIFY(window->isVisible());
             QCOMPARE(window->GridlistMerged->Cell(0, 0), QStringLiteral("Kick"));
             window->close();
-            e.valueGrid().setCell(0, 0, QStringLiteral("Snare"));
+            e.document().setCell(0, 0, QStringLiteral("Snare"));
             e.OpenValueWindow->click();
             QCOMPARE(window->GridlistMerged->Cell(0, 0), QStringLiteral("Snare"));
         }

@@ -40,7 +40,7 @@ QStringList settingsRow(const ContainerControl1 &e)
 void setSettingsRow(ContainerControl1 &e, const QStringList &values)
 {
     for (int column = 0; column < 4; ++column)
-        e.valueGrid().setCell(PatchbayBlock::settingsRow(e.CurrentValueRows), column, values[column]);
+        e.document().setCell(PatchbayBlock::settingsRow(e.CurrentValueRows), column, values[column]);
 }
 
 // What the four strips look like: the same for each, so one record.
@@ -71,14 +71,15 @@ StripLayout stripLayout(const ContainerControl1 &e)
 class TestEditorSpacingCommands : public QObject {
     Q_OBJECT
 private slots:
-    void systemPopupListsTheBuiltInTypesUnchosen()
+    void systemPopupListsTheBuiltInTypesWithTheFirstChosen()
     {
         ContainerControl1 e;
         e.open();
         QCOMPARE(e.SystemBayCombo->ListCount(), 4);
         QCOMPARE(e.SystemBayCombo->List(0), "System Spacing");
         QCOMPARE(e.SystemBayCombo->List(3), "Video Bay");
-        QCOMPARE(e.SystemBayCombo->ListIndex(), -1);
+        // Start-up chooses the first built-in type.
+        QCOMPARE(e.SystemBayCombo->ListIndex(), 0);
     }
 
     void builtInTypeChosenThenApplied_data()
@@ -109,6 +110,8 @@ private slots:
         ContainerControl1 e;
         e.open();
         e.GroupSpacingLocation = 7;
+        // Start-up leaves the first built-in type chosen.
+        e.SystemBayCombo->setListIndex(-1);
         e.UserBayCombo->AddRow("mine");
         e.UserBayCombo->setListIndex(0);
 

@@ -5,12 +5,15 @@
 #include "editor/PictureButton.h"
 #include "editor/RecentFilesList.h"
 #include "platform/Graphics.h"
+#include "support/ScopedDataFolder.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -29,6 +32,7 @@ class TestFileDropdownControls : public QObject {
     Q_OBJECT
 private:
     ContainerControl1 *m_editor = nullptr;
+    std::unique_ptr<ScopedDataFolder> m_data;
 
     void openPanel()
     {
@@ -46,13 +50,19 @@ private:
 private slots:
     void init()
     {
+        // Start-up reads the recent-files list from a data folder of our own.
+        m_data = std::make_unique<ScopedDataFolder>();
         m_editor = new ContainerControl1;
         m_editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_editor));
         m_editor->open();
     }
 
-    void cleanup() { delete m_editor; }
+    void cleanup()
+    {
+        delete m_editor;
+        m_data.reset();
+    }
 
     void sixEntries_data()
     {
@@ -95,7 +105,8 @@ private slots:
         QCOMPARE(localToEditor(e.CanvasFileDropdown), QRect(0, 70, 192, 264));
         QVERIFY(e.CanvasFileDropdown->isHidden());
         QCOMPARE(e.RecentFilesListbox->parentWidget(), &e);
-        QCOMPARE(localToEditor(e.RecentFilesListbox), QRect(191, 163, 200, 0));
+        // No recent files: the height of an empty list.
+        QCOMPARE(localToEditor(e.RecentFilesListbox), QRect(191, 163, 200, 60));
         QVERIFY(e.RecentFilesListbox->isHidden());
         QCOMPARE(e.RecentFilesListbox->RowHeight(), 40);
         QVERIFY(e.RecentFilesListbox->Bold());

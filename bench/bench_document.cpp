@@ -1,0 +1,120 @@
+// The document's two hot paths, each against the bare Qt work it stands on:
+//  1. Saving a full project (every patchbay's label rows filled) through the
+//     label file writer, against a plain QSaveFile write of the same bytes
+//     (expected <= 1.5x). The writer's share is building the lines from the
+//     grid and making each cell safe.
+//  2. An edit with its undo snapshot (LabelDocument::snapshot, then one cell
+//     written), against a bare grid copy and the same write (expected <= 2x).
+//     The history's share is keeping ten snapshots and dropping the oldest.
+
+#include "harness/Bench.h"
+#include "project/LabelDocument.h"
+#include "project/LabelFileWriter.h"
+#include "project/PatchbayBlock.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int Batch = 1000;
+
+void fill(LabelDocument &document)
+{
+    for (int bay = 1; bay <= PatchbayBlock::BayCount; ++bay) {
+        const int first = PatchbayBlock::firstRow(bay);
+        for (int offset = 0; offset < 26; ++offset) {
+            if (offset == PatchbayBlock::CaptionRow)
+                continue;
+            for (int column = 0; column < 49; ++column)
+                document.setCell(first + offset, column, QStringLiteral("Ch %1").arg(bay * 100 + column));
+        }
+    }
+    document.stampFormatVersion();
+}
+
+// Alternates the two so that a load that comes and goes on the machine
+// falls on both alike.
+void interleave(int repetitions, const std::function<void()> &ours, QList<double> &oursMs,
+                const std::function<void()> &baseline, QList<double> &baselineMs)
+{
+    for (int i = 0; i < repetitions; ++i) {
+        baselineMs += Bench::timeRepeated(1, baseline);
+        oursMs += Bench::timeRepeated(1, ours);
+    }
+}
+
+void printPerItem(const char *name, const QList<double> &ms, double items, const char *unit)
+{
+    std::printf("  %-28s %10.3f us per %s\n", name, Bench::median(ms) * 1000.0 / items, unit);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+
+    LabelDocument document;
+    fill(document);
+
+    // 1. Saving.
+    QTemporaryDir dir;
+    const QString ourPath = QDir(dir.path()).filePath(QStringLiteral("ours.lbl"));
+    const QString barePath = QDir(dir.path()).filePath(QStringLiteral("bare.lbl"));
+    const QByteArray bytes = LabelFileWriter::bytes(document.grid());
+
+    bool failed = false;
+    auto save = [&] {
+        if (!document.writeFile(ourPath).ok())
+            failed = true;
+    };
+    auto bareSave = [&] {
+        QSaveFile file(barePath);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            failed = true;
+    };
+    save();
+    bareSave();
+    QList<double> ours, bare;
+    interleave(41, save, ours, bareSave, bare);
+    Bench::printComparison(QStringLiteral("Saving a full project (%1 bytes)").arg(bytes.size()),
+                           QStringLiteral("label file writer"), ours, QStringLiteral("plain QSaveFile"), bare);
+    if (failed)
+        std::printf("  a write failed: the figures above do not count\n");
+
+    // 2. An edit with its undo snapshot.
+    const QString texts[2] = {QStringLiteral("Kick"), QStringLiteral("Snare")};
+    ValueGrid grid = document.grid();
+    int n = 0;
+    auto edit = [&] {
+        for (int i = 0; i < Batch; ++i, ++n) {
+            const int row = n % 950, column = n % 49;
+            document.snapshot();
+            document.setCell(row, column, document.Cell(row, column) == texts[0] ? texts[1] : texts[0]);
+        }
+    };
+    int m = 0;
+    auto bareEdit = [&] {
+        for (int i = 0; i < Batch; ++i, ++m) {
+            const ValueGrid copy = grid;
+            const int row = m % 950, column = m % 49;
+            grid.setCell(row, column, grid.Cell(row, column) == texts[0] ? texts[1] : texts[0]);
+        }
+    };
+    edit();
+    bareEdit();
+    QList<double> editMs, bareEditMs;
+    interleave(101, edit, editMs, bareEdit, bareEditMs);
+    Bench::printComparison(QStringLiteral("An edit with its undo snapshot, %1 edits per run").arg(Batch),
+                           QStringLiteral("document edit"), editMs, QStringLiteral("bare grid copy"), bareEditMs);
+    printPerItem("document edit", editMs, Batch, "edit");
+    printPerItem("bare grid copy", bareEditMs, Batch, "edit");
+    std::fflush(stdout);
+    return failed ? 1 : 0;
+}

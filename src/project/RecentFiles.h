@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/FileResult.h"
+
+#include <QString>
+#include <QStringList>
+
+// The recent-files list: the native paths of the label files opened or saved
+// most recently, newest first. It is kept in "Config.dat" in the data folder,
+// one path per line, and in memory while the program runs (the editor shows
+// entries() in its RecentFilesListbox).
+//
+// The editor's OpenRecent uses one of the two calls:
+//  - load(), when no file has been opened or saved in this run yet;
+//  - enter(path), after a file has been opened or saved.
+class RecentFiles {
+public:
+    // The file holds at most this many paths.
+    static constexpr int MaxEntries = 16;
+
+    // "Config.dat" in the data folder.
+    static QString filePath();
+
+    // The list in memory, newest first.
+    const QStringList &entries() const { return m_entries; }
+
+    // Reads "Config.dat" into the list, every line as it stands (no limit,
+    // duplicates kept, as a hand-made file may hold them). A missing or
+    // unreadable file leaves the list as it is and reports nothing.
+    void load();
+
+    // Puts path on top: the list is read again from "Config.dat" (kept as it
+    // is when the file is missing), path inserted first, every later copy of
+    // an entry removed (paths compared case-sensitively), and the first
+    // MaxEntries entries written back through FileWriter. The list in memory
+    // is not cut to MaxEntries. A failed write leaves the list in memory as
+    // updated and returns the failure, which the editor need not show.
+    // A path holding a line end cannot be stored in a line: it is not entered,
+    // nothing is written, and success is returned.
+    [[nodiscard]] FileResult enter(const QString &path);
+
+    // The number of entries right after the last enter() put its path on top,
+    // before duplicates were removed; the list control sizes itself by it.
+    int enteredCount() const { return m_enteredCount; }
+
+private:
+    bool readFile();
+
+    QStringList m_entries;
+    int m_enteredCount = 0;
+};

@@ -1,0 +1,45 @@
+#include "project/UndoHistory.h"
+
+void UndoHistory::push(const ValueGrid &grid)
+{
+    ++m_undoLevel;
+    m_undo.prepend(grid);
+    if (m_undo.size() > HeldSnapshots)
+        m_undo.removeLast();
+}
+
+bool UndoHistory::undo(ValueGrid &grid)
+{
+    // The level may count past the snapshots held; a level above 0 always
+    // has at least one, since every push since the last reset left one.
+    if (m_undoLevel == 0 || m_undo.isEmpty())
+        return false;
+    --m_undoLevel;
+    m_redoLevel = 1;
+    m_redo = grid;
+    grid = m_undo.first();
+    // The oldest held snapshot stays: further undos past it put it back again.
+    if (m_undo.size() > 1)
+        m_undo.removeFirst();
+    return true;
+}
+
+bool UndoHistory::redo(ValueGrid &grid)
+{
+    if (m_redoLevel == 0)
+        return false;
+    m_redoLevel = 0;
+    push(grid);
+    grid = m_redo;
+    return true;
+}
+
+void UndoHistory::reset()
+{
+    // Snapshots older than a reset can never be reached again; drop them
+    // rather than keep whole grids alive for nothing.
+    m_undoLevel = 0;
+    m_redoLevel = 0;
+    m_undo.clear();
+    m_redo = ValueGrid();
+}

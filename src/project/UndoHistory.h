@@ -1,0 +1,52 @@
+#pragma once
+
+#include "project/ValueGrid.h"
+
+#include <QList>
+
+// Undo and redo over whole value-grid snapshots: up to ten undo snapshots,
+// newest first, and one redo snapshot, the grid as it stood right before the
+// most recent undo. The snapshots are ValueGrid copies, which share their
+// cells with the grid, so a push copies no cell.
+//
+// The undo level counts every push not yet undone since the last reset and
+// has no upper bound, although only ten snapshots are held: once the held
+// snapshots run out, each further undo puts the oldest held one back again,
+// until the level reaches 0.
+//
+// Use it through LabelDocument, which owns the grid it restores.
+class UndoHistory {
+public:
+    static constexpr int HeldSnapshots = 10;
+
+    // Pushes not yet undone since the last reset (UndoCurrentLevel); never
+    // negative.
+    int UndoCurrentLevel() const { return m_undoLevel; }
+    // 1 while a redo snapshot is available (RedoCurrentLevel), else 0.
+    int RedoCurrentLevel() const { return m_redoLevel; }
+
+    bool canUndo() const { return m_undoLevel > 0; }
+    bool canRedo() const { return m_redoLevel == 1; }
+
+    // Takes a snapshot of grid. Leaves the redo level and snapshot as they
+    // are: a redo after a new edit still returns to the grid before the last
+    // undo.
+    void push(const ValueGrid &grid);
+
+    // Puts the newest snapshot into grid and keeps grid's former content as
+    // the redo snapshot. Returns false, changing nothing, at level 0.
+    bool undo(ValueGrid &grid);
+
+    // Pushes grid, then puts the redo snapshot into it. Returns false,
+    // changing nothing, when no redo is available.
+    bool redo(ValueGrid &grid);
+
+    // Forgets every undo and redo step.
+    void reset();
+
+private:
+    QList<ValueGrid> m_undo; // newest first, at most HeldSnapshots
+    ValueGrid m_redo;
+    int m_undoLevel = 0;
+    int m_redoLevel = 0;
+};

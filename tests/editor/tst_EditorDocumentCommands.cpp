@@ -1,0 +1,544 @@
+#include "editor/ContainerControl1.h"
+#include "editor/PictureButton.h"
+#include "editor/RecentFilesList.h"
+#include "listcontrol/ListboxMergable.h"
+#include "platform/CellCodes.h"
+#include "platform/PopupMenu.h"
+#include "project/PatchbayBlock.h"
+#include "support/FileDialogScript.h"
+#include "support/MessageBoxScript.h"
+#include "support/ScopedDataFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using ListboxModule::ListboxMergable;
+
+namespace {
+
+const QString CouldNotCreate = QStringLiteral("The file could not be created!");
+const QString UnsavedQuestion =
+    QStringLiteral("Your file has UNSAVED CHANGES.  Do you wish to save your file before continuing?");
+const QChar LineSeparator(u'\u2028');
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The label file of a fresh project, as Save writes it.
+QByteArray freshProjectFile()
+{
+    const QString empty(49, QLatin1Char(','));
+    QStringList lines;
+    for (int row = 0; row < 960; ++row)
+        lines << empty;
+    lines[8] = QStringLiteral("Height,Width,Points,Group Spacing,Font,Point,Name,PB#,Notes,Version,AlignTop,"
+                              "AllignBot,,CPY:,R0/1,Rows,Col,Strt,Grid") +
+               QString(31, QLatin1Char(','));
+    lines[9] = QStringLiteral("7,7,48,10,Arial,10,,,,3.5") + QString(40, QLatin1Char(','));
+    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
+
+} // namespace
+
+// Each test gets a freshly opened editor over its own data folder and a
+// folder for the files it saves.
+class TestEditorDocumentCommands : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<ScopedDataFolder> m_data;
+    std::unique_ptr<QTemporaryDir> m_files;
+    std::unique_ptr<ContainerControl1> m_editor;
+    int m_quits = 0;
+
+    QString filePath(const QString &name) const { return QDir(m_files->path()).filePath(name); }
+
+    // A change as the user makes it: typing into the client name field.
+    void typeClientName(const QString &text)
+    {
+        m_editor->TextClientName->setFocus();
+        m_editor->TextClientName->setText(text);
+    }
+
+    // Saves the untitled project to path through the scripted dialog.
+    void saveAs(const QString &path)
+    {
+        FileDialogScript dialogs;
+        dialogs.queuePath(path);
+        m_editor->SavingFiles();
+        QCOMPARE(dialogs.requests().size(), 1);
+    }
+
+    void switchTo(int bay)
+    {
+        m_editor->PatchbayInventoryCombo->setListIndex(bay - 1);
+        m_editor->RecallButton();
+    }
+
+    int block(int bay) const { return PatchbayBlock::firstRow(bay); }
+
+private slots:
+    void init()
+    {
+        m_data = std::make_unique<ScopedDataFolder>();
+        QVERIFY(DataFolder::ensure().ok());
+        m_files = std::make_unique<QTemporaryDir>();
+        m_editor = std::make_unique<ContainerControl1>();
+        m_quits = 0;
+        m_editor->quitApplication = [this] { ++m_quits; };
+        m_editor->open();
+    }
+
+    void cleanup()
+    {
+        m_editor.reset();
+        m_files.reset();
+        m_data.reset();
+    }
+
+    void titleFollowsStartEditSaveSwitchAndUndo()
+    {
+        ContainerControl1 &e = *m_editor;
+        QCOMPARE(e.windowTitle(), QStringLiteral("Ombix Version 3.5"));
+        QCOMPARE(e.FileIsDirty, 0);
+
+        typeClientName(QStringLiteral("Big Room"));
+        QCOMPARE(e.windowTitle(), QStringLiteral("Ombix *unsaved changes"));
+        QCOMPARE(e.FileIsDirty, 1);
+
+        saveAs(filePath(QStringLiteral("studio.lbl")));
+        QCOMPARE(e.windowTitle(), QStringLiteral("studio.lbl"));
+        QCOMPARE(e.FileIsDirty, 0);
+        QVERIFY(!e.document().isDirty());
+
+        typeClientName(QStringLiteral("Small Room"));
+        QCOMPARE(e.windowTitle(), QStringLiteral("studio.lbl *unsaved changes"));
+
+        // Save with a file asks nothing.
+        {
+            FileDialogScript dialogs;
+            e.SavingFiles();
+            QVERIFY(dialogs.requests().isEmpty());
+        }
+        QCOMPARE(e.windowTitle(), QStringLiteral("studio.lbl"));
+
+        // Showing another patchbay marks a clean project dirty.
+        switchTo(3);
+        QCOMPARE(e.windowTitle(), QStringLiteral("studio.lbl *unsaved changes"));
+        QCOMPARE(e.FileIsDirty, 1);
+
+        e.SavingFiles();
+        QCOMPARE(e.windowTitle(), QStringLiteral("studio.lbl"));
+        e.TempFileUndoMethod();
+        e.document().setCell(block(3), 0, QStringLiteral("Kick"));
+        e.UndoRecallFromTempfile();
+        QCOMPARE(e.windowTitle(), QStringLiteral("studio.lbl *unsaved changes"));
+        QCOMPARE(e.valueGrid().Cell(block(3), 0), QString());
+    }
+
+    void beforeClosing_data()
+    {
+        QTest::addColumn<bool>("dirty");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveTo"); // "" cancels the dialog
+        QTest::addColumn<bool>("cancelled");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QStringList>("messages");
+
+        const int yes = MessageBoxService::YesCode, no = MessageBoxService::NoCode,
+                  cancel = MessageBoxService::CancelCode;
+        for (bool dirty : {false, true}) {
+            const char *state = dirty ? "dirty" : "clean";
+            const QStringList asked = dirty ? QStringList{UnsavedQuestion} : QStringList();
+            QTest::addRow("%s, Yes and saved", state)
+                << dirty << yes << "saved.lbl" << false << dirty << asked;
+            QTest::addRow("%s, Yes and dialog cancelled", state)
+                << dirty << yes << "" << dirty << false << asked;
+            QTest::addRow("%s, Yes and save failed", state)
+                << dirty << yes << "blocker/sub/saved.lbl" << dirty << false
+                << (dirty ? QStringList{UnsavedQuestion, CouldNotCreate} : QStringList());
+            QTest::addRow("%s, Yes and a reserved name", state)
+                << dirty << yes << "CONFIG.DAT" << dirty << false
+                << (dirty ? QStringList{UnsavedQuestion, CouldNotCreate} : QStringList());
+            QTest::addRow("%s, No", state) << dirty << no << "" << false << false << asked;
+            QTest::addRow("%s, Cancel", state) << dirty << cancel << "" << dirty << false << asked;
+        }
+    }
+
+    void beforeClosing()
+    {
+        QFETCH(bool, dirty);
+        QFETCH(int, answer);
+        QFETCH(QString, saveTo);
+        QFETCH(bool, cancelled);
+        QFETCH(bool, saved);
+        QFETCH(QStringList, messages);
+        ContainerControl1 &e = *m_editor;
+        QFile blocker(filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        if (dirty)
+            typeClientName(QStringLiteral("Big Room"));
+
+        MessageBoxScript boxes;
+        FileDialogScript dialogs;
+        boxes.queueAnswer(answer);
+        if (saveTo.isEmpty())
+            dialogs.queueCancel();
+        else
+            dialogs.queuePath(filePath(saveTo));
+        e.BeforeClosing();
+
+        QCOMPARE(boxes.texts(), messages);
+        QCOMPARE(e.CancelClicked, cancelled);
+        QCOMPARE(e.FileIsDirty, cancelled ? 1 : 0);
+        QCOMPARE(QFile::exists(filePath(QStringLiteral("saved.lbl"))), saved);
+        QCOMPARE(e.TheFile.isEmpty(), !saved);
+        if (dirty) {
+            QCOMPARE(boxes.shown().first().buttons, MessageBoxService::Buttons::YesNoCancel);
+            QCOMPARE(boxes.shown().first().icon, MessageBoxService::Icon::Information);
+        }
+
+        // New and Exit go on exactly when the question let them.
+        e.NewFile();
+        QCOMPARE(e.windowTitle(), cancelled ? QStringLiteral("Ombix *unsaved changes")
+                                            : QStringLiteral("Ombix Version 3.5"));
+        QCOMPARE(e.TextClientName->text(), cancelled ? QStringLiteral("Big Room") : QString());
+    }
+
+    void exitQuitsUnlessCancelled()
+    {
+        ContainerControl1 &e = *m_editor;
+        e.ExitProgram();
+        QCOMPARE(m_quits, 1);
+
+        typeClientName(QStringLiteral("Big Room"));
+        MessageBoxScript boxes;
+        boxes.queueAnswer(MessageBoxService::CancelCode);
+        e.ExitProgram();
+        QCOMPARE(m_quits, 1);
+        QCOMPARE(e.FileIsDirty, 1);
+
+        // Yes, then a cancelled save dialog: still running, still dirty.
+        FileDialogScript dialogs;
+        boxes.queueAnswer(MessageBoxService::YesCode);
+        dialogs.queueCancel();
+        e.ExitProgram();
+        QCOMPARE(m_quits, 1);
+        QCOMPARE(e.FileIsDirty, 1);
+
+        boxes.queueAnswer(MessageBoxService::NoCode);
+        e.ExitProgram();
+        QCOMPARE(m_quits, 2);
+    }
+
+    void saveOfAFreshProjectWritesTheFixture()
+    {
+        ContainerControl1 &e = *m_editor;
+        const QString path = filePath(QStringLiteral("fresh.lbl"));
+        MessageBoxScript boxes;
+        FileDialogScript dialogs;
+        dialogs.queuePath(path);
+        e.SavingFiles();
+        QCOMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().first().kind, FileDialogs::Kind::Save);
+        QCOMPARE(dialogs.requests().first().filter, QStringLiteral("Label File (*.lbl)"));
+        QVERIFY(boxes.texts().isEmpty());
+
+        const QByteArray first = readAll(path);
+        QCOMPARE(first, freshProjectFile());
+        QCOMPARE(e.RecentFilesListbox->height(), 40);
+        QCOMPARE(e.TheFile, path);
+        QCOMPARE(e.RecentFolderPath, QDir::toNativeSeparators(path));
+
+        // Save again (a clean project too) gives the same bytes, and the
+        // recent-files list holds the file once.
+        e.SavingFiles();
+        QCOMPARE(readAll(path), first);
+        QCOMPARE(e.RecentFilesListbox->ListCount(), 1);
+        QCOMPARE(e.RecentFilesListbox->Cell(0, 0), QDir::toNativeSeparators(path));
+        QCOMPARE(readAll(DataFolder::filePath(QStringLiteral("Config.dat"))),
+                 (QDir::toNativeSeparators(path) + QLatin1Char('\n')).toUtf8());
+    }
+
+    void failedSaveKeepsTheFileAndTheDirtyMark()
+    {
+        ContainerControl1 &e = *m_editor;
+        const QString path = filePath(QStringLiteral("studio.lbl"));
+        saveAs(path);
+        const QByteArray before = readAll(path);
+
+        // Save As to a place that cannot be written: the message, no file,
+        // still dirty; the old file as it was.
+        typeClientName(QStringLiteral("Big Room"));
+        MessageBoxScript boxes;
+        FileDialogScript dialogs;
+        dialogs.queuePath(filePath(QStringLiteral("studio.lbl/sub/other.lbl")));
+        e.SavingAsFiles();
+        QCOMPARE(boxes.texts(), QStringList{CouldNotCreate});
+        QCOMPARE(boxes.shown().first().icon, MessageBoxService::Icon::Caution);
+        QCOMPARE(e.FileIsDirty, 1);
+        QVERIFY(e.TheFile.isEmpty());
+        QCOMPARE(e.windowTitle(), QStringLiteral("Ombix *unsaved changes"));
+        QCOMPARE(readAll(path), before);
+
+        // "user.bay" in any case is refused as well.
+        dialogs.queuePath(filePath(QStringLiteral("User.Bay")));
+        e.SavingAsFiles();
+        QCOMPARE(boxes.texts(), QStringList({CouldNotCreate, CouldNotCreate}));
+        QVERIFY(!QFile::exists(filePath(QStringLiteral("User.Bay"))));
+        QCOMPARE(e.FileIsDirty, 1);
+    }
+
+    void recallAndCommitRoundTrip()
+    {
+        ContainerControl1 &e = *m_editor;
+        LabelDocument &d = e.document();
+        const int b = block(4);
+        d.setCell(b + 0, 0, QStringLiteral("Kick"));
+        d.setCell(b + 0, 1, QStringLiteral("hidden by the merge"));
+        d.setCell(b + 4, 0, QStringLiteral("2"));  // upper strip, top row: columns 0-1
+        d.setCell(b + 1, 5, QStringLiteral("Snare"));
+        d.setCell(b + 3, 47, QStringLiteral("Last"));
+        d.setCell(b + 7, 10, QStringLiteral("3"));
+        d.setCell(b + 3, 10, QStringLiteral("Toms"));
+        d.setCell(b + 6, 2, QStringLiteral("0"));  // no merge: emptied
+        d.setCell(b + 11, 5, QStringLiteral("1")); // divider, upper strip bottom row
+        d.setCell(b + 16, 3, QStringLiteral("1")); // bold, lower strip top row
+        d.setCell(b + 22, 4, QStringLiteral("5"));
+        d.setCell(b + 23, 4, QStringLiteral("5"));
+        d.setCell(b + 9, PatchbayBlock::Notes, QStringLiteral("line one") + LineSeparator + QStringLiteral("line two"));
+        switchTo(4);
+
+        QCOMPARE(e.LabelCurrentBay->text(), QStringLiteral("Patchbay 4"));
+        QCOMPARE(e.CurrentValueRows, 150);
+        QCOMPARE(e.GridList->Cell(0, 0), QStringLiteral("Kick"));
+        QCOMPARE(e.GridList->CellWidth(0, 0), 2);
+        QCOMPARE(e.GridList->Cell(1, 5), QStringLiteral("Snare"));
+        QCOMPARE(e.GridList2->CellWidth(1, 10), 3);
+        QCOMPARE(e.GridList2->Cell(1, 10), QStringLiteral("Toms"));
+        QCOMPARE(e.GridList2->Cell(1, 47), QStringLiteral("Last"));
+        QCOMPARE(e.GridList->CellBorderLeft(1, 5), int(BorderCode::Thick));
+        QVERIFY(e.GridList2->CellBold(0, 3));
+        QVERIFY(!e.GridList2->CellBold(0, 4));
+        QCOMPARE(e.GridList->CellAlignment(1, 30), int(Align::Centre));
+        QCOMPARE(d.Cell(b + 6, 2), QString());
+        QCOMPARE(e.TextPatchbayNotes->toPlainText(), QStringLiteral("line one\nline two"));
+
+        // Commit gives the same block back; the covered text goes.
+        const ValueGrid before = e.valueGrid();
+        e.TextPatchbayNotes->setPlainText(QStringLiteral("first\nsecond\r\nthird"));
+        e.CommitPatchbay();
+        QCOMPARE(d.Cell(b + 0, 1), QString());
+        QCOMPARE(d.Cell(b + 0, 0), QStringLiteral("Kick"));
+        QCOMPARE(d.Cell(b + 3, 47), QStringLiteral("Last"));
+        QCOMPARE(d.Cell(b + 4, 0), QStringLiteral("2"));
+        QCOMPARE(d.Cell(b + 22, 4), QStringLiteral("5"));
+        QCOMPARE(d.Cell(b + 9, PatchbayBlock::Notes),
+                 QStringLiteral("first") + LineSeparator + QStringLiteral("second") + LineSeparator +
+                     QStringLiteral("third"));
+        for (int row = b; row < b + 50; ++row)
+            if (row != b + 0 && row != b + 9)
+                QCOMPARE(e.valueGrid().row(row), before.row(row));
+        QCOMPARE(e.GridList->CellWidth(0, 0), 2);
+        QCOMPARE(e.TextPatchbayNotes->toPlainText(), QStringLiteral("first\nsecond\nthird"));
+    }
+
+    void commitLeavesColumnsTheStripDoesNotHave()
+    {
+        // Patchbay 2 stored with 24 points: its strips have 25 columns.
+        ContainerControl1 &e = *m_editor;
+        const int b = block(2);
+        e.document().setCell(b + 9, PatchbayBlock::Points, QStringLiteral("24"));
+        e.document().setCell(b + 9, PatchbayBlock::Height, QStringLiteral("7"));
+        e.document().setCell(b + 9, PatchbayBlock::Width, QStringLiteral("7"));
+        e.document().setCell(b + 9, PatchbayBlock::GroupSpacing, QStringLiteral("10"));
+        e.document().setCell(b + 2, 10, QStringLiteral("shown"));
+        e.document().setCell(b + 2, 30, QStringLiteral("kept"));
+        switchTo(2);
+        QCOMPARE(e.GridList2->ColumnCount(), 25);
+        e.GridList2->setCell(0, 30, QStringLiteral("not shown"));
+        e.GridList2->setCell(0, 10, QStringLiteral("typed"));
+        e.CommitPatchbay();
+        QCOMPARE(e.valueGrid().Cell(b + 2, 30), QStringLiteral("kept"));
+        QCOMPARE(e.valueGrid().Cell(b + 2, 10), QStringLiteral("typed"));
+    }
+
+    void recallOfDamagedSpansMergesNothing_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("span");
+        QTest::newRow("not a number") << 3 << "abc";
+        QTest::newRow("negative") << 3 << "-2";
+        QTest::newRow("past the last column") << 45 << "9";
+        QTest::newRow("huge") << 3 << "1e300";
+    }
+
+    void recallOfDamagedSpansMergesNothing()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, span);
+        ContainerControl1 &e = *m_editor;
+        e.document().setCell(4, column, span);
+        e.document().setCell(4, 0, QStringLiteral("3"));
+        e.document().setCell(4, 1, QStringLiteral("2")); // starts inside the block before it
+        const ValueGrid before = e.valueGrid();
+        e.RecallPatchbay();
+        QCOMPARE(e.GridList->CellWidth(0, column), 1);
+        QCOMPARE(e.GridList->CellWidth(0, 0), 3);
+        QCOMPARE(e.valueGrid().row(4), before.row(4));
+    }
+
+    void fontSizeOutsideThePopUpKeepsItsSelection_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<double>("drawn");
+        QTest::newRow("12") << "12" << 6 << 15.0;
+        QTest::newRow("10, the selection already") << "10" << 4 << 13.0;
+        QTest::newRow("30") << "30" << 4 << 33.0;
+        QTest::newRow("2") << "2" << 4 << 5.0;
+    }
+
+    void fontSizeOutsideThePopUpKeepsItsSelection()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, row);
+        QFETCH(double, drawn);
+        ContainerControl1 &e = *m_editor;
+        e.document().setCell(9, PatchbayBlock::FontSize, stored);
+        e.RecallPatchbay();
+        QCOMPARE(e.ComboFontSize->ListIndex(), row);
+        QCOMPARE(e.valueGrid().Cell(9, PatchbayBlock::FontSize), stored);
+        QCOMPARE(e.GridList->TextSize(), drawn);
+        QCOMPARE(e.GridList2->TextSize(), drawn);
+        QCOMPARE(e.LabelCurrentFontPoint->text(), stored);
+    }
+
+    void clientNameTypedOnAnotherPatchbaySurvivesTheSwitch()
+    {
+        ContainerControl1 &e = *m_editor;
+        switchTo(3);
+        typeClientName(QStringLiteral("Big Room")); // still focused: no LostFocus yet
+        e.TextPatchbayNotes->setPlainText(QStringLiteral("bay three\nnotes"));
+        switchTo(1);
+        QCOMPARE(e.TextClientName->text(), QStringLiteral("Big Room"));
+        QCOMPARE(e.TextPatchbayNotes->toPlainText(), QString());
+        switchTo(3);
+        QCOMPARE(e.TextPatchbayNotes->toPlainText(), QStringLiteral("bay three\nnotes"));
+        QCOMPARE(e.valueGrid().Cell(9, PatchbayBlock::ClientName), QStringLiteral("Big Room"));
+    }
+
+    void switchKeepsThePatchbayWithinTheNineteen()
+    {
+        ContainerControl1 &e = *m_editor;
+        switchTo(12);
+        QCOMPARE(e.CurrentBay, 12);
+        QCOMPARE(e.CurrentValueRows, 550);
+        QCOMPARE(e.LabelCurrentBay->text(), QStringLiteral("Patchbay 12"));
+        e.PatchbayInventoryCombo->setListIndex(-1);
+        e.RecallButton();
+        QCOMPARE(e.CurrentBay, 1);
+        QCOMPARE(e.LabelCurrentBay->text(), QStringLiteral("Patchbay 1"));
+    }
+
+    void newWhilePatchbaySevenIsShown()
+    {
+        ContainerControl1 &e = *m_editor;
+        switchTo(7);
+        typeClientName(QStringLiteral("Old Client"));
+        e.TextPatchbayNotes->setPlainText(QStringLiteral("old notes"));
+        e.TempFileUndoMethod();
+        e.mRow = 1;
+        e.mColumn = 30;
+        MessageBoxScript boxes;
+        boxes.queueAnswer(MessageBoxService::NoCode);
+        e.NewFile();
+
+        for (int row = 300; row < 350; ++row)
+            for (int column = 0; column < 50; ++column)
+                QCOMPARE(e.valueGrid().Cell(row, column), QString());
+        QCOMPARE(e.CurrentBay, 1);
+        QCOMPARE(e.CurrentValueRows, 0);
+        QCOMPARE(e.LabelCurrentBay->text(), QStringLiteral("Patchbay 1"));
+        QCOMPARE(e.TextClientName->text(), QString());
+        QCOMPARE(e.TextPatchbayNotes->toPlainText(), QString());
+        QCOMPARE(e.GridList->ListCount(), 2);
+        QCOMPARE(e.GridList->CellType(1, 30), int(CellTypeCode::Editable));
+        QCOMPARE(e.windowTitle(), QStringLiteral("Ombix Version 3.5"));
+        QCOMPARE(e.FileIsDirty, 0);
+        QVERIFY(e.TheFile.isEmpty());
+        QCOMPARE(e.UndoCurrentLevel, 0);
+        QVERIFY(!e.ToolbuttonUndo->isEnabled());
+        // The new project saves as a fresh one.
+        saveAs(filePath(QStringLiteral("new.lbl")));
+        QCOMPARE(readAll(filePath(QStringLiteral("new.lbl"))), freshProjectFile());
+    }
+
+    void undoAndRedoDriveTheButtons()
+    {
+        ContainerControl1 &e = *m_editor;
+        // Nothing to undo: nothing changes, the document stays clean.
+        e.UndoRecallFromTempfile();
+        e.RedoRecallFromTempfile();
+        QCOMPARE(e.FileIsDirty, 0);
+        QVERIFY(!e.ToolbuttonUndo->isEnabled());
+        QCOMPARE(e.ToolbuttonUndo->Backdrop(), QStringLiteral("ButtonUndoDisabled"));
+
+        e.TempFileUndoMethod();
+        e.document().setCell(0, 0, QStringLiteral("A"));
+        QVERIFY(e.ToolbuttonUndo->isEnabled());
+        QCOMPARE(e.ToolbuttonUndo->Backdrop(), QStringLiteral("ButtonUndo"));
+        QVERIFY(!e.ToolbuttonRedo->isEnabled());
+
+        e.UndoRecallFromTempfile();
+        QCOMPARE(e.valueGrid().Cell(0, 0), QString());
+        QCOMPARE(e.GridList->Cell(0, 0), QString());
+        QCOMPARE(e.UndoCurrentLevel, 0);
+        QCOMPARE(e.RedoCurrentLevel, 1);
+        QVERIFY(!e.ToolbuttonUndo->isEnabled());
+        QVERIFY(e.ToolbuttonRedo->isEnabled());
+        QCOMPARE(e.ToolbuttonRedo->Backdrop(), QStringLiteral("ButtonRedo"));
+        QCOMPARE(e.FileIsDirty, 1);
+
+        e.RedoRecallFromTempfile();
+        QCOMPARE(e.valueGrid().Cell(0, 0), QStringLiteral("A"));
+        QCOMPARE(e.GridList->Cell(0, 0), QStringLiteral("A"));
+        QVERIFY(e.ToolbuttonUndo->isEnabled());
+        QVERIFY(!e.ToolbuttonRedo->isEnabled());
+        QCOMPARE(e.ToolbuttonRedo->Backdrop(), QStringLiteral("ButtonRedoDisabled"));
+
+        // A switch drops every step.
+        switchTo(2);
+        QCOMPARE(e.UndoCurrentLevel, 0);
+        QCOMPARE(e.RedoCurrentLevel, 0);
+        QVERIFY(!e.ToolbuttonUndo->isEnabled());
+        QVERIFY(!e.ToolbuttonRedo->isEnabled());
+    }
+
+    void recentFilesLoadAtStart()
+    {
+        m_editor.reset();
+        QFile config(DataFolder::filePath(QStringLiteral("Config.dat")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("/a/one.lbl\n/a/two.lbl\n/a/one.lbl\n");
+        config.close();
+        m_editor = std::make_unique<ContainerControl1>();
+        m_editor->open();
+        QCOMPARE(m_editor->RecentFilesListbox->ListCount(), 3);
+        QCOMPARE(m_editor->RecentFilesListbox->Cell(1, 0), QStringLiteral("/a/two.lbl"));
+        QCOMPARE(m_editor->RecentFilesListbox->height(), 150);
+    }
+};
+
+QTEST_MAIN(TestEditorDocumentCommands)
+#include "tst_EditorDocumentCommands.moc"

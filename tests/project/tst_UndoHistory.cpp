@@ -1,0 +1,150 @@
+#include "project/LabelDocument.h"
+#include "project/PatchbayBlock.h"
+
+#include <QTest>
+
+namespace {
+
+// Runs a script of steps on a document whose patchbay 1 label cell (0, 0)
+// tells the states apart:
+//   "eX"  an edit: a snapshot, then X written into the cell
+//   "p"   a snapshot alone (as a command that refuses after its snapshot)
+//   "u"   undo, "r" redo, "x" reset
+void run(LabelDocument &document, const QString &script)
+{
+    for (const QString &step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (step.startsWith(QLatin1Char('e'))) {
+            document.snapshot();
+            document.setCell(0, 0, step.mid(1));
+        } else if (step == QLatin1String("p")) {
+            document.snapshot();
+        } else if (step == QLatin1String("u")) {
+            document.undo();
+        } else if (step == QLatin1String("r")) {
+            document.redo();
+        } else if (step == QLatin1String("x")) {
+            document.resetHistory();
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+    }
+}
+
+QString edits(int count)
+{
+    QStringList steps;
+    for (int i = 1; i <= count; ++i)
+        steps << QStringLiteral("e%1").arg(i);
+    return steps.join(QLatin1Char(' '));
+}
+
+QString undos(int count)
+{
+    return QStringList(count, QStringLiteral("u")).join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestUndoHistory : public QObject {
+    Q_OBJECT
+private slots:
+    void sequences_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("undoLevel");
+        QTest::addColumn<int>("redoLevel");
+
+        QTest::newRow("undo at start") << "u" << "" << 0 << 0;
+        QTest::newRow("redo at start") << "r" << "" << 0 << 0;
+        QTest::newRow("undo after a reset") << "eA eB x u" << "B" << 0 << 0;
+        QTest::newRow("redo after a reset") << "eA u x r" << "" << 0 << 0;
+        QTest::newRow("edit") << "eA" << "A" << 1 << 0;
+        QTest::newRow("edit, undo") << "eA u" << "" << 0 << 1;
+        QTest::newRow("edit, undo, redo") << "eA u r" << "A" << 1 << 0;
+        QTest::newRow("edit, undo, redo, undo") << "eA u r u" << "" << 0 << 1;
+        QTest::newRow("A, undo, B, redo") << "eA u eB r" << "A" << 2 << 0;
+        QTest::newRow("A, undo, B, redo, undo") << "eA u eB r u" << "B" << 1 << 1;
+        QTest::newRow("A, B, two undos, redo") << "eA eB u u r" << "A" << 1 << 0;
+        QTest::newRow("A, B, two undos, two redos") << "eA eB u u r r" << "A" << 1 << 0;
+        QTest::newRow("two snapshots for one change, one undo") << "p eA u" << "" << 1 << 1;
+        QTest::newRow("two snapshots for one change, two undos") << "p eA u u" << "" << 0 << 1;
+        QTest::newRow("ten edits, ten undos") << edits(10) + " " + undos(10) << "" << 0 << 1;
+        QTest::newRow("twelve edits, ten undos") << edits(12) + " " + undos(10) << "2" << 2 << 1;
+        QTest::newRow("twelve edits, eleven undos") << edits(12) + " " + undos(11) << "2" << 1 << 1;
+        QTest::newRow("twelve edits, twelve undos") << edits(12) + " " + undos(12) << "2" << 0 << 1;
+        QTest::newRow("twelve edits, thirteen undos") << edits(12) + " " + undos(13) << "2" << 0 << 1;
+        QTest::newRow("twelve edits, twelve undos, redo") << edits(12) + " " + undos(12) + " r" << "2" << 1 << 0;
+    }
+
+    void sequences()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, cell);
+        QFETCH(int, undoLevel);
+        QFETCH(int, redoLevel);
+
+        LabelDocument document;
+        run(document, script);
+        QCOMPARE(document.Cell(0, 0), cell);
+        QCOMPARE(document.history().UndoCurrentLevel(), undoLevel);
+        QCOMPARE(document.history().RedoCurrentLevel(), redoLevel);
+        QCOMPARE(document.history().canUndo(), undoLevel > 0);
+        QCOMPARE(document.history().canRedo(), redoLevel == 1);
+    }
+
+    void undoAndRedoRestoreTheWholeGrid()
+    {
+        // A label copied into another patchbay, notes with line ends and the
+        // font settings written after the snapshot all go back together.
+        LabelDocument document;
+        const int bay3 = PatchbayBlock::firstRow(3);
+        document.setCell(PatchbayBlock::settingsRow(bay3), PatchbayBlock::Notes,
+                         QStringLiteral("first\nsecond\u2028third"));
+        document.setCell(959, 49, QStringLiteral("tail"));
+        const ValueGrid before = document.grid();
+
+        document.snapshot();
+        for (int offset = 0; offset < PatchbayBlock::BlockCopyRows; ++offset)
+            document.setCell(PatchbayBlock::firstRow(7) + offset, 1, QStringLiteral("copied"));
+        document.setCell(PatchbayBlock::ProjectRow, PatchbayBlock::FontSize, QStringLiteral("14"));
+        const ValueGrid after = document.grid();
+
+        QVERIFY(document.undo());
+        QCOMPARE(document.grid(), before);
+        QVERIFY(document.redo());
+        QCOMPARE(document.grid(), after);
+        QVERIFY(document.undo());
+        QCOMPARE(document.grid(), before);
+    }
+
+    void historyLeavesTheDirtyFlagToTheEditor()
+    {
+        LabelDocument document;
+        document.snapshot();
+        document.setCell(0, 0, QStringLiteral("A"));
+        QVERIFY(!document.isDirty());
+        document.markDirty();
+        QVERIFY(document.undo());
+        QVERIFY(document.isDirty());
+        document.markClean();
+        QVERIFY(document.redo());
+        QVERIFY(!document.isDirty());
+    }
+
+    void newGridKeepsTheHistoryUntilReset()
+    {
+        LabelDocument document;
+        document.snapshot();
+        document.setCell(0, 0, QStringLiteral("A"));
+        document.clearGrid();
+        QCOMPARE(document.grid(), ValueGrid());
+        QCOMPARE(document.history().UndoCurrentLevel(), 1);
+        document.resetHistory();
+        QVERIFY(!document.undo());
+        QCOMPARE(document.grid(), ValueGrid());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUndoHistory)
+#include "tst_UndoHistory.moc"

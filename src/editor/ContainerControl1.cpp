@@ -193,7 +193,6 @@ void ContainerControl1::RebuildDropdown()
 // --- Commands built with later parts of the editor ---------------------------------------------
 
 void ContainerControl1::EditCurrentCell(int, int) {} // opens the cell for in-place editing in the focused strip
-void ContainerControl1::OpeningFiles() {}            // asks about unsaved changes, then opens a project file
 void ContainerControl1::PrintFiles() {}              // prints the label sheet through the print dialog
 void ContainerControl1::Copy() {}                    // copies the cell or selection to the label clipboard
 void ContainerControl1::Paste() {}                   // pastes the label clipboard at the current cell
@@ -205,12 +204,9 @@ void ContainerControl1::FontMinus() {}               // label font one point sma
 void ContainerControl1::Help() {}                    // shows the help window
 void ContainerControl1::ColorSelect() {}             // gives the cell or selection the colour ColorClick
 void ContainerControl1::Insert() {}                  // writes the chosen label preset from the current cell on
-void ContainerControl1::OpeningFilesFromRecentList() {} // opens RecentFileClicked
 void ContainerControl1::CommitCell() {}              // pushes a snapshot, writes the edited cell to the grid
 void ContainerControl1::CheckIfFontExists() {}       // selects the patchbay's font, or falls back to Arial
 void ContainerControl1::PrintPreview() {}            // commits, then draws the sheet in the preview window
-void ContainerControl1::OpenAndConvertFiles() {}     // reads a label file of the format before version 3
-void ContainerControl1::OpeningFilesAfter() {}       // common end of every open
 void ContainerControl1::Erase() {}                   // pushes a snapshot, removes the cell's divider line
 void ContainerControl1::Debug() { toggleDebugPanel(); }
 void ContainerControl1::CopyLabel() {}               // copies one patchbay's label to another
@@ -221,7 +217,6 @@ void ContainerControl1::UnBoldMultiple() {}          // bold off for the selecte
 void ContainerControl1::DrawMultiple() {}            // divider lines on for the selected cells
 void ContainerControl1::RemoveDrawMultiple() {}      // divider lines off for the selected cells
 void ContainerControl1::CenterMergeMultiple() {}     // merges the selected columns of the anchor row
-void ContainerControl1::V35Check() {}                // offers the 3.5 upgrade and converts merge spans
 void ContainerControl1::UnCenterMergeMultiple() {}   // unmerges the selected columns of the anchor row
 void ContainerControl1::Delete() {}                  // clears the texts of the cell or selection
 void ContainerControl1::DragDropOutofBounds() {}     // refuses a drop outside the label and undoes it

@@ -6,6 +6,7 @@
 #include "editor/SpacingDropdownControls.h"
 #include "editor/ToolbarControls.h"
 #include "project/LabelDocument.h"
+#include "project/LabelFileReader.h"
 #include "project/RecentFiles.h"
 #include "project/LabelGeometry.h"
 #include "project/ValueGrid.h"
@@ -226,6 +227,20 @@ private:
     void recallStrips();
     // Every write of the value grid goes through the document.
     void setGridCell(int row, int column, const QString &text) { m_document.setCell(row, column, text); }
+
+    // The answer to the last unsaved-changes question (a button code), 0 when
+    // the document was clean and nothing was asked.
+    int m_closingAnswer = 0;
+
+    // --- Opening (EditorOpenCommands.cpp) -------------------------------------------
+    // Open and open from the recent-files list, which differ only in where
+    // the file comes from and in their messages.
+    void openProject(bool fromRecentList);
+    // Shows the corrupt-file message and leaves a new project.
+    void corruptFileNewProject();
+    // The older-format ending of an open: the warning, then the converted
+    // grid with the upgrade offered, or the corrupt-file ending.
+    void finishOlderFile(const LabelFileReader::Result &result);
 
     LabelDocument m_document;
     RecentFiles m_recentFiles;

@@ -412,12 +412,14 @@ void ContainerControl1::SavingAsFiles()
 
 void ContainerControl1::BeforeClosing()
 {
+    m_closingAnswer = 0;
     if (FileIsDirty != 1) {
         CancelClicked = false;
         return;
     }
     const int answer = MessageBoxService::ask(UnsavedQuestion, MessageBoxService::Buttons::YesNoCancel,
                                               MessageBoxService::Icon::Information);
+    m_closingAnswer = answer;
     if (answer == MessageBoxService::YesCode) {
         // A save that was cancelled or failed discards nothing: the caller
         // stops as after Cancel.

@@ -66,6 +66,11 @@ LabelFileReader::Result LabelFileReader::readFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
+    if (file.size() > MaxFileSize) {
+        Result tooLarge;
+        tooLarge.status = Status::Corrupt;
+        return tooLarge;
+    }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {};
@@ -82,6 +87,8 @@ LabelFileReader::Result LabelFileReader::read(const QByteArray &bytes)
     result.lineCount = int(spans.size());
     result.format = result.lineCount < OlderFormatLimit ? Format::Older : Format::Current;
     if (result.lineCount > ValueGrid::RowCount)
+        return result;
+    if (result.format == Format::Older && result.lineCount < OlderLineCount)
         return result;
 
     // Only the lines the grid can take have been found: decode those bytes.
@@ -114,8 +121,6 @@ LabelFileReader::Result LabelFileReader::read(const QByteArray &bytes)
             if (!storeLine(lines.at(row), row, grid))
                 return result;
     } else {
-        if (lines.size() < OlderLineCount)
-            return result;
         // Lines 1-4 to rows 0-3; lines 5-8 dropped; lines 9-49 to rows 4-44.
         for (int line = 1; line <= OlderLineCount; ++line) {
             if (line >= 5 && line <= 8)

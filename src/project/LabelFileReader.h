@@ -29,6 +29,10 @@ public:
     static constexpr int OlderFormatLimit = 100; // fewer lines: the older format
     static constexpr int OlderLineCount = 49;    // lines an older file must have
     static constexpr int FieldCount = 49;        // fields a stored line must have
+    // A file larger than this is refused as corrupt before it is read, so
+    // that a stray huge file cannot hold the program up: a full project of
+    // long notes stays far below it.
+    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
 
     enum class Status { Ok, Unreadable, Corrupt };
     enum class Format { Current, Older };
@@ -41,7 +45,8 @@ public:
         bool ok() const { return status == Status::Ok; }
     };
 
-    // Reads the file at path; Unreadable when it cannot be opened.
+    // Reads the file at path; Unreadable when it cannot be opened, Corrupt
+    // without reading when it is larger than MaxFileSize.
     static Result readFile(const QString &path);
 
     // Reads the bytes of a file.

@@ -155,6 +155,20 @@ private slots:
         QVERIFY(folder.status != Status::Ok);
     }
 
+    // A file past the size limit is refused before it is read.
+    void oversizedFileIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("huge.lbl"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(LabelFileReader::MaxFileSize + 1));
+        file.close();
+        const LabelFileReader::Result result = LabelFileReader::readFile(path);
+        QCOMPARE(result.status, Status::Corrupt);
+        QCOMPARE(result.lineCount, 0);
+    }
+
     // A grid saved by the writer reads back identical (column 49 is written
     // empty and not read) and writes back byte-identical.
     void roundTripWithTheWriter()

@@ -60,5 +60,16 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 	cd build/bench/bench && for b in ./bench_*; do $(TESTENV) $$b || exit 1; done
 
+# The label file reader under libFuzzer with ASan and UBSan, seeded from the
+# fixture files, for FUZZ_SECONDS (default 60).
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	CXX=clang++ cmake -S fuzz -B build/fuzz -DCMAKE_BUILD_TYPE=Debug
+	cmake --build build/fuzz -j $(JOBS)
+	mkdir -p build/fuzz/corpus
+	cd build/fuzz && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    ./fuzz_LabelFileReader -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -rss_limit_mb=2048 \
+	    corpus $(CURDIR)/tests/project/fuzz-seeds
+
 clean:
 	rm -rf build

@@ -5,10 +5,11 @@ PACKAGES := g++ make cmake pkgconf qt6-base-dev qt6-base-dev-tools qt6-qpa-plugi
             libgl-dev fonts-liberation2 fonts-dejavu-core
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS     := $(shell nproc)
+PREFIX   ?= /usr/local
 CTEST    := ctest --output-on-failure -j $(JOBS)
 TESTENV  := QT_QPA_PLATFORM=offscreen
 
-.PHONY: all deps build run test test-sanitize bench clean
+.PHONY: all deps build run install test test-sanitize bench clean
 
 all: build
 
@@ -33,6 +34,11 @@ build: deps
 
 run: build
 	./build/release/src/ombix
+
+# The program, its desktop entry and the MIME type of ".lbl" files. A staged
+# install for a package: make install DESTDIR=/tmp/stage PREFIX=/usr
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
 
 # Tests run in a build that keeps assertions on and treats warnings as errors.
 test: deps

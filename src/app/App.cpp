@@ -1,14 +1,27 @@
 #include "App.h"
 
+#include "MainEditingWindow.h"
+#include "SplashScreen.h"
+
+#include "core/UnhandledException.h"
 #include "core/Version.h"
+#include "editor/ContainerControl1.h"
 #include "platform/MessageBoxService.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QScopedValueRollback>
+#include <QUrl>
 
 App::App(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Ombix"));
     setApplicationVersion(QString::fromLatin1(ProgramVersion));
+    setDesktopFileName(QStringLiteral("ombix"));
     MessageBoxService::setAnswerSink([this](int code) { MessageBoxHandler = code; });
+    connect(this, &QCoreApplication::aboutToQuit, this, [this] { guardEvent([this] { Event_Close(); }); });
 }
 
 App::~App()
@@ -19,4 +32,97 @@ App::~App()
 App *App::instance()
 {
     return qobject_cast<App *>(QCoreApplication::instance());
+}
+
+void App::Event_Open()
+{
+    AppOpen();
+}
+
+void App::AppOpen()
+{
+    // The splash is modal but does not hold start-up up: it closes itself
+    // on its timer while the event loop runs.
+    SplashScreen::showModal();
+}
+
+void App::Event_OpenDocument(const QString &file)
+{
+    if (file.isEmpty())
+        return;
+    // A file handed over earlier and not taken yet is replaced.
+    FileItem = file;
+    MainEditingWindow::instance()->ContainerControl11->OpeningFiles();
+}
+
+void App::Event_Close() {}
+
+QStringList App::documentArguments(const QStringList &arguments)
+{
+    QStringList files;
+    bool options = true;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (options && argument == QLatin1String("--")) {
+            options = false;
+            continue;
+        }
+        if (argument.isEmpty() || (options && argument.startsWith(QLatin1Char('-'))))
+            continue;
+        QString path = argument;
+        if (argument.startsWith(QLatin1String("file:"))) {
+            const QUrl url(argument);
+            if (!url.isLocalFile() || !url.host().isEmpty())
+                continue;
+            path = url.toLocalFile();
+        }
+        files << QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    }
+    return files;
+}
+
+void App::handOver(const QString &file)
+{
+    if (file.isEmpty())
+        return;
+    m_waiting << file;
+    scheduleWaitingDocuments();
+}
+
+void App::documentsCanOpen()
+{
+    m_documentsCanOpen = true;
+    scheduleWaitingDocuments();
+}
+
+bool App::event(QEvent *event)
+{
+    if (event->type() == QEvent::FileOpen) {
+        const QString file = static_cast<QFileOpenEvent *>(event)->file();
+        guardEvent([&] { handOver(QDir::toNativeSeparators(file)); });
+        return true;
+    }
+    return QApplication::event(event);
+}
+
+void App::scheduleWaitingDocuments()
+{
+    // Opened from the event loop, never inside the code that handed the
+    // file over; an open under way takes the newcomers itself.
+    if (!m_documentsCanOpen || m_scheduled || m_opening || m_waiting.isEmpty())
+        return;
+    m_scheduled = true;
+    QMetaObject::invokeMethod(this, [this] { openWaitingDocuments(); }, Qt::QueuedConnection);
+}
+
+void App::openWaitingDocuments()
+{
+    m_scheduled = false;
+    const QScopedValueRollback opening(m_opening, true);
+    // One after the other: a file handed over while another one's open
+    // shows a message box waits for that open to end.
+    while (!m_waiting.isEmpty()) {
+        const QString file = m_waiting.takeFirst();
+        guardEvent([&] { Event_OpenDocument(file); });
+    }
 }

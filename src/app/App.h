@@ -1,10 +1,19 @@
 #pragma once
 
+#include "core/HandedOverFile.h"
+
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 
 // The application object: it carries what the whole program shares, the
 // answer of the last message box and a label file handed over by the system.
+//
+// A label file reaches the program as a program argument (the desktop's
+// "Open With") or as a QFileOpenEvent where the platform sends one. Each
+// becomes one Event_OpenDocument, but only once the main window exists and
+// its editor's opening tasks have run: before that the font pop-ups are still
+// marking the document dirty, and the open would ask about unsaved changes.
 class App : public QApplication {
     Q_OBJECT
 public:
@@ -19,6 +28,43 @@ public:
     int MessageBoxHandler = 0;
 
     // A label file handed over by the system and not yet opened or imported;
-    // empty when there is none.
-    QString FileItem;
+    // empty when there is none. The editor's open and label import take it
+    // through HandedOverFile, the same slot.
+    QString &FileItem = HandedOverFile::FileItem();
+
+    // The application's Open: shows the splash screen.
+    virtual void Event_Open();
+    // Opens one handed-over file through the editor's open; nothing for an
+    // empty file.
+    virtual void Event_OpenDocument(const QString &file);
+    // The application's Close, as the program quits: nothing to do.
+    virtual void Event_Close();
+    // The start-up work of Event_Open.
+    void AppOpen();
+
+    // The label files among program arguments (the program's own name first,
+    // as in arguments()): options are skipped up to a "--", file URLs become
+    // local paths and relative paths absolute ones.
+    static QStringList documentArguments(const QStringList &arguments);
+
+    // A file handed over by the desktop: it waits until documents can open,
+    // then becomes one Event_OpenDocument, in the order handed over.
+    void handOver(const QString &file);
+    // Start-up calls this once the main window and its editor's opening
+    // tasks exist; the waiting files open from the event loop.
+    void documentsCanOpen();
+    bool documentsOpenNow() const { return m_documentsCanOpen; }
+    const QStringList &waitingDocuments() const { return m_waiting; }
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void scheduleWaitingDocuments();
+    void openWaitingDocuments();
+
+    QStringList m_waiting;
+    bool m_documentsCanOpen = false;
+    bool m_scheduled = false;
+    bool m_opening = false;
 };

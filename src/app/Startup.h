@@ -2,16 +2,25 @@
 
 #include <functional>
 
+class App;
 class QWidget;
 
 // The program's run from start to end: the application object, the data
-// folder, the main window and the event loop. main() calls it, and so does
-// the start-up benchmark, so that the benchmark times what users run.
+// folder, the main window with its editor, the splash, the files handed over
+// on the command line and the event loop. main() calls it, and so does the
+// start-up benchmark, so that the benchmark times what users run.
 namespace Startup {
 
-// Runs the program and returns its exit code. `beforeShow` is handed the main
-// window just before it is shown (the start-up benchmark watches it for its
-// first paint); the program itself passes nothing.
-int run(int &argc, char **argv, const std::function<void(QWidget &mainWindow)> &beforeShow = {});
+// Called with the main window just before it is shown (the start-up
+// benchmark watches it for its first paint); the program itself passes none.
+using BeforeShow = std::function<void(QWidget &mainWindow)>;
+
+// Runs the program and returns its exit code.
+int run(int &argc, char **argv, const BeforeShow &beforeShow = {});
+
+// The run once the application object exists: everything after its
+// creation, the event loop included. Tests hand in an application object of
+// their own to watch its events.
+int run(App &app, const BeforeShow &beforeShow = {});
 
 } // namespace Startup

@@ -1,7 +1,9 @@
 #include "app/App.h"
 #include "app/MainEditingWindow.h"
+#include "app/SplashScreen.h"
 #include "app/Startup.h"
 #include "core/Version.h"
+#include "editor/ContainerControl1.h"
 #include "support/ScopedDataFolder.h"
 
 #include <QDir>
@@ -47,22 +49,87 @@ private:
     QString m_dataFolder;
 };
 
+// The application object of the run: it writes down its Open and every
+// document it is asked to open, with what stood at that moment, and opens
+// nothing itself.
+class TracingApp : public App {
+public:
+    using App::App;
+    QStringList trace;
+    int expectedDocuments = 0;
+
+    void Event_Open() override
+    {
+        trace << QStringLiteral("Open, main window %1").arg(editorReady() ? "ready" : "missing");
+        App::Event_Open();
+        trace << QStringLiteral("splash %1").arg(SplashScreen::existing() && SplashScreen::existing()->isModal()
+                                                     ? "shown modally"
+                                                     : "missing");
+    }
+
+    void Event_OpenDocument(const QString &file) override
+    {
+        trace << QStringLiteral("OpenDocument %1, main window %2").arg(QFileInfo(file).fileName(),
+                                                                        editorReady() ? "ready" : "missing");
+        if (--expectedDocuments == 0)
+            QTimer::singleShot(0, this, &QCoreApplication::quit);
+    }
+
+private:
+    // The window is there, its editor's opening tasks have run (they set the
+    // title last) and the document is clean.
+    static bool editorReady()
+    {
+        const MainEditingWindow *w = MainEditingWindow::existing();
+        return w && w->ContainerControl11->isOpened() && w->ContainerControl11->FileIsDirty == 0 &&
+               w->windowTitle() == QLatin1String("Ombix Version 3.5");
+    }
+};
+
+int fail(const char *what)
+{
+    std::fprintf(stderr, "FAIL: %s\n", what);
+    return 1;
+}
+
 int main(int argc, char **argv)
 {
     const ScopedDataFolder folder;
+    // The program is given two label files and an option, as a desktop or
+    // a shell would hand them over.
+    QList<QByteArray> given{argv[0], "/studio/A.lbl", "--verbose", "B.lbl"};
+    std::vector<char *> arguments;
+    for (QByteArray &argument : given)
+        arguments.push_back(argument.data());
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+
     int failures = -1;
-    const int exitCode = Startup::run(argc, argv, [&](QWidget &window) {
+    TracingApp app(count, arguments.data());
+    app.expectedDocuments = 2;
+    const int exitCode = Startup::run(app, [&](QWidget &window) {
         TestStartup test(window, folder.path());
         failures = QTest::qExec(&test, argc, argv);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        app.trace << QStringLiteral("main window built");
     });
     if (failures != 0)
         return failures < 0 ? 1 : failures;
-    // The run ends cleanly and takes its main window with it.
-    if (exitCode != 0 || MainEditingWindow::existing()) {
-        std::fprintf(stderr, "FAIL: start-up did not end cleanly\n");
-        return 1;
+    // The main window and its editor come first, then the application's
+    // Open with the splash, then each file once, in the order given.
+    const QStringList expected{
+        "main window built",
+        "Open, main window ready",
+        "splash shown modally",
+        "OpenDocument A.lbl, main window ready",
+        "OpenDocument B.lbl, main window ready",
+    };
+    if (app.trace != expected) {
+        std::fprintf(stderr, "trace: %s\n", qPrintable(app.trace.join(QStringLiteral(" | "))));
+        return fail("start-up order");
     }
+    // The run ends cleanly and takes its windows with it.
+    if (exitCode != 0 || MainEditingWindow::existing() || SplashScreen::existing())
+        return fail("start-up did not end cleanly");
     return 0;
 }
 

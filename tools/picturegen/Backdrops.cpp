@@ -75,7 +75,9 @@ void splash(QPainter &p, QSize size)
     gradient.setColorAt(1, QColor(18, 20, 24));
     p.fillRect(area, gradient);
 
-    // A label strip in the palette's colours over a row of jacks.
+    // A label strip in the palette's colours over a row of jacks; the splash
+    // window's turning wheel sits in the free band above the strip
+    // (y 186 to 202), under the version.
     const QColor cells[] = {{255, 255, 255}, {252, 238, 33}, {251, 176, 59}, {140, 198, 63},
                             {41, 171, 226},  {128, 128, 192}, {255, 0, 0},   {255, 255, 255}};
     const qreal cellWidth = (size.width() - 80) / 8.0;
@@ -90,10 +92,10 @@ void splash(QPainter &p, QSize size)
 
     p.setPen(Qt::white);
     p.setFont(titleFont(118, QFont::Bold));
-    p.drawText(QRectF(0, 30, size.width(), 140), Qt::AlignCenter, QStringLiteral("Ombix"));
+    p.drawText(QRectF(0, 18, size.width(), 130), Qt::AlignCenter, QStringLiteral("Ombix"));
     p.setPen(QColor(200, 206, 216));
     p.setFont(titleFont(22, QFont::Normal));
-    p.drawText(QRectF(0, 162, size.width(), 36), Qt::AlignCenter, QStringLiteral("Version 3.5"));
+    p.drawText(QRectF(0, 140, size.width(), 32), Qt::AlignCenter, QStringLiteral("Version 3.5"));
 }
 
 void logo(QPainter &p, QSize size)

@@ -1,0 +1,117 @@
+#include "app/App.h"
+#include "app/MainEditingWindow.h"
+#include "editor/ContainerControl1.h"
+
+#include <QDir>
+#include <QFileOpenEvent>
+#include <QTest>
+
+// Records the documents the application opens instead of opening them.
+class RecordingApp : public App {
+public:
+    using App::App;
+    QStringList opened;
+    std::function<void(const QString &)> duringOpen;
+
+    void Event_OpenDocument(const QString &file) override
+    {
+        opened << file;
+        if (duringOpen)
+            duringOpen(file);
+    }
+};
+
+class TestApp : public QObject {
+    Q_OBJECT
+private:
+    static RecordingApp &app() { return *static_cast<RecordingApp *>(App::instance()); }
+
+private slots:
+    void argumentsGiveTheLabelFiles_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("files");
+        const QString here = QDir::currentPath();
+        QTest::newRow("none") << QStringList{"ombix"} << QStringList{};
+        QTest::newRow("absolute") << QStringList{"ombix", "/home/a/Studio.lbl"} << QStringList{"/home/a/Studio.lbl"};
+        QTest::newRow("relative") << QStringList{"ombix", "b.lbl"} << QStringList{here + "/b.lbl"};
+        QTest::newRow("options skipped, order kept")
+            << QStringList{"ombix", "--child=ombix", "/x/1.lbl", "-v", "/x/2.lbl"}
+            << QStringList{"/x/1.lbl", "/x/2.lbl"};
+        QTest::newRow("after --") << QStringList{"ombix", "--", "-odd.lbl"} << QStringList{here + "/-odd.lbl"};
+        QTest::newRow("file URL") << QStringList{"ombix", "file:///home/a/My%20Bay.lbl"}
+                                  << QStringList{"/home/a/My Bay.lbl"};
+        QTest::newRow("remote URL and empty text") << QStringList{"ombix", "file://server/x.lbl", ""}
+                                                   << QStringList{};
+    }
+    void argumentsGiveTheLabelFiles()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, files);
+        QCOMPARE(App::documentArguments(arguments), files);
+    }
+
+    // Files handed over before the editor is ready wait for it; then each
+    // opens once, in order, from the event loop.
+    void handedOverFilesWaitForTheEditor()
+    {
+        RecordingApp &a = app();
+        QVERIFY(!a.documentsOpenNow());
+        a.handOver(QStringLiteral("/x/1.lbl"));
+        QFileOpenEvent event(QStringLiteral("/x/2.lbl"));
+        QVERIFY(QCoreApplication::sendEvent(&a, &event));
+        a.handOver(QString());
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(a.opened.isEmpty());
+        QCOMPARE(a.waitingDocuments(), QStringList({"/x/1.lbl", "/x/2.lbl"}));
+
+        a.documentsCanOpen();
+        QVERIFY(a.opened.isEmpty()); // not inside the caller
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(a.opened, QStringList({"/x/1.lbl", "/x/2.lbl"}));
+        QVERIFY(a.waitingDocuments().isEmpty());
+    }
+
+    // A file handed over while another one opens (its message box running the
+    // event loop) opens after it, not inside it.
+    void aFileHandedOverDuringAnOpenWaitsForIt()
+    {
+        RecordingApp &a = app();
+        a.opened.clear();
+        QStringList log;
+        a.duringOpen = [&](const QString &file) {
+            log << "begin " + file;
+            if (file == QLatin1String("/x/3.lbl")) {
+                a.handOver(QStringLiteral("/x/4.lbl"));
+                QCoreApplication::sendPostedEvents();
+            }
+            log << "end " + file;
+        };
+        a.handOver(QStringLiteral("/x/3.lbl"));
+        QCoreApplication::sendPostedEvents();
+        a.duringOpen = nullptr;
+        QCOMPARE(log, QStringList({"begin /x/3.lbl", "end /x/3.lbl", "begin /x/4.lbl", "end /x/4.lbl"}));
+        QCOMPARE(a.opened, QStringList({"/x/3.lbl", "/x/4.lbl"}));
+    }
+
+    // The application's own open keeps the file in FileItem for the editor's
+    // open; no file changes nothing.
+    void openDocumentKeepsTheFileForTheEditor()
+    {
+        App &a = app();
+        a.FileItem = QStringLiteral("/x/earlier.lbl");
+        a.App::Event_OpenDocument(QString());
+        QCOMPARE(HandedOverFile::FileItem(), QStringLiteral("/x/earlier.lbl"));
+        QVERIFY(!MainEditingWindow::existing()); // nothing was built for it
+        a.FileItem.clear();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    RecordingApp app(argc, argv);
+    TestApp test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_App.moc"

@@ -4,6 +4,7 @@
 #include "editor/ContainerControl1.h"
 #include "editor/EditorGeometry.h"
 #include "editor/PictureButton.h"
+#include "listcontrol/ListboxMergable.h"
 #include "platform/PopupMenu.h"
 
 #include <QImage>
@@ -141,6 +142,19 @@ private slots:
         click(e.CanvasClose6);
         QVERIFY(e.CanvasCopyLabel->isHidden());
         QCOMPARE(e.PatchbayInventoryCopyTO->ListIndex(), 5);
+    }
+
+    void theCopyButtonCommitsTheShownPatchbayAndThePanelStaysOpen()
+    {
+        ContainerControl1 e;
+        e.open();
+        e.show();
+        e.CanvasCopyLabel->show();
+        e.GridList->setCell(0, 2, QStringLiteral("Kick"));
+        click(e.ToolButtonSmallCopyLabel);
+        QCOMPARE(e.document().Cell(0, 2), QStringLiteral("Kick"));
+        QVERIFY(e.CanvasCopyLabel->isVisible());
+        QCOMPARE(e.ToolButtonSmallCopyLabel->Backdrop(), QStringLiteral("SmallButtonCopyLabelOver"));
     }
 
     void theColourButtonOpensPinsAndClosesThePalette()

@@ -65,7 +65,8 @@ void ContainerControl1::Layout()
 void ContainerControl1::CreateControls()
 {
     // The strip under the toolbar with the copy-label panel and the colour
-    // palette comes first; they are built with the palette.
+    // palette comes first.
+    createColourPaletteControls(*this);
     createPatchbayAreaControls(*this);
     createToolbarControls(*this);
     createSpacingDropdownControls(*this);
@@ -82,6 +83,8 @@ void ContainerControl1::open()
     if (m_opened)
         return;
     m_opened = true;
+    openColourPaletteControls();
+    emit opened(QStringLiteral("ColourPaletteControls"));
     openPatchbayAreaControls();
     emit opened(QStringLiteral("PatchbayAreaControls"));
     openToolbarControls();
@@ -174,20 +177,25 @@ void ContainerControl1::EnableDisableMenuItems()
 void ContainerControl1::RebuildDropdown()
 {
     // Entries keep their indexes: only the texts follow the value grid, so
-    // the selection is put back where it was. The copy-label panel's two
-    // pop-ups join here when that panel is built.
-    const int selected = PatchbayInventoryCombo->ListIndex();
-    PatchbayInventoryCombo->DeleteAllRows();
+    // each pop-up's selection is put back where it was.
+    PopupMenu *const popups[] = {PatchbayInventoryCombo, PatchbayInventoryCopyFROM, PatchbayInventoryCopyTO};
+    int selected[3];
+    for (int i = 0; i < 3; ++i) {
+        selected[i] = popups[i]->ListIndex();
+        popups[i]->DeleteAllRows();
+    }
     for (int bay = 1; bay <= PatchbayBlock::BayCount; ++bay) {
         QString entry = QStringLiteral("Patchbay %1").arg(bay);
         const int settings = PatchbayBlock::settingsRow(PatchbayBlock::firstRow(bay));
         if (m_document.Cell(settings, PatchbayBlock::Font).isEmpty())
             entry += bay < 10 ? QStringLiteral("    *empty") : QStringLiteral("  *empty");
-        PatchbayInventoryCombo->AddRow(entry);
+        for (PopupMenu *popup : popups)
+            popup->AddRow(entry);
     }
     PatchbayInventoryCombo->AddRow(QStringLiteral("   ***  Copy Label  ***"));
     PatchbayInventoryCombo->AddRow(QStringLiteral("   *** Import Label ***"));
-    PatchbayInventoryCombo->setListIndex(selected);
+    for (int i = 0; i < 3; ++i)
+        popups[i]->setListIndex(selected[i]);
 }
 
 // --- Commands built with later parts of the editor ---------------------------------------------

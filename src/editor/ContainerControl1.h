@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/ColourPaletteControls.h"
 #include "editor/DebugPanelControls.h"
 #include "editor/FileDropdownControls.h"
 #include "editor/PatchbayAreaControls.h"
@@ -32,6 +33,7 @@
 // The main window calls open() once it has placed the editor, so that code in
 // those handlers reaches this editor and its window, never a second one.
 class ContainerControl1 : public QWidget,
+                          public ColourPaletteControls,
                           public PatchbayAreaControls,
                           public ToolbarControls,
                           public SpacingDropdownControls,
@@ -207,7 +209,7 @@ public:
 
 signals:
     // Reported by open() as each step has run: the name of each area's
-    // controls whose Open handlers ran ("PatchbayAreaControls", ...), then
+    // controls whose Open handlers ran ("ColourPaletteControls", ...), then
     // "Event_Open". Start-up can be traced and its order checked.
     void opened(const QString &step);
 

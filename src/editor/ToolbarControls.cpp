@@ -336,23 +336,42 @@ void ToolbarControls::ToolButtonLabel_MouseUp(int, int)
 }
 
 // --- Colour button ----------------------------------------------------------------------------
-// The same scheme with the colour palette, which is built with the palette's
-// panel; until then the button keeps its pictures and its pinned flag.
+// The same scheme with the colour palette, except that entering the button
+// leaves the file drop-down alone: the pointer shows the palette, a press
+// pins it open and the next press, or the palette's close box, hides it.
 
 void ToolbarControls::ToolButtonColorSwatch_MouseEnter()
 {
+    ContainerControl1 *e = m_toolbarEditor;
     ToolButtonColorSwatch->setBackdrop(QStringLiteral("ButtonColorOver"));
+    if (!e->CanvasColorDropdown->isHidden())
+        ToolButtonColorSwatch->setBackdrop(QStringLiteral("ButtonColorDown"));
+    if (!e->ToolButtonColorsClicked) {
+        e->CanvasColorDropdown->show();
+        ToolButtonColorSwatch->setBackdrop(QStringLiteral("ButtonColorDown"));
+    }
 }
 
 void ToolbarControls::ToolButtonColorSwatch_MouseExit()
 {
+    ContainerControl1 *e = m_toolbarEditor;
     ToolButtonColorSwatch->setBackdrop(QStringLiteral("ButtonColor"));
+    if (!e->ToolButtonColorsClicked)
+        e->CanvasColorDropdown->hide();
+    if (!e->CanvasColorDropdown->isHidden())
+        ToolButtonColorSwatch->setBackdrop(QStringLiteral("ButtonColorDown"));
 }
 
 bool ToolbarControls::ToolButtonColorSwatch_MouseDown(int, int)
 {
     ContainerControl1 *e = m_toolbarEditor;
-    e->ToolButtonColorsClicked = !e->ToolButtonColorsClicked;
+    if (e->ToolButtonColorsClicked) {
+        e->CanvasColorDropdown->hide();
+        e->ToolButtonColorsClicked = false;
+    } else {
+        e->ToolButtonColorsClicked = true;
+        e->CanvasColorDropdown->show();
+    }
     ToolButtonColorSwatch->setBackdrop(QStringLiteral("ButtonColorDown"));
     return true;
 }
@@ -360,6 +379,8 @@ bool ToolbarControls::ToolButtonColorSwatch_MouseDown(int, int)
 void ToolbarControls::ToolButtonColorSwatch_MouseUp(int, int)
 {
     ToolButtonColorSwatch->setBackdrop(QStringLiteral("ButtonColorOver"));
+    if (!m_toolbarEditor->CanvasColorDropdown->isHidden())
+        ToolButtonColorSwatch->setBackdrop(QStringLiteral("ButtonColorDown"));
 }
 
 // --- Spacing, patchbay and font buttons --------------------------------------------------------
@@ -440,7 +461,7 @@ void ToolbarControls::PatchbayInventoryCombo_Change()
     const int row = PatchbayInventoryCombo->ListIndex();
     if (row == CopyLabelRow) {
         PatchbayInventoryCombo->setListIndex(e->CurrentDisplayedBay);
-        // Here the copy-label panel is shown; it is built with the palette.
+        e->CanvasCopyLabel->show();
     } else if (row == ImportLabelRow) {
         PatchbayInventoryCombo->setListIndex(e->CurrentDisplayedBay);
         e->ImportLabel();

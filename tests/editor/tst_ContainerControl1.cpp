@@ -75,7 +75,7 @@ private slots:
         QStringList order;
         for (const QList<QVariant> &step : steps)
             order << step.at(0).toString();
-        QCOMPARE(order, QStringList({"PatchbayAreaControls", "ToolbarControls", "SpacingDropdownControls",
+        QCOMPARE(order, QStringList({"ColourPaletteControls", "PatchbayAreaControls", "ToolbarControls", "SpacingDropdownControls",
                                      "DebugPanelControls", "FileDropdownControls", "Event_Open"}));
 
         // What the controls' Open handlers did.

@@ -3,18 +3,20 @@
 
 PACKAGES := g++ make cmake pkgconf qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
             libgl-dev fonts-liberation2 fonts-dejavu-core
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS     := $(shell nproc)
 PREFIX   ?= /usr/local
 CTEST    := ctest --output-on-failure -j $(JOBS)
 TESTENV  := QT_QPA_PLATFORM=offscreen
 
-.PHONY: all deps build run install test test-sanitize bench clean
+.PHONY: all deps fuzz-deps fuzz build run install test test-sanitize bench clean
 
 all: build
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do \
+# Installs whichever of the listed packages are missing.
+define install_missing
+	@missing=$$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
 	done); \
 	if [ -n "$$missing" ]; then \
@@ -27,6 +29,14 @@ deps:
 	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
 	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES))
+
+# The fuzz target needs clang and its libFuzzer runtime besides the rest.
+fuzz-deps: deps
+	$(call install_missing,$(FUZZ_PACKAGES))
 
 build: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DOMBIX_BUILD_TESTS=OFF -DOMBIX_WERROR=OFF
@@ -63,7 +73,7 @@ bench: deps
 # The label file reader under libFuzzer with ASan and UBSan, seeded from the
 # fixture files, for FUZZ_SECONDS (default 60).
 FUZZ_SECONDS ?= 60
-fuzz: deps
+fuzz: fuzz-deps
 	CXX=clang++ cmake -S fuzz -B build/fuzz -DCMAKE_BUILD_TYPE=Debug
 	cmake --build build/fuzz -j $(JOBS)
 	mkdir -p build/fuzz/corpus

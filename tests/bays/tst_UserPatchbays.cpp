@@ -4,6 +4,7 @@
 #include "editor/ContainerControl1.h"
 #include "platform/Listbox.h"
 #include "platform/PopupMenu.h"
+#include "support/TestFiles.h"
 #include "support/FileDialogScript.h"
 #include "support/MessageBoxScript.h"
 #include "support/ScopedDataFolder.h"
@@ -15,18 +16,8 @@
 
 namespace {
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using TestFiles::contents;
+using TestFiles::writeFile;
 
 QString missingFileMessage()
 {

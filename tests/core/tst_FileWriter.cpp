@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "support/TestFiles.h"
 
 #include "core/FileWriter.h"
 
@@ -9,11 +10,7 @@
 
 namespace {
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using TestFiles::contents;
 
 QStringList entries(const QString &folder)
 {

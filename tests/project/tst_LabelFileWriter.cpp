@@ -1,4 +1,5 @@
 #include "core/FileSizeLimit.h"
+#include "support/TestFiles.h"
 
 #include "core/FileWriter.h"
 #include "project/LabelDocument.h"
@@ -12,11 +13,7 @@
 
 namespace {
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using TestFiles::contents;
 
 // A reader just strict enough to check what the writer wrote: LF-ended lines
 // of "," separated fields, every field kept as it stands.

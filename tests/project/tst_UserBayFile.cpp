@@ -1,6 +1,7 @@
 #include "core/DataFolder.h"
 #include "project/PatchbayTypes.h"
 #include "project/UserBayFile.h"
+#include "support/TestFiles.h"
 #include "support/ScopedDataFolder.h"
 
 #include <QDir>
@@ -9,18 +10,8 @@
 
 namespace {
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using TestFiles::contents;
+using TestFiles::writeFile;
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "OpenedEditorTest.h"
 #include "editor/ContainerControl1.h"
 #include "editor/PictureButton.h"
 #include "editor/RecentFilesList.h"
@@ -52,23 +53,9 @@ QByteArray freshProjectFile()
 
 // Each test gets a freshly opened editor over its own data folder and a
 // folder for the files it saves.
-class TestEditorDocumentCommands : public QObject {
+class TestEditorDocumentCommands : public OpenedEditorTest {
     Q_OBJECT
 private:
-    std::unique_ptr<ScopedDataFolder> m_data;
-    std::unique_ptr<QTemporaryDir> m_files;
-    std::unique_ptr<ContainerControl1> m_editor;
-    int m_quits = 0;
-
-    QString filePath(const QString &name) const { return QDir(m_files->path()).filePath(name); }
-
-    // A change as the user makes it: typing into the client name field.
-    void typeClientName(const QString &text)
-    {
-        m_editor->TextClientName->setFocus();
-        m_editor->TextClientName->setText(text);
-    }
-
     // Saves the untitled project to path through the scripted dialog.
     void saveAs(const QString &path)
     {
@@ -78,32 +65,11 @@ private:
         QCOMPARE(dialogs.requests().size(), 1);
     }
 
-    void switchTo(int bay)
-    {
-        m_editor->PatchbayInventoryCombo->setListIndex(bay - 1);
-        m_editor->RecallButton();
-    }
-
     int block(int bay) const { return PatchbayBlock::firstRow(bay); }
 
 private slots:
-    void init()
-    {
-        m_data = std::make_unique<ScopedDataFolder>();
-        QVERIFY(DataFolder::ensure().ok());
-        m_files = std::make_unique<QTemporaryDir>();
-        m_editor = std::make_unique<ContainerControl1>();
-        m_quits = 0;
-        m_editor->quitApplication = [this] { ++m_quits; };
-        m_editor->open();
-    }
-
-    void cleanup()
-    {
-        m_editor.reset();
-        m_files.reset();
-        m_data.reset();
-    }
+    void init() { openEditor(); }
+    void cleanup() { closeEditor(); }
 
     void titleFollowsStartEditSaveSwitchAndUndo()
     {

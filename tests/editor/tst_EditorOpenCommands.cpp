@@ -1,3 +1,4 @@
+#include "OpenedEditorTest.h"
 #include "core/HandedOverFile.h"
 #include "editor/ContainerControl1.h"
 #include "editor/PictureButton.h"
@@ -81,27 +82,9 @@ QByteArray olderFile()
 
 } // namespace
 
-class TestEditorOpenCommands : public QObject {
+class TestEditorOpenCommands : public OpenedEditorTest {
     Q_OBJECT
 private:
-    std::unique_ptr<ScopedDataFolder> m_data;
-    std::unique_ptr<QTemporaryDir> m_files;
-    std::unique_ptr<ContainerControl1> m_editor;
-
-    QString filePath(const QString &name) const { return QDir(m_files->path()).filePath(name); }
-
-    void typeClientName(const QString &text)
-    {
-        m_editor->TextClientName->setFocus();
-        m_editor->TextClientName->setText(text);
-    }
-
-    void switchTo(int bay)
-    {
-        m_editor->PatchbayInventoryCombo->setListIndex(bay - 1);
-        m_editor->RecallButton();
-    }
-
     void open(const QString &path)
     {
         FileDialogScript dialogs;
@@ -125,20 +108,13 @@ private:
 private slots:
     void init()
     {
-        m_data = std::make_unique<ScopedDataFolder>();
-        QVERIFY(DataFolder::ensure().ok());
-        m_files = std::make_unique<QTemporaryDir>();
-        m_editor = std::make_unique<ContainerControl1>();
-        m_editor->quitApplication = [] {};
-        m_editor->open();
+        openEditor();
         HandedOverFile::take();
     }
 
     void cleanup()
     {
-        m_editor.reset();
-        m_files.reset();
-        m_data.reset();
+        closeEditor();
         HandedOverFile::take();
     }
 

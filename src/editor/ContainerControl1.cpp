@@ -105,12 +105,6 @@ void ContainerControl1::Event_Open()
     OpeningTasks();
 }
 
-void ContainerControl1::layOutFromSpacingFields()
-{
-    LabelLayoutTOValueWindow();
-    LabelSpacing();
-}
-
 void ContainerControl1::FontSizeChange()
 {
     // The strips are drawn 3 larger than the size stored: the size is in

@@ -214,10 +214,6 @@ signals:
     void opened(const QString &step);
 
 private:
-    // Start-up's layout of the strips from the spacing fields: the checks,
-    // then the applied layout.
-    void layOutFromSpacingFields();
-
     // --- Document commands (EditorDocumentCommands.cpp) ----------------------
     // Saves to TheFile, or to a file the save dialog gives; true once the
     // file is written, false when the dialog was cancelled or the write

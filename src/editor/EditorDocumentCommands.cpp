@@ -345,7 +345,8 @@ void ContainerControl1::OpeningTasks()
     // anew fills the spacing fields all the same.
     SystemBayCombo->setListIndex(-1);
     SystemBayCombo->setListIndex(0);
-    layOutFromSpacingFields();
+    LabelLayoutTOValueWindow();
+    LabelSpacing();
     for (ListboxMergable *strip : {GridList, GridList2}) {
         strip->AddRow(QStringList());
         strip->AddRow(QStringList());

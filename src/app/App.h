@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+class ContainerControl1;
+class MainEditingWindow;
+class MainMenuBar;
+
 // The application object: it carries what the whole program shares, the
 // answer of the last message box and a label file handed over by the system.
 //
@@ -42,6 +46,47 @@ public:
     // The start-up work of Event_Open.
     void AppOpen();
 
+    // --- Menu commands (AppMenuHandlers.cpp) ---------------------------------------
+    // Puts the menu bar into the main window, binds its items to the handlers
+    // below and gives the window its Escape key. Once per window.
+    void attachMenuBar(MainEditingWindow &window);
+    // Binds every command item of the bar to its handler.
+    void bindMenuHandlers(MainMenuBar &bar);
+
+    // One handler per menu item. Each hands its command to the main window's
+    // editor and answers whether it handled the item.
+    virtual bool OpenMenu_Action();
+    virtual bool SaveMenu_Action();
+    virtual bool SaveAsMenu_Action();
+    virtual bool PrintMenu_Action();
+    virtual bool Copy_Action();
+    virtual bool Paste_Action();
+    virtual bool NewMenu_Action();
+    virtual bool FileExit_Action();
+    virtual bool Draw_Action();
+    virtual bool Merge_Action();
+    virtual bool Help_Action();
+    virtual bool Redo_Action();
+    virtual bool Undo_Action();
+    // Puts away the open dialogs; creates and shows none.
+    virtual bool Escape_Action();
+    // Shows the editor's debug prompt.
+    virtual bool Debug_Action();
+    virtual bool Insert_Action();
+    virtual bool WhiteColor_Action();
+    virtual bool BlueColor_Action();
+    virtual bool GreenColor_Action();
+    virtual bool OrangeColor_Action();
+    virtual bool RedColor_Action();
+    virtual bool PurpleColor_Action();
+    virtual bool YellowColor_Action();
+    virtual bool Bold_Action();
+
+    using EditorOperation = void (ContainerControl1::*)();
+    // Runs one operation of the main window's editor (building the window
+    // when there is none); every forwarding handler goes through here.
+    virtual void forwardToEditor(EditorOperation operation);
+
     // The label files among program arguments (the program's own name first,
     // as in arguments()): options are skipped up to a "--", file URLs become
     // local paths and relative paths absolute ones.
@@ -60,6 +105,10 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // The colour items: the colour code first, then the editor's colour
+    // command.
+    bool colourItem(int colourCode);
+
     void scheduleWaitingDocuments();
     void openWaitingDocuments();
 

@@ -1,5 +1,7 @@
 #include "MainEditingWindow.h"
 
+#include "HelpWindow.h"
+
 #include "bays/UserPatchbays.h"
 #include "core/UnhandledException.h"
 #include "editor/Canvas.h"
@@ -83,6 +85,8 @@ void MainEditingWindow::CreateControls()
     ContainerControl11->setAutoFillBackground(false);
     // The user types' window fills the editor's user pop-up.
     UserPatchbays::connectEditor(*ContainerControl11);
+    // The editor's Help opens the help window, which lives above the editor.
+    ContainerControl11->showHelp = [] { HelpWindow::showHelp(); };
 
     ScrollBar2 = new QScrollBar(Qt::Horizontal, content);
     ScrollBar2->setObjectName(QStringLiteral("ScrollBar2"));

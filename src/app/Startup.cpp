@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "App.h"
+#include "HelpWindow.h"
 #include "MainEditingWindow.h"
 #include "SplashScreen.h"
 
@@ -32,6 +33,7 @@ int run(App &app, const BeforeShow &beforeShow)
     // Building the main window builds the editor, whose opening tasks run
     // before the window is shown.
     MainEditingWindow *window = MainEditingWindow::instance();
+    app.attachMenuBar(*window);
     if (beforeShow)
         beforeShow(*window);
     window->show();
@@ -42,6 +44,7 @@ int run(App &app, const BeforeShow &beforeShow)
 
     const int result = app.exec();
     delete SplashScreen::existing();
+    delete HelpWindow::existing();
     delete MainEditingWindow::existing();
     return result;
 }

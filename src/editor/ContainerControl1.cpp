@@ -203,7 +203,6 @@ void ContainerControl1::Draw() {}                    // toggles the divider line
 void ContainerControl1::Bold() {}                    // toggles bold of the current cell
 void ContainerControl1::FontPlus() {}                // label font one point larger
 void ContainerControl1::FontMinus() {}               // label font one point smaller
-void ContainerControl1::Help() {}                    // shows the help window
 void ContainerControl1::ColorSelect() {}             // gives the cell or selection the colour ColorClick
 void ContainerControl1::Insert() {}                  // writes the chosen label preset from the current cell on
 void ContainerControl1::CommitCell() {}              // pushes a snapshot, writes the edited cell to the grid

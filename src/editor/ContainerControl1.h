@@ -65,6 +65,9 @@ public:
     // Ends the program once the unsaved-changes question lets it; the
     // application's own quit unless a test puts something in its place.
     std::function<void()> quitApplication;
+    // Shows the help window, which lives above the editor: the application
+    // sets it when it builds the main window. Unset, Help does nothing.
+    std::function<void()> showHelp;
 
     // --- Form building -------------------------------------------------------------
     void Layout();

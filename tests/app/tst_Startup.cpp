@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/MainEditingWindow.h"
+#include "app/MainMenuBar.h"
 #include "app/SplashScreen.h"
 #include "app/Startup.h"
 #include "core/Version.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QTest>
 #include <QTimer>
 
@@ -42,6 +44,13 @@ private slots:
         QVERIFY(!m_window.isVisible()); // shown after this hook
         QCOMPARE(m_window.windowTitle(), QStringLiteral("Ombix Version 3.5"));
         QCOMPARE(QLatin1String(LabelFileFormatVersion), QLatin1String("3.5"));
+    }
+
+    // The menu bar sits inside the main window from the start.
+    void menuBarIsInTheMainWindow()
+    {
+        QVERIFY(MainMenuBar::existing());
+        QCOMPARE(static_cast<QMainWindow &>(m_window).menuWidget(), MainMenuBar::existing());
     }
 
 private:

@@ -1,0 +1,328 @@
+#include "app/App.h"
+#include "app/HelpWindow.h"
+#include "app/MainEditingWindow.h"
+#include "app/MainMenuBar.h"
+#include "bays/UserPatchbays.h"
+#include "core/DataFolder.h"
+#include "editor/Canvas.h"
+#include "editor/ContainerControl1.h"
+#include "listcontrol/ListboxMergable.h"
+#include "platform/PopupMenu.h"
+#include "platform/TextEdit.h"
+#include "support/MessageBoxScript.h"
+#include "support/ScopedDataFolder.h"
+
+#include "app/ContainerControlHelp.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QTextEdit>
+
+// Writes down every editor operation the menu handlers ask for (a colour
+// with the colour code standing at that moment) and every Escape, and runs
+// the operation itself only when asked to.
+class RecordingApp : public App {
+public:
+    using App::App;
+    QStringList operations;
+    bool passThrough = false;
+
+    void forwardToEditor(EditorOperation operation) override
+    {
+        static const std::pair<EditorOperation, const char *> names[] = {
+            {&ContainerControl1::NewFile, "NewFile"},
+            {&ContainerControl1::OpeningFiles, "OpeningFiles"},
+            {&ContainerControl1::SavingFiles, "SavingFiles"},
+            {&ContainerControl1::SavingAsFiles, "SavingAsFiles"},
+            {&ContainerControl1::PrintPreview, "PrintPreview"},
+            {&ContainerControl1::ExitProgram, "ExitProgram"},
+            {&ContainerControl1::Copy, "Copy"},
+            {&ContainerControl1::Paste, "Paste"},
+            {&ContainerControl1::CenterMerge, "CenterMerge"},
+            {&ContainerControl1::Draw, "Draw"},
+            {&ContainerControl1::RedoRecallFromTempfile, "RedoRecallFromTempfile"},
+            {&ContainerControl1::UndoRecallFromTempfile, "UndoRecallFromTempfile"},
+            {&ContainerControl1::Bold, "Bold"},
+            {&ContainerControl1::Insert, "Insert"},
+            {&ContainerControl1::Help, "Help"},
+        };
+        QString name = QStringLiteral("unknown");
+        if (operation == &ContainerControl1::ColorSelect)
+            name = QStringLiteral("ColorSelect %1").arg(MainEditingWindow::instance()->ContainerControl11->ColorClick);
+        for (const auto &[known, text] : names) {
+            if (operation == known)
+                name = QLatin1String(text);
+        }
+        operations << name;
+        if (passThrough)
+            App::forwardToEditor(operation);
+    }
+
+    bool Escape_Action() override
+    {
+        operations << QStringLiteral("Escape");
+        return App::Escape_Action();
+    }
+};
+
+class TestMainMenuBar : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<ScopedDataFolder> m_data;
+
+    static RecordingApp &app() { return *static_cast<RecordingApp *>(App::instance()); }
+    static MainEditingWindow *window() { return MainEditingWindow::existing(); }
+    static ContainerControl1 *editor() { return window()->ContainerControl11; }
+    static MainMenuBar *bar() { return MainMenuBar::existing(); }
+
+    static bool activate(QWidget *w)
+    {
+        w->show();
+        w->raise();
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_data = std::make_unique<ScopedDataFolder>();
+        QVERIFY(DataFolder::ensure().ok());
+        MainEditingWindow *w = MainEditingWindow::instance();
+        app().attachMenuBar(*w);
+        QVERIFY(activate(w));
+    }
+
+    void init()
+    {
+        app().operations.clear();
+        app().passThrough = false;
+        if (HelpWindow *help = HelpWindow::existing())
+            delete help;
+        QVERIFY(activate(window()));
+    }
+
+    void cleanupTestCase()
+    {
+        delete HelpWindow::existing();
+        delete MainEditingWindow::existing();
+        m_data.reset();
+    }
+
+    void menusHoldTheirItemsInOrder()
+    {
+        QCOMPARE(window()->menuWidget(), bar());
+        QStringList shown;
+        for (QAction *menuItem : bar()->actions()) {
+            QStringList items;
+            for (QAction *item : menuItem->menu()->actions())
+                items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+            shown << menuItem->text() + ": " + items.join(", ");
+        }
+        QCOMPARE(shown, QStringList({
+                            "&File: New Label Project, Open, Save, Save As, Print, Exit",
+                            "&Edit: Copy, Paste, Merge, Draw, Redo, Undo, Bold, -, Insert",
+                            "Color: White, Yellow, Orange, Green, Blue, Purple, Red",
+                            "About: Help, Debug",
+                        }));
+        QCOMPARE(bar()->ColorSelect->objectName(), QStringLiteral("ColorSelect"));
+    }
+
+    // Each item reaches its editor operation from its menu and with its key,
+    // here pressed in a text field, whose own use of the key gives way.
+    void itemsReachTheirOperations_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("New") << "NewMenu" << "Ctrl+N" << "NewFile";
+        QTest::newRow("Open") << "OpenMenu" << "Ctrl+O" << "OpeningFiles";
+        QTest::newRow("Save") << "SaveMenu" << "Ctrl+S" << "SavingFiles";
+        QTest::newRow("Save As") << "SaveAsMenu" << "" << "SavingAsFiles";
+        QTest::newRow("Print") << "PrintMenu" << "Ctrl+P" << "PrintPreview";
+        QTest::newRow("Exit") << "FileExit" << "Ctrl+Q" << "ExitProgram";
+        QTest::newRow("Copy") << "Copy" << "Ctrl+C" << "Copy";
+        QTest::newRow("Paste") << "Paste" << "Ctrl+V" << "Paste";
+        QTest::newRow("Merge") << "Merge" << "Ctrl+F" << "CenterMerge";
+        QTest::newRow("Draw") << "Draw" << "Ctrl+D" << "Draw";
+        QTest::newRow("Redo") << "Redo" << "Ctrl+Y" << "RedoRecallFromTempfile";
+        QTest::newRow("Undo") << "Undo" << "Ctrl+Z" << "UndoRecallFromTempfile";
+        QTest::newRow("Bold") << "Bold" << "Ctrl+B" << "Bold";
+        QTest::newRow("Insert") << "Insert" << "Ctrl+I" << "Insert";
+        QTest::newRow("White") << "WhiteColor" << "Ctrl+1" << "ColorSelect 0";
+        QTest::newRow("Yellow") << "YellowColor" << "Ctrl+2" << "ColorSelect 1";
+        QTest::newRow("Orange") << "OrangeColor" << "Ctrl+3" << "ColorSelect 2";
+        QTest::newRow("Green") << "GreenColor" << "Ctrl+4" << "ColorSelect 3";
+        QTest::newRow("Blue") << "BlueColor" << "Ctrl+5" << "ColorSelect 4";
+        QTest::newRow("Purple") << "PurpleColor" << "Ctrl+6" << "ColorSelect 5";
+        QTest::newRow("Red") << "RedColor" << "Ctrl+7" << "ColorSelect 6";
+        QTest::newRow("Help") << "Help" << "Alt+H" << "Help";
+    }
+    void itemsReachTheirOperations()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, shortcut);
+        QFETCH(QString, operation);
+        QAction *action = bar()->findChild<QAction *>(item);
+        QVERIFY(action);
+        QCOMPARE(action->shortcut(), QKeySequence(shortcut));
+        QVERIFY(action->isEnabled());
+        QVERIFY(action->isVisible());
+
+        editor()->ColorClick = -1;
+        action->trigger();
+        QCOMPARE(app().operations, QStringList{operation});
+        if (shortcut.isEmpty())
+            return;
+
+        app().operations.clear();
+        editor()->ColorClick = -1;
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+        QLineEdit *field = editor()->TextClientName;
+        field->setFocus();
+        const QKeyCombination key = QKeySequence(shortcut)[0];
+        QTest::keyClick(field, key.key(), key.keyboardModifiers());
+        QCOMPARE(app().operations, QStringList{operation});
+        QCOMPARE(field->text(), QString()); // the field's own paste did not run
+    }
+
+    // The keys work with the help window in front, in its text area too.
+    void keysWorkFromTheHelpWindow()
+    {
+        app().passThrough = true;
+        QTest::keyClick(editor()->TextClientName, Qt::Key_H, Qt::AltModifier);
+        HelpWindow *help = HelpWindow::existing();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        app().passThrough = false;
+
+        QTextEdit *agreement = help->ContainerControlHelp1->TextEULA;
+        const QString text = agreement->toPlainText();
+        agreement->setFocus();
+        QTest::keyClicks(agreement, "abc");
+        QTest::keyClick(agreement, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(agreement, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(app().operations, QStringList({"Help", "UndoRecallFromTempfile", "SavingFiles"}));
+        QVERIFY(agreement->toPlainText() != text); // its own undo did not run
+
+        // Escape puts away dialogs only: the help window stays.
+        QTest::keyClick(agreement, Qt::Key_Escape);
+        QCOMPARE(app().operations.last(), QStringLiteral("Escape"));
+        QVERIFY(help->isVisible());
+    }
+
+    // A cell's in-place editor keeps Escape, which ends the edit; the other
+    // menu keys still reach their commands from it.
+    void inPlaceEditorKeepsOnlyEscape()
+    {
+        ListboxModule::ListboxMergable *strip = editor()->GridList;
+        strip->EditCell(0, 0);
+        TextEdit *field = strip->ActiveCell();
+        QVERIFY(field && field->Visible());
+        QPointer<QWidget> fieldWidget = field->widget();
+        fieldWidget->setFocus();
+        QTest::keyClick(fieldWidget, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(app().operations, QStringList{"Bold"});
+        QTest::keyClick(fieldWidget, Qt::Key_Escape);
+        QCOMPARE(app().operations, QStringList{"Bold"});
+        QVERIFY(!fieldWidget || !fieldWidget->isVisible());
+
+        // Anywhere else Escape is the menu's.
+        editor()->TextClientName->setFocus();
+        QTest::keyClick(editor()->TextClientName, Qt::Key_Escape);
+        QCOMPARE(app().operations, QStringList({"Bold", "Escape"}));
+    }
+
+    // Escape opens nothing: with no dialog shown it changes nothing.
+    void escapeWithNothingOpenChangesNothing()
+    {
+        QList<QWidget *> shownBefore;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible())
+                shownBefore << w;
+        }
+        QVERIFY(app().Escape_Action());
+        QList<QWidget *> shownAfter;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible())
+                shownAfter << w;
+        }
+        QCOMPARE(shownAfter, shownBefore);
+        QVERIFY(!HelpWindow::existing());
+    }
+
+    // The user types dialog is hidden, never closed: its rows stay, and the
+    // spacing panel's pop-up still lists them.
+    void escapeHidesTheUserTypesDialogWithItsRows()
+    {
+        UserPatchbays *dialog = UserPatchbays::instance();
+        Listbox *rows = dialog->GridlistUserBays;
+        rows->AddRow(QStringList{"Studio A", "8", "9", "48", "0"});
+        const int count = rows->ListCount();
+        editor()->UserBayCombo->AddRow(QStringLiteral("Studio A"));
+        dialog->show();
+
+        QVERIFY(app().Escape_Action());
+        QCOMPARE(UserPatchbays::existing(), dialog);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(rows->ListCount(), count);
+        QCOMPARE(rows->Cell(count - 1, 0), QStringLiteral("Studio A"));
+        QVERIFY(editor()->UserBayCombo->ListCount() > 0);
+    }
+
+    // Debug shows the prompt and its caption for good, without focusing or
+    // clearing the field; a second Debug changes nothing.
+    void debugShowsThePrompt()
+    {
+        ContainerControl1 *e = editor();
+        QVERIFY(!e->DebugPrompt->isVisible());
+        QSignalBlocker quiet(e->DebugPrompt);
+        e->DebugPrompt->setText(QStringLiteral("x"));
+        QLineEdit *field = e->TextClientName;
+        field->setFocus();
+        for (int time = 0; time < 2; ++time) {
+            QTest::keyClick(field, Qt::Key_M, Qt::AltModifier);
+            QVERIFY(e->DebugPrompt->isVisible());
+            QVERIFY(e->LabelDebugPrompt->isVisible());
+            QCOMPARE(e->LabelDebugPrompt->text(), QStringLiteral("Debug Code:"));
+            QCOMPARE(e->DebugPrompt->text(), QStringLiteral("x"));
+            QVERIFY(field->hasFocus());
+            QVERIFY(!e->HiddenCanvas->isVisible());
+        }
+    }
+
+    // File > Exit runs the editor's exit: a dirty document asks first, and
+    // Cancel keeps the program running.
+    void exitAsksAboutUnsavedChanges()
+    {
+        ContainerControl1 *e = editor();
+        int quits = 0;
+        e->quitApplication = [&] { ++quits; };
+        e->FileIsDirty = 1;
+        app().passThrough = true;
+        MessageBoxScript script;
+        script.queueAnswer(MessageBoxService::CancelCode);
+        QTest::keyClick(e->TextClientName, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(script.texts(),
+                 QStringList{"Your file has UNSAVED CHANGES.  Do you wish to save your file before continuing?"});
+        QCOMPARE(quits, 0);
+        QVERIFY(e->CancelClicked);
+        e->FileIsDirty = 0;
+        e->CancelClicked = false;
+        e->quitApplication = [] {};
+    }
+};
+
+int main(int argc, char **argv)
+{
+    RecordingApp app(argc, argv);
+    TestMainMenuBar test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_MainMenuBar.moc"

@@ -5,6 +5,7 @@
 #include "editor/EditorGeometry.h"
 #include "editor/FormControls.h"
 #include "editor/PictureConstants.h"
+#include "platform/LabelFont.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -50,8 +51,10 @@ QWidget *box(QWidget *parent, const char *name, const QRect &at, const QColor &f
     return b;
 }
 
-// A label of the page: bold system font, light text, wrapped, plain text
-// (runs of blanks kept), transparent.
+// A label of the page: bold, light text, wrapped, plain text (runs of
+// blanks kept), transparent. The page's widths were laid out for text of
+// Arial's widths: the desktop's own font, often wider, would wrap the
+// legend's lines and push the shortcut lists out of their boxes.
 QLabel *label(QWidget *parent, const char *name, const QRect &at, const QString &text, int size = 11,
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
@@ -59,7 +62,11 @@ QLabel *label(QWidget *parent, const char *name, const QRect &at, const QString 
     l->setObjectName(QLatin1String(name));
     l->setTextFormat(Qt::PlainText);
     l->setText(text);
-    l->setFont(FormControls::systemFont(size, true));
+    LabelFont font;
+    font.name = QStringLiteral("Arial");
+    font.size = size;
+    font.bold = true;
+    l->setFont(font.toQFont());
     FormControls::setColours(l, QColor(), LabelTextColour);
     l->setAlignment(alignment);
     l->setWordWrap(true);

@@ -8,6 +8,7 @@
 #include "editor/PictureConstants.h"
 #include "support/ScopedDataFolder.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -168,6 +169,8 @@ private slots:
         const auto *caption = page.findChild<QLabel *>(label);
         QVERIFY(caption);
         QCOMPARE(caption->text(), text);
+        // One line, within the width the page gives it.
+        QVERIFY2(QFontMetrics(caption->font()).horizontalAdvance(text) <= caption->width(), qPrintable(label));
         // Icon and text of a row stand side by side.
         const int iconMiddle = canvas->mapTo(&page, canvas->rect().center()).y();
         const QRect textAt(caption->mapTo(&page, QPoint(0, 0)), caption->size());
@@ -190,6 +193,13 @@ private slots:
         }
         QCOMPARE(page.HelpLabel7->text(), mac.join('\n'));
         QCOMPARE(page.HelpLabel4->text(), windows.join('\n'));
+        // Each list stays inside its box, every line unbroken.
+        for (const QLabel *list : {page.HelpLabel7, page.HelpLabel4}) {
+            const QFontMetrics metrics(list->font());
+            for (const QString &line : list->text().split('\n'))
+                QVERIFY2(metrics.horizontalAdvance(line) <= list->width(), qPrintable(line));
+            QVERIFY(metrics.lineSpacing() * 15 <= list->height());
+        }
         QCOMPARE(page.HelpLabel6->text().section('\n', 0, 0), QStringLiteral("Ombix Version 3.5"));
         QVERIFY(!page.TextEULA->isReadOnly());
         QVERIFY(!page.TextEULA->toPlainText().isEmpty());

@@ -395,8 +395,11 @@ void ToolbarControls::ToolButtonSmallApply_MouseUp(int, int)
 void ToolbarControls::ToolButtonSmallSave_MouseUp(int, int)
 {
     ToolButtonSmallSave->setBackdrop(QStringLiteral("SmallButtonAddOver"));
-    // Here the user patchbay types dialog opens with a new row holding the
-    // four spacing values; it is built with the patchbay types.
+    // The fields are offered as they stand, unchecked; the new type reaches
+    // "user.bay" only through the dialog's "Save and Exit".
+    if (m_toolbarEditor->newUserBay)
+        m_toolbarEditor->newUserBay(
+            {TextFieldHeight->text(), TextFieldWidth->text(), TextFieldPoints->text(), TextFieldGaps->text()});
 }
 
 void ToolbarControls::ToolButtonSmallRecall_MouseUp(int, int)

@@ -10,9 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -102,6 +104,8 @@ private slots:
         QCOMPARE(m_bays->minimumSize(), m_bays->maximumSize());
         QCOMPARE(m_bays->windowModality(), Qt::ApplicationModal);
         QVERIFY(!(m_bays->windowFlags() & Qt::WindowCloseButtonHint));
+        const QRect available = QGuiApplication::screens().constFirst()->availableGeometry();
+        QCOMPARE(m_bays->pos(), QPoint((available.width() - 537) / 2, (available.height() - 300) / 2));
         QCOMPARE(list()->ListCount(), 1);
         QCOMPARE(list()->ColumnAlignment(0), Align::Default);
         for (int column = 1; column < 5; ++column)

@@ -172,9 +172,11 @@ bool App::Escape_Action()
     // Only windows that are open: none is created or shown here. The help
     // window is not a dialog and stays.
     // The print preview window, once the program has one, closes here first.
+    // The user types dialog is hidden, never closed: its list keeps the
+    // user's types for the whole run.
     UserPatchbays *dialog = UserPatchbays::existing();
     if (dialog && dialog->isVisible())
-        dialog->hide(); // as its Cancel does; the list keeps its rows
+        dialog->ButtonCancel_Action();
     return true;
 }
 

@@ -1,24 +1,72 @@
 #include "bays/UserPatchbays.h"
 
 #include "core/DataFolder.h"
+#include "core/UnhandledException.h"
+#include "editor/Canvas.h"
 #include "editor/ContainerControl1.h"
+#include "editor/FormControls.h"
+#include "editor/PlainList.h"
 #include "platform/FileDialogs.h"
-#include "platform/Listbox.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PopupMenu.h"
 #include "project/PatchbayTypes.h"
 #include "project/UserBayFile.h"
 
+#include <QCloseEvent>
 #include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+
+namespace {
+
+QPushButton *pushButton(QWidget *parent, const char *name, const QRect &rect, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(rect);
+    // The list keeps the keyboard: no button takes the focus or the Return key.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace
 
 UserPatchbays::UserPatchbays(QWidget *parent)
     : QWidget(parent)
 {
+    Layout();
+    CreateControls();
+    bindHandlers();
+    // The list is built with the window, hidden as it is.
+    GridlistUserBays->raiseOpen();
+    Event_Open();
+}
+
+UserPatchbays::~UserPatchbays()
+{
+    GridlistUserBays->clearHandlers();
+}
+
+void UserPatchbays::Layout()
+{
     setObjectName(QStringLiteral("UserPatchbays"));
     setWindowTitle(QStringLiteral("User Patchbays"));
-    resize(537, 300);
+    // A movable modal dialog without a close box; its size is fixed.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(FormWidth, FormHeight);
+}
 
-    GridlistUserBays = new Listbox(this);
+void UserPatchbays::CreateControls()
+{
+    using FormControls::icon;
+
+    GridlistUserBays = new PlainList(this);
     GridlistUserBays->setObjectName(QStringLiteral("GridlistUserBays"));
     GridlistUserBays->setGeometry(0, 40, 537, 200);
     GridlistUserBays->setColumnCount(PatchbayTypes::FieldCount);
@@ -27,20 +75,119 @@ UserPatchbays::UserPatchbays(QWidget *parent)
     for (int column = 0; column < PatchbayTypes::FieldCount; ++column)
         GridlistUserBays->setHeading(column, PatchbayTypes::headings().at(column));
     GridlistUserBays->setRowHeight(20);
-    for (int row = 0; row <= UserPatchbayRows; ++row)
-        GridlistUserBays->AddRow(QStringList());
+    GridlistUserBays->setTextFont(QStringLiteral("System"));
+    GridlistUserBays->setBold(true);
+    GridlistUserBays->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    GridlistUserBays->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridlistUserBays->setGridLinesHorizontal(BorderCode::Thin);
+    GridlistUserBays->setGridLinesVertical(BorderCode::Dotted);
+    GridlistUserBays->setSelectionType(0);
+    GridlistUserBays->setBorder(false);
+    GridlistUserBays->setColumnsResizable(false);
+    GridlistUserBays->setEnableDrag(false);
+
+    CanvasPrintalign1 = icon(this, "CanvasPrintalign1", QRect(81, 5, 32, 32), QStringLiteral("combo_boxes"));
+    CanvasHeight = icon(this, "CanvasHeight", QRect(221, 7, 30, 30), QStringLiteral("Height"));
+    CanvasWidth = icon(this, "CanvasWidth", QRect(297, 7, 30, 30), QStringLiteral("Width"));
+    CanvasPoints = icon(this, "CanvasPoints", QRect(374, 7, 30, 30), QStringLiteral("Points"));
+    CanvasGaps = icon(this, "CanvasGaps", QRect(464, 7, 30, 30), QStringLiteral("Groups"));
+    for (Canvas *canvas : {CanvasPrintalign1, CanvasHeight, CanvasWidth, CanvasPoints, CanvasGaps})
+        canvas->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    BottonNew = pushButton(this, "BottonNew", QRect(7, 247, 80, 22), QStringLiteral("New "));
+    ButtonDelete = pushButton(this, "ButtonDelete", QRect(92, 247, 80, 22), QStringLiteral("Delete"));
+    ButtonCancel = pushButton(this, "ButtonCancel", QRect(342, 247, 80, 22), QStringLiteral("Cancel"));
+    ButtonOK = pushButton(this, "ButtonOK", QRect(428, 247, 100, 22), QStringLiteral("Save and Exit"));
+    ButtonImport = pushButton(this, "ButtonImport", QRect(7, 273, 80, 22), QStringLiteral("Import"));
+    ButtonImport->setToolTip(
+        QStringLiteral("Use this to import user.bay files from older versions of the program."));
 }
 
-UserPatchbays::~UserPatchbays()
+void UserPatchbays::bindHandlers()
 {
-    GridlistUserBays->clearHandlers();
+    PlainList::Handlers &h = GridlistUserBays->handlers;
+    h.Open = [this] { GridlistUserBays_Open(); };
+    h.CellBackgroundPaint = [this](Graphics &g, int row, int column) {
+        return GridlistUserBays_CellBackgroundPaint(g, row, column);
+    };
+    h.CellTextPaint = [this](Graphics &g, int row, int column, int x, int y) {
+        return GridlistUserBays_CellTextPaint(g, row, column, x, y);
+    };
+    h.DoubleClick = [this] { GridlistUserBays_DoubleClick(); };
+    h.CellClick = [this](int row, int column, int x, int y) { return GridlistUserBays_CellClick(row, column, x, y); };
+    h.CellAction = [this](int row, int column) { GridlistUserBays_CellAction(row, column); };
+    h.KeyDown = [this](const QString &key) { return GridlistUserBays_KeyDown(key); };
+    h.CellGotFocus = [this](int row, int column) { GridlistUserBays_CellGotFocus(row, column); };
+    h.CellKeyDown = [this](int row, int column, const QString &key) {
+        return GridlistUserBays_CellKeyDown(row, column, key);
+    };
+    h.CellTextChange = [this](int row, int column) { GridlistUserBays_CellTextChange(row, column); };
+
+    const std::pair<QPushButton *, void (UserPatchbays::*)()> actions[] = {
+        {ButtonOK, &UserPatchbays::ButtonOK_Action},         {ButtonCancel, &UserPatchbays::ButtonCancel_Action},
+        {BottonNew, &UserPatchbays::BottonNew_Action},       {ButtonDelete, &UserPatchbays::ButtonDelete_Action},
+        {ButtonImport, &UserPatchbays::ButtonImport_Action},
+    };
+    for (const auto &[button, action] : actions)
+        connect(button, &QPushButton::clicked, this, [this, action] { guardEvent([this, action] { (this->*action)(); }); });
 }
+
+void UserPatchbays::Event_Open()
+{
+    // Centred on the main screen; the screen's own origin is not added.
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return;
+    const QRect available = screens.constFirst()->availableGeometry();
+    move(int((available.width() - width()) / 2.0), int((available.height() - height()) / 2.0));
+}
+
+void UserPatchbays::showModal()
+{
+    show();
+    activateWindow();
+}
+
+void UserPatchbays::offerPreset(const QStringList &spacing)
+{
+    showModal();
+    GridlistUserBays->CommitEdit();
+    GridlistUserBays->AddRow(QStringList{QString()} + spacing.mid(0, PatchbayTypes::FieldCount - 1));
+    SetCurrentRow();
+}
+
+void UserPatchbays::keyPressEvent(QKeyEvent *event)
+{
+    // Escape is the key of the Cancel button.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        guardEvent([this] { ButtonCancel_Action(); });
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void UserPatchbays::closeEvent(QCloseEvent *event)
+{
+    // The dialog has no close box; a close from the window system is Cancel,
+    // which keeps the window and its rows.
+    if (event->spontaneous()) {
+        guardEvent([this] { ButtonCancel_Action(); });
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+// --- The types and "user.bay" -------------------------------------------------------------
 
 void UserPatchbays::connectEditor(ContainerControl1 &editor)
 {
     s_editor = &editor;
     editor.userBayRow = [](int row) { return instance()->preset(row); };
     editor.openUserBays = [] { instance()->OpenUserBays(); };
+    editor.showUserBays = [] { instance()->showModal(); };
+    editor.newUserBay = [](const QStringList &spacing) { instance()->offerPreset(spacing); };
 }
 
 void UserPatchbays::OpenUserBays()
@@ -51,6 +198,8 @@ void UserPatchbays::OpenUserBays()
         showMissingFile();
         return;
     }
+    // An edit still open would otherwise end in a row that no longer holds it.
+    GridlistUserBays->CommitEdit();
     GridlistUserBays->DeleteAllRows();
     appendRows(*rows);
 
@@ -67,13 +216,14 @@ void UserPatchbays::OpenUserBays()
     combo->setListIndex(0);
 }
 
-void UserPatchbays::SaveUserBays()
+bool UserPatchbays::SaveUserBays()
 {
     if (const FileResult saved = UserBayFile::save(presets()); !saved) {
         showMissingFile();
-        return;
+        return false;
     }
     OpenUserBays();
+    return true;
 }
 
 void UserPatchbays::Import()
@@ -111,6 +261,19 @@ void UserPatchbays::appendRows(const QList<QStringList> &rows)
 {
     for (const QStringList &row : rows)
         GridlistUserBays->AddRow(row);
+}
+
+void UserPatchbays::refillUserBayComboQuietly()
+{
+    ContainerControl1 *editor = s_editor;
+    if (!editor)
+        return;
+    PopupMenu *combo = editor->UserBayCombo;
+    const QSignalBlocker quiet(combo);
+    combo->DeleteAllRows();
+    for (int row = 0; row < GridlistUserBays->ListCount(); ++row)
+        combo->AddRow(GridlistUserBays->Cell(row, PatchbayTypes::Name));
+    combo->setListIndex(-1);
 }
 
 void UserPatchbays::showMissingFile()

@@ -9,31 +9,61 @@
 
 #include <optional>
 
+class Canvas;
 class ContainerControl1;
-class Listbox;
+class Graphics;
+class PlainList;
+class QPushButton;
 
-// "User Patchbays": the window whose list GridlistUserBays is, while the
+// "User Patchbays": the dialog whose list GridlistUserBays is, while the
 // program runs, the only store of the user's patchbay types. It lives hidden
 // from start-up on; the editor's user pop-up lists its rows, and "user.bay"
-// is read into it and written from it.
+// is read into it and written from it. Shown, it is modal: the user edits the
+// types in place, adds, deletes and imports rows, and ends with "Save and
+// Exit" (which writes "user.bay") or "Cancel".
+//
+// The dialog keeps its own current cell (mRow, mColumn), painted blue, moved
+// by clicks and the arrow keys; Return edits it, Backspace and Delete empty
+// it. It is distinct from the list's row selection, which is not drawn and is
+// what "Delete" removes.
 class UserPatchbays : public QWidget, public SingleInstance<UserPatchbays> {
     Q_OBJECT
 public:
     explicit UserPatchbays(QWidget *parent = nullptr);
     ~UserPatchbays() override;
 
+    static constexpr int FormWidth = 537;
+    static constexpr int FormHeight = 300;
+
+    // --- State ------------------------------------------------------------------
+    int mRow = 0;        // the current cell
+    int mColumn = 0;
+    bool mEditing = false; // an edit opened by the dialog is under way
     // Raised by one for every entry OpenUserBays adds to the editor's user
     // pop-up; never reset. The list is built with this many rows plus one.
     int UserPatchbayRows = 0;
 
-    Listbox *GridlistUserBays = nullptr;
+    // --- Controls ---------------------------------------------------------------
+    PlainList *GridlistUserBays = nullptr;
+    QPushButton *ButtonOK = nullptr;
+    QPushButton *ButtonCancel = nullptr;
+    QPushButton *BottonNew = nullptr;
+    QPushButton *ButtonDelete = nullptr;
+    Canvas *CanvasHeight = nullptr;
+    Canvas *CanvasPoints = nullptr;
+    Canvas *CanvasGaps = nullptr;
+    Canvas *CanvasWidth = nullptr;
+    Canvas *CanvasPrintalign1 = nullptr;
+    QPushButton *ButtonImport = nullptr;
 
+    // --- The types and "user.bay" -----------------------------------------------------
     // Replaces the list's rows with the types in "user.bay" and refills the
     // editor's user pop-up, choosing its first entry.
     void OpenUserBays();
     // Writes the list to "user.bay", renews "userbackup.bay", then reads the
-    // file back with OpenUserBays.
-    void SaveUserBays();
+    // file back with OpenUserBays. False when "user.bay" could not be
+    // written (the message has been shown); nothing else changed then.
+    bool SaveUserBays();
     // Appends the types of a ".bay" file the user chooses; writes nothing.
     void Import();
 
@@ -42,12 +72,59 @@ public:
     // Every row's five fields, in list order.
     QList<QStringList> presets() const;
 
+    // --- Editing ------------------------------------------------------------------
+    // Opens the in-place editor on a cell and makes it the current cell.
+    void EditCurrentCell(int row, int column);
+    // Makes the last row current and opens its Name for editing; the current
+    // column stays where it was.
+    void SetCurrentRow();
+
+    // Shows the dialog, modal, in front.
+    void showModal();
+    // Shows the dialog with one more row: an empty Name, then the four
+    // spacing values (height, width, points, group spacing) as given, with
+    // the Name open for editing.
+    void offerPreset(const QStringList &spacing);
+
+    // --- Event handlers -----------------------------------------------------------------
+    bool GridlistUserBays_CellBackgroundPaint(Graphics &g, int row, int column);
+    void GridlistUserBays_DoubleClick();
+    bool GridlistUserBays_CellClick(int row, int column, int x, int y);
+    void GridlistUserBays_CellAction(int row, int column);
+    bool GridlistUserBays_KeyDown(const QString &key);
+    void GridlistUserBays_Open();
+    void GridlistUserBays_CellGotFocus(int row, int column);
+    bool GridlistUserBays_CellTextPaint(Graphics &g, int row, int column, int x, int y);
+    bool GridlistUserBays_CellKeyDown(int row, int column, const QString &key);
+    // Text that reaches an open editor without a key (a paste, a drop).
+    void GridlistUserBays_CellTextChange(int row, int column);
+    void ButtonOK_Action();
+    // Hides the dialog without writing. The menus' Escape calls it too.
+    void ButtonCancel_Action();
+    void BottonNew_Action();
+    void ButtonDelete_Action();
+    void ButtonImport_Action();
+    void Event_Open();
+
     // The editor whose user pop-up the list fills. Connects the editor's
     // hooks to the shared instance, whichever instance that is when they run.
     static void connectEditor(ContainerControl1 &editor);
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void Layout();
+    void CreateControls();
+    void bindHandlers();
+
+    // Whether the current cell names a cell of the list.
+    bool currentCellExists() const;
     void appendRows(const QList<QStringList> &rows);
+    // The editor's user pop-up lists the list's rows again, quietly and
+    // with nothing chosen, so that entry k is row k once more.
+    void refillUserBayComboQuietly();
     static void showMissingFile();
 
     static inline QPointer<ContainerControl1> s_editor;

@@ -65,8 +65,12 @@ bool SpacingDropdownControls::CanvasClose5_MouseDown(int, int)
 void SpacingDropdownControls::ToolButtonSmallEdit_MouseUp(int, int)
 {
     ToolButtonSmallEdit->setBackdrop(QStringLiteral("SmallButtonEditOver"));
-    // Here the user types are read again from "user.bay" and their dialog
-    // opens; both are built with the patchbay types.
+    // The dialog shows exactly what "user.bay" holds; the first type goes
+    // into the spacing fields, and the strips keep their layout.
+    if (openUserBays)
+        openUserBays();
+    if (showUserBays)
+        showUserBays();
 }
 
 void SpacingDropdownControls::SystemBayCombo_Open()

@@ -32,9 +32,14 @@ struct SpacingDropdownControls {
     // The user types live in their own window, above the editor; the
     // program connects these when it builds the editor. userBayRow gives the
     // five fields of a user type by its row, none past the list's end;
-    // openUserBays reads "user.bay" into that list and refills UserBayCombo.
+    // openUserBays reads "user.bay" into that list and refills UserBayCombo;
+    // showUserBays shows the user types dialog, modal; newUserBay shows it
+    // with one more row, holding the four spacing values given (height,
+    // width, points, group spacing), whose name opens for typing.
     std::function<std::optional<QStringList>(int row)> userBayRow;
     std::function<void()> openUserBays;
+    std::function<void()> showUserBays;
+    std::function<void(const QStringList &spacing)> newUserBay;
 
     void createSpacingDropdownControls(ContainerControl1 &editor);
     // Runs the Open handlers of the panel's pop-ups.

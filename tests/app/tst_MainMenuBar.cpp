@@ -6,6 +6,7 @@
 #include "core/DataFolder.h"
 #include "editor/Canvas.h"
 #include "editor/ContainerControl1.h"
+#include "editor/PlainList.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/PopupMenu.h"
 #include "platform/TextEdit.h"
@@ -257,22 +258,30 @@ private slots:
     }
 
     // The user types dialog is hidden, never closed: its rows stay, and the
-    // spacing panel's pop-up still lists them.
+    // spacing panel's pop-up lists them again.
     void escapeHidesTheUserTypesDialogWithItsRows()
     {
         UserPatchbays *dialog = UserPatchbays::instance();
-        Listbox *rows = dialog->GridlistUserBays;
+        PlainList *rows = dialog->GridlistUserBays;
         rows->AddRow(QStringList{"Studio A", "8", "9", "48", "0"});
         const int count = rows->ListCount();
-        editor()->UserBayCombo->AddRow(QStringLiteral("Studio A"));
-        dialog->show();
+        dialog->showModal();
 
         QVERIFY(app().Escape_Action());
         QCOMPARE(UserPatchbays::existing(), dialog);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(rows->ListCount(), count);
         QCOMPARE(rows->Cell(count - 1, 0), QStringLiteral("Studio A"));
-        QVERIFY(editor()->UserBayCombo->ListCount() > 0);
+        PopupMenu *combo = editor()->UserBayCombo;
+        QCOMPARE(combo->ListCount(), count);
+        QCOMPARE(combo->itemText(count - 1), QStringLiteral("Studio A"));
+
+        // The modal dialog's own Escape puts it away just the same.
+        dialog->showModal();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(rows->ListCount(), count);
     }
 
     // Debug shows the prompt and its caption for good, without focusing or

@@ -2,7 +2,7 @@
 #include "bays/UserPatchbays.h"
 #include "core/DataFolder.h"
 #include "editor/ContainerControl1.h"
-#include "platform/Listbox.h"
+#include "editor/PlainList.h"
 #include "platform/PopupMenu.h"
 #include "support/TestFiles.h"
 #include "support/FileDialogScript.h"
@@ -124,7 +124,7 @@ private slots:
         bays->GridlistUserBays->setCell(0, 1, "6,5");
         bays->GridlistUserBays->AddRow(QStringList());
 
-        bays->SaveUserBays();
+        QVERIFY(bays->SaveUserBays());
         const QByteArray saved = contents(DataFolder::filePath("user.bay"));
         QCOMPARE(saved.count(','), 8);
         QVERIFY(saved.startsWith(" Mine ,6"));
@@ -147,7 +147,7 @@ private slots:
         UserPatchbays *bays = UserPatchbays::instance();
         bays->GridlistUserBays->setCell(0, 0, "new");
 
-        bays->SaveUserBays();
+        QVERIFY(!bays->SaveUserBays());
         QCOMPARE(boxes.texts(), QStringList{missingFileMessage()});
         QVERIFY(QFileInfo(user + "/keep").isDir());
         QCOMPARE(contents(DataFolder::filePath("userbackup.bay")), QByteArray("old,1,2,3,4\n"));

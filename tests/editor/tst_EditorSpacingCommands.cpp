@@ -1,5 +1,6 @@
 #include "editor/ContainerControl1.h"
 #include "editor/EditorGeometry.h"
+#include "editor/PictureButton.h"
 #include "editor/PlainList.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/PopupMenu.h"
@@ -277,6 +278,59 @@ private slots:
         e.UserBayCombo->setListIndex(0);
         QCOMPARE(fields(e), (QStringList{"6", "6.5", "40", ""}));
         QCOMPARE(e.SystemBayCombo->ListIndex(), -1);
+    }
+
+    void applyIsRefusedYetMarksTheDocumentDirty()
+    {
+        MessageBoxScript boxes;
+        ContainerControl1 e;
+        e.open();
+        const QStringList applied = settingsRow(e);
+        const StripLayout before = stripLayout(e);
+        setFields(e, {"20", "7", "50", "10"});
+
+        // A release anywhere ends the press: the button's release handler.
+        e.ToolButtonSmallApply_MouseUp(0, 0);
+        QCOMPARE(boxes.texts(), QStringList{" You cannot have a label with more than 48 points across."});
+        QCOMPARE(fields(e), (QStringList{"20", "7", applied[2], "10"}));
+        QCOMPARE(stripLayout(e), before);
+        QCOMPARE(settingsRow(e), applied);
+        QCOMPARE(e.FileIsDirty, 1);
+        QVERIFY(e.windowTitle().endsWith(" *unsaved changes"));
+        QCOMPARE(e.UndoCurrentLevel, 0);
+        QCOMPARE(e.ToolButtonSmallApply->Backdrop(), "SmallButtonCheckOver");
+    }
+
+    void saveOffersTheFieldsAsTheyStand()
+    {
+        ContainerControl1 e;
+        e.open();
+        QList<QStringList> offered;
+        e.newUserBay = [&](const QStringList &spacing) { offered << spacing; };
+        e.SystemBayCombo->setListIndex(1);
+        setFields(e, {"7.5.5", "6", "19", ""});
+        const StripLayout before = stripLayout(e);
+
+        e.ToolButtonSmallSave_MouseUp(0, 0);
+        e.ToolButtonSmallSave_MouseUp(0, 0);
+        // Unchecked, empty group spacing included; nothing applied or chosen.
+        QCOMPARE(offered, (QList<QStringList>{{"7.5.5", "6", "19", ""}, {"7.5.5", "6", "19", ""}}));
+        QCOMPARE(stripLayout(e), before);
+        QCOMPARE(e.SystemBayCombo->ListIndex(), 1);
+        QCOMPARE(e.FileIsDirty, 0);
+        QCOMPARE(e.ToolButtonSmallSave->Backdrop(), "SmallButtonAddOver");
+    }
+
+    void editReadsTheTypesBeforeShowingTheirDialog()
+    {
+        ContainerControl1 e;
+        e.open();
+        QStringList calls;
+        e.openUserBays = [&] { calls << "open"; };
+        e.showUserBays = [&] { calls << "show"; };
+        e.ToolButtonSmallEdit_MouseUp(0, 0);
+        QCOMPARE(calls, (QStringList{"open", "show"}));
+        QCOMPARE(e.ToolButtonSmallEdit->Backdrop(), "SmallButtonEditOver");
     }
 };
 

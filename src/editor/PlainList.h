@@ -8,6 +8,10 @@
 // the platform list's events, it hands its cell painting to the holder. A
 // paint handler answering True has drawn the cell itself, and the list draws
 // nothing of its own there.
+//
+// A paint handler may write cells (the jack strips keep their numbers up to
+// date as they paint): such a write asks for no repaint, since the list is
+// painting already, so a paint never sets off the next one.
 class PlainList : public Listbox {
     Q_OBJECT
 public:
@@ -22,7 +26,13 @@ public:
     };
     Handlers &handlers; // the platform list's set, as this class's
 
+    void InvalidateCell(int row, int column) override;
+
 protected:
+    void paintEvent(QPaintEvent *event) override;
     bool onCellBackgroundPaint(Graphics &g, int row, int column) override;
     bool onCellTextPaint(Graphics &g, int row, int column, int x, int y) override;
+
+private:
+    bool m_painting = false;
 };

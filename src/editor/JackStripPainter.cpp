@@ -31,6 +31,21 @@ const QImage &backdrop()
     return image;
 }
 
+bool operator==(const JackStripPainter::Spacing &a, const JackStripPainter::Spacing &b)
+{
+    return a.points == b.points && a.width == b.width && a.height == b.height && a.groupSpace == b.groupSpace;
+}
+
+// The numbers a strip was last brought up to date with, and in which paint.
+// Within one paint nothing but the painter writes the strip and the fields
+// cannot change, so its first cell does the work for every cell after it.
+struct NumbersDone {
+    const PlainList *list = nullptr;
+    quint64 pass = 0;
+    JackStripPainter::Spacing spacing;
+};
+NumbersDone numbersDone[2];
+
 } // namespace
 
 JackStripPainter::JackStripPainter(ContainerControl1 &editor, int strip)
@@ -118,7 +133,11 @@ bool JackStripPainter::paintBackground(Graphics &g, int column)
         g.setForeColor(QColor(255, 255, 255));
         g.DrawOval(x, JackTop, JackSize, JackSize);
     }
-    updateNumbers(spacing);
+    NumbersDone &done = numbersDone[m_strip == 1 ? 0 : 1];
+    if (!m_list->isPainting() || done.list != m_list || done.pass != m_list->paintPass() || !(done.spacing == spacing)) {
+        updateNumbers(spacing);
+        done = NumbersDone{m_list, m_list->paintPass(), spacing};
+    }
     return true;
 }
 

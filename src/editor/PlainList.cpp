@@ -21,12 +21,13 @@ bool PlainList::onCellTextPaint(Graphics &g, int row, int column, int x, int y)
 
 void PlainList::InvalidateCell(int row, int column)
 {
-    if (!m_painting)
+    if (!isPainting())
         Listbox::InvalidateCell(row, column);
 }
 
 void PlainList::paintEvent(QPaintEvent *event)
 {
-    const QScopedValueRollback painting(m_painting, true);
+    static quint64 passes = 0;
+    const QScopedValueRollback painting(m_paintPass, ++passes);
     Listbox::paintEvent(event);
 }

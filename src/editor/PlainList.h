@@ -11,7 +11,9 @@
 //
 // A paint handler may write cells (the jack strips keep their numbers up to
 // date as they paint): such a write asks for no repaint, since the list is
-// painting already, so a paint never sets off the next one.
+// painting already, so a paint never sets off the next one. Each paint of
+// any PlainList has a pass number of its own, so that a handler can do work
+// that serves the whole pass once, at its first cell.
 class PlainList : public Listbox {
     Q_OBJECT
 public:
@@ -28,11 +30,16 @@ public:
 
     void InvalidateCell(int row, int column) override;
 
+    bool isPainting() const { return m_paintPass != 0; }
+    // The number of the paint under way, unique for the program's run; 0
+    // while the list is not painting.
+    quint64 paintPass() const { return m_paintPass; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool onCellBackgroundPaint(Graphics &g, int row, int column) override;
     bool onCellTextPaint(Graphics &g, int row, int column, int x, int y) override;
 
 private:
-    bool m_painting = false;
+    quint64 m_paintPass = 0;
 };

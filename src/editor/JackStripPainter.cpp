@@ -31,11 +31,6 @@ const QImage &backdrop()
     return image;
 }
 
-bool operator==(const JackStripPainter::Spacing &a, const JackStripPainter::Spacing &b)
-{
-    return a.points == b.points && a.width == b.width && a.height == b.height && a.groupSpace == b.groupSpace;
-}
-
 // The numbers a strip was last brought up to date with, and in which paint.
 // Within one paint nothing but the painter writes the strip and the fields
 // cannot change, so its first cell does the work for every cell after it.
@@ -134,7 +129,9 @@ bool JackStripPainter::paintBackground(Graphics &g, int column)
         g.DrawOval(x, JackTop, JackSize, JackSize);
     }
     NumbersDone &done = numbersDone[m_strip == 1 ? 0 : 1];
-    if (!m_list->isPainting() || done.list != m_list || done.pass != m_list->paintPass() || !(done.spacing == spacing)) {
+    const bool upToDate = m_list->isPainting() && done.list == m_list && done.pass == m_list->paintPass()
+                          && done.spacing == spacing;
+    if (!upToDate) {
         updateNumbers(spacing);
         done = NumbersDone{m_list, m_list->paintPass(), spacing};
     }

@@ -24,6 +24,7 @@ public:
         double width = 0;        // W, millimetres between patch points
         double height = 0;       // H, label height in millimetres
         bool groupSpace = true;  // false only for the group-spacing text "0"
+        bool operator==(const Spacing &) const = default;
     };
 
     static constexpr int JackSize = 24;

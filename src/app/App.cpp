@@ -14,6 +14,9 @@
 #include <QScopedValueRollback>
 #include <QUrl>
 
+#include <cstdio>
+#include <cstdlib>
+
 App::App(int &argc, char **argv)
     : QApplication(argc, argv)
 {
@@ -21,6 +24,10 @@ App::App(int &argc, char **argv)
     setApplicationVersion(QString::fromLatin1(ProgramVersion));
     setDesktopFileName(QStringLiteral("ombix"));
     MessageBoxService::setAnswerSink([this](int code) { MessageBoxHandler = code; });
+    endProgram = [](int exitCode) {
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    };
     connect(this, &QCoreApplication::aboutToQuit, this, [this] { guardEvent([this] { Event_Close(); }); });
 }
 

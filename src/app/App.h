@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
+#include <functional>
+
 // The application object: it carries what the whole program shares, the
 // answer of the last message box and a label file handed over by the system.
 //
@@ -39,6 +42,16 @@ public:
     virtual void Event_OpenDocument(const QString &file);
     // The application's Close, as the program quits: nothing to do.
     virtual void Event_Close();
+    // The crash report, for an exception nobody handled (start-up installs
+    // it as the one reporter): writes "Error File" into the data folder,
+    // hides the editor when the main window exists, tells the user and ends
+    // the program with exit code 0. Without an exception it only ends the
+    // program. Returns true: the exception is handled.
+    virtual bool Event_UnhandledException(std::exception_ptr error);
+    // Ends the program at once with the exit code, sending no close events:
+    // nothing of a document a failed command left half-changed may be saved
+    // by a question on the way out. Tests put something else in its place.
+    std::function<void(int exitCode)> endProgram;
     // The start-up work of Event_Open.
     void AppOpen();
 

@@ -5,19 +5,21 @@
 #include "SplashScreen.h"
 
 #include "core/DataFolder.h"
+#include "core/ExceptionGuard.h"
+#include "core/UnhandledException.h"
 
-namespace Startup {
+#include <QScopeGuard>
 
-int run(int &argc, char **argv, const BeforeShow &beforeShow)
+namespace {
+
+// A report queued for the event loop after the loop has ended runs now.
+void deliverQueuedReport(App &app)
 {
-    // Qt scales for high-resolution displays by itself, the program loads no
-    // plug-in controls of its own, and the desktop learns the file types
-    // from the install: the application object comes first.
-    App app(argc, argv);
-    return run(app, beforeShow);
+    if (unhandledExceptionReportUnderWay())
+        QCoreApplication::sendPostedEvents(&app, QEvent::MetaCall);
 }
 
-int run(App &app, const BeforeShow &beforeShow)
+int runProgram(App &app, const Startup::BeforeShow &beforeShow)
 {
     // The data folder and its empty "user.bay" are in place before anything
     // reads them. A folder that cannot be made does not stop the program:
@@ -41,9 +43,46 @@ int run(App &app, const BeforeShow &beforeShow)
     app.documentsCanOpen();
 
     const int result = app.exec();
+    // A failure in the application's Close, as the loop ended, is reported
+    // before the windows go.
+    deliverQueuedReport(app);
     delete SplashScreen::existing();
     delete MainEditingWindow::existing();
     return result;
+}
+
+} // namespace
+
+namespace Startup {
+
+int run(int &argc, char **argv, const BeforeShow &beforeShow)
+{
+    // Qt scales for high-resolution displays by itself, the program loads no
+    // plug-in controls of its own, and the desktop learns the file types
+    // from the install: the application object comes first.
+    App app(argc, argv);
+    return run(app, beforeShow);
+}
+
+int run(App &app, const BeforeShow &beforeShow)
+{
+    // From here on an exception nobody handles ends in the crash report.
+    ExceptionGuard::setReporter([&app](std::exception_ptr error) { app.Event_UnhandledException(error); });
+    const auto noReporter = qScopeGuard([] { ExceptionGuard::setReporter({}); });
+    try {
+        return runProgram(app, beforeShow);
+    } catch (...) {
+        // Start-up itself failed, or the run's end: the report goes the same
+        // way as one from an event handler, only at once, since no event
+        // loop runs any more to deliver it.
+        reportUnhandledException(std::current_exception());
+        deliverQueuedReport(app);
+        // The report ends the program; should it return, the run ends here
+        // as the report says.
+        delete SplashScreen::existing();
+        delete MainEditingWindow::existing();
+        return 0;
+    }
 }
 
 } // namespace Startup

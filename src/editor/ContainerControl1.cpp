@@ -205,7 +205,6 @@ void ContainerControl1::FontPlus() {}                // label font one point lar
 void ContainerControl1::FontMinus() {}               // label font one point smaller
 void ContainerControl1::Help() {}                    // shows the help window
 void ContainerControl1::ColorSelect() {}             // gives the cell or selection the colour ColorClick
-void ContainerControl1::Insert() {}                  // writes the chosen label preset from the current cell on
 void ContainerControl1::CommitCell() {}              // pushes a snapshot, writes the edited cell to the grid
 void ContainerControl1::CheckIfFontExists() {}       // selects the patchbay's font, or falls back to Arial
 void ContainerControl1::PrintPreview() {}            // commits, then draws the sheet in the preview window

@@ -9,6 +9,7 @@
 #include "editor/SpacingFieldFilter.h"
 #include "platform/Listbox.h"
 #include "platform/PopupMenu.h"
+#include "project/LabelPresets.h"
 #include "project/PatchbayBlock.h"
 
 #include <QFontDatabase>
@@ -19,12 +20,6 @@
 using namespace FormControls;
 
 namespace {
-
-// The label-text presets offered by SystemPresetCombo, in table order.
-const char *const PresetNames[] = {
-    "L-R",   "in",    "out",   "Mic",   "Line",  "1-8",   "1-16",            "1-24",            "1-32",     "1-48",
-    "9-16",  "17-24", "25-32", "25-40", "25-48", "L,R,C,LFE,LC,RS", "L,C,R,LFE,LC,RS", "1LR-12LR", "13LR-24LR",
-};
 
 constexpr int FontSizeRows = 15; // "6" to "20"
 constexpr int DefaultFontSizeRow = 4; // "10"
@@ -475,8 +470,9 @@ void ToolbarControls::PatchbayInventoryCombo_Change()
 
 void ToolbarControls::SystemPresetCombo_Open()
 {
-    for (const char *name : PresetNames)
-        SystemPresetCombo->AddRow(QLatin1String(name));
+    // Item k is preset k: Insert takes the preset by the pop-up's index.
+    for (const QString &name : LabelPresets::names())
+        SystemPresetCombo->AddRow(name);
 }
 
 void ToolbarControls::FontMenu_Open()

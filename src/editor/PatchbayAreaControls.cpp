@@ -419,13 +419,12 @@ bool PatchbayAreaControls::CanvasPatchbay_ContextualMenuAction(QAction *)
 }
 
 // --- Label strips ----------------------------------------------------------------------
-// What a click, a key, a paint, a menu or a drag does in a strip is built with
-// the strip selection, painting and drag-and-drop code; until then every
-// handler leaves the event to the list.
+// What a click, a key, a menu or a drag does in a strip is built with the
+// strip selection and drag-and-drop code; until then every handler leaves the
+// event to the list. The strips' painting is in EditorStripPainting.cpp.
 
 void PatchbayAreaControls::GridList_DoubleClick() {}  // opens the current cell for editing
 bool PatchbayAreaControls::GridList_CellClick(int, int, int, int) { return false; } // current cell or selection
-bool PatchbayAreaControls::GridList_CellBackgroundPaint(Graphics &, int, int, bool) { return false; } // colours, selection
 bool PatchbayAreaControls::GridList_KeyDown(const QString &) { return false; } // moves, types, hands over to GridList2
 bool PatchbayAreaControls::GridList_CellKeyDown(int, int, const QString &) { return false; } // keys while editing
 void PatchbayAreaControls::GridList_CellLostFocus(int, int) {} // commits the edited cell
@@ -439,7 +438,6 @@ void PatchbayAreaControls::GridList_DropObject(const QMimeData *, int, int, int)
 
 void PatchbayAreaControls::GridList2_DoubleClick() {}
 bool PatchbayAreaControls::GridList2_CellClick(int, int, int, int) { return false; }
-bool PatchbayAreaControls::GridList2_CellBackgroundPaint(Graphics &, int, int, bool) { return false; }
 bool PatchbayAreaControls::GridList2_KeyDown(const QString &) { return false; }
 bool PatchbayAreaControls::GridList2_CellKeyDown(int, int, const QString &) { return false; }
 void PatchbayAreaControls::GridList2_CellLostFocus(int, int) {}
@@ -468,13 +466,6 @@ void PatchbayAreaControls::openJackStrip(PlainList *strip)
 
 void PatchbayAreaControls::GridListPatchPoints_Open() { openJackStrip(GridListPatchPoints); }
 void PatchbayAreaControls::GridListPatchPoints2_Open() { openJackStrip(GridListPatchPoints2); }
-
-// The jack picture and numbers are drawn with the strip painting; until then
-// the list draws its plain cells.
-bool PatchbayAreaControls::GridListPatchPoints_CellBackgroundPaint(Graphics &, int, int) { return false; }
-bool PatchbayAreaControls::GridListPatchPoints_CellTextPaint(Graphics &, int, int, int, int) { return false; }
-bool PatchbayAreaControls::GridListPatchPoints2_CellBackgroundPaint(Graphics &, int, int) { return false; }
-bool PatchbayAreaControls::GridListPatchPoints2_CellTextPaint(Graphics &, int, int, int, int) { return false; }
 
 // --- Caption and project fields ----------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include "editor/ContainerControl1.h"
 #include "editor/PlainList.h"
 #include "platform/PopupMenu.h"
+#include "support/PopupEntries.h"
 #include "support/TestFiles.h"
 #include "support/FileDialogScript.h"
 #include "support/MessageBoxScript.h"
@@ -23,14 +24,6 @@ QString missingFileMessage()
 {
     return "Cannot locate user.bay.  Please locate this file and put it inside the Folder " +
            QDir::toNativeSeparators(DataFolder::path()) + ".";
-}
-
-QStringList comboEntries(const PopupMenu *combo)
-{
-    QStringList entries;
-    for (int row = 0; row < combo->ListCount(); ++row)
-        entries << combo->List(row);
-    return entries;
 }
 
 } // namespace
@@ -81,7 +74,7 @@ private slots:
         e.SystemBayCombo->setListIndex(1);
         bays->OpenUserBays();
         QCOMPARE(bays->presets(), (QList<QStringList>{{"Bay A", "6", "6.5", "40", ""}, {"Bay B", "5", "5", "30", "4"}}));
-        QCOMPARE(comboEntries(e.UserBayCombo), (QStringList{"Bay A", "Bay B"}));
+        QCOMPARE(popupEntries(e.UserBayCombo), (QStringList{"Bay A", "Bay B"}));
         QCOMPARE(e.UserBayCombo->ListIndex(), 0);
         QCOMPARE(e.SystemBayCombo->ListIndex(), -1);
         QCOMPARE(e.TextFieldPoints->text(), "40");
@@ -132,7 +125,7 @@ private slots:
         QCOMPARE(contents(DataFolder::filePath("userbackup.bay")), saved);
         // Read back: trimmed, and the pop-up lists what was saved.
         QCOMPARE(bays->preset(0)->value(0), "Mine");
-        QCOMPARE(comboEntries(e.UserBayCombo), (QStringList{"Mine", ""}));
+        QCOMPARE(popupEntries(e.UserBayCombo), (QStringList{"Mine", ""}));
     }
 
     void failedSaveLeavesBothFilesAndTheList()

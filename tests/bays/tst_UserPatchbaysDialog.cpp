@@ -6,6 +6,7 @@
 #include "platform/PopupMenu.h"
 #include "support/MessageBoxScript.h"
 #include "support/ScopedDataFolder.h"
+#include "support/PopupEntries.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -32,14 +33,6 @@ QString key(char16_t code) { return QString(QChar(code)); }
 QStringList fields(const ContainerControl1 &e)
 {
     return {e.TextFieldHeight->text(), e.TextFieldWidth->text(), e.TextFieldPoints->text(), e.TextFieldGaps->text()};
-}
-
-QStringList comboEntries(const PopupMenu *combo)
-{
-    QStringList entries;
-    for (int row = 0; row < combo->ListCount(); ++row)
-        entries << combo->List(row);
-    return entries;
 }
 
 } // namespace
@@ -280,7 +273,7 @@ private slots:
         QTest::mouseClick(m_bays->ButtonOK, Qt::LeftButton);
         QCOMPARE(contents(DataFolder::filePath("user.bay")), QByteArray("A,1,2,30,4\nRack,,,,\n"));
         QVERIFY(m_bays->isHidden());
-        QCOMPARE(comboEntries(e.UserBayCombo), (QStringList{"A", "Rack"}));
+        QCOMPARE(popupEntries(e.UserBayCombo), (QStringList{"A", "Rack"}));
         QCOMPARE(fields(e), (QStringList{"1", "2", "30", "4"}));
     }
 
@@ -340,7 +333,7 @@ private slots:
         QVERIFY(m_bays->isHidden());
         const QString kept = byEscape ? "C" : "Z";
         QCOMPARE(m_bays->presets(), (QList<QStringList>{ThreeRows[0], {kept, "7", "7", "48", ""}}));
-        QCOMPARE(comboEntries(e.UserBayCombo), (QStringList{"A", kept}));
+        QCOMPARE(popupEntries(e.UserBayCombo), (QStringList{"A", kept}));
         QCOMPARE(e.UserBayCombo->ListIndex(), -1);
         QCOMPARE(changes, 0);
         QCOMPARE(fields(e), (QStringList{"9", "2", "30", "4"}));
@@ -380,7 +373,7 @@ private slots:
         QTest::keyClicks(cellEditor(), "Two");
         QTest::mouseClick(m_bays->ButtonOK, Qt::LeftButton);
         QCOMPARE(contents(DataFolder::filePath("user.bay")), QByteArray("One,6,6.5,40,\nTwo,5,7,48,10\n"));
-        QCOMPARE(comboEntries(e.UserBayCombo), (QStringList{"One", "Two"}));
+        QCOMPARE(popupEntries(e.UserBayCombo), (QStringList{"One", "Two"}));
     }
 
     void spacingEditReadsTheFileThenShowsTheDialog()

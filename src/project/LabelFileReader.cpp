@@ -1,10 +1,10 @@
 #include "project/LabelFileReader.h"
 
+#include "core/FileReader.h"
 #include "core/FileWriter.h"
 #include "core/Version.h"
 #include "project/PatchbayBlock.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 namespace {
@@ -63,18 +63,15 @@ bool storeLine(QStringView line, int row, ValueGrid &grid)
 
 LabelFileReader::Result LabelFileReader::readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    if (file.size() > MaxFileSize) {
+    const FileReader::Result file = FileReader::readAll(path, MaxFileSize);
+    if (file.status == FileReader::Status::TooLarge) {
         Result tooLarge;
         tooLarge.status = Status::Corrupt;
         return tooLarge;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    if (!file.ok())
         return {};
-    return read(bytes);
+    return read(file.bytes);
 }
 
 LabelFileReader::Result LabelFileReader::read(const QByteArray &bytes)

@@ -45,8 +45,9 @@ public:
         bool ok() const { return status == Status::Ok; }
     };
 
-    // Reads the file at path; Unreadable when it cannot be opened, Corrupt
-    // without reading when it is larger than MaxFileSize.
+    // Reads the file at path; Unreadable when it is no regular file or
+    // cannot be opened, Corrupt without reading it whole when it is larger
+    // than MaxFileSize.
     static Result readFile(const QString &path);
 
     // Reads the bytes of a file.

@@ -1,10 +1,9 @@
 #include "project/RecentFiles.h"
 
 #include "core/DataFolder.h"
+#include "core/FileReader.h"
 #include "core/FileWriter.h"
 
-#include <QFile>
-#include <QStringDecoder>
 
 namespace {
 
@@ -22,17 +21,14 @@ QString RecentFiles::filePath()
 
 bool RecentFiles::readFile()
 {
-    QFile file(filePath());
-    if (!file.open(QIODevice::ReadOnly))
+    const FileReader::Result file = FileReader::readAll(filePath(), MaxFileSize);
+    if (!file.ok())
         return false;
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder(file.readAll());
+    QString text = FileReader::decodeText(file.bytes);
     // Accept LF, CR LF and CR line ends; the line end after the last line
     // ends it and starts no empty entry.
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();

@@ -18,6 +18,10 @@ public:
     // The file holds at most this many paths.
     static constexpr int MaxEntries = 16;
 
+    // A "Config.dat" larger than this is not read, as if it were missing:
+    // thousands of paths take a small part of it.
+    static constexpr qint64 MaxFileSize = 1024 * 1024;
+
     // "Config.dat" in the data folder.
     static QString filePath();
 
@@ -25,8 +29,10 @@ public:
     const QStringList &entries() const { return m_entries; }
 
     // Reads "Config.dat" into the list, every line as it stands (no limit,
-    // duplicates kept, as a hand-made file may hold them). A missing or
-    // unreadable file leaves the list as it is and reports nothing.
+    // duplicates kept, as a hand-made file may hold them); bytes that are
+    // not UTF-8 are read as Latin-1. A missing or unreadable file (no
+    // regular file, or larger than MaxFileSize) leaves the list as it is
+    // and reports nothing.
     void load();
 
     // Puts path on top: the list is read again from "Config.dat" (kept as it

@@ -1,11 +1,11 @@
 #include "project/UserBayFile.h"
 
 #include "core/DataFolder.h"
+#include "core/FileReader.h"
 #include "core/FileWriter.h"
 #include "core/LineEndings.h"
 #include "project/PatchbayTypes.h"
 
-#include <QFile>
 
 namespace UserBayFile {
 
@@ -46,10 +46,10 @@ QStringList lines(const QList<QStringList> &rows)
 
 std::optional<QList<QStringList>> read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileReader::Result file = FileReader::readAll(path, MaxFileSize);
+    if (!file.ok())
         return std::nullopt;
-    return parse(QString::fromUtf8(file.readAll()));
+    return parse(FileReader::decodeText(file.bytes));
 }
 
 FileResult save(const QList<QStringList> &rows)

@@ -24,7 +24,13 @@ QList<QStringList> parse(const QString &text);
 // with four commas; a comma or line end inside a field cannot split it.
 QStringList lines(const QList<QStringList> &rows);
 
-// Reads a types file; none when it cannot be opened.
+// A types file larger than this is not read: a few thousand types take a
+// small part of it.
+inline constexpr qint64 MaxFileSize = 1024 * 1024;
+
+// Reads a types file; none when it is no regular file, cannot be opened or
+// is larger than MaxFileSize. Bytes that are not UTF-8 are read as Latin-1,
+// as files from older systems were written.
 std::optional<QList<QStringList>> read(const QString &path);
 
 // Writes the rows to "user.bay" in the data folder. Only when that write

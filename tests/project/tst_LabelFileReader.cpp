@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Status = LabelFileReader::Status;
@@ -153,6 +155,11 @@ private slots:
         QCOMPARE(missing.status, Status::Unreadable);
         const LabelFileReader::Result folder = LabelFileReader::readFile(dir.path());
         QVERIFY(folder.status != Status::Ok);
+        // A pipe would hold the open up, a device would never end.
+        const QString pipe = dir.filePath(QStringLiteral("pipe.lbl"));
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QCOMPARE(LabelFileReader::readFile(pipe).status, Status::Unreadable);
+        QCOMPARE(LabelFileReader::readFile(QStringLiteral("/dev/zero")).status, Status::Unreadable);
     }
 
     // A file past the size limit is refused before it is read.

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray contents(const QString &path)
@@ -87,6 +89,20 @@ private slots:
         RecentFiles recent;
         recent.load();
         QCOMPARE(recent.entries(), entries);
+    }
+
+    // A "Config.dat" that is a pipe would hold the start up for good: it is
+    // passed over like a missing file, and the next entry replaces it.
+    void pipeInPlaceOfTheFileIsPassedOver()
+    {
+        const ScopedDataFolder folder;
+        QVERIFY(QDir().mkpath(folder.path()));
+        QCOMPARE(mkfifo(QFile::encodeName(RecentFiles::filePath()).constData(), 0600), 0);
+        RecentFiles recent;
+        recent.load();
+        QVERIFY(recent.entries().isEmpty());
+        QVERIFY(recent.enter(QStringLiteral("/home/a.lbl")).ok());
+        QCOMPARE(contents(RecentFiles::filePath()), QByteArray("/home/a.lbl\n"));
     }
 
     void enteredPathGoesOnTop_data()

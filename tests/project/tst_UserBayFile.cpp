@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 using TestFiles::contents;
@@ -103,6 +105,25 @@ private slots:
     {
         const ScopedDataFolder folder;
         QVERIFY(!UserBayFile::read(DataFolder::filePath("user.bay")));
+        // Neither a pipe, which would hold the open up, nor a device, which
+        // would never end, is read.
+        QVERIFY(QDir().mkpath(folder.path()));
+        QCOMPARE(mkfifo(QFile::encodeName(DataFolder::filePath("user.bay")).constData(), 0600), 0);
+        QVERIFY(!UserBayFile::read(DataFolder::filePath("user.bay")));
+        QVERIFY(!UserBayFile::read("/dev/zero"));
+    }
+
+    // A types file from an older system is not UTF-8: its names keep their
+    // letters, so that saving the list again loses none of them.
+    void latin1FileKeepsItsLetters()
+    {
+        const ScopedDataFolder folder;
+        QVERIFY(QDir().mkpath(folder.path()));
+        const QString path = DataFolder::filePath("old.bay");
+        writeFile(path, "B\xFCro,7,7,48,10\n");
+        const std::optional<QList<QStringList>> rows = UserBayFile::read(path);
+        QVERIFY(rows);
+        QCOMPARE(*rows, (QList<QStringList>{{QStringLiteral(u"B\u00FCro"), "7", "7", "48", "10"}}));
     }
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Reads a whole file the program was handed or keeps for itself. Only a
+// regular file is opened: a pipe would hold the open up until something
+// writes to it, and a device such as /dev/zero would be read without end,
+// so anything else is unreadable without being opened.
+namespace FileReader {
+
+enum class Status { Ok, Unreadable, TooLarge };
+
+struct Result {
+    Status status = Status::Unreadable;
+    QByteArray bytes; // the whole file; empty unless Ok
+    bool ok() const { return status == Status::Ok; }
+};
+
+// The file's bytes, when it is a regular file (or a link to one) of at most
+// maxSize bytes. A file longer than that is TooLarge, whatever size it
+// claims: no more than maxSize + 1 bytes are ever read.
+Result readAll(const QString &path, qint64 maxSize);
+
+// The text of a file's bytes: UTF-8 when they are valid UTF-8, Latin-1
+// otherwise, so that a file from an older system keeps every character.
+// A UTF-8 byte-order mark is dropped.
+QString decodeText(const QByteArray &bytes);
+
+} // namespace FileReader

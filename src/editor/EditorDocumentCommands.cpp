@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextOption>
 
 #include <algorithm>
 
@@ -60,6 +61,24 @@ QString notesToCell(QString notes)
 QString cellToNotes(QString cell)
 {
     return cell.replace(QChar(u'\u2028'), QLatin1Char('\n'));
+}
+
+// Qt lays out a word wider than the notes field, broken "between words or
+// anywhere", in time that grows with the square of its length: a file whose
+// notes hold a word of a few hundred thousand letters would hold the program
+// up for minutes. Notes with so long a word break anywhere, which takes no
+// time; all others keep breaking between words.
+constexpr qsizetype LongestWordBrokenBetweenWords = 10000;
+
+QTextOption::WrapMode notesWrapMode(const QString &notes)
+{
+    qsizetype run = 0;
+    for (const QChar c : notes) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > LongestWordBrokenBetweenWords)
+            return QTextOption::WrapAnywhere;
+    }
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
 QString startTitle()
@@ -120,7 +139,12 @@ void ContainerControl1::RecallPatchbay()
         const QSignalBlocker quietName(TextClientName);
         const QSignalBlocker quietNotes(TextPatchbayNotes);
         TextClientName->setText(m_document.Cell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName));
-        TextPatchbayNotes->setPlainText(cellToNotes(m_document.Cell(settings, PatchbayBlock::Notes)));
+        const QString notes = cellToNotes(m_document.Cell(settings, PatchbayBlock::Notes));
+        // Emptied first, so that the old notes are not laid out again under
+        // the new notes' wrap mode.
+        TextPatchbayNotes->clear();
+        TextPatchbayNotes->setWordWrapMode(notesWrapMode(notes));
+        TextPatchbayNotes->setPlainText(notes);
     }
     LabelCurrentBay->setText(QStringLiteral("Patchbay %1").arg(CurrentBay));
 

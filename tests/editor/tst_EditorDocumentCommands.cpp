@@ -319,6 +319,37 @@ private slots:
         QCOMPARE(e.TextPatchbayNotes->toPlainText(), QStringLiteral("first\nsecond\nthird"));
     }
 
+    // A note with a word far wider than the field (a file's pasted key or
+    // junk) is laid out broken anywhere: broken between words, Qt would
+    // spend minutes on it. The note itself is kept whole, and other notes,
+    // a long line of words included, still break between words.
+    void notesWithAHugeWordBreakAnywhere_data()
+    {
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<int>("wrapMode");
+        QTest::newRow("huge word") << QStringLiteral("see ") + QString(300000, QLatin1Char('k'))
+                                   << int(QTextOption::WrapAnywhere);
+        QTest::newRow("many words") << QStringLiteral("word ").repeated(60000)
+                                    << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+
+    void notesWithAHugeWordBreakAnywhere()
+    {
+        QFETCH(QString, notes);
+        QFETCH(int, wrapMode);
+        ContainerControl1 &e = *m_editor;
+        e.document().setCell(block(2) + 9, PatchbayBlock::Notes, notes);
+        switchTo(2);
+        QCOMPARE(int(e.TextPatchbayNotes->wordWrapMode()), wrapMode);
+        QCOMPARE(e.TextPatchbayNotes->toPlainText(), notes);
+
+        // Back on a patchbay with short notes, the field breaks between
+        // words again.
+        switchTo(1);
+        QCOMPARE(e.TextPatchbayNotes->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QCOMPARE(e.document().Cell(block(2) + 9, PatchbayBlock::Notes), notes);
+    }
+
     void commitLeavesColumnsTheStripDoesNotHave()
     {
         // Patchbay 2 stored with 24 points: its strips have 25 columns.

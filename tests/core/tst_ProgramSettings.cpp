@@ -1,9 +1,13 @@
 #include "core/DataFolder.h"
 #include "core/ProgramSettings.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestProgramSettings : public QObject {
     Q_OBJECT
@@ -29,6 +33,18 @@ private slots:
                  QStringLiteral("mine"));
         QCOMPARE(ProgramSettings::seededText(QStringLiteral("Group/Empty"), QStringLiteral("seed")),
                  QString());
+    }
+
+    // A pipe in the file's place would hold the read up for good: it is
+    // left alone and the seed answered.
+    void pipeInPlaceOfTheFileAnswersTheSeed()
+    {
+        QTemporaryDir root;
+        DataFolder::setOverride(root.path());
+        QCOMPARE(mkfifo(QFile::encodeName(ProgramSettings::filePath()).constData(), 0600), 0);
+        QCOMPARE(ProgramSettings::seededText(QStringLiteral("Group/Key"), QStringLiteral("seed")),
+                 QStringLiteral("seed"));
+        QVERIFY(!QFileInfo(ProgramSettings::filePath()).isFile());
     }
 };
 

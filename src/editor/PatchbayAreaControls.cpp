@@ -27,6 +27,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <limits>
+
 using ListboxModule::ListboxMergable;
 using ListboxModule::MergedLBEF;
 
@@ -256,6 +258,9 @@ void PatchbayAreaControls::createPatchbayAreaControls(ContainerControl1 &editor)
     TextClientName->setFont(systemFont(0, true));
     TextClientName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     TextClientName->setEchoMode(QLineEdit::Normal);
+    // A line edit keeps 32767 characters unless told otherwise: a longer
+    // name from a file would come back cut at the next commit and save.
+    TextClientName->setMaxLength(std::numeric_limits<int>::max());
     TextClientName->setFocusPolicy(Qt::ClickFocus);
     TextClientName->setAttribute(Qt::WA_MacShowFocusRect, true);
     CientNameLabel = makeLabel(&editor, "CientNameLabel", QRect(77, 471, 101, 20),

@@ -1,6 +1,14 @@
 #include "platform/ListCellEditor.h"
 
-ListCellEditor::ListCellEditor(QWidget *parent) : QLineEdit(parent) { setFrame(false); }
+#include <limits>
+
+ListCellEditor::ListCellEditor(QWidget *parent) : QLineEdit(parent)
+{
+    setFrame(false);
+    // A line edit keeps 32767 characters unless told otherwise: a longer
+    // cell would come back cut from an edit that never touched its end.
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 int ListCellEditor::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 

@@ -395,6 +395,21 @@ private slots:
         QCOMPARE(e.valueGrid().row(4), before.row(4));
     }
 
+    // A client name from a file comes back whole through a switch of
+    // patchbays and a save, however long it is.
+    void longClientNameSurvivesCommitAndSave()
+    {
+        ContainerControl1 &e = *m_editor;
+        const QString name = QString(40000, QLatin1Char('n'));
+        e.document().setCell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName, name);
+        e.RecallPatchbay();
+        switchTo(2);
+        QCOMPARE(e.valueGrid().Cell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName), name);
+        QCOMPARE(e.TextClientName->text(), name);
+        saveAs(filePath(QStringLiteral("long.lbl")));
+        QVERIFY(readAll(filePath(QStringLiteral("long.lbl"))).contains(name.toUtf8()));
+    }
+
     void fontSizeOutsideThePopUpKeepsItsSelection_data()
     {
         QTest::addColumn<QString>("stored");

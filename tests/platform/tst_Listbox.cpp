@@ -301,6 +301,21 @@ private slots:
         QCOMPARE(list.events, QStringList({"got 0,1", "action 0,1 new", "lost 0,1"}));
     }
 
+    void editingKeepsALongTextWhole()
+    {
+        RecordingList list;
+        const QString text(40000, QLatin1Char('t'));
+        list.AddRow({text});
+        list.resize(200, 100);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        list.EditCell(0, 0);
+        QTest::keyClick(list.ActiveCell()->widget(), Qt::Key_End);
+        QTest::keyClicks(list.ActiveCell()->widget(), QStringLiteral("!"));
+        QTest::keyClick(list.ActiveCell()->widget(), Qt::Key_Return);
+        QCOMPARE(list.Cell(0, 0), text + QLatin1Char('!'));
+    }
+
     void escapeRestoresTheText()
     {
         RecordingList list;

@@ -14,6 +14,12 @@ Canvas::Canvas(QWidget *parent)
     ExecMenu = [](QMenu *menu, const QPoint &globalPos) { return menu->exec(globalPos); };
 }
 
+Canvas::~Canvas()
+{
+    // Nothing of the holder runs while the surface goes.
+    clearHandlers();
+}
+
 void Canvas::setBackdrop(const QPixmap &picture)
 {
     m_backdrop = picture;
@@ -25,9 +31,9 @@ void Canvas::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (!m_backdrop.isNull())
         painter.drawPixmap(0, 0, m_backdrop);
-    if (Paint) {
+    if (handlers.Paint) {
         Graphics g(&painter, rect());
-        guardEvent([&] { Paint(g); });
+        guardEvent([&] { handlers.Paint(g); });
     }
 }
 
@@ -39,8 +45,8 @@ void Canvas::mousePressEvent(QMouseEvent *event)
     }
     const QPoint p = event->position().toPoint();
     m_pressTaken = false;
-    if (MouseDown)
-        guardEvent([&] { m_pressTaken = MouseDown(p.x(), p.y()); });
+    if (handlers.MouseDown)
+        guardEvent([&] { m_pressTaken = handlers.MouseDown(p.x(), p.y()); });
     if (!m_pressTaken)
         QWidget::mousePressEvent(event);
 }
@@ -53,36 +59,36 @@ void Canvas::mouseReleaseEvent(QMouseEvent *event)
     }
     m_pressTaken = false;
     const QPoint p = event->position().toPoint();
-    if (MouseUp)
-        guardEvent([&] { MouseUp(p.x(), p.y()); });
+    if (handlers.MouseUp)
+        guardEvent([&] { handlers.MouseUp(p.x(), p.y()); });
 }
 
 void Canvas::enterEvent(QEnterEvent *event)
 {
-    if (MouseEnter)
-        guardEvent([&] { MouseEnter(); });
+    if (handlers.MouseEnter)
+        guardEvent([&] { handlers.MouseEnter(); });
     QWidget::enterEvent(event);
 }
 
 void Canvas::leaveEvent(QEvent *event)
 {
-    if (MouseExit)
-        guardEvent([&] { MouseExit(); });
+    if (handlers.MouseExit)
+        guardEvent([&] { handlers.MouseExit(); });
     QWidget::leaveEvent(event);
 }
 
 void Canvas::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (!ConstructContextualMenu) {
+    if (!handlers.ConstructContextualMenu) {
         QWidget::contextMenuEvent(event);
         return;
     }
     guardEvent([&] {
         QMenu menu(this);
-        if (!ConstructContextualMenu(&menu, event->pos().x(), event->pos().y()) || menu.isEmpty())
+        if (!handlers.ConstructContextualMenu(&menu, event->pos().x(), event->pos().y()) || menu.isEmpty())
             return;
         QAction *chosen = ExecMenu ? ExecMenu(&menu, event->globalPos()) : nullptr;
-        if (chosen && ContextualMenuAction)
-            ContextualMenuAction(chosen);
+        if (chosen && handlers.ContextualMenuAction)
+            handlers.ContextualMenuAction(chosen);
     });
 }

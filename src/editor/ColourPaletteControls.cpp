@@ -72,7 +72,7 @@ void ColourPaletteControls::createCopyLabelPanel()
 
     CanvasCopyLabel = dropDownPanel(CanvasTopBackground, "CanvasCopyLabel", QRect(396, 70, 249, 70));
     CanvasCopyLabel->setFocusPolicy(Qt::TabFocus);
-    CanvasCopyLabel->Paint = [this](Graphics &g) { CanvasCopyLabel_Paint(g); };
+    CanvasCopyLabel->handlers.Paint = [this](Graphics &g) { CanvasCopyLabel_Paint(g); };
 
     QWidget *panel = CanvasCopyLabel;
     PatchbayInventoryCopyTO = popup(panel, "PatchbayInventoryCopyTO", QRect(437, 108, 145, 25));
@@ -81,13 +81,13 @@ void ColourPaletteControls::createCopyLabelPanel()
                                              QStringLiteral("Recall Listed Patchbay Label"));
     ToolButtonSmallCopyLabel->setFocusPolicy(Qt::ClickFocus);
     // The panel stays open after a copy, so that several can follow.
-    ToolButtonSmallCopyLabel->Command = [e] {
+    ToolButtonSmallCopyLabel->handlers.Command = [e] {
         e->CommitPatchbay();
         e->CopyLabel();
     };
     SmallLabelCopy = smallCaption(ToolButtonSmallCopyLabel, "SmallLabelCopy", QStringLiteral("Copy"));
     CanvasClose6 = icon(panel, "CanvasClose6", QRect(628, 78, 12, 12), QStringLiteral("x"));
-    CanvasClose6->MouseDown = [this](int x, int y) { return CanvasClose6_MouseDown(x, y); };
+    CanvasClose6->handlers.MouseDown = [this](int x, int y) { return CanvasClose6_MouseDown(x, y); };
     LabelFrom = popupCaption(panel, "LabelFrom", QRect(396, 79, 38, 20), QStringLiteral("From:"));
     LabelTo = popupCaption(panel, "LabelTo", QRect(396, 108, 38, 20), QStringLiteral("To:"));
     PatchbayInventoryCopyFROM = popup(panel, "PatchbayInventoryCopyFROM", QRect(437, 79, 145, 25));
@@ -96,11 +96,11 @@ void ColourPaletteControls::createCopyLabelPanel()
 void ColourPaletteControls::createColourPalette()
 {
     CanvasColorDropdown = dropDownPanel(CanvasTopBackground, "CanvasColorDropdown", QRect(750, 70, 424, 70));
-    CanvasColorDropdown->Paint = [this](Graphics &g) { CanvasColorDropdown_Paint(g); };
+    CanvasColorDropdown->handlers.Paint = [this](Graphics &g) { CanvasColorDropdown_Paint(g); };
 
     QWidget *panel = CanvasColorDropdown;
     CanasClose4 = icon(panel, "CanasClose4", QRect(1157, 78, 12, 12), QStringLiteral("x"));
-    CanasClose4->MouseDown = [this](int x, int y) { return CanasClose4_MouseDown(x, y); };
+    CanasClose4->handlers.MouseDown = [this](int x, int y) { return CanasClose4_MouseDown(x, y); };
 
     struct ColourButton {
         PictureButton *&button;
@@ -122,10 +122,10 @@ void ColourPaletteControls::createColourPalette()
         b.button = pictureButton(panel, b.name, QRect(803 + 50 * b.code, 84, 50, 40), QLatin1String(b.pictures));
         b.button->setFocusPolicy(Qt::ClickFocus);
         const int code = b.code;
-        b.button->MouseDown = [this, code](int, int) { return colourButton_MouseDown(code); };
-        b.button->MouseEnter = [this, code] { colourButton_MouseEnter(code); };
-        b.button->MouseExit = [this, code] { colourButton_MouseExit(code); };
-        b.button->MouseUp = [this, code](int, int) { colourButton_MouseUp(code); };
+        b.button->handlers.MouseDown = [this, code](int, int) { return colourButton_MouseDown(code); };
+        b.button->handlers.MouseEnter = [this, code] { colourButton_MouseEnter(code); };
+        b.button->handlers.MouseExit = [this, code] { colourButton_MouseExit(code); };
+        b.button->handlers.MouseUp = [this, code](int, int) { colourButton_MouseUp(code); };
     }
 
     CanvasPrintalign2 = icon(panel, "CanvasPrintalign2", QRect(761, 89, 32, 32), QStringLiteral("select_by_color"));

@@ -32,13 +32,18 @@ ContainerControl1::ContainerControl1(QWidget *parent)
 
 ContainerControl1::~ContainerControl1()
 {
-    // No list, edit field or pop-up reaches the editor while it goes.
+    // No list, edit field, pop-up, surface or picture button reaches the
+    // editor while it goes.
     for (Listbox *list : findChildren<Listbox *>())
         list->clearHandlers();
     for (ListboxModule::MergedLBEF *field : findChildren<ListboxModule::MergedLBEF *>())
         field->clearHandlers();
     for (PopupMenu *popup : findChildren<PopupMenu *>())
         popup->clearHandlers();
+    for (Canvas *canvas : findChildren<Canvas *>())
+        canvas->clearHandlers();
+    for (PictureButton *button : findChildren<PictureButton *>())
+        button->clearHandlers();
     // A value view still showing this editor's grid must not outlive it.
     if (ValueWindow *view = ValueWindow::existing(); view && view->grid() == &m_document.grid())
         view->setGrid(nullptr);

@@ -66,30 +66,30 @@ void FileDropdownControls::createFileDropdownControls(ContainerControl1 &editor)
     // An opaque panel: the entries' captions read on its own ground.
     CanvasFileDropdown->setAutoFillBackground(true);
     setColours(CanvasFileDropdown, QColor(242, 242, 242), QColor(0, 0, 0));
-    CanvasFileDropdown->Paint = [this](Graphics &g) { CanvasFileDropdown_Paint(g); };
-    CanvasFileDropdown->MouseExit = [this] { CanvasFileDropdown_MouseExit(); };
+    CanvasFileDropdown->handlers.Paint = [this](Graphics &g) { CanvasFileDropdown_Paint(g); };
+    CanvasFileDropdown->handlers.MouseExit = [this] { CanvasFileDropdown_MouseExit(); };
 
     ContainerControl1 *e = m_fileEditor;
     ToolButtonExit1 = makeEntry("ToolButtonExit1", QPoint(46, 954), QStringLiteral("MenuExit"), MenuLabelExit,
                                 "MenuLabelExit", QStringLiteral("Exit Program"), ActsColour);
-    ToolButtonExit1->Command = [this, e] {
+    ToolButtonExit1->handlers.Command = [this, e] {
         CanvasFileDropdown->hide();
         e->ExitProgram();
     };
 
     ToolButtonSaveAs = makeEntry("ToolButtonSaveAs", QPoint(46, 914), QStringLiteral("MenuSaveAs"), MenuLabelSaveAs,
                                  "MenuLabelSaveAs", QStringLiteral("Save Project As..."), ActsColour);
-    ToolButtonSaveAs->MouseEnter = [this] { ToolButtonSaveAs_MouseEnter(); };
-    ToolButtonSaveAs->Command = [this, e] {
+    ToolButtonSaveAs->handlers.MouseEnter = [this] { ToolButtonSaveAs_MouseEnter(); };
+    ToolButtonSaveAs->handlers.Command = [this, e] {
         CanvasFileDropdown->hide();
         e->SavingAsFiles();
     };
 
     ToolButtonSave = makeEntry("ToolButtonSave", QPoint(46, 874), QStringLiteral("MenuSave"), MenuLabelSave,
                                "MenuLabelSave", QStringLiteral("Save Project"), IdleColour);
-    ToolButtonSave->MouseDown = [this](int x, int y) { return ToolButtonSave_MouseDown(x, y); };
-    ToolButtonSave->MouseEnter = [this] { ToolButtonSave_MouseEnter(); };
-    ToolButtonSave->Command = [this, e] {
+    ToolButtonSave->handlers.MouseDown = [this](int x, int y) { return ToolButtonSave_MouseDown(x, y); };
+    ToolButtonSave->handlers.MouseEnter = [this] { ToolButtonSave_MouseEnter(); };
+    ToolButtonSave->handlers.Command = [this, e] {
         CanvasFileDropdown->hide();
         e->SavingFiles();
     };
@@ -97,23 +97,23 @@ void FileDropdownControls::createFileDropdownControls(ContainerControl1 &editor)
     ToolButtonOpenRecent = makeEntry("ToolButtonOpenRecent", QPoint(46, 834), QStringLiteral("MenuOpenRecent"),
                                      MenuLabelOpenRecent, "MenuLabelOpenRecent", QStringLiteral("Open Recent"),
                                      IdleColour);
-    ToolButtonOpenRecent->MouseDown = [this](int x, int y) { return ToolButtonOpenRecent_MouseDown(x, y); };
-    ToolButtonOpenRecent->MouseEnter = [this] { ToolButtonOpenRecent_MouseEnter(); };
-    ToolButtonOpenRecent->MouseExit = [this] { ToolButtonOpenRecent_MouseExit(); };
-    ToolButtonOpenRecent->MouseUp = [this](int x, int y) { ToolButtonOpenRecent_MouseUp(x, y); };
+    ToolButtonOpenRecent->handlers.MouseDown = [this](int x, int y) { return ToolButtonOpenRecent_MouseDown(x, y); };
+    ToolButtonOpenRecent->handlers.MouseEnter = [this] { ToolButtonOpenRecent_MouseEnter(); };
+    ToolButtonOpenRecent->handlers.MouseExit = [this] { ToolButtonOpenRecent_MouseExit(); };
+    ToolButtonOpenRecent->handlers.MouseUp = [this](int x, int y) { ToolButtonOpenRecent_MouseUp(x, y); };
 
     ToolButtonOpen = makeEntry("ToolButtonOpen", QPoint(46, 794), QStringLiteral("MenuOpen"), MenuLabelOpenProject,
                                "MenuLabelOpenProject", QStringLiteral("Open Project"), ActsColour);
-    ToolButtonOpen->MouseEnter = [this] { ToolButtonOpen_MouseEnter(); };
-    ToolButtonOpen->Command = [this, e] {
+    ToolButtonOpen->handlers.MouseEnter = [this] { ToolButtonOpen_MouseEnter(); };
+    ToolButtonOpen->handlers.Command = [this, e] {
         CanvasFileDropdown->hide();
         e->OpeningFiles();
     };
 
     ToolButtonNew = makeEntry("ToolButtonNew", QPoint(46, 754), QStringLiteral("MenuNew"), MenuLabelNewProject,
                               "MenuLabelNewProject", QStringLiteral("New Project"), ActsColour);
-    ToolButtonNew->MouseEnter = [this] { ToolButtonNew_MouseEnter(); };
-    ToolButtonNew->Command = [this, e] {
+    ToolButtonNew->handlers.MouseEnter = [this] { ToolButtonNew_MouseEnter(); };
+    ToolButtonNew->handlers.Command = [this, e] {
         CanvasFileDropdown->hide();
         e->NewFile();
     };

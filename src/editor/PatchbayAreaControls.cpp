@@ -283,10 +283,10 @@ void PatchbayAreaControls::openPatchbayAreaControls()
 
 void PatchbayAreaControls::bindCanvasPatchbay()
 {
-    CanvasPatchbay->ConstructContextualMenu = [this](QMenu *base, int x, int y) {
+    CanvasPatchbay->handlers.ConstructContextualMenu = [this](QMenu *base, int x, int y) {
         return CanvasPatchbay_ConstructContextualMenu(base, x, y);
     };
-    CanvasPatchbay->ContextualMenuAction = [this](QAction *item) {
+    CanvasPatchbay->handlers.ContextualMenuAction = [this](QAction *item) {
         return CanvasPatchbay_ContextualMenuAction(item);
     };
 }

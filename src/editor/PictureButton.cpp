@@ -22,6 +22,12 @@ PictureButton::PictureButton(QWidget *parent)
     setFocusPolicy(Qt::ClickFocus);
 }
 
+PictureButton::~PictureButton()
+{
+    // Nothing of the holder runs while the button goes.
+    clearHandlers();
+}
+
 void PictureButton::setPictureSet(const QString &baseName)
 {
     m_pictureSet = baseName;
@@ -57,8 +63,8 @@ void PictureButton::defaultMouseUp()
     // The picture first: a command that sets this button's picture itself
     // has the last word.
     setBackdrop(m_pictureSet + QStringLiteral("Over"));
-    if (Command)
-        Command();
+    if (handlers.Command)
+        handlers.Command();
 }
 
 QLabel *PictureButton::addCaption(const QString &objectName, const QString &text, const QPoint &offset,
@@ -101,7 +107,7 @@ void PictureButton::enterEvent(QEnterEvent *event)
     QWidget::enterEvent(event);
     if (!isEnabled())
         return;
-    guardEvent([this] { MouseEnter ? MouseEnter() : defaultMouseEnter(); });
+    guardEvent([this] { handlers.MouseEnter ? handlers.MouseEnter() : defaultMouseEnter(); });
 }
 
 void PictureButton::leaveEvent(QEvent *event)
@@ -109,7 +115,7 @@ void PictureButton::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
     if (!isEnabled())
         return;
-    guardEvent([this] { MouseExit ? MouseExit() : defaultMouseExit(); });
+    guardEvent([this] { handlers.MouseExit ? handlers.MouseExit() : defaultMouseExit(); });
 }
 
 void PictureButton::mousePressEvent(QMouseEvent *event)
@@ -118,7 +124,7 @@ void PictureButton::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && isEnabled()) {
         const QPoint at = event->position().toPoint();
         guardEvent([this, at] {
-            m_pressTaken = MouseDown ? MouseDown(at.x(), at.y()) : defaultMouseDown();
+            m_pressTaken = handlers.MouseDown ? handlers.MouseDown(at.x(), at.y()) : defaultMouseDown();
         });
     }
     // A press that is not taken goes on to the control below.
@@ -133,7 +139,7 @@ void PictureButton::mouseReleaseEvent(QMouseEvent *event)
     if (!isEnabled())
         return;
     const QPoint at = event->position().toPoint();
-    guardEvent([this, at] { MouseUp ? MouseUp(at.x(), at.y()) : defaultMouseUp(); });
+    guardEvent([this, at] { handlers.MouseUp ? handlers.MouseUp(at.x(), at.y()) : defaultMouseUp(); });
 }
 
 void PictureButton::mouseDoubleClickEvent(QMouseEvent *event)

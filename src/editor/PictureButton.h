@@ -11,8 +11,9 @@ class QLabel;
 // The set is named after its normal picture; base + "Over" is shown while
 // the pointer is over the button, base + "Down" while it is pressed.
 //
-// Each of the four mouse events runs its hook when one is set, else the
-// button's usual behaviour:
+// The holder hears it through one handler set, as it hears the lists
+// (platform/Listbox.h). Each of the four mouse events runs its handler when
+// one is set, else the button's usual behaviour:
 //   enter: the hover picture       exit: the normal picture
 //   down:  the pressed picture, and the press is taken (True)
 //   up:    the hover picture, then Command
@@ -25,6 +26,7 @@ class PictureButton : public QWidget {
     Q_OBJECT
 public:
     explicit PictureButton(QWidget *parent = nullptr);
+    ~PictureButton() override;
 
     // The base name of the picture set; setting it shows the normal picture.
     QString PictureSet() const { return m_pictureSet; }
@@ -35,15 +37,20 @@ public:
     QString Backdrop() const { return m_backdrop; }
     void setBackdrop(const QString &pictureName);
 
-    // Hooks of the editor's handlers: (x, y) is the pointer in the button.
-    std::function<bool(int x, int y)> MouseDown;
-    std::function<void()> MouseEnter;
-    std::function<void()> MouseExit;
-    std::function<void(int x, int y)> MouseUp;
-    // What the usual MouseUp runs after showing the hover picture.
-    std::function<void()> Command;
+    // The holder's handlers: (x, y) is the pointer in the button.
+    struct Handlers {
+        std::function<bool(int x, int y)> MouseDown;
+        std::function<void()> MouseEnter;
+        std::function<void()> MouseExit;
+        std::function<void(int x, int y)> MouseUp;
+        // What the usual MouseUp runs after showing the hover picture.
+        std::function<void()> Command;
+    };
+    Handlers handlers;
+    // Empties the handler set: a holder calls it first thing in its destructor.
+    void clearHandlers() { handlers = Handlers(); }
 
-    // The usual behaviour of each event, for hooks that add to it.
+    // The usual behaviour of each event, for handlers that add to it.
     bool defaultMouseDown();
     void defaultMouseEnter();
     void defaultMouseExit();

@@ -20,14 +20,14 @@ void SpacingDropdownControls::createSpacingDropdownControls(ContainerControl1 &e
     m_spacingEditor = &editor;
 
     CanvasSpacingDropdown = dropDownPanel(&editor, "CanvasSpacingDropdown", QRect(116, 70, 281, 70));
-    CanvasSpacingDropdown->Paint = [this](Graphics &g) { CanvasSpacingDropdown_Paint(g); };
+    CanvasSpacingDropdown->handlers.Paint = [this](Graphics &g) { CanvasSpacingDropdown_Paint(g); };
 
     QWidget *panel = CanvasSpacingDropdown;
     CanvasClose5 = icon(panel, "CanvasClose5", QRect(380, 78, 12, 12), QStringLiteral("x"));
-    CanvasClose5->MouseDown = [this](int x, int y) { return CanvasClose5_MouseDown(x, y); };
+    CanvasClose5->handlers.MouseDown = [this](int x, int y) { return CanvasClose5_MouseDown(x, y); };
     ToolButtonSmallEdit = pictureButton(panel, "ToolButtonSmallEdit", QRect(337, 107, 58, 25),
                                         QStringLiteral("SmallButtonEdit"), QStringLiteral("Edit User Patchbay Spacing"));
-    ToolButtonSmallEdit->MouseUp = [this](int x, int y) { ToolButtonSmallEdit_MouseUp(x, y); };
+    ToolButtonSmallEdit->handlers.MouseUp = [this](int x, int y) { ToolButtonSmallEdit_MouseUp(x, y); };
     SmallLabelRecall1 = smallCaption(ToolButtonSmallEdit, "SmallLabelRecall1", QStringLiteral("Edit"));
     UserBayCombo = popup(panel, "UserBayCombo", QRect(209, 107, 125, 25));
     UserBayCombo->handlers.Change = [this] { UserBayCombo_Change(); };

@@ -204,34 +204,34 @@ void ToolbarControls::bindToolbarHandlers()
 {
     ContainerControl1 *e = m_toolbarEditor;
 
-    ToolButtonFile->MouseDown = [this](int x, int y) { return ToolButtonFile_MouseDown(x, y); };
-    ToolButtonFile->MouseUp = [this](int x, int y) { ToolButtonFile_MouseUp(x, y); };
-    ToolButtonPrint->MouseDown = [this](int x, int y) { return ToolButtonPrint_MouseDown(x, y); };
-    ToolButtonPrint->MouseUp = [this](int x, int y) { ToolButtonPrint_MouseUp(x, y); };
-    ToolButtonLabel->MouseEnter = [this] { ToolButtonLabel_MouseEnter(); };
-    ToolButtonLabel->MouseExit = [this] { ToolButtonLabel_MouseExit(); };
-    ToolButtonLabel->MouseDown = [this](int x, int y) { return ToolButtonLabel_MouseDown(x, y); };
-    ToolButtonLabel->MouseUp = [this](int x, int y) { ToolButtonLabel_MouseUp(x, y); };
-    ToolButtonColorSwatch->MouseEnter = [this] { ToolButtonColorSwatch_MouseEnter(); };
-    ToolButtonColorSwatch->MouseExit = [this] { ToolButtonColorSwatch_MouseExit(); };
-    ToolButtonColorSwatch->MouseDown = [this](int x, int y) { return ToolButtonColorSwatch_MouseDown(x, y); };
-    ToolButtonColorSwatch->MouseUp = [this](int x, int y) { ToolButtonColorSwatch_MouseUp(x, y); };
-    ToolButtonSmallApply->MouseUp = [this](int x, int y) { ToolButtonSmallApply_MouseUp(x, y); };
-    ToolButtonSmallSave->MouseUp = [this](int x, int y) { ToolButtonSmallSave_MouseUp(x, y); };
-    ToolButtonSmallRecall->MouseUp = [this](int x, int y) { ToolButtonSmallRecall_MouseUp(x, y); };
-    ToolButtonFontUp->MouseUp = [this](int x, int y) { ToolButtonFontUp_MouseUp(x, y); };
-    ToolButtonFontDown->MouseUp = [this](int x, int y) { ToolButtonFontDown_MouseUp(x, y); };
+    ToolButtonFile->handlers.MouseDown = [this](int x, int y) { return ToolButtonFile_MouseDown(x, y); };
+    ToolButtonFile->handlers.MouseUp = [this](int x, int y) { ToolButtonFile_MouseUp(x, y); };
+    ToolButtonPrint->handlers.MouseDown = [this](int x, int y) { return ToolButtonPrint_MouseDown(x, y); };
+    ToolButtonPrint->handlers.MouseUp = [this](int x, int y) { ToolButtonPrint_MouseUp(x, y); };
+    ToolButtonLabel->handlers.MouseEnter = [this] { ToolButtonLabel_MouseEnter(); };
+    ToolButtonLabel->handlers.MouseExit = [this] { ToolButtonLabel_MouseExit(); };
+    ToolButtonLabel->handlers.MouseDown = [this](int x, int y) { return ToolButtonLabel_MouseDown(x, y); };
+    ToolButtonLabel->handlers.MouseUp = [this](int x, int y) { ToolButtonLabel_MouseUp(x, y); };
+    ToolButtonColorSwatch->handlers.MouseEnter = [this] { ToolButtonColorSwatch_MouseEnter(); };
+    ToolButtonColorSwatch->handlers.MouseExit = [this] { ToolButtonColorSwatch_MouseExit(); };
+    ToolButtonColorSwatch->handlers.MouseDown = [this](int x, int y) { return ToolButtonColorSwatch_MouseDown(x, y); };
+    ToolButtonColorSwatch->handlers.MouseUp = [this](int x, int y) { ToolButtonColorSwatch_MouseUp(x, y); };
+    ToolButtonSmallApply->handlers.MouseUp = [this](int x, int y) { ToolButtonSmallApply_MouseUp(x, y); };
+    ToolButtonSmallSave->handlers.MouseUp = [this](int x, int y) { ToolButtonSmallSave_MouseUp(x, y); };
+    ToolButtonSmallRecall->handlers.MouseUp = [this](int x, int y) { ToolButtonSmallRecall_MouseUp(x, y); };
+    ToolButtonFontUp->handlers.MouseUp = [this](int x, int y) { ToolButtonFontUp_MouseUp(x, y); };
+    ToolButtonFontDown->handlers.MouseUp = [this](int x, int y) { ToolButtonFontDown_MouseUp(x, y); };
 
     // The buttons that follow the usual behaviour run one command on release.
-    ToolButtonSmallInsert->Command = [e] { e->Insert(); };
-    ToolbuttonUndo->Command = [e] { e->UndoRecallFromTempfile(); };
-    ToolbuttonRedo->Command = [e] { e->RedoRecallFromTempfile(); };
-    ToolbuttonCopy->Command = [e] { e->Copy(); };
-    ToolbuttonPaste1->Command = [e] { e->Paste(); };
-    ToolButtonMerge->Command = [e] { e->CenterMerge(); };
-    ToolButtonDraw->Command = [e] { e->Draw(); };
-    ToolButtonBold->Command = [e] { e->Bold(); };
-    ToolButtonHelp->Command = [e] { e->Help(); };
+    ToolButtonSmallInsert->handlers.Command = [e] { e->Insert(); };
+    ToolbuttonUndo->handlers.Command = [e] { e->UndoRecallFromTempfile(); };
+    ToolbuttonRedo->handlers.Command = [e] { e->RedoRecallFromTempfile(); };
+    ToolbuttonCopy->handlers.Command = [e] { e->Copy(); };
+    ToolbuttonPaste1->handlers.Command = [e] { e->Paste(); };
+    ToolButtonMerge->handlers.Command = [e] { e->CenterMerge(); };
+    ToolButtonDraw->handlers.Command = [e] { e->Draw(); };
+    ToolButtonBold->handlers.Command = [e] { e->Bold(); };
+    ToolButtonHelp->handlers.Command = [e] { e->Help(); };
 
     SpacingFieldFilter::install(TextFieldHeight, [this](const QString &key) { return TextFieldHeight_KeyDown(key); });
     SpacingFieldFilter::install(TextFieldWidth, [this](const QString &key) { return TextFieldWidth_KeyDown(key); });

@@ -69,7 +69,8 @@ struct ListDragItem {
 // grid-line settings take the border codes).
 //
 // Events. One contract serves every list, edit field and pop-up of the
-// program (Listbox, ListboxClass, ListboxMergable, MergedLBEF, PopupMenu):
+// program (Listbox, ListboxClass, ListboxMergable, MergedLBEF, PopupMenu)
+// and the editor's surfaces and picture buttons (Canvas, PictureButton):
 //  - The holder (the window or object that owns the control) hears it through
 //    one handler set, `handlers`: a struct of std::function members, one per
 //    event, named after the event. Each class that raises more events extends

@@ -48,7 +48,7 @@ int main(int argc, char **argv)
         if (where == "start-up")
             throw NilObjectException(QStringLiteral("planted at start-up"));
         PictureButton *button = static_cast<MainEditingWindow &>(window).ContainerControl11->ToolButtonSmallInsert;
-        button->Command = [] { throw NilObjectException(QStringLiteral("planted in a handler")); };
+        button->handlers.Command = [] { throw NilObjectException(QStringLiteral("planted in a handler")); };
         QTimer::singleShot(0, button, [button] { click(button); });
     });
 }

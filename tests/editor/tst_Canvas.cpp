@@ -25,11 +25,11 @@ private slots:
         Canvas c;
         c.resize(100, 50);
         QPoint down, up(-1, -1);
-        c.MouseDown = [&](int x, int y) {
+        c.handlers.MouseDown = [&](int x, int y) {
             down = QPoint(x, y);
             return taken;
         };
-        c.MouseUp = [&](int x, int y) { up = QPoint(x, y); };
+        c.handlers.MouseUp = [&](int x, int y) { up = QPoint(x, y); };
         QTest::mousePress(&c, Qt::LeftButton, {}, QPoint(10, 20));
         QTest::mouseRelease(&c, Qt::LeftButton, {}, QPoint(30, 40));
         QCOMPARE(down, QPoint(10, 20));
@@ -43,7 +43,7 @@ private slots:
         QPixmap backdrop(20, 10);
         backdrop.fill(Qt::red);
         c.setBackdrop(backdrop);
-        c.Paint = [](Graphics &g) {
+        c.handlers.Paint = [](Graphics &g) {
             g.setForeColor(Qt::blue);
             g.FillRect(0, 0, 5, 5);
         };
@@ -60,11 +60,11 @@ private slots:
         c.resize(100, 50);
         QAction *built = nullptr;
         QAction *chosen = nullptr;
-        c.ConstructContextualMenu = [&](QMenu *base, int, int) {
+        c.handlers.ConstructContextualMenu = [&](QMenu *base, int, int) {
             built = base->addAction(QStringLiteral("Patchbay 1"));
             return true;
         };
-        c.ContextualMenuAction = [&](QAction *item) {
+        c.handlers.ContextualMenuAction = [&](QAction *item) {
             chosen = item;
             return true;
         };
@@ -81,7 +81,7 @@ private slots:
         const ScopedReporter reporter([&](std::exception_ptr) { ++reports; });
         Canvas c;
         c.resize(100, 50);
-        c.MouseDown = [](int, int) -> bool { throw OutOfBoundsException(); };
+        c.handlers.MouseDown = [](int, int) -> bool { throw OutOfBoundsException(); };
         QTest::mousePress(&c, Qt::LeftButton, {}, QPoint(10, 20));
         QCoreApplication::sendPostedEvents();
         QCOMPARE(reports, 1);

@@ -130,8 +130,8 @@ private slots:
             QVERIFY(field->handlers.KeyDown);
             QVERIFY(!field->handlers.TextChange && !field->handlers.LostFocus);
         }
-        QVERIFY(e.CanvasPatchbay->ConstructContextualMenu && e.CanvasPatchbay->ContextualMenuAction);
-        QVERIFY(!e.CanvasPatchbay->MouseDown);
+        QVERIFY(e.CanvasPatchbay->handlers.ConstructContextualMenu && e.CanvasPatchbay->handlers.ContextualMenuAction);
+        QVERIFY(!e.CanvasPatchbay->handlers.MouseDown);
     }
 
     void theLabelStripsTakeDroppedTextOnceOpen()

@@ -25,7 +25,7 @@ private slots:
         m_button->setGeometry(10, 10, 50, 40);
         m_button->setPictureSet(QStringLiteral("ButtonCopy"));
         m_commands = 0;
-        m_button->Command = [this] { ++m_commands; };
+        m_button->handlers.Command = [this] { ++m_commands; };
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
@@ -58,7 +58,7 @@ private slots:
 
     void aCommandThatSetsThePictureKeepsIt()
     {
-        m_button->Command = [this] { m_button->setBackdrop(QStringLiteral("ButtonCopy")); };
+        m_button->handlers.Command = [this] { m_button->setBackdrop(QStringLiteral("ButtonCopy")); };
         QTest::mouseClick(m_button, Qt::LeftButton, {}, QPoint(20, 20));
         QCOMPARE(m_button->Backdrop(), QStringLiteral("ButtonCopy"));
     }
@@ -68,12 +68,12 @@ private slots:
         int downs = 0;
         int ups = 0;
         QPoint pressedAt;
-        m_button->MouseDown = [&](int x, int y) {
+        m_button->handlers.MouseDown = [&](int x, int y) {
             ++downs;
             pressedAt = QPoint(x, y);
             return false;
         };
-        m_button->MouseUp = [&](int, int) { ++ups; };
+        m_button->handlers.MouseUp = [&](int, int) { ++ups; };
         QTest::mouseClick(m_button, Qt::LeftButton, {}, QPoint(20, 20));
         QCOMPARE(downs, 1);
         QCOMPARE(pressedAt, QPoint(20, 20));
@@ -81,13 +81,13 @@ private slots:
         QCOMPARE(m_button->Backdrop(), QStringLiteral("ButtonCopy"));
     }
 
-    void hooksReplaceTheUsualBehaviour()
+    void handlersReplaceTheUsualBehaviour()
     {
         QStringList heard;
-        m_button->MouseEnter = [&] { heard << QStringLiteral("enter"); };
-        m_button->MouseExit = [&] { heard << QStringLiteral("exit"); };
-        m_button->MouseDown = [&](int, int) { heard << QStringLiteral("down"); return true; };
-        m_button->MouseUp = [&](int, int) { heard << QStringLiteral("up"); };
+        m_button->handlers.MouseEnter = [&] { heard << QStringLiteral("enter"); };
+        m_button->handlers.MouseExit = [&] { heard << QStringLiteral("exit"); };
+        m_button->handlers.MouseDown = [&](int, int) { heard << QStringLiteral("down"); return true; };
+        m_button->handlers.MouseUp = [&](int, int) { heard << QStringLiteral("up"); };
         enter();
         QTest::mouseClick(m_button, Qt::LeftButton, {}, QPoint(20, 20));
         leave();
@@ -109,7 +109,7 @@ private slots:
 
     void anExceptionInAHandlerStaysInTheButton()
     {
-        m_button->Command = [] { throw std::runtime_error("command failed"); };
+        m_button->handlers.Command = [] { throw std::runtime_error("command failed"); };
         int reported = 0;
         ExceptionGuard::setReporter([&](std::exception_ptr) { ++reported; });
         QTest::mouseClick(m_button, Qt::LeftButton, {}, QPoint(20, 20));

@@ -32,14 +32,19 @@ Result readAll(const QString &path, qint64 maxSize)
     return result;
 }
 
+QString decodeUtf8OrLatin1(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return QString::fromLatin1(bytes);
+    return text;
+}
+
 QString decodeText(const QByteArray &bytes)
 {
     const QByteArrayView body = bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(body);
-    if (utf8.hasError())
-        return QString::fromLatin1(body);
-    return text;
+    return decodeUtf8OrLatin1(body);
 }
 
 } // namespace FileReader

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Reads a whole file the program was handed or keeps for itself. Only a
@@ -26,5 +27,8 @@ Result readAll(const QString &path, qint64 maxSize);
 // otherwise, so that a file from an older system keeps every character.
 // A UTF-8 byte-order mark is dropped.
 QString decodeText(const QByteArray &bytes);
+
+// The same rule for bytes whose byte-order mark, if any, is already gone.
+QString decodeUtf8OrLatin1(QByteArrayView bytes);
 
 } // namespace FileReader

@@ -5,7 +5,6 @@
 #include "core/Version.h"
 #include "project/PatchbayBlock.h"
 
-#include <QStringDecoder>
 
 namespace {
 
@@ -90,10 +89,7 @@ LabelFileReader::Result LabelFileReader::read(const QByteArray &bytes)
 
     // Only the lines the grid can take have been found: decode those bytes.
     const QByteArrayView body(bytes.constData() + start, spans.constLast().end - start);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(body);
-    if (utf8.hasError())
-        text = QString::fromLatin1(body);
+    const QString text = FileReader::decodeUtf8OrLatin1(body);
     // Every line end is one character in either encoding, so the byte spans
     // of the lines map onto the text once the offsets are known in it.
     QList<QStringView> lines;

@@ -1,5 +1,17 @@
 #include "editor/ContainerControl1.h"
 
+#include "editor/ClipboardCommands.h"
+#include "editor/DocumentCommands.h"
+#include "editor/DragDropCommands.h"
+#include "editor/EditingCommands.h"
+#include "editor/FontCommands.h"
+#include "editor/FormatCommands.h"
+#include "editor/InsertCommand.h"
+#include "editor/OpenCommands.h"
+#include "editor/PrintCommands.h"
+#include "editor/SelectionCommands.h"
+#include "editor/SpacingCommands.h"
+
 #include "editor/Canvas.h"
 #include "editor/EditorGeometry.h"
 #include "editor/PictureButton.h"
@@ -110,118 +122,87 @@ void ContainerControl1::Event_Open()
     OpeningTasks();
 }
 
-void ContainerControl1::FontSizeChange()
+StripSide ContainerControl1::side(int number) { return StripSide(*this, number); }
+
+std::optional<StripSide> ContainerControl1::selectedSide()
 {
-    // The strips are drawn 3 larger than the size stored: the size is in
-    // points and the strips draw in pixels.
-    const QString size = ComboFontSize->Text();
-    const double points = TextNumber::toNumber(size);
-    GridList->setTextSize(points);
-    GridList2->setTextSize(points);
-    LabelCurrentFontPoint->setText(size);
-    m_document.setCell(PatchbayBlock::settingsRow(CurrentValueRows), PatchbayBlock::FontSize, size);
-    GridList->setTextSize(points + 3);
-    GridList2->setTextSize(points + 3);
-    TitleUnsavedChanges();
+    if (GridSelected != 1 && GridSelected != 2)
+        return std::nullopt;
+    return side(GridSelected);
 }
 
-void ContainerControl1::FontChange()
+void ContainerControl1::commitOpenEdits()
 {
-    SavedFont = FontMenu->Text();
-    GridList->setTextFont(SavedFont);
-    GridList2->setTextFont(SavedFont);
-    m_document.setCell(PatchbayBlock::settingsRow(CurrentValueRows), PatchbayBlock::Font, SavedFont);
-    LabelCurrentFont->setText(SavedFont);
-    TitleUnsavedChanges();
+    GridList->CommitEdit();
+    GridList2->CommitEdit();
 }
 
-void ContainerControl1::SetDefaultFont()
-{
-    // The hidden font list holds the installed fonts in the font pop-up's
-    // rows.
-    for (int row = 0; row < MasterFontCount && row < GridlistFontlist->ListCount(); ++row) {
-        if (GridlistFontlist->Cell(row, 0).compare(DefaultFont, Qt::CaseInsensitive) == 0) {
-            FontMenu->setListIndex(row);
-            return;
-        }
-    }
-}
+// --- Commands: each lives in its command unit --------------------------------------------------
 
-void ContainerControl1::EnableDisableMenuItems()
-{
-    // A multi-selection has no single format to show: Merge, Draw and Bold
-    // give way to look-alikes that do nothing.
-    if (shift == 1) {
-        const std::pair<PictureButton *, int> disabled[] = {
-            {ToolButtonMergeDisabled, 902}, {ToolButtonDrawDisabled, 952}, {ToolButtonBoldDisabled, 1007}};
-        for (const auto &[button, left] : disabled) {
-            QRect r = localToEditor(button);
-            r.moveTopLeft(QPoint(left, 15));
-            setEditorGeometry(button, r);
-            button->show();
-        }
-        ToolButtonMerge->hide();
-        ToolButtonDraw->hide();
-        ToolButtonBold->hide();
-    } else if (shift == 0) {
-        ToolButtonMerge->show();
-        ToolButtonDraw->show();
-        ToolButtonBold->show();
-        ToolButtonMergeDisabled->hide();
-        ToolButtonDrawDisabled->hide();
-        ToolButtonBoldDisabled->hide();
-    }
-}
+void ContainerControl1::TitleUnsavedChanges() { DocumentCommands(*this).TitleUnsavedChanges(); }
+void ContainerControl1::RebuildDropdown() { DocumentCommands(*this).RebuildDropdown(); }
+void ContainerControl1::RecallPatchbay() { DocumentCommands(*this).RecallPatchbay(); }
+void ContainerControl1::CommitPatchbay() { DocumentCommands(*this).CommitPatchbay(); }
+void ContainerControl1::RecallPatchbay1() { DocumentCommands(*this).RecallPatchbay1(); }
+void ContainerControl1::RecallButton() { DocumentCommands(*this).RecallButton(); }
+void ContainerControl1::TempFileUndoMethod() { DocumentCommands(*this).TempFileUndoMethod(); }
+void ContainerControl1::UndoRecallFromTempfile() { DocumentCommands(*this).UndoRecallFromTempfile(); }
+void ContainerControl1::RedoRecallFromTempfile() { DocumentCommands(*this).RedoRecallFromTempfile(); }
+void ContainerControl1::ResetUndoRedo() { DocumentCommands(*this).ResetUndoRedo(); }
+void ContainerControl1::OpenRecent() { DocumentCommands(*this).OpenRecent(); }
+void ContainerControl1::OpeningTasks() { DocumentCommands(*this).OpeningTasks(); }
+void ContainerControl1::SavingFiles() { DocumentCommands(*this).SavingFiles(); }
+void ContainerControl1::SavingAsFiles() { DocumentCommands(*this).SavingAsFiles(); }
+void ContainerControl1::BeforeClosing() { DocumentCommands(*this).BeforeClosing(); }
+void ContainerControl1::NewFile() { DocumentCommands(*this).NewFile(); }
+void ContainerControl1::ExitProgram() { DocumentCommands(*this).ExitProgram(); }
 
-void ContainerControl1::RebuildDropdown()
-{
-    // Entries keep their indexes: only the texts follow the value grid, so
-    // each pop-up's selection is put back where it was.
-    PopupMenu *const popups[] = {PatchbayInventoryCombo, PatchbayInventoryCopyFROM, PatchbayInventoryCopyTO};
-    int selected[3];
-    for (int i = 0; i < 3; ++i) {
-        selected[i] = popups[i]->ListIndex();
-        popups[i]->DeleteAllRows();
-    }
-    for (int bay = 1; bay <= PatchbayBlock::BayCount; ++bay) {
-        QString entry = QStringLiteral("Patchbay %1").arg(bay);
-        const int settings = PatchbayBlock::settingsRow(PatchbayBlock::firstRow(bay));
-        if (m_document.Cell(settings, PatchbayBlock::Font).isEmpty())
-            entry += bay < 10 ? QStringLiteral("    *empty") : QStringLiteral("  *empty");
-        for (PopupMenu *popup : popups)
-            popup->AddRow(entry);
-    }
-    PatchbayInventoryCombo->AddRow(QStringLiteral("   ***  Copy Label  ***"));
-    PatchbayInventoryCombo->AddRow(QStringLiteral("   *** Import Label ***"));
-    for (int i = 0; i < 3; ++i)
-        popups[i]->setListIndex(selected[i]);
-}
+void ContainerControl1::OpeningFiles() { OpenCommands(*this).OpeningFiles(); }
+void ContainerControl1::OpeningFilesFromRecentList() { OpenCommands(*this).OpeningFilesFromRecentList(); }
+void ContainerControl1::OpenAndConvertFiles() { OpenCommands(*this).OpenAndConvertFiles(); }
+void ContainerControl1::V35Check() { OpenCommands(*this).V35Check(); }
+void ContainerControl1::OpeningFilesAfter() { OpenCommands(*this).OpeningFilesAfter(); }
 
-// --- Commands built with later parts of the editor ---------------------------------------------
+void ContainerControl1::LabelLayoutTOValueWindow() { SpacingCommands(*this).LabelLayoutTOValueWindow(); }
+void ContainerControl1::LabelSpacing() { SpacingCommands(*this).LabelSpacing(); }
+void ContainerControl1::LabelSpacingTemporary() { SpacingCommands(*this).LabelSpacingTemporary(); }
 
-void ContainerControl1::EditCurrentCell(int, int) {} // opens the cell for in-place editing in the focused strip
-void ContainerControl1::PrintFiles() {}              // prints the label sheet through the print dialog
-void ContainerControl1::Copy() {}                    // copies the cell or selection to the label clipboard
-void ContainerControl1::Paste() {}                   // pastes the label clipboard at the current cell
-void ContainerControl1::CenterMerge() {}             // merges the cell with its right neighbour, or unmerges
-void ContainerControl1::Draw() {}                    // toggles the divider line at the cell's left edge
-void ContainerControl1::Bold() {}                    // toggles bold of the current cell
-void ContainerControl1::FontPlus() {}                // label font one point larger
-void ContainerControl1::FontMinus() {}               // label font one point smaller
-void ContainerControl1::ColorSelect() {}             // gives the cell or selection the colour ColorClick
-void ContainerControl1::CommitCell() {}              // pushes a snapshot, writes the edited cell to the grid
-void ContainerControl1::CheckIfFontExists() {}       // selects the patchbay's font, or falls back to Arial
-void ContainerControl1::PrintPreview() {}            // commits, then draws the sheet in the preview window
-void ContainerControl1::Erase() {}                   // pushes a snapshot, removes the cell's divider line
+void ContainerControl1::Insert() { InsertCommand(*this).Insert(); }
+
+void ContainerControl1::FontSizeChange() { FontCommands(*this).FontSizeChange(); }
+void ContainerControl1::FontChange() { FontCommands(*this).FontChange(); }
+void ContainerControl1::SetDefaultFont() { FontCommands(*this).SetDefaultFont(); }
+void ContainerControl1::FontPlus() { FontCommands(*this).FontPlus(); }
+void ContainerControl1::FontMinus() { FontCommands(*this).FontMinus(); }
+void ContainerControl1::CheckIfFontExists() { FontCommands(*this).CheckIfFontExists(); }
+
+void ContainerControl1::EnableDisableMenuItems() { SelectionCommands(*this).EnableDisableMenuItems(); }
+
+void ContainerControl1::EditCurrentCell(int row, int column) { EditingCommands(*this).EditCurrentCell(row, column); }
+void ContainerControl1::CommitCell() { EditingCommands(*this).CommitCell(); }
+
+void ContainerControl1::CenterMerge() { FormatCommands(*this).CenterMerge(); }
+void ContainerControl1::Draw() { FormatCommands(*this).Draw(); }
+void ContainerControl1::Bold() { FormatCommands(*this).Bold(); }
+void ContainerControl1::ColorSelect() { FormatCommands(*this).ColorSelect(); }
+void ContainerControl1::Erase() { FormatCommands(*this).Erase(); }
+void ContainerControl1::BoldMultiple() { FormatCommands(*this).BoldMultiple(); }
+void ContainerControl1::UnBoldMultiple() { FormatCommands(*this).UnBoldMultiple(); }
+void ContainerControl1::DrawMultiple() { FormatCommands(*this).DrawMultiple(); }
+void ContainerControl1::RemoveDrawMultiple() { FormatCommands(*this).RemoveDrawMultiple(); }
+void ContainerControl1::CenterMergeMultiple() { FormatCommands(*this).CenterMergeMultiple(); }
+void ContainerControl1::UnCenterMergeMultiple() { FormatCommands(*this).UnCenterMergeMultiple(); }
+void ContainerControl1::Delete() { FormatCommands(*this).Delete(); }
+
+void ContainerControl1::Copy() { ClipboardCommands(*this).Copy(); }
+void ContainerControl1::Paste() { ClipboardCommands(*this).Paste(); }
+void ContainerControl1::CopyLabel() { ClipboardCommands(*this).CopyLabel(); }
+void ContainerControl1::ImportLabel() { ClipboardCommands(*this).ImportLabel(); }
+void ContainerControl1::ImportCopyLabel() { ClipboardCommands(*this).ImportCopyLabel(); }
+
+void ContainerControl1::DragDropOutofBounds() { DragDropCommands(*this).DragDropOutofBounds(); }
+
+void ContainerControl1::PrintFiles() { PrintCommands(*this).PrintFiles(); }
+void ContainerControl1::PrintPreview() { PrintCommands(*this).PrintPreview(); }
+
 void ContainerControl1::Debug() { toggleDebugPanel(); }
-void ContainerControl1::CopyLabel() {}               // copies one patchbay's label to another
-void ContainerControl1::ImportLabel() {}             // reads another project file for the Import Label dialog
-void ContainerControl1::ImportCopyLabel() {}         // copies a patchbay label from the import grid
-void ContainerControl1::BoldMultiple() {}            // bold on for the selected cells
-void ContainerControl1::UnBoldMultiple() {}          // bold off for the selected cells
-void ContainerControl1::DrawMultiple() {}            // divider lines on for the selected cells
-void ContainerControl1::RemoveDrawMultiple() {}      // divider lines off for the selected cells
-void ContainerControl1::CenterMergeMultiple() {}     // merges the selected columns of the anchor row
-void ContainerControl1::UnCenterMergeMultiple() {}   // unmerges the selected columns of the anchor row
-void ContainerControl1::Delete() {}                  // clears the texts of the cell or selection
-void ContainerControl1::DragDropOutofBounds() {}     // refuses a drop outside the label and undoes it

@@ -5,11 +5,10 @@
 #include "editor/FileDropdownControls.h"
 #include "editor/PatchbayAreaControls.h"
 #include "editor/SpacingDropdownControls.h"
+#include "editor/StripSide.h"
 #include "editor/ToolbarControls.h"
 #include "project/LabelDocument.h"
-#include "project/LabelFileReader.h"
 #include "project/RecentFiles.h"
-#include "project/LabelGeometry.h"
 #include "project/ValueGrid.h"
 
 #include <QPageLayout>
@@ -20,9 +19,11 @@
 #include <optional>
 
 // The label editor: one object, embedded in the main window as
-// ContainerControl11. Its controls, its commands and its state are public
-// members that the whole editor (and the menus, through the main window)
-// reads and writes directly.
+// ContainerControl11. Its controls and its state are public members that the
+// whole editor (and the menus, through the main window) reads and writes
+// directly. Its commands keep their names here, each forwarding to the
+// command unit that holds its behaviour (DocumentCommands, FormatCommands,
+// ...; CONTRIBUTING.md has the map).
 //
 // The controls of each area are declared in a struct of their own, which the
 // editor inherits, so that every command names them plainly (GridList,
@@ -60,7 +61,16 @@ public:
     const ValueGrid &valueGrid() const { return m_document.grid(); }
 
     // The recent-files list the file drop-down shows.
+    RecentFiles &recentFiles() { return m_recentFiles; }
     const RecentFiles &recentFiles() const { return m_recentFiles; }
+
+    // The two label strips of the shown patchbay: side(1) the upper, side(2)
+    // the lower; selectedSide() the one GridSelected names, none before the
+    // first click in a strip.
+    StripSide side(int number);
+    std::optional<StripSide> selectedSide();
+    // Ends an open in-place edit in either strip, in the cell where it began.
+    void commitOpenEdits();
 
     // Ends the program once the unsaved-changes question lets it; the
     // application's own quit unless a test puts something in its place.
@@ -154,7 +164,8 @@ public:
     // file.
     QString TheFile;
     QString filename;
-    int FileIsDirty = 0;
+    // 1 while the project has unsaved changes; the document keeps the mark.
+    int FileIsDirty() const { return m_document.isDirty() ? 1 : 0; }
     bool CancelClicked = false;
     int ConvertedFile = 0;
     QString RecentFolderPath;
@@ -210,6 +221,14 @@ public:
     int CopyBayLabelTo = 1;
     int ColumnsToMerge = 0;
 
+    // Working state of the commands themselves.
+    // The answer to the last unsaved-changes question (a button code), 0 when
+    // the document was clean and nothing was asked.
+    int closingAnswer = 0;
+    // Set while LabelSpacing applies the settings row again after refusing
+    // an over-long label: a second refusal then ends quietly.
+    bool spacingRetry = false;
+
 signals:
     // Reported by open() as each step has run: the name of each area's
     // controls whose Open handlers ran ("ColourPaletteControls", ...), then
@@ -217,43 +236,7 @@ signals:
     void opened(const QString &step);
 
 private:
-    // --- Document commands (EditorDocumentCommands.cpp) ----------------------
-    // Saves to TheFile, or to a file the save dialog gives; true once the
-    // file is written, false when the dialog was cancelled or the write
-    // failed (the message has been shown then).
-    bool saveProject();
-    // The undo and redo levels and both buttons follow the history.
-    void showUndoRedoState();
-    // Fills the strips' rows, spans, lines and bold from the shown block.
-    void recallStrips();
-    // Every write of the value grid goes through the document.
-    void setGridCell(int row, int column, const QString &text) { m_document.setCell(row, column, text); }
-
-    // The answer to the last unsaved-changes question (a button code), 0 when
-    // the document was clean and nothing was asked.
-    int m_closingAnswer = 0;
-
-    // --- Opening (EditorOpenCommands.cpp) -------------------------------------------
-    // Open and open from the recent-files list, which differ only in where
-    // the file comes from and in their messages.
-    void openProject(bool fromRecentList);
-    // Shows the corrupt-file message and leaves a new project.
-    void corruptFileNewProject();
-    // The older-format ending of an open: the warning, then the converted
-    // grid with the upgrade offered, or the corrupt-file ending.
-    void finishOlderFile(const LabelFileReader::Result &result);
-
     LabelDocument m_document;
     RecentFiles m_recentFiles;
-    // --- Label geometry (EditorSpacingCommands.cpp) ---------------------------------
-    // Gives the four strips the widths, column counts, heights, jack tops
-    // and left edges of a computed layout.
-    void applyStripLayout(const LabelGeometry::Layout &layout);
-    // Set while LabelSpacing applies the settings row again after refusing
-    // an over-long label: a second refusal then ends quietly.
-    bool m_spacingRetry = false;
-    // --- End of label geometry ----------------------------------------------------------
-
-    ValueGrid m_valueGrid;
     bool m_opened = false;
 };

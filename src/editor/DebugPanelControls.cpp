@@ -289,6 +289,24 @@ int DebugPanelControls::endColumnNumber() const
     return clampedNumber(TextColumn1->text(), 0, LastStripColumn);
 }
 
+void DebugPanelControls::setSelectionAnchor(int row, int column)
+{
+    TextRow->setText(QString::number(row));
+    TextColumn->setText(QString::number(column));
+}
+
+void DebugPanelControls::setSelectionEnd(int row, int column)
+{
+    TextRow1->setText(QString::number(row));
+    TextColumn1->setText(QString::number(column));
+}
+
+void DebugPanelControls::clearSelectionEnd()
+{
+    TextRow1->clear();
+    TextColumn1->clear();
+}
+
 int DebugPanelControls::recentRowNumber(int rowCount) const
 {
     const double value = TextNumber::toNumber(TextRecentRow->text());

@@ -101,6 +101,14 @@ struct DebugPanelControls {
     // outside 0 .. rowCount - 1.
     int recentRowNumber(int rowCount) const;
 
+    // --- Writing the selection fields ----------------------------------------------
+    // The anchor cell of a selection (TextRow, TextColumn).
+    void setSelectionAnchor(int row, int column);
+    // The end of a multi-selection (TextRow1, TextColumn1); clearSelectionEnd
+    // empties both, as when a multi-selection ends.
+    void setSelectionEnd(int row, int column);
+    void clearSelectionEnd();
+
     // --- Handlers ---------------------------------------------------------------
     void OpenValueWindow_Action();
     void ButtonPrintPreviewtemp_Action();

@@ -9,18 +9,18 @@
 
 bool PatchbayAreaControls::GridList_CellBackgroundPaint(Graphics &g, int row, int column, bool)
 {
-    return LabelCellPainter(*m_patchbayEditor, 1).paint(g, row, column);
+    return LabelCellPainter(*m_patchbayEditor, stripSide(1)).paint(g, row, column);
 }
 
 bool PatchbayAreaControls::GridList2_CellBackgroundPaint(Graphics &g, int row, int column, bool)
 {
-    return LabelCellPainter(*m_patchbayEditor, 2).paint(g, row, column);
+    return LabelCellPainter(*m_patchbayEditor, stripSide(2)).paint(g, row, column);
 }
 
 // Every row of a jack strip is drawn alike: the row is not looked at.
 bool PatchbayAreaControls::GridListPatchPoints_CellBackgroundPaint(Graphics &g, int, int column)
 {
-    return JackStripPainter(*m_patchbayEditor, 1).paintBackground(g, column);
+    return JackStripPainter(*m_patchbayEditor, stripSide(1)).paintBackground(g, column);
 }
 
 bool PatchbayAreaControls::GridListPatchPoints_CellTextPaint(Graphics &g, int, int, int, int)
@@ -30,7 +30,7 @@ bool PatchbayAreaControls::GridListPatchPoints_CellTextPaint(Graphics &g, int, i
 
 bool PatchbayAreaControls::GridListPatchPoints2_CellBackgroundPaint(Graphics &g, int, int column)
 {
-    return JackStripPainter(*m_patchbayEditor, 2).paintBackground(g, column);
+    return JackStripPainter(*m_patchbayEditor, stripSide(2)).paintBackground(g, column);
 }
 
 bool PatchbayAreaControls::GridListPatchPoints2_CellTextPaint(Graphics &g, int, int, int, int)

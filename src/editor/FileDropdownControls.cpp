@@ -144,7 +144,7 @@ void FileDropdownControls::showFileDropdown()
     CanvasFileDropdown->show();
     CanvasFileDropdown->raise();
     e->CanvasSpacingDropdown->hide();
-    setColours(MenuLabelSave, QColor(), e->FileIsDirty == 1 ? ActsColour : IdleColour);
+    setColours(MenuLabelSave, QColor(), e->FileIsDirty() == 1 ? ActsColour : IdleColour);
     setColours(MenuLabelOpenRecent, QColor(), RecentFilesListbox->ListCount() > 0 ? ActsColour : IdleColour);
 }
 
@@ -222,7 +222,7 @@ void FileDropdownControls::ToolButtonOpenRecent_MouseUp(int, int)
 bool FileDropdownControls::ToolButtonSave_MouseDown(int, int)
 {
     // Nothing to save: the press is not taken, so no release saves.
-    if (m_fileEditor->FileIsDirty != 1)
+    if (m_fileEditor->FileIsDirty() != 1)
         return false;
     ToolButtonSave->setBackdrop(QStringLiteral("MenuSaveDown"));
     return true;
@@ -230,7 +230,7 @@ bool FileDropdownControls::ToolButtonSave_MouseDown(int, int)
 
 void FileDropdownControls::ToolButtonSave_MouseEnter()
 {
-    if (m_fileEditor->FileIsDirty == 1)
+    if (m_fileEditor->FileIsDirty() == 1)
         ToolButtonSave->setBackdrop(QStringLiteral("MenuSaveOver"));
     hideRecentFilesIfShown();
 }

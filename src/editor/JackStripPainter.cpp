@@ -4,6 +4,7 @@
 #include "editor/ContainerControl1.h"
 #include "editor/PictureConstants.h"
 #include "editor/PlainList.h"
+#include "editor/StripSide.h"
 #include "platform/CellCodes.h"
 #include "platform/Graphics.h"
 #include "project/LabelGeometry.h"
@@ -43,8 +44,8 @@ NumbersDone numbersDone[2];
 
 } // namespace
 
-JackStripPainter::JackStripPainter(ContainerControl1 &editor, int strip)
-    : m_editor(editor), m_list(strip == 1 ? editor.GridListPatchPoints : editor.GridListPatchPoints2), m_strip(strip)
+JackStripPainter::JackStripPainter(ContainerControl1 &editor, const StripSide &side)
+    : m_editor(editor), m_list(&side.jackStrip()), m_strip(side.number())
 {
 }
 

@@ -6,6 +6,7 @@
 class ContainerControl1;
 class Graphics;
 class PlainList;
+class StripSide;
 
 // Paints a jack strip, the row of jacks under a label strip: in every cell
 // the backdrop and, where the patchbay has a jack, a black circle outlined in
@@ -30,8 +31,8 @@ public:
     static constexpr int JackSize = 24;
     static constexpr int JackTop = 3;
 
-    // strip: 1 the upper jack strip (GridListPatchPoints), 2 the lower one.
-    JackStripPainter(ContainerControl1 &editor, int strip);
+    // The jack strip under the side's label strip.
+    JackStripPainter(ContainerControl1 &editor, const StripSide &side);
 
     // The strip's cell-background event: draws the cell and brings the jack
     // numbers up to date. True: the cell is drawn, the list adds only its text.

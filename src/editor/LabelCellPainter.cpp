@@ -4,19 +4,19 @@
 #include "editor/ContainerControl1.h"
 #include "editor/LabelColours.h"
 #include "editor/PictureButton.h"
+#include "editor/StripSide.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/CellCodes.h"
 #include "platform/Graphics.h"
 #include "project/LabelGeometry.h"
-#include "project/PatchbayBlock.h"
 
 #include <QLineEdit>
 
-LabelCellPainter::LabelCellPainter(ContainerControl1 &editor, int strip)
+LabelCellPainter::LabelCellPainter(ContainerControl1 &editor, const StripSide &side)
     : m_editor(editor),
-      m_strip(strip == 1 ? editor.GridList : editor.GridList2),
-      m_stripNumber(strip),
-      m_colourRow(PatchbayBlock::row(editor.CurrentValueRows, PatchbayBlock::ColourCode, strip, 0))
+      m_side(side),
+      m_strip(&side.strip()),
+      m_colourRow(side.gridRow(StripSide::Attribute::Colour, 0))
 {
 }
 
@@ -40,7 +40,7 @@ bool LabelCellPainter::paint(Graphics &g, int row, int column)
             fill(g, *LabelColours::colour(*code));
     }
 
-    if (e.GridSelected != m_stripNumber)
+    if (e.GridSelected != m_side.number())
         return true;
     if (e.shift == 0) {
         if (row == e.mRow && column == e.mColumn) {
@@ -73,7 +73,7 @@ void LabelCellPainter::showCellState()
 
     // "1" is the span of a pair in files written before spans counted their
     // columns; the "2" of today's pairs leaves the button up.
-    const int spanRow = PatchbayBlock::row(e.CurrentValueRows, PatchbayBlock::MergeSpan, m_stripNumber, e.mRow);
+    const int spanRow = m_side.gridRow(StripSide::Attribute::Span, e.mRow);
     const bool oldSpan = e.valueGrid().Cell(spanRow, e.mColumn) == QLatin1String("1");
     e.ToolButtonMerge->setBackdrop(oldSpan ? QStringLiteral("ButtonCenterDown") : QStringLiteral("ButtonCenter"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/StripSide.h"
+
 class ContainerControl1;
 class Graphics;
 class QColor;
@@ -25,8 +27,7 @@ class ListboxMergable;
 // reset to 0.
 class LabelCellPainter {
 public:
-    // strip: 1 the upper strip (GridList), 2 the lower one (GridList2).
-    LabelCellPainter(ContainerControl1 &editor, int strip);
+    LabelCellPainter(ContainerControl1 &editor, const StripSide &side);
 
     // The grid's cell-background event: true when the cell is painted, false
     // when the grid is to fill it with its own background.
@@ -39,7 +40,7 @@ private:
     static void fill(Graphics &g, const QColor &colour);
 
     ContainerControl1 &m_editor;
+    StripSide m_side;
     ListboxModule::ListboxMergable *m_strip;
-    int m_stripNumber;
     int m_colourRow;
 };

@@ -3,11 +3,15 @@
 #include "core/LineEndings.h"
 #include "core/UnhandledException.h"
 #include "editor/Canvas.h"
+#include "editor/DragDropCommands.h"
+#include "editor/EditingCommands.h"
 #include "editor/ContainerControl1.h"
 #include "editor/EditorGeometry.h"
 #include "editor/FormControls.h"
 #include "editor/PictureConstants.h"
 #include "editor/PlainList.h"
+#include "editor/SelectionCommands.h"
+#include "editor/StripMenuCommands.h"
 #include "listcontrol/ListboxMergable.h"
 #include "listcontrol/MergedLBEF.h"
 #include "platform/CellCodes.h"
@@ -424,41 +428,118 @@ bool PatchbayAreaControls::CanvasPatchbay_ContextualMenuAction(QAction *)
 }
 
 // --- Label strips ----------------------------------------------------------------------
-// What a click, a key, a menu or a drag does in a strip is built with the
-// strip selection and drag-and-drop code; until then every handler leaves the
-// event to the list. The strips' painting is in EditorStripPainting.cpp.
+// Each twin pair forwards to one body, in the command unit of its kind, with
+// the strip that raised the event. The strips' painting is in
+// EditorStripPainting.cpp.
 
-void PatchbayAreaControls::GridList_DoubleClick() {}  // opens the current cell for editing
-bool PatchbayAreaControls::GridList_CellClick(int, int, int, int) { return false; } // current cell or selection
-bool PatchbayAreaControls::GridList_KeyDown(const QString &) { return false; } // moves, types, hands over to GridList2
-bool PatchbayAreaControls::GridList_CellKeyDown(int, int, const QString &) { return false; } // keys while editing
-void PatchbayAreaControls::GridList_CellLostFocus(int, int) {} // commits the edited cell
-bool PatchbayAreaControls::GridList_ConstructContextualMenu(QMenu *, int, int) { return false; } // strip menu
-bool PatchbayAreaControls::GridList_ContextualMenuAction(QAction *) { return false; } // runs the chosen item
+void PatchbayAreaControls::GridList_DoubleClick() { EditingCommands(*m_patchbayEditor).DoubleClick(stripSide(1)); }
+void PatchbayAreaControls::GridList2_DoubleClick() { EditingCommands(*m_patchbayEditor).DoubleClick(stripSide(2)); }
+
+bool PatchbayAreaControls::GridList_CellClick(int row, int column, int x, int y)
+{
+    return SelectionCommands(*m_patchbayEditor).CellClick(stripSide(1), row, column, x, y);
+}
+bool PatchbayAreaControls::GridList2_CellClick(int row, int column, int x, int y)
+{
+    return SelectionCommands(*m_patchbayEditor).CellClick(stripSide(2), row, column, x, y);
+}
+
+bool PatchbayAreaControls::GridList_KeyDown(const QString &key)
+{
+    return EditingCommands(*m_patchbayEditor).KeyDown(stripSide(1), key);
+}
+bool PatchbayAreaControls::GridList2_KeyDown(const QString &key)
+{
+    return EditingCommands(*m_patchbayEditor).KeyDown(stripSide(2), key);
+}
+
+bool PatchbayAreaControls::GridList_CellKeyDown(int row, int column, const QString &key)
+{
+    return EditingCommands(*m_patchbayEditor).CellKeyDown(stripSide(1), row, column, key);
+}
+bool PatchbayAreaControls::GridList2_CellKeyDown(int row, int column, const QString &key)
+{
+    return EditingCommands(*m_patchbayEditor).CellKeyDown(stripSide(2), row, column, key);
+}
+
+void PatchbayAreaControls::GridList_CellLostFocus(int row, int column)
+{
+    EditingCommands(*m_patchbayEditor).CellLostFocus(stripSide(1), row, column);
+}
+void PatchbayAreaControls::GridList2_CellLostFocus(int row, int column)
+{
+    EditingCommands(*m_patchbayEditor).CellLostFocus(stripSide(2), row, column);
+}
+
+bool PatchbayAreaControls::GridList_ConstructContextualMenu(QMenu *base, int x, int y)
+{
+    return StripMenuCommands(*m_patchbayEditor).ConstructContextualMenu(stripSide(1), base, x, y);
+}
+bool PatchbayAreaControls::GridList2_ConstructContextualMenu(QMenu *base, int x, int y)
+{
+    return StripMenuCommands(*m_patchbayEditor).ConstructContextualMenu(stripSide(2), base, x, y);
+}
+
+bool PatchbayAreaControls::GridList_ContextualMenuAction(QAction *item)
+{
+    return StripMenuCommands(*m_patchbayEditor).ContextualMenuAction(stripSide(1), item);
+}
+bool PatchbayAreaControls::GridList2_ContextualMenuAction(QAction *item)
+{
+    return StripMenuCommands(*m_patchbayEditor).ContextualMenuAction(stripSide(2), item);
+}
+
 void PatchbayAreaControls::GridList_Open() { GridList->AcceptTextDrop(); }
-bool PatchbayAreaControls::GridList_MouseDown(int, int) { return false; } // sets the drag range
-bool PatchbayAreaControls::GridList_DragRow(ListDragItem &, int) { return false; } // starts a label drag
-bool PatchbayAreaControls::GridList_DragOver(int, int, const QMimeData *, int) { return false; } // tracks the drop cell
-void PatchbayAreaControls::GridList_DropObject(const QMimeData *, int, int, int) {} // moves or copies the labels
-
-void PatchbayAreaControls::GridList2_DoubleClick() {}
-bool PatchbayAreaControls::GridList2_CellClick(int, int, int, int) { return false; }
-bool PatchbayAreaControls::GridList2_KeyDown(const QString &) { return false; }
-bool PatchbayAreaControls::GridList2_CellKeyDown(int, int, const QString &) { return false; }
-void PatchbayAreaControls::GridList2_CellLostFocus(int, int) {}
-bool PatchbayAreaControls::GridList2_ConstructContextualMenu(QMenu *, int, int) { return false; }
-bool PatchbayAreaControls::GridList2_ContextualMenuAction(QAction *) { return false; }
 void PatchbayAreaControls::GridList2_Open() { GridList2->AcceptTextDrop(); }
-bool PatchbayAreaControls::GridList2_MouseDown(int, int) { return false; }
-bool PatchbayAreaControls::GridList2_DragRow(ListDragItem &, int) { return false; }
-bool PatchbayAreaControls::GridList2_DragOver(int, int, const QMimeData *, int) { return false; }
-void PatchbayAreaControls::GridList2_DropObject(const QMimeData *, int, int, int) {}
+
+bool PatchbayAreaControls::GridList_MouseDown(int x, int y)
+{
+    return DragDropCommands(*m_patchbayEditor).MouseDown(stripSide(1), x, y);
+}
+bool PatchbayAreaControls::GridList2_MouseDown(int x, int y)
+{
+    return DragDropCommands(*m_patchbayEditor).MouseDown(stripSide(2), x, y);
+}
+
+bool PatchbayAreaControls::GridList_DragRow(ListDragItem &drag, int row)
+{
+    return DragDropCommands(*m_patchbayEditor).DragRow(stripSide(1), drag, row);
+}
+bool PatchbayAreaControls::GridList2_DragRow(ListDragItem &drag, int row)
+{
+    return DragDropCommands(*m_patchbayEditor).DragRow(stripSide(2), drag, row);
+}
+
+bool PatchbayAreaControls::GridList_DragOver(int x, int y, const QMimeData *drag, int action)
+{
+    return DragDropCommands(*m_patchbayEditor).DragOver(stripSide(1), x, y, drag, action);
+}
+bool PatchbayAreaControls::GridList2_DragOver(int x, int y, const QMimeData *drag, int action)
+{
+    return DragDropCommands(*m_patchbayEditor).DragOver(stripSide(2), x, y, drag, action);
+}
+
+void PatchbayAreaControls::GridList_DropObject(const QMimeData *drag, int x, int y, int action)
+{
+    DragDropCommands(*m_patchbayEditor).DropObject(stripSide(1), drag, x, y, action);
+}
+void PatchbayAreaControls::GridList2_DropObject(const QMimeData *drag, int x, int y, int action)
+{
+    DragDropCommands(*m_patchbayEditor).DropObject(stripSide(2), drag, x, y, action);
+}
 
 // --- Edit fields ---------------------------------------------------------------------------
-// Every key goes on to the field's own handling.
 
-bool PatchbayAreaControls::MergedLBEF1_KeyDown(const QString &) { return false; }
-bool PatchbayAreaControls::MergedLBEF2_KeyDown(const QString &) { return false; }
+bool PatchbayAreaControls::MergedLBEF1_KeyDown(const QString &key)
+{
+    return EditingCommands(*m_patchbayEditor).EditFieldKeyDown(stripSide(1), key);
+}
+bool PatchbayAreaControls::MergedLBEF2_KeyDown(const QString &key)
+{
+    return EditingCommands(*m_patchbayEditor).EditFieldKeyDown(stripSide(2), key);
+}
+
+StripSide PatchbayAreaControls::stripSide(int number) const { return m_patchbayEditor->side(number); }
 
 // --- Jack strips ------------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@ class Canvas;
 class ContainerControl1;
 class Graphics;
 class PlainList;
+class StripSide;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -109,6 +110,8 @@ private:
     void bindGridListPatchPoints();
     void bindGridListPatchPoints2();
     void bindProjectFields();
+    // The strip a twin handler hands to its command.
+    StripSide stripSide(int number) const;
     // A jack strip's Open: one empty row and the label column count.
     void openJackStrip(PlainList *strip);
 

@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(e->LabelCurrentBay->text(), QStringLiteral("Patchbay 1"));
         // The form leaves the title empty; the editor's opening tasks set it.
         QCOMPARE(w->windowTitle(), QStringLiteral("Ombix Version 3.5"));
-        QCOMPARE(e->FileIsDirty, 0);
+        QCOMPARE(e->FileIsDirty(), 0);
         QCOMPARE(e->CurrentBay, 1);
         QCOMPARE(e->ColumsCountLabels, 48);
         QCOMPARE(e->DefaultFont, QStringLiteral("Arial"));
@@ -138,11 +138,11 @@ private slots:
         ContainerControl1 *e = w->ContainerControl11;
         MessageBoxScript script;
         script.queueAnswer(MessageBoxService::CancelCode);
-        e->FileIsDirty = 1;
+        e->document().markDirty();
         e->CancelClicked = true;
         QVERIFY(!w->close());
         QVERIFY(w->isVisible());
-        e->FileIsDirty = 0;
+        e->document().markClean();
         e->CancelClicked = false;
         delete w;
         QVERIFY(!MainEditingWindow::existing());

@@ -312,7 +312,7 @@ private slots:
         ContainerControl1 *e = editor();
         int quits = 0;
         e->quitApplication = [&] { ++quits; };
-        e->FileIsDirty = 1;
+        e->document().markDirty();
         app().passThrough = true;
         MessageBoxScript script;
         script.queueAnswer(MessageBoxService::CancelCode);
@@ -321,7 +321,7 @@ private slots:
                  QStringList{"Your file has UNSAVED CHANGES.  Do you wish to save your file before continuing?"});
         QCOMPARE(quits, 0);
         QVERIFY(e->CancelClicked);
-        e->FileIsDirty = 0;
+        e->document().markClean();
         e->CancelClicked = false;
         e->quitApplication = [] {};
     }

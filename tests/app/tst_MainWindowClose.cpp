@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(boxes.shown().size(), dirty ? 1 : 0);
         QCOMPARE(w->isVisible(), !closes);
         QCOMPARE(quits, closes ? 1 : 0);
-        QCOMPARE(e->FileIsDirty, closes ? 0 : 1);
+        QCOMPARE(e->FileIsDirty(), closes ? 0 : 1);
         delete w;
     }
 };

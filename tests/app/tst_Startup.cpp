@@ -90,7 +90,7 @@ private:
     static bool editorReady()
     {
         const MainEditingWindow *w = MainEditingWindow::existing();
-        return w && w->ContainerControl11->isOpened() && w->ContainerControl11->FileIsDirty == 0 &&
+        return w && w->ContainerControl11->isOpened() && w->ContainerControl11->FileIsDirty() == 0 &&
                w->windowTitle() == QLatin1String("Ombix Version 3.5");
     }
 };

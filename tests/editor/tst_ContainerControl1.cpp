@@ -38,7 +38,7 @@ private slots:
         QVERIFY(!e.PrinterPageSetup.has_value());
 
         const int zeros[] = {e.GridSelected, e.mRow, e.mColumn, e.mCurrentColumn, e.ColorClick, e.shift,
-                             e.RowsSelected, e.FileIsDirty, e.ConvertedFile, e.RowCopied, e.RowstoPaste,
+                             e.RowsSelected, e.FileIsDirty(), e.ConvertedFile, e.RowCopied, e.RowstoPaste,
                              e.ColumnstoPaste, e.StartingPoint, e.GridCopied, e.mNewRow, e.mNewColumn,
                              e.toColumnDragMultipleStart, e.toColumnDragMultipleEnd, e.RowsSelectedDrag,
                              e.Control, e.Dragging, e.UndoCurrentLevel, e.RedoCurrentLevel, e.MasterFontCount,
@@ -103,7 +103,7 @@ private slots:
         // Nothing else of the block is written.
         QCOMPARE(e.valueGrid().Cell(9, 6), QString());
         QCOMPARE(e.valueGrid().Cell(59, 0), QString());
-        QCOMPARE(e.FileIsDirty, 0);
+        QCOMPARE(e.FileIsDirty(), 0);
         QCOMPARE(e.CurrentBay, 1);
         QCOMPARE(e.CurrentValueRows, 0);
         QCOMPARE(e.windowTitle(), QStringLiteral("Ombix Version 3.5"));

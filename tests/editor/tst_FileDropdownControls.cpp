@@ -131,7 +131,10 @@ private slots:
         QFETCH(QColor, save);
         QFETCH(QColor, openRecent);
         ContainerControl1 &e = *m_editor;
-        e.FileIsDirty = dirty;
+        if (dirty)
+            e.document().markDirty();
+        else
+            e.document().markClean();
         fillRecentFiles(recentFiles);
         openPanel();
         QCOMPARE(captionColour(e.MenuLabelSave), save);
@@ -157,7 +160,10 @@ private slots:
         QFETCH(QString, pressed);
         QFETCH(bool, panelHiddenAfter);
         ContainerControl1 &e = *m_editor;
-        e.FileIsDirty = dirty;
+        if (dirty)
+            e.document().markDirty();
+        else
+            e.document().markClean();
         openPanel();
         enter(e.ToolButtonSave);
         QCOMPARE(e.ToolButtonSave->Backdrop(), hover);

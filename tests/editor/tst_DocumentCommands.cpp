@@ -53,7 +53,7 @@ QByteArray freshProjectFile()
 
 // Each test gets a freshly opened editor over its own data folder and a
 // folder for the files it saves.
-class TestEditorDocumentCommands : public OpenedEditorTest {
+class TestDocumentCommands : public OpenedEditorTest {
     Q_OBJECT
 private:
     // Saves the untitled project to path through the scripted dialog.
@@ -75,15 +75,15 @@ private slots:
     {
         ContainerControl1 &e = *m_editor;
         QCOMPARE(e.windowTitle(), QStringLiteral("Ombix Version 3.5"));
-        QCOMPARE(e.FileIsDirty, 0);
+        QCOMPARE(e.FileIsDirty(), 0);
 
         typeClientName(QStringLiteral("Big Room"));
         QCOMPARE(e.windowTitle(), QStringLiteral("Ombix *unsaved changes"));
-        QCOMPARE(e.FileIsDirty, 1);
+        QCOMPARE(e.FileIsDirty(), 1);
 
         saveAs(filePath(QStringLiteral("studio.lbl")));
         QCOMPARE(e.windowTitle(), QStringLiteral("studio.lbl"));
-        QCOMPARE(e.FileIsDirty, 0);
+        QCOMPARE(e.FileIsDirty(), 0);
         QVERIFY(!e.document().isDirty());
 
         typeClientName(QStringLiteral("Small Room"));
@@ -100,7 +100,7 @@ private slots:
         // Showing another patchbay marks a clean project dirty.
         switchTo(3);
         QCOMPARE(e.windowTitle(), QStringLiteral("studio.lbl *unsaved changes"));
-        QCOMPARE(e.FileIsDirty, 1);
+        QCOMPARE(e.FileIsDirty(), 1);
 
         e.SavingFiles();
         QCOMPARE(e.windowTitle(), QStringLiteral("studio.lbl"));
@@ -166,7 +166,7 @@ private slots:
 
         QCOMPARE(boxes.texts(), messages);
         QCOMPARE(e.CancelClicked, cancelled);
-        QCOMPARE(e.FileIsDirty, cancelled ? 1 : 0);
+        QCOMPARE(e.FileIsDirty(), cancelled ? 1 : 0);
         QCOMPARE(QFile::exists(filePath(QStringLiteral("saved.lbl"))), saved);
         QCOMPARE(e.TheFile.isEmpty(), !saved);
         if (dirty) {
@@ -192,7 +192,7 @@ private slots:
         boxes.queueAnswer(MessageBoxService::CancelCode);
         e.ExitProgram();
         QCOMPARE(m_quits, 1);
-        QCOMPARE(e.FileIsDirty, 1);
+        QCOMPARE(e.FileIsDirty(), 1);
 
         // Yes, then a cancelled save dialog: still running, still dirty.
         FileDialogScript dialogs;
@@ -200,7 +200,7 @@ private slots:
         dialogs.queueCancel();
         e.ExitProgram();
         QCOMPARE(m_quits, 1);
-        QCOMPARE(e.FileIsDirty, 1);
+        QCOMPARE(e.FileIsDirty(), 1);
 
         boxes.queueAnswer(MessageBoxService::NoCode);
         e.ExitProgram();
@@ -252,7 +252,7 @@ private slots:
         e.SavingAsFiles();
         QCOMPARE(boxes.texts(), QStringList{CouldNotCreate});
         QCOMPARE(boxes.shown().first().icon, MessageBoxService::Icon::Caution);
-        QCOMPARE(e.FileIsDirty, 1);
+        QCOMPARE(e.FileIsDirty(), 1);
         QVERIFY(e.TheFile.isEmpty());
         QCOMPARE(e.windowTitle(), QStringLiteral("Ombix *unsaved changes"));
         QCOMPARE(readAll(path), before);
@@ -262,7 +262,7 @@ private slots:
         e.SavingAsFiles();
         QCOMPARE(boxes.texts(), QStringList({CouldNotCreate, CouldNotCreate}));
         QVERIFY(!QFile::exists(filePath(QStringLiteral("User.Bay"))));
-        QCOMPARE(e.FileIsDirty, 1);
+        QCOMPARE(e.FileIsDirty(), 1);
     }
 
     void recallAndCommitRoundTrip()
@@ -487,7 +487,7 @@ private slots:
         QCOMPARE(e.GridList->ListCount(), 2);
         QCOMPARE(e.GridList->CellType(1, 30), int(CellTypeCode::Editable));
         QCOMPARE(e.windowTitle(), QStringLiteral("Ombix Version 3.5"));
-        QCOMPARE(e.FileIsDirty, 0);
+        QCOMPARE(e.FileIsDirty(), 0);
         QVERIFY(e.TheFile.isEmpty());
         QCOMPARE(e.UndoCurrentLevel, 0);
         QVERIFY(!e.ToolbuttonUndo->isEnabled());
@@ -502,7 +502,7 @@ private slots:
         // Nothing to undo: nothing changes, the document stays clean.
         e.UndoRecallFromTempfile();
         e.RedoRecallFromTempfile();
-        QCOMPARE(e.FileIsDirty, 0);
+        QCOMPARE(e.FileIsDirty(), 0);
         QVERIFY(!e.ToolbuttonUndo->isEnabled());
         QCOMPARE(e.ToolbuttonUndo->Backdrop(), QStringLiteral("ButtonUndoDisabled"));
 
@@ -520,7 +520,7 @@ private slots:
         QVERIFY(!e.ToolbuttonUndo->isEnabled());
         QVERIFY(e.ToolbuttonRedo->isEnabled());
         QCOMPARE(e.ToolbuttonRedo->Backdrop(), QStringLiteral("ButtonRedo"));
-        QCOMPARE(e.FileIsDirty, 1);
+        QCOMPARE(e.FileIsDirty(), 1);
 
         e.RedoRecallFromTempfile();
         QCOMPARE(e.valueGrid().Cell(0, 0), QStringLiteral("A"));
@@ -552,5 +552,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEditorDocumentCommands)
-#include "tst_EditorDocumentCommands.moc"
+QTEST_MAIN(TestDocumentCommands)
+#include "tst_DocumentCommands.moc"

@@ -69,7 +69,7 @@ StripLayout stripLayout(const ContainerControl1 &e)
 
 } // namespace
 
-class TestEditorSpacingCommands : public QObject {
+class TestSpacingCommands : public QObject {
     Q_OBJECT
 private slots:
     void systemPopupListsTheBuiltInTypesWithTheFirstChosen()
@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(fields(e), (QStringList{"20", "7", applied[2], "10"}));
         QCOMPARE(stripLayout(e), before);
         QCOMPARE(settingsRow(e), applied);
-        QCOMPARE(e.FileIsDirty, 1);
+        QCOMPARE(e.FileIsDirty(), 1);
         QVERIFY(e.windowTitle().endsWith(" *unsaved changes"));
         QCOMPARE(e.UndoCurrentLevel, 0);
         QCOMPARE(e.ToolButtonSmallApply->Backdrop(), "SmallButtonCheckOver");
@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(offered, (QList<QStringList>{{"7.5.5", "6", "19", ""}, {"7.5.5", "6", "19", ""}}));
         QCOMPARE(stripLayout(e), before);
         QCOMPARE(e.SystemBayCombo->ListIndex(), 1);
-        QCOMPARE(e.FileIsDirty, 0);
+        QCOMPARE(e.FileIsDirty(), 0);
         QCOMPARE(e.ToolButtonSmallSave->Backdrop(), "SmallButtonAddOver");
     }
 
@@ -334,5 +334,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEditorSpacingCommands)
-#include "tst_EditorSpacingCommands.moc"
+QTEST_MAIN(TestSpacingCommands)
+#include "tst_SpacingCommands.moc"

@@ -6,7 +6,10 @@
 // only once that read has succeeded. Until then a stop (Cancel, a cancelled
 // dialog, a refused name, an unreadable file) leaves the project as it was.
 
+#include "editor/OpenCommands.h"
+
 #include "editor/ContainerControl1.h"
+#include "editor/DocumentCommands.h"
 
 #include "core/HandedOverFile.h"
 #include "core/LineEndings.h"
@@ -67,20 +70,21 @@ void caution(const QString &text)
 
 } // namespace
 
-void ContainerControl1::OpeningFiles()
+void OpenCommands::OpeningFiles()
 {
     openProject(false);
 }
 
-void ContainerControl1::OpeningFilesFromRecentList()
+void OpenCommands::OpeningFilesFromRecentList()
 {
     openProject(true);
 }
 
-void ContainerControl1::openProject(bool fromRecentList)
+void OpenCommands::openProject(bool fromRecentList)
 {
-    BeforeClosing();
-    if (CancelClicked) {
+    ContainerControl1 &e = m_editor;
+    e.BeforeClosing();
+    if (e.CancelClicked) {
         // A handed-over file is dropped with the open, so that the next Open
         // or Import Label asks for its file again.
         if (!fromRecentList)
@@ -90,17 +94,16 @@ void ContainerControl1::openProject(bool fromRecentList)
     // "No" cleared the dirty flag to let the open go on; an open that stops
     // before it replaces the project gives the flag back, so that Exit still
     // asks.
-    const bool answeredNo = m_closingAnswer == Box::NoCode;
+    const bool answeredNo = e.closingAnswer == Box::NoCode;
     auto stop = [&] {
         if (answeredNo) {
-            FileIsDirty = 1;
-            m_document.markDirty();
+            e.document().markDirty();
         }
     };
 
     QString path;
     if (fromRecentList) {
-        path = QDir::fromNativeSeparators(RecentFileClicked);
+        path = QDir::fromNativeSeparators(e.RecentFileClicked);
     } else {
         path = HandedOverFile::take();
         if (path.isEmpty())
@@ -121,92 +124,94 @@ void ContainerControl1::openProject(bool fromRecentList)
             Box::showPlain(CouldNotOpen);
         return stop();
     }
-    filename = path;
-    LabelSpacingTemporary();
+    e.filename = path;
+    e.LabelSpacingTemporary();
 
     if (result.format == LabelFileReader::Format::Older)
         return finishOlderFile(result);
     if (!result.ok())
         return corruptFileNewProject();
-    m_document.replaceGrid(result.grid);
-    if (!LabelFileReader::isCurrentVersion(m_document.grid()))
-        V35Check();
-    OpeningFilesAfter();
+    e.document().replaceGrid(result.grid);
+    if (!LabelFileReader::isCurrentVersion(e.document().grid()))
+        e.V35Check();
+    e.OpeningFilesAfter();
 }
 
-void ContainerControl1::OpenAndConvertFiles()
+void OpenCommands::OpenAndConvertFiles()
 {
-    finishOlderFile(LabelFileReader::readFile(filename));
+    ContainerControl1 &e = m_editor;
+    finishOlderFile(LabelFileReader::readFile(e.filename));
 }
 
-void ContainerControl1::finishOlderFile(const LabelFileReader::Result &result)
+void OpenCommands::finishOlderFile(const LabelFileReader::Result &result)
 {
+    ContainerControl1 &e = m_editor;
     // The warning comes first, whatever the file turns out to hold.
     caution(olderFormatWarning());
     if (result.status == LabelFileReader::Status::Unreadable)
         return;
     if (!result.ok())
         return corruptFileNewProject();
-    m_document.replaceGrid(result.grid);
-    ConvertedFile = 1;
+    e.document().replaceGrid(result.grid);
+    e.ConvertedFile = 1;
     // Upgraded before the recall and the forced Save As, so that both show
     // and write the spans the current format expects.
-    V35Check();
-    OpeningFilesAfter();
+    e.V35Check();
+    e.OpeningFilesAfter();
 }
 
-void ContainerControl1::corruptFileNewProject()
+void OpenCommands::corruptFileNewProject()
 {
+    ContainerControl1 &e = m_editor;
     caution(corruptFile());
     // The old project was given up when the open went on past the question:
     // the new project follows without asking again.
-    FileIsDirty = 0;
-    m_document.markClean();
-    NewFile();
+    e.document().markClean();
+    e.NewFile();
 }
 
-void ContainerControl1::V35Check()
+void OpenCommands::V35Check()
 {
+    ContainerControl1 &e = m_editor;
     if (Box::ask(upgradeQuestion(), Box::Buttons::OkCancel, Box::Icon::Caution) == Box::CancelCode)
         return;
-    ValueGrid grid = m_document.grid();
+    ValueGrid grid = e.document().grid();
     LabelFileReader::upgradeMergeSpans(grid);
-    m_document.replaceGrid(grid);
+    e.document().replaceGrid(grid);
 }
 
-void ContainerControl1::OpeningFilesAfter()
+void OpenCommands::OpeningFilesAfter()
 {
-    RecentFolderPath = QDir::toNativeSeparators(QFileInfo(filename).absoluteFilePath());
-    const double width = QFontMetricsF(QGuiApplication::font()).horizontalAdvance(RecentFolderPath);
-    if (RecentFileWidth < width)
-        RecentFileWidth = width + 40;
+    ContainerControl1 &e = m_editor;
+    e.RecentFolderPath = QDir::toNativeSeparators(QFileInfo(e.filename).absoluteFilePath());
+    const double width = QFontMetricsF(QGuiApplication::font()).horizontalAdvance(e.RecentFolderPath);
+    if (e.RecentFileWidth < width)
+        e.RecentFileWidth = width + 40;
 
-    RecallPatchbay1();
-    RecallPatchbay();
+    e.RecallPatchbay1();
+    e.RecallPatchbay();
 
     bool saved = true;
-    if (ConvertedFile == 1) {
+    if (e.ConvertedFile == 1) {
         caution(ConvertedNotice);
-        TheFile.clear();
-        saved = saveProject();
+        e.TheFile.clear();
+        saved = DocumentCommands(e).saveProject();
         if (!saved)
-            filename.clear();
-        ConvertedFile = 0;
+            e.filename.clear();
+        e.ConvertedFile = 0;
     }
 
-    TheFile = filename;
-    if (!TheFile.isEmpty())
-        window()->setWindowTitle(QFileInfo(TheFile).fileName());
+    e.TheFile = e.filename;
+    if (!e.TheFile.isEmpty())
+        e.window()->setWindowTitle(QFileInfo(e.TheFile).fileName());
     if (saved) {
-        FileIsDirty = 0;
-        m_document.markClean();
+        e.document().markClean();
     } else {
         // The converted project is on no disk yet: it stays marked unsaved,
         // so that Exit asks before it is dropped.
-        FileIsDirty = 1;
-        m_document.markDirty();
+        e.document().markDirty();
     }
-    ResetUndoRedo();
-    OpenRecent();
-    CanvasPatchbay->update();
+    e.ResetUndoRedo();
+    e.OpenRecent();
+    e.CanvasPatchbay->update();
 }

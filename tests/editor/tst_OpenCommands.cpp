@@ -82,7 +82,7 @@ QByteArray olderFile()
 
 } // namespace
 
-class TestEditorOpenCommands : public OpenedEditorTest {
+class TestOpenCommands : public OpenedEditorTest {
     Q_OBJECT
 private:
     void open(const QString &path)
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(boxes.texts(), QStringList{UnsavedQuestion});
         QCOMPARE(e.TheFile, saved);
         QCOMPARE(e.windowTitle(), QStringLiteral("studio.lbl"));
-        QCOMPARE(e.FileIsDirty, 0);
+        QCOMPARE(e.FileIsDirty(), 0);
         QVERIFY(!e.document().isDirty());
         QCOMPARE(e.CurrentBay, 1);
         QVERIFY(!e.ToolbuttonUndo->isEnabled());
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(boxes.texts(), messages);
         QVERIFY(e.TheFile.isEmpty());
         QCOMPARE(e.windowTitle(), QStringLiteral("Ombix Version 3.5"));
-        QCOMPARE(e.FileIsDirty, 0);
+        QCOMPARE(e.FileIsDirty(), 0);
         QCOMPARE(e.TextClientName->text(), QString());
         QCOMPARE(e.valueGrid().Cell(0, 0), QString());
         QCOMPARE(e.valueGrid().Cell(4, 0), QString());
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(dialogs.requests().size(), answer == MessageBoxService::CancelCode ? 0 : 1);
         QVERIFY(e.valueGrid() == before);
         QCOMPARE(e.TheFile, filePath(QStringLiteral("mine.lbl")));
-        QCOMPARE(e.FileIsDirty, 1);
+        QCOMPARE(e.FileIsDirty(), 1);
         QVERIFY(e.document().isDirty());
         QCOMPARE(e.windowTitle(), QStringLiteral("mine.lbl *unsaved changes"));
     }
@@ -265,7 +265,6 @@ private slots:
 
         // With a clean project a handed-over file opens with no question and
         // no dialog.
-        e.FileIsDirty = 0;
         e.document().markClean();
         HandedOverFile::FileItem() = filePath(QStringLiteral("mine.lbl"));
         FileDialogScript dialogs;
@@ -313,7 +312,7 @@ private slots:
         QCOMPARE(boxes.texts(), answer ? QStringList{UpgradeQuestion} : QStringList());
         QCOMPARE(e.valueGrid().Cell(4, 0), span);
         QCOMPARE(e.valueGrid().Cell(9, 9), version);
-        QCOMPARE(e.FileIsDirty, 0);
+        QCOMPARE(e.FileIsDirty(), 0);
         QCOMPARE(e.windowTitle(), QStringLiteral("old.lbl"));
         QCOMPARE(readAll(path), currentFile(version));
     }
@@ -359,14 +358,14 @@ private slots:
         if (saveIt) {
             QCOMPARE(e.TheFile, converted);
             QCOMPARE(e.windowTitle(), QStringLiteral("v3.lbl"));
-            QCOMPARE(e.FileIsDirty, 0);
+            QCOMPARE(e.FileIsDirty(), 0);
             const QList<QByteArray> lines = readAll(converted).split('\n');
             QVERIFY(lines.at(4).startsWith("2,"));
             QVERIFY(lines.at(9).startsWith("7,7,48,10,Arial,10,Legacy,,,3.5,"));
         } else {
             QVERIFY(e.TheFile.isEmpty());
             QCOMPARE(e.windowTitle(), QStringLiteral("Ombix *unsaved changes"));
-            QCOMPARE(e.FileIsDirty, 1);
+            QCOMPARE(e.FileIsDirty(), 1);
             QVERIFY(e.document().isDirty());
             QVERIFY(!QFile::exists(converted));
         }
@@ -392,5 +391,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEditorOpenCommands)
-#include "tst_EditorOpenCommands.moc"
+QTEST_MAIN(TestOpenCommands)
+#include "tst_OpenCommands.moc"

@@ -45,7 +45,7 @@ QStringList oldRowWith(int from, const QStringList &texts)
 
 } // namespace
 
-class TestEditorInsertCommand : public OpenedEditorTest {
+class TestInsertCommand : public OpenedEditorTest {
     Q_OBJECT
 private:
     // Every text cell of both strips holds the old text, in the grid and on
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(e.mRow, line);
         QCOMPARE(e.GridSelected, strip);
         QCOMPARE(e.document().history().UndoCurrentLevel(), levels + 1);
-        QCOMPARE(e.FileIsDirty, 1);
+        QCOMPARE(e.FileIsDirty(), 1);
     }
 
     // Nothing chosen: the message, and nothing else.
@@ -158,7 +158,7 @@ private slots:
         QVERIFY(e.valueGrid() == before);
         QCOMPARE(e.document().history().UndoCurrentLevel(), 0);
         QCOMPARE(e.mColumn, 5);
-        QCOMPARE(e.FileIsDirty, 0);
+        QCOMPARE(e.FileIsDirty(), 0);
     }
 
     // No strip touched yet: still one undoable, dirty commit, and no text.
@@ -174,7 +174,7 @@ private slots:
                 QCOMPARE(gridRow(e, s, l), QStringList(Columns, Old));
         QCOMPARE(e.mColumn, 3);
         QCOMPARE(e.document().history().UndoCurrentLevel(), 1);
-        QCOMPARE(e.FileIsDirty, 1);
+        QCOMPARE(e.FileIsDirty(), 1);
     }
 
     // A merged pair takes each text aimed at it and keeps the last; its
@@ -225,6 +225,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEditorInsertCommand)
+QTEST_MAIN(TestInsertCommand)
 
-#include "tst_EditorInsertCommand.moc"
+#include "tst_InsertCommand.moc"

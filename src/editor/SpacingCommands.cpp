@@ -1,6 +1,8 @@
 // The label geometry commands of the editor: the checks on the spacing
 // fields, the applied layout and the temporary layout of the strips.
 
+#include "editor/SpacingCommands.h"
+
 #include "editor/ContainerControl1.h"
 
 #include "editor/Canvas.h"
@@ -37,70 +39,74 @@ QLineEdit *fieldOfSettingsColumn(ContainerControl1 &e, int column)
 
 } // namespace
 
-void ContainerControl1::LabelLayoutTOValueWindow()
+void SpacingCommands::LabelLayoutTOValueWindow()
 {
+    ContainerControl1 &e = m_editor;
     const std::optional<LabelGeometry::Refusal> refusal =
-        LabelGeometry::checkSpacing(TextFieldHeight->text(), TextFieldWidth->text(), TextFieldPoints->text());
+        LabelGeometry::checkSpacing(e.TextFieldHeight->text(), e.TextFieldWidth->text(), e.TextFieldPoints->text());
     if (!refusal) {
-        LabelSpacing();
+        e.LabelSpacing();
         return;
     }
     MessageBoxService::ask(refusal->message, MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
     // The refused field gets back what this patchbay last applied.
-    fieldOfSettingsColumn(*this, refusal->settingsColumn)
-        ->setText(valueGrid().Cell(PatchbayBlock::settingsRow(CurrentValueRows), refusal->settingsColumn));
+    fieldOfSettingsColumn(e, refusal->settingsColumn)
+        ->setText(e.valueGrid().Cell(PatchbayBlock::settingsRow(e.CurrentValueRows), refusal->settingsColumn));
 }
 
-void ContainerControl1::LabelSpacing()
+void SpacingCommands::LabelSpacing()
 {
-    const LabelGeometry::Layout layout = LabelGeometry::compute(TextFieldHeight->text(), TextFieldWidth->text(),
-                                                                TextFieldPoints->text(), TextFieldGaps->text());
-    if (CheckBox1->isChecked()) {
+    ContainerControl1 &e = m_editor;
+    const LabelGeometry::Layout layout = LabelGeometry::compute(e.TextFieldHeight->text(), e.TextFieldWidth->text(),
+                                                                e.TextFieldPoints->text(), e.TextFieldGaps->text());
+    if (e.CheckBox1->isChecked()) {
         MessageBoxService::showPlain(TextNumber::fromNumber(layout.length));
         MessageBoxService::showPlain(
-            TextNumber::fromNumber(TextNumber::toNumber(TextFieldWidth->text()) * LabelGeometry::PixelsPerMillimetre));
-        MessageBoxService::showPlain(QString::number(LabelGeometry::whole(TextNumber::toNumber(TextFieldPoints->text()))));
+            TextNumber::fromNumber(TextNumber::toNumber(e.TextFieldWidth->text()) * LabelGeometry::PixelsPerMillimetre));
+        MessageBoxService::showPlain(QString::number(LabelGeometry::whole(TextNumber::toNumber(e.TextFieldPoints->text()))));
         MessageBoxService::showPlain(TextNumber::fromNumber(layout.groupWidth));
     }
 
-    const int settings = PatchbayBlock::settingsRow(CurrentValueRows);
+    const int settings = PatchbayBlock::settingsRow(e.CurrentValueRows);
     if (!layout.fitsOnePatchbay()) {
         // The settings row itself can be too long (a file may carry any
         // values): its one retry ends here, and the former layout stays.
-        if (m_spacingRetry)
+        if (e.spacingRetry)
             return;
         MessageBoxService::ask(QStringLiteral("The Length of the Label Exceeds a 1U patchbay. Please use smaller "
                                               "numbers or less TT Patch Points."),
                                MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
         for (int column : {PatchbayBlock::Height, PatchbayBlock::Width, PatchbayBlock::Points,
                            PatchbayBlock::GroupSpacing})
-            fieldOfSettingsColumn(*this, column)->setText(valueGrid().Cell(settings, column));
-        const QScopedValueRollback retry(m_spacingRetry, true);
-        LabelLayoutTOValueWindow();
+            fieldOfSettingsColumn(e, column)->setText(e.valueGrid().Cell(settings, column));
+        const QScopedValueRollback retry(e.spacingRetry, true);
+        e.LabelLayoutTOValueWindow();
         return;
     }
 
     // The one write of the geometry into the document.
     for (int column : {PatchbayBlock::Height, PatchbayBlock::Width, PatchbayBlock::Points,
                        PatchbayBlock::GroupSpacing})
-        m_document.setCell(settings, column, fieldOfSettingsColumn(*this, column)->text());
+        e.document().setCell(settings, column, fieldOfSettingsColumn(e, column)->text());
     applyStripLayout(layout);
 }
 
-void ContainerControl1::LabelSpacingTemporary()
+void SpacingCommands::LabelSpacingTemporary()
 {
+    ContainerControl1 &e = m_editor;
     // The first built-in type goes into the fields through its pop-up.
-    SystemBayCombo->setListIndex(0);
-    applyStripLayout(LabelGeometry::compute(TextFieldHeight->text(), TextFieldWidth->text(),
-                                            TextFieldPoints->text(), TextFieldGaps->text(), true));
-    SystemBayCombo->setListIndex(-1);
+    e.SystemBayCombo->setListIndex(0);
+    applyStripLayout(LabelGeometry::compute(e.TextFieldHeight->text(), e.TextFieldWidth->text(),
+                                            e.TextFieldPoints->text(), e.TextFieldGaps->text(), true));
+    e.SystemBayCombo->setListIndex(-1);
 }
 
-void ContainerControl1::applyStripLayout(const LabelGeometry::Layout &layout)
+void SpacingCommands::applyStripLayout(const LabelGeometry::Layout &layout)
 {
+    ContainerControl1 &e = m_editor;
     const QString columnWidths = layout.columnWidths();
-    const int left = LabelGeometry::whole(layout.left + CanvasPatchbay->x());
-    const std::array<Listbox *, 4> strips{GridList, GridListPatchPoints, GridList2, GridListPatchPoints2};
+    const int left = LabelGeometry::whole(layout.left + e.CanvasPatchbay->x());
+    const std::array<Listbox *, 4> strips{e.GridList, e.GridListPatchPoints, e.GridList2, e.GridListPatchPoints2};
     for (Listbox *list : strips) {
         // The count first, so that every column there is takes its width.
         list->setColumnCount(layout.columnCount);
@@ -111,15 +117,15 @@ void ContainerControl1::applyStripLayout(const LabelGeometry::Layout &layout)
         setEditorGeometry(list, r);
     }
     if (layout.groupSpaceSet)
-        GroupSpacingLocation = layout.middle;
-    for (ListboxModule::ListboxMergable *strip : {GridList, GridList2}) {
+        e.GroupSpacingLocation = layout.middle;
+    for (ListboxModule::ListboxMergable *strip : {e.GridList, e.GridList2}) {
         QRect r = localToEditor(strip);
         r.setHeight(layout.labelHeight);
         setEditorGeometry(strip, r);
         strip->setRowHeight(layout.labelRowHeight);
     }
-    const std::pair<PlainList *, int> jacks[] = {{GridListPatchPoints, layout.jackTop},
-                                                 {GridListPatchPoints2, layout.jackTop2}};
+    const std::pair<PlainList *, int> jacks[] = {{e.GridListPatchPoints, layout.jackTop},
+                                                 {e.GridListPatchPoints2, layout.jackTop2}};
     for (const auto &[jack, top] : jacks) {
         QRect r = localToEditor(jack);
         r.moveTop(top);

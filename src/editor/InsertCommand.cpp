@@ -1,14 +1,13 @@
+#include "editor/InsertCommand.h"
+
 #include "editor/ContainerControl1.h"
 
 #include "core/TextNumber.h"
-#include "listcontrol/ListboxMergable.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PopupMenu.h"
 #include "project/LabelPresets.h"
 
 #include <QLineEdit>
-
-using ListboxModule::ListboxMergable;
 
 // Writes the texts of the preset chosen in the preset pop-up into the focused
 // strip's text row, one column each from the focused cell rightwards, as one
@@ -17,9 +16,10 @@ using ListboxModule::ListboxMergable;
 // text written, so a second Insert goes on from there. The group space gets a
 // text like any other column, and a merged label keeps the last text aimed
 // at one of its columns.
-void ContainerControl1::Insert()
+void InsertCommand::Insert()
 {
-    const int preset = SystemPresetCombo->ListIndex();
+    ContainerControl1 &e = m_editor;
+    const int preset = e.SystemPresetCombo->ListIndex();
     if (preset < 0 || preset >= LabelPresets::PresetCount) {
         MessageBoxService::ask(QStringLiteral("Please select an option from the System Preset Labels dropdown menu."),
                                MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
@@ -28,26 +28,22 @@ void ContainerControl1::Insert()
 
     // An open edit lands in its own cell first, so that the undo below
     // brings back the label as typed.
-    GridList->CommitEdit();
-    GridList2->CommitEdit();
-    TempFileUndoMethod();
+    e.commitOpenEdits();
+    e.TempFileUndoMethod();
 
     // Points as typed: it may not be applied to the strips yet, or have a
     // fraction, and then the run never meets it.
-    const double points = TextNumber::toNumber(TextFieldPoints->text());
-    ListboxMergable *strip = GridSelected == 1 ? GridList : GridSelected == 2 ? GridList2 : nullptr;
-    if (strip) {
+    const double points = TextNumber::toNumber(e.TextFieldPoints->text());
+    if (const std::optional<StripSide> side = e.selectedSide()) {
         for (const QString &text : LabelPresets::texts(preset)) {
-            // The list would keep a text aimed past its last column, and the
-            // commit would store it although no cell shows it: such a text is
-            // dropped here.
-            if (mRow >= 0 && mRow < strip->ListCount() && mColumn >= 0 && mColumn < strip->ColumnCount())
-                strip->setCell(mRow, mColumn, text);
-            if (double(mColumn) == points)
+            // A text aimed past the strip's last column is dropped, so that
+            // the commit never stores a text no cell shows.
+            side->writeText(e.mRow, e.mColumn, text);
+            if (double(e.mColumn) == points)
                 break;
-            ++mColumn;
+            ++e.mColumn;
         }
     }
 
-    CommitPatchbay();
+    e.CommitPatchbay();
 }

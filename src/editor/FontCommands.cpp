@@ -1,0 +1,53 @@
+#include "editor/FontCommands.h"
+
+#include "core/TextNumber.h"
+#include "editor/ContainerControl1.h"
+#include "listcontrol/ListboxMergable.h"
+#include "platform/PopupMenu.h"
+#include "project/PatchbayBlock.h"
+
+#include <QLabel>
+
+void FontCommands::FontSizeChange()
+{
+    ContainerControl1 &e = m_editor;
+    // The strips are drawn 3 larger than the size stored: the size is in
+    // points and the strips draw in pixels.
+    const QString size = e.ComboFontSize->Text();
+    const double points = TextNumber::toNumber(size);
+    e.GridList->setTextSize(points);
+    e.GridList2->setTextSize(points);
+    e.LabelCurrentFontPoint->setText(size);
+    e.document().setCell(PatchbayBlock::settingsRow(e.CurrentValueRows), PatchbayBlock::FontSize, size);
+    e.GridList->setTextSize(points + 3);
+    e.GridList2->setTextSize(points + 3);
+    e.TitleUnsavedChanges();
+}
+
+void FontCommands::FontChange()
+{
+    ContainerControl1 &e = m_editor;
+    e.SavedFont = e.FontMenu->Text();
+    e.GridList->setTextFont(e.SavedFont);
+    e.GridList2->setTextFont(e.SavedFont);
+    e.document().setCell(PatchbayBlock::settingsRow(e.CurrentValueRows), PatchbayBlock::Font, e.SavedFont);
+    e.LabelCurrentFont->setText(e.SavedFont);
+    e.TitleUnsavedChanges();
+}
+
+void FontCommands::SetDefaultFont()
+{
+    ContainerControl1 &e = m_editor;
+    // The hidden font list holds the installed fonts in the font pop-up's
+    // rows.
+    for (int row = 0; row < e.MasterFontCount && row < e.GridlistFontlist->ListCount(); ++row) {
+        if (e.GridlistFontlist->Cell(row, 0).compare(e.DefaultFont, Qt::CaseInsensitive) == 0) {
+            e.FontMenu->setListIndex(row);
+            return;
+        }
+    }
+}
+
+void FontCommands::FontPlus() {}          // label font one point larger
+void FontCommands::FontMinus() {}         // label font one point smaller
+void FontCommands::CheckIfFontExists() {} // selects the patchbay's font, or falls back to Arial

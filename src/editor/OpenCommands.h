@@ -1,0 +1,31 @@
+#pragma once
+
+#include "project/LabelFileReader.h"
+
+class ContainerControl1;
+
+// The editor's open commands: Open, open from the recent-files list, the
+// older-format conversion, the merge-span upgrade and the common ending of
+// every open.
+class OpenCommands {
+public:
+    explicit OpenCommands(ContainerControl1 &editor) : m_editor(editor) {}
+
+    void OpeningFiles();
+    void OpeningFilesFromRecentList();
+    void OpenAndConvertFiles();
+    void V35Check();
+    void OpeningFilesAfter();
+
+private:
+    // Open and open from the recent-files list, which differ only in where
+    // the file comes from and in their messages.
+    void openProject(bool fromRecentList);
+    // Shows the corrupt-file message and leaves a new project.
+    void corruptFileNewProject();
+    // The older-format ending of an open: the warning, then the converted
+    // grid with the upgrade offered, or the corrupt-file ending.
+    void finishOlderFile(const LabelFileReader::Result &result);
+
+    ContainerControl1 &m_editor;
+};

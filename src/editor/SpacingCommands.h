@@ -1,0 +1,23 @@
+#pragma once
+
+#include "project/LabelGeometry.h"
+
+class ContainerControl1;
+
+// The label geometry commands: the checks on the spacing fields, the applied
+// layout and the temporary layout of the strips.
+class SpacingCommands {
+public:
+    explicit SpacingCommands(ContainerControl1 &editor) : m_editor(editor) {}
+
+    void LabelLayoutTOValueWindow();
+    void LabelSpacing();
+    void LabelSpacingTemporary();
+
+private:
+    // Gives the four strips the widths, column counts, heights, jack tops
+    // and left edges of a computed layout.
+    void applyStripLayout(const LabelGeometry::Layout &layout);
+
+    ContainerControl1 &m_editor;
+};

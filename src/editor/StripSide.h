@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class ContainerControl1;
+class PlainList;
+
+namespace ListboxModule {
+class ListboxMergable;
+class MergedLBEF;
+} // namespace ListboxModule
+
+// One of the two label strips of the shown patchbay: 1 the upper strip, 2
+// the lower one. It names the strip's controls (the label strip, its edit
+// field, the jack strip under it) and the value-grid row of each attribute of
+// its two text rows, so that a command written once serves both strips.
+//
+// The paired writes change the strip and the value grid together, at one
+// strip row and column of the shown patchbay. They take no undo snapshot
+// and leave the dirty mark alone: each command does both itself, in its own
+// order.
+class StripSide {
+public:
+    // What the value grid keeps of a strip row, one grid row each.
+    enum class Attribute { Text, Span, Line, Bold, Colour };
+
+    StripSide(ContainerControl1 &editor, int number);
+
+    int number() const { return m_number; }
+    bool operator==(const StripSide &other) const
+    {
+        return &m_editor == &other.m_editor && m_number == other.m_number;
+    }
+
+    ListboxModule::ListboxMergable &strip() const;
+    ListboxModule::MergedLBEF &editField() const;
+    PlainList &jackStrip() const;
+
+    // The grid row holding the attribute of strip row stripRow (0 or 1) in
+    // the shown patchbay, or in the patchbay whose block starts at firstRow.
+    int gridRow(Attribute attribute, int stripRow) const;
+    static int gridRow(int firstRow, Attribute attribute, int number, int stripRow);
+
+    // The grid's text of the attribute at a strip row and column of the
+    // shown patchbay ("" outside the grid).
+    QString gridText(Attribute attribute, int stripRow, int column) const;
+
+    // --- Paired writes -------------------------------------------------------
+    // Each answers whether it wrote: a cell the strip does not have (a
+    // column past its end, a row or column below 0) is written nowhere, so
+    // that the grid never keeps what no cell shows.
+    // The label text.
+    bool writeText(int stripRow, int column, const QString &text) const;
+    // The merge span: a span of one column or more that fits the strip
+    // merges the label's cells, anything else (empty, "0", no number)
+    // dissolves the label the cell belongs to.
+    bool writeSpan(int stripRow, int column, const QString &span) const;
+    // The divider line at the cell's left edge: "1" with the line, offText
+    // without it.
+    bool writeLine(int stripRow, int column, bool drawn, const QString &offText = QString()) const;
+    // Bold: "1" or "0".
+    bool writeBold(int stripRow, int column, bool bold) const;
+    // A colour belongs to a column: both colour rows of the strip get the
+    // code, for any column of the grid. The strip repaints when the command
+    // asks it to.
+    bool writeColour(int column, const QString &code) const;
+
+private:
+    void setGridText(Attribute attribute, int stripRow, int column, const QString &text) const;
+    bool stripHasCell(int stripRow, int column) const;
+
+    ContainerControl1 &m_editor;
+    int m_number;
+};

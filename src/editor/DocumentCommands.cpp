@@ -187,8 +187,8 @@ void DocumentCommands::RecallPatchbay()
     e.GridList->setTextFont(e.SavedFont);
     e.GridList2->setTextFont(e.SavedFont);
 
-    // A size the pop-up has no row for leaves its selection alone, so that it
-    // never stores a size it does not show.
+    // A size the pop-up has no row for shows no selection there: the pop-up
+    // never claims a size the label is not drawn at, and never stores one.
     const double storedSize = TextNumber::toNumber(e.document().Cell(settings, PatchbayBlock::FontSize));
     e.SavedFontsize = storedSize > -1000 && storedSize < 1000 ? int(storedSize) : 0;
     e.GridList->setTextSize(e.SavedFontsize);
@@ -197,6 +197,8 @@ void DocumentCommands::RecallPatchbay()
     const int sizeRow = e.SavedFontsize - FontSizeRowOffset;
     if (sizeRow >= 0 && sizeRow < e.ComboFontSize->ListCount())
         e.ComboFontSize->setListIndex(sizeRow);
+    else
+        e.ComboFontSize->showRow(-1);
     // The strips draw 3 larger than the stored size, as after the font-size
     // command, whether or not the pop-up's selection changed.
     e.GridList->setTextSize(e.SavedFontsize + 3);
@@ -450,6 +452,9 @@ bool DocumentCommands::saveProject()
     // over the old file unless all of the new one is on disk.
     const FileResult written = e.document().writeFile(e.filename);
     if (!written) {
+        // The shown patchbay gets its own layout back before anything else
+        // can read or store the temporary one.
+        e.RecallPatchbay();
         MessageBoxService::ask(CouldNotCreate, MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
         return false;
     }
@@ -521,7 +526,7 @@ void DocumentCommands::NewFile()
     e.LabelCurrentBay->setText(QStringLiteral("Patchbay 1"));
     e.ResetUndoRedo();
     e.SetDefaultFont();
-    e.ComboFontSize->setListIndex(DefaultFontSizeRow);
+    e.ComboFontSize->chooseRow(DefaultFontSizeRow);
     e.CanvasPatchbay->hide();
     e.OpeningTasks();
     e.CanvasPatchbay->show();

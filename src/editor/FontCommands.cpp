@@ -42,7 +42,9 @@ void FontCommands::SetDefaultFont()
     // rows.
     for (int row = 0; row < e.MasterFontCount && row < e.GridlistFontlist->ListCount(); ++row) {
         if (e.GridlistFontlist->Cell(row, 0).compare(e.DefaultFont, Qt::CaseInsensitive) == 0) {
-            e.FontMenu->setListIndex(row);
+            // The pop-up may show the default already while the strips and
+            // the document hold another font: the font is applied anyway.
+            e.FontMenu->chooseRow(row);
             return;
         }
     }
@@ -50,4 +52,18 @@ void FontCommands::SetDefaultFont()
 
 void FontCommands::FontPlus() {}          // label font one point larger
 void FontCommands::FontMinus() {}         // label font one point smaller
-void FontCommands::CheckIfFontExists() {} // selects the patchbay's font, or falls back to Arial
+void FontCommands::CheckIfFontExists()
+{
+    ContainerControl1 &e = m_editor;
+    // The font pop-up shows the recalled patchbay's font, so that choosing
+    // another one, Arial included, always changes the selection.
+    const QString font = e.LabelCurrentFont->text();
+    for (int row = 0; row < e.MasterFontCount && row < e.GridlistFontlist->ListCount(); ++row) {
+        if (e.GridlistFontlist->Cell(row, 0).compare(font, Qt::CaseInsensitive) == 0) {
+            if (e.FontMenu->ListIndex() != row)
+                e.FontMenu->chooseRow(row);
+            return;
+        }
+    }
+    // A font that is not installed is replaced with the font commands.
+}

@@ -94,8 +94,9 @@ void SpacingCommands::LabelSpacing()
 void SpacingCommands::LabelSpacingTemporary()
 {
     ContainerControl1 &e = m_editor;
-    // The first built-in type goes into the fields through its pop-up.
-    e.SystemBayCombo->setListIndex(0);
+    // The first built-in type goes into the fields through its pop-up, also
+    // when the pop-up shows it already and the fields hold something else.
+    e.SystemBayCombo->chooseRow(0);
     applyStripLayout(LabelGeometry::compute(e.TextFieldHeight->text(), e.TextFieldWidth->text(),
                                             e.TextFieldPoints->text(), e.TextFieldGaps->text(), true));
     e.SystemBayCombo->setListIndex(-1);

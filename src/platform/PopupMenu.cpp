@@ -23,6 +23,24 @@ void PopupMenu::setListIndex(int index)
         setCurrentIndex(index);
 }
 
+void PopupMenu::chooseRow(int index)
+{
+    if (index != -1 && !isRow(index))
+        return;
+    if (index == currentIndex())
+        selectionChanged();
+    else
+        setCurrentIndex(index);
+}
+
+void PopupMenu::showRow(int index)
+{
+    if (index != -1 && !isRow(index))
+        return;
+    const QSignalBlocker blocker(this);
+    setCurrentIndex(index);
+}
+
 void PopupMenu::AddRow(const QString &text, const QVariant &tag)
 {
     InsertRow(count(), text, tag);

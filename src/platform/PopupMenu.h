@@ -29,6 +29,12 @@ public:
     int ListIndex() const { return currentIndex(); }
     // Selects a row, or none with -1; any other index out of range is ignored.
     void setListIndex(int index);
+    // Selects a row as choosing it from the list does: the change handler
+    // runs even when the row is selected already.
+    void chooseRow(int index);
+    // Shows a row, or none with -1, without running the change handler: the
+    // pop-up follows a value that was set elsewhere.
+    void showRow(int index);
 
     int ListCount() const { return count(); }
     // The text of a row; empty for a row that does not exist.

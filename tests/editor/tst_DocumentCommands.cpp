@@ -265,6 +265,40 @@ private slots:
         QCOMPARE(e.FileIsDirty(), 1);
     }
 
+    // A save that fails, at the write or before it, leaves the shown
+    // patchbay in its own layout: nothing of the temporary layout reaches
+    // the fields, the strips or, through a later Apply, the settings row.
+    void failedSaveKeepsTheShownLayout()
+    {
+        ContainerControl1 &e = *m_editor;
+        MessageBoxScript boxes;
+        e.SystemBayCombo->setListIndex(3); // Video Bay
+        e.LabelLayoutTOValueWindow();
+        const QStringList videoBay{"8", "12.2", "24", "0"};
+        const int columns = e.GridList->ColumnCount();
+        const int width = e.GridList->width();
+        QCOMPARE(columns, 24);
+
+        FileDialogScript dialogs;
+        dialogs.queuePath(filePath(QStringLiteral("blocked/sub/studio.lbl")));
+        QFile blocker(filePath(QStringLiteral("blocked")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        e.SavingAsFiles();
+        QCOMPARE(boxes.texts(), QStringList{CouldNotCreate});
+
+        const QStringList shown{e.TextFieldHeight->text(), e.TextFieldWidth->text(), e.TextFieldPoints->text(),
+                                e.TextFieldGaps->text()};
+        QCOMPARE(shown, videoBay);
+        for (ListboxMergable *strip : {e.GridList, e.GridList2}) {
+            QCOMPARE(strip->ColumnCount(), columns);
+            QCOMPARE(strip->width(), width);
+        }
+        e.LabelLayoutTOValueWindow();
+        for (int column = 0; column < 4; ++column)
+            QCOMPARE(e.valueGrid().Cell(9, column), videoBay[column]);
+    }
+
     void recallAndCommitRoundTrip()
     {
         ContainerControl1 &e = *m_editor;
@@ -410,18 +444,21 @@ private slots:
         QVERIFY(readAll(filePath(QStringLiteral("long.lbl"))).contains(name.toUtf8()));
     }
 
-    void fontSizeOutsideThePopUpKeepsItsSelection_data()
+    // A size the pop-up lists is selected there; any other shows no
+    // selection, so the pop-up never names a size the label is not drawn at.
+    void fontSizePopUpFollowsTheStoredSize_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("row");
         QTest::addColumn<double>("drawn");
         QTest::newRow("12") << "12" << 6 << 15.0;
         QTest::newRow("10, the selection already") << "10" << 4 << 13.0;
-        QTest::newRow("30") << "30" << 4 << 33.0;
-        QTest::newRow("2") << "2" << 4 << 5.0;
+        QTest::newRow("30") << "30" << -1 << 33.0;
+        QTest::newRow("2") << "2" << -1 << 5.0;
+        QTest::newRow("20, the last row") << "20" << 14 << 23.0;
     }
 
-    void fontSizeOutsideThePopUpKeepsItsSelection()
+    void fontSizePopUpFollowsTheStoredSize()
     {
         QFETCH(QString, stored);
         QFETCH(int, row);
@@ -434,6 +471,57 @@ private slots:
         QCOMPARE(e.GridList->TextSize(), drawn);
         QCOMPARE(e.GridList2->TextSize(), drawn);
         QCOMPARE(e.LabelCurrentFontPoint->text(), stored);
+    }
+
+    // New puts Arial and 10 into the strips, the debug labels and the file,
+    // whatever font and size the project before it had, and the pop-ups
+    // already showing Arial and 10 do not keep it from doing so.
+    void newStartsWithArialAndTen_data()
+    {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("installed font, size off the pop-up") << "DejaVu Sans" << "25";
+        QTest::newRow("installed font, listed size") << "DejaVu Sans" << "14";
+        QTest::newRow("font not installed") << "Ombix Test No Such Font" << "25";
+    }
+
+    void newStartsWithArialAndTen()
+    {
+        QFETCH(QString, font);
+        QFETCH(QString, size);
+        ContainerControl1 &e = *m_editor;
+        MessageBoxScript boxes;
+        e.document().setCell(9, PatchbayBlock::Font, font);
+        e.document().setCell(9, PatchbayBlock::FontSize, size);
+        e.RecallPatchbay();
+        QCOMPARE(e.GridList->TextFont(), font);
+        QCOMPARE(e.LabelCurrentFontPoint->text(), size);
+
+        boxes.queueAnswer(MessageBoxService::NoCode);
+        e.NewFile();
+        QCOMPARE(e.LabelCurrentFont->text(), QStringLiteral("Arial"));
+        QCOMPARE(e.LabelCurrentFontPoint->text(), QStringLiteral("10"));
+        QCOMPARE(e.GridList->TextFont(), QStringLiteral("Arial"));
+        QCOMPARE(e.GridList2->TextSize(), 13.0);
+        saveAs(filePath(QStringLiteral("new.lbl")));
+        QCOMPARE(readAll(filePath(QStringLiteral("new.lbl"))), freshProjectFile());
+    }
+
+    // The font pop-up shows the recalled patchbay's font, so choosing Arial
+    // switches a project in another font back.
+    void choosingArialSwitchesAProjectBack()
+    {
+        ContainerControl1 &e = *m_editor;
+        e.document().setCell(9, PatchbayBlock::Font, QStringLiteral("DejaVu Sans"));
+        e.RecallPatchbay();
+        int arial = -1;
+        for (int row = 0; row < e.FontMenu->ListCount(); ++row)
+            if (e.FontMenu->List(row) == QLatin1String("Arial"))
+                arial = row;
+        QVERIFY(arial >= 0);
+        e.FontMenu->setListIndex(arial);
+        QCOMPARE(e.valueGrid().Cell(9, PatchbayBlock::Font), QStringLiteral("Arial"));
+        QCOMPARE(e.GridList->TextFont(), QStringLiteral("Arial"));
     }
 
     void clientNameTypedOnAnotherPatchbaySurvivesTheSwitch()

@@ -257,6 +257,25 @@ private slots:
         QVERIFY(boxes.texts().isEmpty());
     }
 
+    // The pop-up shows the first type already (after start-up and New) while
+    // the fields hold something typed or pasted: the temporary layout still
+    // takes the first type.
+    void temporaryLayoutIgnoresFieldsWhenThePopUpShowsTheFirstType()
+    {
+        MessageBoxScript boxes;
+        ContainerControl1 e;
+        e.open();
+        QCOMPARE(e.SystemBayCombo->ListIndex(), 0);
+        e.TextFieldPoints->setText(QStringLiteral("24"));
+        e.SystemBayCombo->setListIndex(0);
+
+        e.LabelSpacingTemporary();
+        QCOMPARE(fields(e), (QStringList{"7", "7", "48", "10"}));
+        const StripLayout temporary = stripLayout(e);
+        QCOMPARE(temporary.columns, 49);
+        QCOMPARE(temporary.width, 1830);
+    }
+
     void userTypeChoiceReadsOnlyExistingRows()
     {
         ContainerControl1 e;

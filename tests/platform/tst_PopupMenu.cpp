@@ -43,6 +43,29 @@ private slots:
         QCOMPARE(seen, (QList<int>{2, -1}));
     }
 
+    // chooseRow runs the handler even for the row already selected; showRow
+    // never runs it; both ignore rows that do not exist.
+    void chooseRunsTheHandlerAlwaysShowNever()
+    {
+        PopupMenu popup;
+        QList<int> seen;
+        popup.handlers.Change = [&] { seen << popup.ListIndex(); };
+        for (const char *size : {"6", "7", "8"})
+            popup.AddRow(QString::fromLatin1(size));
+
+        popup.chooseRow(1);
+        popup.chooseRow(1);
+        QCOMPARE(seen, (QList<int>{1, 1}));
+        popup.showRow(2);
+        popup.showRow(-1);
+        QCOMPARE(popup.ListIndex(), -1);
+        QCOMPARE(seen, (QList<int>{1, 1}));
+        popup.chooseRow(3);
+        popup.showRow(-2);
+        QCOMPARE(popup.ListIndex(), -1);
+        QCOMPARE(seen, (QList<int>{1, 1}));
+    }
+
     void indexesOutOfRangeAreIgnored_data()
     {
         QTest::addColumn<int>("index");

@@ -56,11 +56,11 @@ void ContainerControl1::LabelSpacing()
     const LabelGeometry::Layout layout = LabelGeometry::compute(TextFieldHeight->text(), TextFieldWidth->text(),
                                                                 TextFieldPoints->text(), TextFieldGaps->text());
     if (CheckBox1->isChecked()) {
-        MessageBoxService::showPlain(TextNumber::fromNumber(layout.length));
-        MessageBoxService::showPlain(
-            TextNumber::fromNumber(TextNumber::toNumber(TextFieldWidth->text()) * LabelGeometry::PixelsPerMillimetre));
+        MessageBoxService::showPlain(TextNumber::fromComputedNumber(layout.length));
+        MessageBoxService::showPlain(TextNumber::fromComputedNumber(TextNumber::toNumber(TextFieldWidth->text())
+                                                                    * LabelGeometry::PixelsPerMillimetre));
         MessageBoxService::showPlain(QString::number(LabelGeometry::whole(TextNumber::toNumber(TextFieldPoints->text()))));
-        MessageBoxService::showPlain(TextNumber::fromNumber(layout.groupWidth));
+        MessageBoxService::showPlain(TextNumber::fromComputedNumber(layout.groupWidth));
     }
 
     const int settings = PatchbayBlock::settingsRow(CurrentValueRows);

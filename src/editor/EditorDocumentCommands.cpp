@@ -342,9 +342,12 @@ void ContainerControl1::OpenRecent()
         }
         height = int(m_recentFiles.entries().size()) * 30 + 60;
     } else {
-        // A failed write of the list costs the user nothing now: the list in
-        // memory is up to date, and the next save or open writes it again.
-        (void)m_recentFiles.enter(RecentFolderPath);
+        // Neither a failed write of the list nor a path it refuses (one that
+        // holds a line end) costs the user anything now: the list shows what
+        // it holds in memory, and the next save or open writes it again.
+        const FileResult entered = m_recentFiles.enter(RecentFolderPath);
+        if (!entered)
+            qWarning("The recent-files list was not stored: %s", qUtf8Printable(entered.errorText()));
         height = m_recentFiles.enteredCount() * 40;
     }
     RecentFilesListbox->DeleteAllRows();

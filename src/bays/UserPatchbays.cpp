@@ -75,7 +75,9 @@ void UserPatchbays::CreateControls()
     for (int column = 0; column < PatchbayTypes::FieldCount; ++column)
         GridlistUserBays->setHeading(column, PatchbayTypes::headings().at(column));
     GridlistUserBays->setRowHeight(20);
-    GridlistUserBays->setTextFont(QStringLiteral("System"));
+    // The columns were laid out for text of Arial's widths: the desktop's
+    // own font, often wider, cuts "Points/Bay" short.
+    GridlistUserBays->setTextFont(QStringLiteral("Arial"));
     GridlistUserBays->setBold(true);
     GridlistUserBays->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     GridlistUserBays->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -61,4 +61,11 @@ QString fromNumber(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
+QString fromComputedNumber(double value)
+{
+    if (value == 0.0)
+        return QStringLiteral("0"); // never "-0"
+    return QString::number(value, 'g', ComputedDigits);
+}
+
 } // namespace TextNumber

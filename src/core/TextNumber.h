@@ -13,6 +13,18 @@ namespace TextNumber {
 double toNumber(QStringView text);
 
 // Writes a number in its shortest form: 7 gives "7", 6.65 gives "6.65".
+// Every digit the double holds is kept, so the text reads back as the same
+// value: for values that were read or typed, never computed.
 QString fromNumber(double value);
+
+// Significant digits of fromComputedNumber(): as many as any double carries
+// exactly; the 16th and 17th hold only the rounding of the arithmetic.
+constexpr int ComputedDigits = 15;
+
+// Writes a number the program computed (a measurement, a width in pixels)
+// with at most ComputedDigits significant digits, so that the binary noise
+// of the arithmetic does not show: 7 * 5.4 gives "37.8", not
+// "37.800000000000004". Trailing zeros are dropped, as in fromNumber().
+QString fromComputedNumber(double value);
 
 } // namespace TextNumber

@@ -384,9 +384,12 @@ void DocumentCommands::OpenRecent()
         }
         height = int(e.recentFiles().entries().size()) * 30 + 60;
     } else {
-        // A failed write of the list costs the user nothing now: the list in
-        // memory is up to date, and the next save or open writes it again.
-        (void)e.recentFiles().enter(e.RecentFolderPath);
+        // Neither a failed write of the list nor a path it refuses (one that
+        // holds a line end) costs the user anything now: the list shows what
+        // it holds in memory, and the next save or open writes it again.
+        const FileResult entered = e.recentFiles().enter(e.RecentFolderPath);
+        if (!entered)
+            qWarning("The recent-files list was not stored: %s", qUtf8Printable(entered.errorText()));
         height = e.recentFiles().enteredCount() * 40;
     }
     e.RecentFilesListbox->DeleteAllRows();

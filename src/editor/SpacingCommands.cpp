@@ -60,11 +60,11 @@ void SpacingCommands::LabelSpacing()
     const LabelGeometry::Layout layout = LabelGeometry::compute(e.TextFieldHeight->text(), e.TextFieldWidth->text(),
                                                                 e.TextFieldPoints->text(), e.TextFieldGaps->text());
     if (e.CheckBox1->isChecked()) {
-        MessageBoxService::showPlain(TextNumber::fromNumber(layout.length));
-        MessageBoxService::showPlain(
-            TextNumber::fromNumber(TextNumber::toNumber(e.TextFieldWidth->text()) * LabelGeometry::PixelsPerMillimetre));
+        MessageBoxService::showPlain(TextNumber::fromComputedNumber(layout.length));
+        MessageBoxService::showPlain(TextNumber::fromComputedNumber(TextNumber::toNumber(e.TextFieldWidth->text()) *
+                                                                    LabelGeometry::PixelsPerMillimetre));
         MessageBoxService::showPlain(QString::number(LabelGeometry::whole(TextNumber::toNumber(e.TextFieldPoints->text()))));
-        MessageBoxService::showPlain(TextNumber::fromNumber(layout.groupWidth));
+        MessageBoxService::showPlain(TextNumber::fromComputedNumber(layout.groupWidth));
     }
 
     const int settings = PatchbayBlock::settingsRow(e.CurrentValueRows);

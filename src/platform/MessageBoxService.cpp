@@ -14,6 +14,12 @@ std::function<void(int)> &answerSink()
     return sink;
 }
 
+void record(int code)
+{
+    if (answerSink())
+        answerSink()(code);
+}
+
 QMessageBox::StandardButtons standardButtons(MessageBoxService::Buttons buttons)
 {
     switch (buttons) {
@@ -90,14 +96,16 @@ int showModal(const MessageBoxService::Message &message)
 
 void MessageBoxService::showPlain(const QString &text)
 {
+    // Its one button is OK, and that answer is kept like any other: the
+    // previous box's answer must not stand for this one.
     present({text, {}, Buttons::Ok, Icon::None, true});
+    record(OkCode);
 }
 
 int MessageBoxService::ask(const QString &text, Buttons buttons, Icon icon, const QString &title)
 {
     const int code = present({text, title, buttons, icon, false});
-    if (answerSink())
-        answerSink()(code);
+    record(code);
     return code;
 }
 

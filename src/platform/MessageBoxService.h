@@ -25,12 +25,12 @@ public:
         QString title;
         Buttons buttons = Buttons::Ok;
         Icon icon = Icon::None;
-        bool plain = false; // shown by showPlain(): no answer is returned
+        bool plain = false; // shown by showPlain(): it is answered OK
         bool operator==(const Message &) const = default;
     };
 
     // The plain kind: the text alone with an OK button; returns nothing and
-    // keeps no answer.
+    // hands OK to the answer sink once the box has closed.
     static void showPlain(const QString &text);
 
     // The kind with a button set: returns the code of the button pressed and

@@ -56,7 +56,7 @@ Layout compute(const QString &heightText, const QString &widthText, const QStrin
     l.columnCount = std::clamp(l.hasGroupColumn ? whole(points + 1) : counted, 0, WidthListEntries);
     l.groupSpaceSet = groupSpacing != 0;
     if (l.groupSpaceSet && l.middle >= 0 && l.middle < WidthListEntries)
-        l.widths[l.middle] = TextNumber::fromNumber(std::max(0.0, l.groupWidth)); // 43.2 for 8 mm: not rounded
+        l.widths[l.middle] = TextNumber::fromComputedNumber(std::max(0.0, l.groupWidth)); // 43.2 for 8 mm: not rounded
 
     const double pixelHeight = height * PixelsPerMillimetre;
     l.labelHeight = std::max(0, whole(pixelHeight + (temporary ? 2 : 1)));

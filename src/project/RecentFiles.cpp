@@ -43,8 +43,10 @@ void RecentFiles::load()
 
 FileResult RecentFiles::enter(const QString &path)
 {
-    if (holdsLineEnd(path))
-        return FileResult::success(filePath());
+    if (holdsLineEnd(path)) {
+        m_enteredCount = int(m_entries.size());
+        return FileResult::failure(filePath(), QStringLiteral("a path holding a line end is not stored"));
+    }
     readFile();
     m_entries.prepend(path);
     m_enteredCount = int(m_entries.size());

@@ -41,8 +41,9 @@ public:
     // MaxEntries entries written back through FileWriter. The list in memory
     // is not cut to MaxEntries. A failed write leaves the list in memory as
     // updated and returns the failure, which the editor need not show.
-    // A path holding a line end cannot be stored in a line: it is not entered,
-    // nothing is written, and success is returned.
+    // A path holding a line end cannot be stored in a line: it is refused
+    // with a failure, the list stays as it is, nothing is written, and
+    // enteredCount() counts the list as it stands.
     [[nodiscard]] FileResult enter(const QString &path);
 
     // The number of entries right after the last enter() put its path on top,

@@ -41,14 +41,16 @@ private slots:
         QCOMPARE(script.texts(), QStringList({"Comma is not allowed", "Too long"}));
     }
 
-    void plainBoxesTakeNoAnswerAndKeepTheLastOne()
+    // A plain box has only OK: it records OK in place of the previous
+    // box's answer, and leaves the queued answers to the boxes with buttons.
+    void plainBoxesRecordOkAndTakeNoQueuedAnswer()
     {
         MessageBoxScript script;
         script.queueAnswer(MessageBoxService::NoCode);
         App::instance()->MessageBoxHandler = 6;
 
         MessageBoxService::showPlain(QStringLiteral("1901"));
-        QCOMPARE(App::instance()->MessageBoxHandler, 6);
+        QCOMPARE(App::instance()->MessageBoxHandler, 1);
         QCOMPARE(script.pendingAnswers(), 1);
         QCOMPARE(MessageBoxService::ask(QStringLiteral("Sure?"), Buttons::YesNo), MessageBoxService::NoCode);
         QCOMPARE(App::instance()->MessageBoxHandler, 7);

@@ -3,6 +3,7 @@
 #include "editor/ContainerControl1.h"
 #include "editor/PlainList.h"
 #include "platform/CellCodes.h"
+#include "platform/LabelFont.h"
 #include "platform/PopupMenu.h"
 #include "support/MessageBoxScript.h"
 #include "support/ScopedDataFolder.h"
@@ -11,11 +12,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -109,6 +112,30 @@ private slots:
                  "Use this to import user.bay files from older versions of the program.");
         for (QPushButton *button : m_bays->findChildren<QPushButton *>())
             QVERIFY(!button->isDefault() && !button->autoDefault() && button->focusPolicy() == Qt::NoFocus);
+    }
+
+    // A heading is drawn 4 pixels in from each edge of its column and cut
+    // short when it is wider; the last column is narrower by the scroll bar
+    // once the rows do not fit.
+    void everyHeadingReadsWhole_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("one row") << 1;
+        QTest::newRow("scroll bar shown") << 40;
+    }
+
+    void everyHeadingReadsWhole()
+    {
+        QFETCH(int, rows);
+        showWithRows(QList<QStringList>(rows, QStringList{"Studio", "7", "7", "48", "10"}));
+        QCOMPARE(list()->verticalScrollBar()->isVisible(), rows > 1);
+        LabelFont font = list()->labelFont();
+        font.bold = true;
+        const QFontMetrics metrics(font.toQFont());
+        for (int column = 0; column < list()->ColumnCount(); ++column) {
+            const QString heading = list()->Heading(column);
+            QVERIFY2(metrics.horizontalAdvance(heading) <= list()->cellRect(0, column).width() - 8, qPrintable(heading));
+        }
     }
 
     void keyTable_data()

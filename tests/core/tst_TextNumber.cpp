@@ -49,6 +49,32 @@ private slots:
         QCOMPARE(TextNumber::fromNumber(value), expected);
     }
 
+    // Products of the layout carry noise in their last binary digits: the
+    // text keeps 15 significant digits, which drops the noise and nothing
+    // that was typed.
+    void fromComputedNumber_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("width of 7 mm") << 7 * 5.4 << "37.8";
+        QTest::newRow("group space of 6 mm") << 6 * 5.4 << "32.4";
+        QTest::newRow("width of 6.58 mm") << 6.58 * 5.4 << "35.532";
+        QTest::newRow("label length") << 35 * 48 + 6 * 5.4 << "1712.4";
+        QTest::newRow("sum") << 0.1 + 0.2 << "0.3";
+        QTest::newRow("whole") << 54.0 << "54";
+        QTest::newRow("negative") << -10 * 5.4 << "-54";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("fifteen digits kept") << 1.0 / 3.0 << "0.333333333333333";
+        QTest::newRow("small") << 0.00012 * 5.4 << "0.000648";
+        QTest::newRow("huge") << 1e300 * 5.4 << "5.4e+300";
+    }
+    void fromComputedNumber()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(TextNumber::fromComputedNumber(value), expected);
+    }
+
     void roundTripKeepsTheValue()
     {
         for (double value : {1.0 / 3.0, 0.1, 123456.789, -0.0625})

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -637,6 +638,33 @@ private slots:
         QCOMPARE(m_editor->RecentFilesListbox->ListCount(), 3);
         QCOMPARE(m_editor->RecentFilesListbox->Cell(1, 0), QStringLiteral("/a/two.lbl"));
         QCOMPARE(m_editor->RecentFilesListbox->height(), 150);
+    }
+
+    // A file name may hold a line end, which no line of "Config.dat" can:
+    // the save goes through, and the recent-files list shows what it held.
+    void savedPathWithALineEndStaysOutOfTheRecentList()
+    {
+        m_editor.reset();
+        const QByteArray before("/a/one.lbl\n/a/two.lbl\n");
+        QFile config(DataFolder::filePath(QStringLiteral("Config.dat")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(before);
+        config.close();
+        m_editor = std::make_unique<ContainerControl1>();
+        m_editor->open();
+
+        const QString path = filePath(QStringLiteral("two\nlines.lbl"));
+        MessageBoxScript boxes;
+        FileDialogScript dialogs;
+        dialogs.queuePath(path);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("recent-files list was not stored")));
+        m_editor->SavingFiles();
+        QVERIFY(boxes.texts().isEmpty());
+        QCOMPARE(readAll(path), freshProjectFile());
+        QCOMPARE(m_editor->RecentFilesListbox->ListCount(), 2);
+        QCOMPARE(m_editor->RecentFilesListbox->Cell(0, 0), QStringLiteral("/a/one.lbl"));
+        QCOMPARE(m_editor->RecentFilesListbox->height(), 80);
+        QCOMPARE(readAll(DataFolder::filePath(QStringLiteral("Config.dat"))), before);
     }
 };
 

@@ -219,16 +219,32 @@ private slots:
         QCOMPARE(fields(e), (QStringList{"7", "7", "48", "10"}));
     }
 
+    // The measurements read as the numbers they are, without the noise of
+    // the arithmetic in their last digits, and come before the length check.
+    void measurementsComeBeforeTheLengthCheck_data()
+    {
+        QTest::addColumn<QStringList>("spacing");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("too long") << QStringList{"7", "8", "48", "10"}
+                                  << QStringList{"2118", "43.2", "48", "54", TooLong};
+        QTest::newRow("System Spacing") << QStringList{"7", "7", "48", "10"}
+                                        << QStringList{"1830", "37.8", "48", "54"};
+        QTest::newRow("Switchcraft (old)") << QStringList{"5", "6.58", "48", "6"}
+                                           << QStringList{"1712.4", "35.532", "48", "32.4"};
+    }
+
     void measurementsComeBeforeTheLengthCheck()
     {
+        QFETCH(QStringList, spacing);
+        QFETCH(QStringList, shown);
         MessageBoxScript boxes;
         ContainerControl1 e;
         e.open();
         e.CheckBox1->setChecked(true);
-        setSettingsRow(e, {"7", "8", "48", "10"});
-        setFields(e, {"7", "8", "48", "10"});
+        setSettingsRow(e, spacing);
+        setFields(e, spacing);
         e.LabelSpacing();
-        QCOMPARE(boxes.texts().mid(0, 5), (QStringList{"2118", "43.2", "48", "54", TooLong}));
+        QCOMPARE(boxes.texts().mid(0, shown.size()), shown);
         QVERIFY(boxes.shown().constFirst().plain);
     }
 

@@ -1,4 +1,3 @@
-#include "core/TextNumber.h"
 #include "project/LabelGeometry.h"
 
 #include <QTest>
@@ -35,7 +34,7 @@ private slots:
         QTest::newRow("Redco 96point") << QStringList{"5", "6.65", "48", "8"} << false << 35 << 35 * 48 + 43.2
                                        << 49 << "43.2" << true << 24 << 28 << 13 << 227 << 342 << 89 << true;
         QTest::newRow("Switchcraft (old)") << QStringList{"5", "6.58", "48", "6"} << false << 35
-                                           << 35 * 48 + 6 * 5.4 << 49 << TextNumber::fromNumber(6 * 5.4) << true << 24
+                                           << 35 * 48 + 6 * 5.4 << 49 << "32.4" << true << 24
                                            << 28 << 13 << 227 << 342 << 94 << true;
         QTest::newRow("Video Bay: no group column") << QStringList{"8", "12.2", "24", "0"} << false << 65 << 1560.0
                                                     << 24 << "65" << false << 12 << 44 << 21 << 243 << 358 << 171
@@ -61,7 +60,7 @@ private slots:
         QTest::newRow("negative group spacing") << QStringList{"7", "7", "48", "-10"} << false << 37 << 1722.0
                                                 << 49 << "0" << true << 24 << 38 << 18 << 237 << 352 << 90 << true;
         QTest::newRow("huge group spacing") << QStringList{"7", "7", "48", "1e300"} << false << 37 << 1776 + 5.4e300
-                                            << 49 << TextNumber::fromNumber(1e300 * 5.4) << true << 24 << 38 << 18 << 237 << 352
+                                            << 49 << "5.4e+300" << true << 24 << 38 << 18 << 237 << 352
                                             << std::numeric_limits<int>::min() << false;
     }
 

@@ -163,14 +163,14 @@ private slots:
         QCOMPARE(contents(RecentFiles::filePath()), QByteArray("/b.lbl\n/a.lbl\n"));
     }
 
-    void pathWithALineEndIsNeverWritten_data()
+    void pathWithALineEndIsRefusedAndNeverWritten_data()
     {
         QTest::addColumn<QString>("path");
         QTest::newRow("LF") << "/home/a\nb.lbl";
         QTest::newRow("CR") << "/home/a\rb.lbl";
     }
 
-    void pathWithALineEndIsNeverWritten()
+    void pathWithALineEndIsRefusedAndNeverWritten()
     {
         QFETCH(QString, path);
 
@@ -178,8 +178,12 @@ private slots:
         writeConfig(fileOf(paths(1, 2)));
         RecentFiles recent;
         recent.load();
-        QVERIFY(recent.enter(path).ok());
+        const FileResult result = recent.enter(path);
+        QVERIFY(!result.ok());
+        QCOMPARE(result.path(), RecentFiles::filePath());
+        QVERIFY(!result.errorText().isEmpty());
         QCOMPARE(recent.entries(), paths(1, 2));
+        QCOMPARE(recent.enteredCount(), 2);
         QCOMPARE(contents(RecentFiles::filePath()), fileOf(paths(1, 2)));
     }
 

@@ -1,5 +1,6 @@
 // Start-up: from process start to the first paint of the main window, against
-// a bare Qt program that shows one empty window of the same size.
+// a bare Qt program that shows one empty window of the same size, with the
+// peak memory of each until then.
 
 #include "app/Startup.h"
 #include "harness/Bench.h"
@@ -42,18 +43,24 @@ int compare(int &argc, char **argv)
     }
     QList<double> ombix;
     QList<double> bare;
+    QList<double> ombixPeak;
+    QList<double> barePeak;
     for (int i = 0; i < Repetitions; ++i) {
-        const std::optional<double> ours = Bench::timeChildUntilReport(ombixArguments);
-        const std::optional<double> baseline = Bench::timeChildUntilReport(bareArguments);
+        const std::optional<Bench::ChildReport> ours = Bench::timeChildUntilReport(ombixArguments);
+        const std::optional<Bench::ChildReport> baseline = Bench::timeChildUntilReport(bareArguments);
         if (!ours || !baseline) {
             std::fprintf(stderr, "bench_startup: a child process did not report its first paint\n");
             return 1;
         }
-        ombix << *ours;
-        bare << *baseline;
+        ombix << ours->milliseconds;
+        bare << baseline->milliseconds;
+        ombixPeak << ours->peakMegabytes;
+        barePeak << baseline->peakMegabytes;
     }
-    Bench::printComparison(QStringLiteral("Start-up to first paint"), QStringLiteral("Ombix main window"), ombix,
-                           QStringLiteral("bare Qt window"), bare);
+    const QString oursName = QStringLiteral("Ombix main window");
+    const QString bareName = QStringLiteral("bare Qt window");
+    Bench::printComparison(QStringLiteral("Start-up to first paint"), oursName, ombix, bareName, bare);
+    Bench::printPeakMemory(oursName, ombixPeak, bareName, barePeak);
     return 0;
 }
 

@@ -19,7 +19,7 @@ double median(QList<double> samples)
     return samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2.0;
 }
 
-std::optional<double> timeChildUntilReport(const QStringList &arguments, int timeoutMs)
+std::optional<ChildReport> timeChildUntilReport(const QStringList &arguments, int timeoutMs)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
@@ -44,9 +44,19 @@ std::optional<double> timeChildUntilReport(const QStringList &arguments, int tim
         child.kill();
         child.waitForFinished();
     }
-    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+    output += child.readAllStandardOutput();
+    if (!elapsed || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return std::nullopt;
-    return elapsed;
+
+    ChildReport report;
+    report.milliseconds = *elapsed;
+    const QByteArray peakTag = QByteArrayLiteral("peak-kb=");
+    const qsizetype at = output.indexOf(peakTag, output.indexOf(ReportLine));
+    if (at >= 0) {
+        const QByteArray digits = output.mid(at + peakTag.size()).split('\n').value(0).trimmed();
+        report.peakMegabytes = digits.toDouble() / 1024.0;
+    }
+    return report;
 }
 
 QList<double> timeRepeated(int repetitions, const std::function<void()> &work)
@@ -71,6 +81,20 @@ void printComparison(const QString &title, const QString &oursName, const QList<
                 static_cast<long long>(baseline.size()));
     std::printf("  %-*s %9.2f ms\n", width, qUtf8Printable(oursName), oursMedian);
     std::printf("  %-*s %9.2f ms\n", width, qUtf8Printable(baselineName), baselineMedian);
+    if (baselineMedian > 0.0)
+        std::printf("  %-*s %9.2f\n", width, "ratio", oursMedian / baselineMedian);
+    std::fflush(stdout);
+}
+
+void printPeakMemory(const QString &oursName, const QList<double> &ours, const QString &baselineName,
+                     const QList<double> &baseline)
+{
+    const double oursMedian = median(ours);
+    const double baselineMedian = median(baseline);
+    const int width = int(std::max(oursName.size(), baselineName.size()));
+    std::printf("Peak memory until then (median)\n");
+    std::printf("  %-*s %9.1f MB\n", width, qUtf8Printable(oursName), oursMedian);
+    std::printf("  %-*s %9.1f MB\n", width, qUtf8Printable(baselineName), baselineMedian);
     if (baselineMedian > 0.0)
         std::printf("  %-*s %9.2f\n", width, "ratio", oursMedian / baselineMedian);
     std::fflush(stdout);

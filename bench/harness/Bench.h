@@ -12,17 +12,25 @@
 namespace Bench {
 
 // The line a child process prints when the moment it was asked to report has
-// come (see FirstPaintProbe).
+// come (see FirstPaintProbe), followed by its peak memory until then, in
+// kilobytes: "ombix-bench: reached peak-kb=51234".
 inline constexpr char ReportLine[] = "ombix-bench: reached";
+
+// What a child process reported: the time from just before its start until
+// the report, and its peak memory (resident set) until then.
+struct ChildReport {
+    double milliseconds = 0.0;
+    double peakMegabytes = 0.0;
+};
 
 // The median of the samples; 0 for none.
 double median(QList<double> samples);
 
 // Starts this same program with the arguments and returns the time from just
-// before the start until the child prints ReportLine; nothing when it fails or
-// takes longer than the timeout. The child runs headless unless the caller's
-// environment chooses a platform.
-std::optional<double> timeChildUntilReport(const QStringList &arguments, int timeoutMs = 30000);
+// before the start until the child prints ReportLine, with the peak memory the
+// child reports; nothing when it fails or takes longer than the timeout. The
+// child runs headless unless the caller's environment chooses a platform.
+std::optional<ChildReport> timeChildUntilReport(const QStringList &arguments, int timeoutMs = 30000);
 
 // Times the work once per repetition.
 QList<double> timeRepeated(int repetitions, const std::function<void()> &work);
@@ -30,6 +38,11 @@ QList<double> timeRepeated(int repetitions, const std::function<void()> &work);
 // Prints one comparison: both medians and the ratio of ours to the baseline.
 void printComparison(const QString &title, const QString &oursName, const QList<double> &ours,
                      const QString &baselineName, const QList<double> &baseline);
+
+// Prints the medians of two sets of peak memory samples, in megabytes, and
+// the ratio of ours to the baseline.
+void printPeakMemory(const QString &oursName, const QList<double> &ours, const QString &baselineName,
+                     const QList<double> &baseline);
 
 // The value of "--name=value" among the program's arguments; empty when absent.
 QString argumentValue(const QStringList &arguments, const QString &name);

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+#include <sys/resource.h>
+
 FirstPaintProbe::FirstPaintProbe(QWidget *window)
     : QObject(window)
     , m_window(window)
@@ -24,7 +26,10 @@ bool FirstPaintProbe::eventFilter(QObject *watched, QEvent *event)
         m_seen = true;
         // Report once this paint has been handled and flushed, not before.
         QTimer::singleShot(0, qApp, [] {
-            std::puts(Bench::ReportLine);
+            // The peak resident set so far, in kilobytes on Linux.
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            std::printf("%s peak-kb=%ld\n", Bench::ReportLine, usage.ru_maxrss);
             std::fflush(stdout);
             QCoreApplication::exit(0);
         });

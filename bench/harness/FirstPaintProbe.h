@@ -5,7 +5,8 @@
 class QWidget;
 
 // Watches a window in a benchmark's child process: when the window's first
-// paint has been delivered, prints Bench::ReportLine and ends the event loop.
+// paint has been delivered, prints Bench::ReportLine with the process's peak
+// memory so far and ends the event loop.
 class FirstPaintProbe : public QObject {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include "core/UnhandledException.h"
 #include "core/Version.h"
 #include "editor/ContainerControl1.h"
+#include "editor/PictureConstants.h"
 #include "platform/MessageBoxService.h"
 
 #include <QDir>
@@ -23,6 +24,9 @@ App::App(int &argc, char **argv)
     setApplicationName(QStringLiteral("Ombix"));
     setApplicationVersion(QString::fromLatin1(ProgramVersion));
     setDesktopFileName(QStringLiteral("ombix"));
+    // Every window of the program shows its icon; the desktop takes the
+    // same drawing from the icon theme the install fills.
+    setWindowIcon(Pictures::programIcon());
     MessageBoxService::setAnswerSink([this](int code) { MessageBoxHandler = code; });
     endProgram = [](int exitCode) {
         std::fflush(nullptr);

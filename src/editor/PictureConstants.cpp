@@ -46,3 +46,12 @@ QPixmap Pictures::shared(const QString &location)
     PictureStore *store = PictureStore::instance();
     return store ? store->picture(location) : QPixmap();
 }
+
+QIcon Pictures::programIcon()
+{
+    QIcon icon;
+    for (const QPixmap &size : {OmbixIcon16(), OmbixIcon32(), OmbixIcon48(), OmbixIcon64()})
+        if (!size.isNull())
+            icon.addPixmap(size);
+    return icon;
+}

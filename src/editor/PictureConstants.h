@@ -3,6 +3,7 @@
 #include "editor/PictureList.h"
 #include "listcontrol/ResizeCursors.h"
 
+#include <QIcon>
 #include <QList>
 #include <QPixmap>
 #include <QSize>
@@ -35,5 +36,9 @@ QPixmap byName(const QString &name);
 // The shared picture read from this location (a resource path such as
 // ":/pictures/x.png", or a file path): the one loader all constants go through.
 QPixmap shared(const QString &location);
+
+// The program's icon for its windows, in every size it is drawn in; an
+// icon without sizes when none can be read.
+QIcon programIcon();
 
 } // namespace Pictures

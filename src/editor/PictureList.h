@@ -4,7 +4,8 @@
 // and the size of the picture as drawn. The picture sets come first (normal,
 // Over, Down and, for five buttons, Disabled), then the single pictures.
 // The help button's pictures have no extension; a few others keep names of
-// their own (the splash, the logo, the print offsets, the spacing icon).
+// their own (the splash, the logo, the print offsets, the spacing icon). The
+// program's icon comes last, in the sizes its windows are shown with.
 #define OMBIX_PICTURE_CONSTANTS(X) \
     X(ButtonFile, "ButtonFile.png", 50, 40) \
     X(ButtonFileOver, "ButtonFileOver.png", 50, 40) \
@@ -146,4 +147,8 @@
     X(undo, "undo.png", 32, 32) \
     X(redo, "redo.png", 32, 32) \
     X(win, "win.png", 67, 67) \
-    X(osx, "osx.png", 67, 67)
+    X(osx, "osx.png", 67, 67) \
+    X(OmbixIcon16, "Ombix-Icon-16.png", 16, 16) \
+    X(OmbixIcon32, "Ombix-Icon-32.png", 32, 32) \
+    X(OmbixIcon48, "Ombix-Icon-48.png", 48, 48) \
+    X(OmbixIcon64, "Ombix-Icon-64.png", 64, 64)

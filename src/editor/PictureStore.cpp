@@ -1,6 +1,9 @@
 #include "editor/PictureStore.h"
 
+#include "editor/RawPicture.h"
+
 #include <QCoreApplication>
+#include <QResource>
 
 namespace {
 PictureStore *theStore = nullptr;
@@ -15,6 +18,23 @@ PictureStore::~PictureStore()
 {
     if (theStore == this)
         theStore = nullptr;
+}
+
+QPixmap PictureStore::read(const QString &location)
+{
+    // The program's own pictures are compiled in uncompressed, in the raw
+    // form: the pixmap shows them from the program's bytes, with no decode
+    // and no copy, so start-up neither decodes them nor fills memory with
+    // their pixels. Anything else goes through Qt's image readers.
+    if (location.startsWith(QLatin1String(":/"))) {
+        const QResource resource(location);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+            const QImage picture = RawPicture::view(resource.data(), resource.size());
+            if (!picture.isNull())
+                return QPixmap::fromImage(picture, Qt::NoFormatConversion);
+        }
+    }
+    return QPixmap(location);
 }
 
 PictureStore *PictureStore::instance()
@@ -37,6 +57,6 @@ QPixmap PictureStore::picture(const QString &location)
     }
     // A read that gives nothing keeps nothing, so the next call reads again.
     if (slot.picture.isNull())
-        slot.picture = QPixmap(location);
+        slot.picture = read(location);
     return slot.picture;
 }

@@ -22,6 +22,10 @@ public:
 private:
     explicit PictureStore(QObject *parent);
 
+    // The picture at this location, read or viewed in place; null when there
+    // is none or it cannot be read.
+    static QPixmap read(const QString &location);
+
     struct Slot {
         bool initialised = false;
         QPixmap picture;

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/MainEditingWindow.h"
 #include "editor/ContainerControl1.h"
+#include "editor/PictureConstants.h"
 
 #include <QDir>
 #include <QFileOpenEvent>
@@ -104,6 +105,18 @@ private slots:
         QCOMPARE(HandedOverFile::FileItem(), QStringLiteral("/x/earlier.lbl"));
         QVERIFY(!MainEditingWindow::existing()); // nothing was built for it
         a.FileItem.clear();
+    }
+
+    // Every window shows the program's own icon, drawn in the sizes a
+    // title bar and a task bar ask for.
+    void windowsShowTheProgramsIcon()
+    {
+        const QIcon icon = QApplication::windowIcon();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+        QCOMPARE(icon.pixmap(QSize(48, 48)).cacheKey(), Pictures::OmbixIcon48().cacheKey());
+        QWidget window;
+        QCOMPARE(window.windowIcon().cacheKey(), icon.cacheKey());
     }
 };
 

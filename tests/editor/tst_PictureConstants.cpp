@@ -1,9 +1,11 @@
 #include "editor/PictureConstants.h"
 #include "editor/PictureStore.h"
+#include "editor/RawPicture.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,8 +66,8 @@ private slots:
         QSet<QString> names;
         for (const Pictures::PictureInfo &info : Pictures::all())
             names.insert(info.name);
-        QCOMPARE(names.size(), 141);
-        QCOMPARE(Pictures::all().size(), 141);
+        QCOMPARE(names.size(), 145);
+        QCOMPARE(Pictures::all().size(), 145);
     }
 
     // Each accessor reads its own file, and hands out the picture it shares.
@@ -80,6 +82,24 @@ private slots:
             QCOMPARE(Pictures::shared(location).cacheKey(), first.cacheKey());
             QCOMPARE(Pictures::byName(QLatin1String(entry.name)).cacheKey(), first.cacheKey());
         }
+    }
+
+    // The compiled-in pictures are shown from the program's own bytes: not
+    // unpacked, not decoded and not copied, so start-up spends nothing on
+    // them. An opaque picture is kept without alpha, so the screen takes it
+    // as it is.
+    void picturesAreShownFromTheProgramsOwnBytes()
+    {
+        for (const Pictures::PictureInfo &info : Pictures::all()) {
+            const QResource resource(QStringLiteral(":/pictures/") + info.fileName);
+            QVERIFY2(resource.isValid(), qPrintable(info.fileName));
+            QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+            const QImage shown = Pictures::byName(info.name).toImage();
+            QVERIFY2(shown.constBits() == resource.data() + RawPicture::HeadingBytes, qPrintable(info.name));
+        }
+        QVERIFY(!Pictures::MainBackground3().hasAlpha());
+        QVERIFY(!Pictures::backgroundGradient().hasAlpha());
+        QVERIFY(Pictures::ButtonFile().hasAlpha());
     }
 
     void fileNamesFollowTheRuleAndItsExceptions_data()
@@ -193,6 +213,27 @@ private slots:
         for (int y : {0, 75, 170, 302})
             QCOMPARE(gradient.pixelColor(10, y), patchbay.pixelColor(10, y));
         QVERIFY(qGray(patchbay.pixel(10, 90)) < 100);
+    }
+
+    // The program's icon in every size: a dark panel whose corners stay
+    // clear, and the label strip's yellow first cell.
+    void theIconIsDrawnInEverySize_data()
+    {
+        QTest::addColumn<int>("side");
+        for (int side : {16, 32, 48, 64})
+            QTest::addRow("%d", side) << side;
+    }
+
+    void theIconIsDrawnInEverySize()
+    {
+        QFETCH(int, side);
+        const QImage icon = Pictures::byName(QStringLiteral("OmbixIcon%1").arg(side)).toImage();
+        QCOMPARE(icon.size(), QSize(side, side));
+        QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
+        QCOMPARE(icon.pixelColor(side - 1, side - 1).alpha(), 0);
+        const QColor firstCell = icon.pixelColor(side * 48 / 256, side * 64 / 256);
+        QVERIFY2(firstCell.red() > 200 && firstCell.green() > 200 && firstCell.blue() < 100,
+                 qPrintable(firstCell.name()));
     }
 
     // Writes all pictures on one sheet to look at; only on request.

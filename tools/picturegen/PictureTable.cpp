@@ -1,5 +1,6 @@
 #include "PictureTable.h"
 
+#include "AppIcon.h"
 #include "Backdrops.h"
 #include "Glyphs.h"
 
@@ -99,6 +100,10 @@ const SingleRow singles[] = {
     {"redo", Glyphs::redo, nullptr},
     {"win", Glyphs::keyboardCtrl, nullptr},
     {"osx", Glyphs::keyboardCommand, nullptr},
+    {"OmbixIcon16", nullptr, AppIcon::draw},
+    {"OmbixIcon32", nullptr, AppIcon::draw},
+    {"OmbixIcon48", nullptr, AppIcon::draw},
+    {"OmbixIcon64", nullptr, AppIcon::draw},
 };
 
 struct ListedPicture {

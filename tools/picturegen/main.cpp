@@ -1,15 +1,43 @@
 // Draws every picture of the program into a folder, with the resource list
-// that compiles them in under their file names.
+// that compiles them in under their file names. The pictures are written in
+// the program's raw form, so the program shows them without decoding. The
+// program's icon goes into a second folder as PNG files laid out as the
+// desktop's icon theme has them ("hicolor/48x48/apps/ombix.png").
+#include "AppIcon.h"
 #include "Faces.h"
 #include "PictureTable.h"
+
+#include "editor/RawPicture.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QSaveFile>
 #include <QTextStream>
 
 #include <cstdio>
+
+namespace {
+
+bool writeThemeIcons(const QDir &folder)
+{
+    for (int side : AppIcon::themeSizes()) {
+        const QString subfolder = QStringLiteral("hicolor/%1x%1/apps").arg(side);
+        if (!folder.mkpath(subfolder))
+            return false;
+        QImage icon(side, side, QImage::Format_ARGB32_Premultiplied);
+        icon.fill(Qt::transparent);
+        QPainter p(&icon);
+        AppIcon::draw(p, icon.size());
+        p.end();
+        if (!icon.save(folder.filePath(subfolder + QStringLiteral("/ombix.png")), "PNG"))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -17,8 +45,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: picturegen <output folder>\n");
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: picturegen <picture folder> <icon folder>\n");
         return 2;
     }
     const QDir folder(args.at(1));
@@ -40,13 +68,20 @@ int main(int argc, char **argv)
     qrc << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
     for (const PictureEntry &entry : table) {
         const QString path = folder.filePath(entry.file);
-        if (!renderPicture(entry).save(path, "PNG")) {
+        QSaveFile picture(path);
+        if (!picture.open(QIODevice::WriteOnly) || picture.write(RawPicture::encode(renderPicture(entry))) < 0
+            || !picture.commit()) {
             std::fprintf(stderr, "picturegen: cannot write %s\n", qPrintable(path));
             return 1;
         }
         qrc << "  <file alias=\"" << entry.file.toHtmlEscaped() << "\">" << entry.file.toHtmlEscaped() << "</file>\n";
     }
     qrc << "</qresource>\n</RCC>\n";
+
+    if (!writeThemeIcons(QDir(args.at(2)))) {
+        std::fprintf(stderr, "picturegen: cannot write the icons into %s\n", qPrintable(args.at(2)));
+        return 1;
+    }
     qrc.flush();
 
     QSaveFile out(folder.filePath(QStringLiteral("pictures.qrc")));

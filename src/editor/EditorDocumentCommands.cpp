@@ -361,8 +361,7 @@ void ContainerControl1::OpeningTasks()
 {
     // The user types first, so that the built-in type chosen next wins over
     // the first user type their pop-up selects.
-    if (openUserBays)
-        openUserBays();
+    m_host.openUserBays();
     FileIsDirty = 0;
     m_document.markClean();
     // After New the pop-up may show the first type already: choosing it
@@ -467,6 +466,9 @@ void ContainerControl1::NewFile()
     GridList->DeleteAllRows();
     GridList2->DeleteAllRows();
     m_document.clearGrid();
+    // The user types dialog goes with its rows and its place on screen; the
+    // opening tasks read "user.bay" into a new one.
+    m_host.closeUserBays();
     // Patchbay 1 is the shown one before anything writes into the new grid,
     // and nothing of the old project stays on screen or in the history.
     RecallPatchbay1();
@@ -490,6 +492,5 @@ void ContainerControl1::ExitProgram()
     BeforeClosing();
     if (CancelClicked)
         return;
-    if (quitApplication)
-        quitApplication();
+    m_host.quitApplication();
 }

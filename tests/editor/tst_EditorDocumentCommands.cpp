@@ -544,7 +544,7 @@ private slots:
         QVERIFY(config.open(QIODevice::WriteOnly));
         config.write("/a/one.lbl\n/a/two.lbl\n/a/one.lbl\n");
         config.close();
-        m_editor = std::make_unique<ContainerControl1>();
+        m_editor = std::make_unique<ContainerControl1>(*m_host);
         m_editor->open();
         QCOMPARE(m_editor->RecentFilesListbox->ListCount(), 3);
         QCOMPARE(m_editor->RecentFilesListbox->Cell(1, 0), QStringLiteral("/a/two.lbl"));

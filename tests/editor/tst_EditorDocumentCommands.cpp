@@ -207,6 +207,24 @@ private slots:
         QCOMPARE(m_quits, 2);
     }
 
+    // New closes the user types dialog, and with it the rows it held,
+    // before the opening tasks read "user.bay" into a new one; a New the
+    // question cancelled leaves it.
+    void newClosesTheUserTypesDialogFirst()
+    {
+        ContainerControl1 &e = *m_editor;
+        typeClientName(QStringLiteral("Big Room"));
+        MessageBoxScript boxes;
+        boxes.queueAnswer(MessageBoxService::CancelCode);
+        m_host->calls.clear();
+        e.NewFile();
+        QVERIFY(m_host->calls.isEmpty());
+
+        boxes.queueAnswer(MessageBoxService::NoCode);
+        e.NewFile();
+        QCOMPARE(m_host->calls, (QStringList{"closeUserBays", "openUserBays"}));
+    }
+
     void saveOfAFreshProjectWritesTheFixture()
     {
         ContainerControl1 &e = *m_editor;

@@ -4,6 +4,7 @@
 // without the editor's paint handlers, where each list draws its plain
 // cells. Target: at most 1.5x the plain lists, and under 2 ms.
 
+#include "app/AppEditorHost.h"
 #include "core/DataFolder.h"
 #include "editor/ContainerControl1.h"
 #include "editor/PlainList.h"
@@ -55,8 +56,9 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    ContainerControl1 editor;
-    editor.quitApplication = [] {};
+    AppEditorHost host;
+    host.replaceQuit([] {});
+    ContainerControl1 editor(host);
     editor.open();
     fillLabels(editor);
 

@@ -172,9 +172,10 @@ bool App::Escape_Action()
     // Only windows that are open: none is created or shown here. The help
     // window is not a dialog and stays.
     // The print preview window, once the program has one, closes here first.
-    // The user types dialog is hidden, never closed: its list keeps the
-    // user's types for the whole run.
-    UserPatchbays *dialog = UserPatchbays::existing();
+    // The user types dialog is hidden, never closed: the types stay as
+    // edited.
+    MainEditingWindow *window = MainEditingWindow::existing();
+    UserPatchbays *dialog = window ? window->editorHost().existingUserBaysDialog() : nullptr;
     if (dialog && dialog->isVisible())
         dialog->ButtonCancel_Action();
     return true;

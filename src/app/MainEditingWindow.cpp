@@ -1,8 +1,5 @@
 #include "MainEditingWindow.h"
 
-#include "HelpWindow.h"
-
-#include "bays/UserPatchbays.h"
 #include "core/UnhandledException.h"
 #include "editor/Canvas.h"
 #include "editor/ContainerControl1.h"
@@ -53,6 +50,10 @@ MainEditingWindow::~MainEditingWindow()
 {
     if (ScrollBar2)
         ScrollBar2->disconnect(this);
+    // The editor goes while its host is whole; left to QWidget, it would go
+    // after the host.
+    delete ContainerControl11;
+    ContainerControl11 = nullptr;
 }
 
 void MainEditingWindow::Layout()
@@ -78,15 +79,11 @@ void MainEditingWindow::CreateControls()
     // The editor keeps its own size at the top-left corner; a smaller window
     // shows its top-left part. It is transparent, so the backdrop shows
     // wherever its controls leave room.
-    ContainerControl11 = new ContainerControl1(content);
+    ContainerControl11 = new ContainerControl1(m_editorHost, content);
     ContainerControl11->setObjectName(QStringLiteral("ContainerControl11"));
     ContainerControl11->move(0, 0);
     ContainerControl11->setFocusPolicy(Qt::NoFocus);
     ContainerControl11->setAutoFillBackground(false);
-    // The user types' window fills the editor's user pop-up.
-    UserPatchbays::connectEditor(*ContainerControl11);
-    // The editor's Help opens the help window, which lives above the editor.
-    ContainerControl11->showHelp = [] { HelpWindow::showHelp(); };
 
     ScrollBar2 = new QScrollBar(Qt::Horizontal, content);
     ScrollBar2->setObjectName(QStringLiteral("ScrollBar2"));

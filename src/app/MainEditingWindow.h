@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppEditorHost.h"
 #include "platform/SingleInstance.h"
 
 #include <QMainWindow>
@@ -33,6 +34,9 @@ public:
     void Layout();
     void CreateControls();
 
+    // The program as the editor reaches it: help, quit and the user types.
+    AppEditorHost &editorHost() { return m_editorHost; }
+
     // The one editor, built with the window and never replaced.
     ContainerControl1 *ContainerControl11 = nullptr;
     QScrollBar *ScrollBar2 = nullptr;
@@ -54,6 +58,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Built before the editor and gone after it.
+    AppEditorHost m_editorHost;
     bool m_placed = false;
     QPoint m_wheelRemainder; // eighths of a degree not yet a whole notch
 };

@@ -3,22 +3,20 @@
 #include "core/DataFolder.h"
 #include "core/UnhandledException.h"
 #include "editor/Canvas.h"
-#include "editor/ContainerControl1.h"
 #include "editor/FormControls.h"
 #include "editor/PlainList.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxService.h"
-#include "platform/PopupMenu.h"
 #include "project/PatchbayTypes.h"
-#include "project/UserBayFile.h"
+#include "project/UserBayList.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -36,12 +34,14 @@ QPushButton *pushButton(QWidget *parent, const char *name, const QRect &rect, co
 
 } // namespace
 
-UserPatchbays::UserPatchbays(QWidget *parent)
+UserPatchbays::UserPatchbays(UserBayList &types, QWidget *parent)
     : QWidget(parent)
+    , m_types(types)
 {
     Layout();
     CreateControls();
     bindHandlers();
+    followTypes();
     // The list is built with the window, hidden as it is.
     GridlistUserBays->raiseOpen();
     Event_Open();
@@ -49,6 +49,8 @@ UserPatchbays::UserPatchbays(QWidget *parent)
 
 UserPatchbays::~UserPatchbays()
 {
+    // No change of the types reaches a dialog on its way out.
+    m_types.disconnect(this);
     GridlistUserBays->clearHandlers();
 }
 
@@ -154,7 +156,7 @@ void UserPatchbays::offerPreset(const QStringList &spacing)
 {
     showModal();
     GridlistUserBays->CommitEdit();
-    GridlistUserBays->AddRow(QStringList{QString()} + spacing.mid(0, PatchbayTypes::FieldCount - 1));
+    m_types.appendRow(QStringList{QString()} + spacing.mid(0, PatchbayTypes::FieldCount - 1));
     SetCurrentRow();
 }
 
@@ -183,44 +185,46 @@ void UserPatchbays::closeEvent(QCloseEvent *event)
 
 // --- The types and "user.bay" -------------------------------------------------------------
 
-void UserPatchbays::connectEditor(ContainerControl1 &editor)
+void UserPatchbays::followTypes()
 {
-    s_editor = &editor;
-    editor.userBayRow = [](int row) { return instance()->preset(row); };
-    editor.openUserBays = [] { instance()->OpenUserBays(); };
-    editor.showUserBays = [] { instance()->showModal(); };
-    editor.newUserBay = [](const QStringList &spacing) { instance()->offerPreset(spacing); };
+    const auto follow = [this](auto change) {
+        return [this, change](auto... at) {
+            guardEvent([&] {
+                const QScopedValueRollback following(m_followingTypes, true);
+                change(at...);
+            });
+        };
+    };
+    connect(&m_types, &UserBayList::rowsReset, this, follow([this] { showAllTypes(); }));
+    connect(&m_types, &UserBayList::rowAppended, this,
+            follow([this](int row) { GridlistUserBays->AddRow(m_types.rows().at(row)); }));
+    connect(&m_types, &UserBayList::rowRemoved, this, follow([this](int row) { GridlistUserBays->RemoveRow(row); }));
+    connect(&m_types, &UserBayList::cellChanged, this, follow([this](int row, int column) {
+                GridlistUserBays->setCell(row, column, m_types.cell(row, column));
+            }));
+}
+
+void UserPatchbays::showAllTypes()
+{
+    GridlistUserBays->DeleteAllRows();
+    for (const QStringList &row : m_types.rows())
+        GridlistUserBays->AddRow(row);
 }
 
 void UserPatchbays::OpenUserBays()
 {
-    const std::optional<QList<QStringList>> rows =
-        UserBayFile::read(DataFolder::filePath(QString::fromLatin1(UserBayFile::FileName)));
-    if (!rows) {
+    // An edit still open ends as the list shows the rows read, and its text
+    // goes with the rows it was typed in.
+    if (!m_types.load()) {
         showMissingFile();
         return;
     }
-    // An edit still open would otherwise end in a row that no longer holds it.
-    GridlistUserBays->CommitEdit();
-    GridlistUserBays->DeleteAllRows();
-    appendRows(*rows);
-
-    ContainerControl1 *editor = s_editor;
-    if (!editor)
-        return;
-    PopupMenu *combo = editor->UserBayCombo;
-    combo->DeleteAllRows();
-    for (int row = 0; row < GridlistUserBays->ListCount(); ++row) {
-        combo->AddRow(GridlistUserBays->Cell(row, PatchbayTypes::Name));
-        ++UserPatchbayRows;
-    }
-    // With no types there is nothing to choose, and nothing else changes.
-    combo->setListIndex(0);
+    UserPatchbayRows += m_types.count();
 }
 
 bool UserPatchbays::SaveUserBays()
 {
-    if (const FileResult saved = UserBayFile::save(presets()); !saved) {
+    if (const FileResult saved = m_types.save(); !saved) {
         showMissingFile();
         return false;
     }
@@ -233,49 +237,8 @@ void UserPatchbays::Import()
     const QString path = FileDialogs::openFile(QStringLiteral("Bay File (*.bay)"));
     if (path.isEmpty())
         return;
-    const std::optional<QList<QStringList>> rows = UserBayFile::read(path);
-    if (!rows) {
+    if (!m_types.appendFile(path))
         showMissingFile();
-        return;
-    }
-    appendRows(*rows);
-}
-
-std::optional<QStringList> UserPatchbays::preset(int row) const
-{
-    if (row < 0 || row >= GridlistUserBays->ListCount())
-        return std::nullopt;
-    QStringList fields;
-    for (int column = 0; column < PatchbayTypes::FieldCount; ++column)
-        fields << GridlistUserBays->Cell(row, column);
-    return fields;
-}
-
-QList<QStringList> UserPatchbays::presets() const
-{
-    QList<QStringList> rows;
-    for (int row = 0; row < GridlistUserBays->ListCount(); ++row)
-        rows << *preset(row);
-    return rows;
-}
-
-void UserPatchbays::appendRows(const QList<QStringList> &rows)
-{
-    for (const QStringList &row : rows)
-        GridlistUserBays->AddRow(row);
-}
-
-void UserPatchbays::refillUserBayComboQuietly()
-{
-    ContainerControl1 *editor = s_editor;
-    if (!editor)
-        return;
-    PopupMenu *combo = editor->UserBayCombo;
-    const QSignalBlocker quiet(combo);
-    combo->DeleteAllRows();
-    for (int row = 0; row < GridlistUserBays->ListCount(); ++row)
-        combo->AddRow(GridlistUserBays->Cell(row, PatchbayTypes::Name));
-    combo->setListIndex(-1);
 }
 
 void UserPatchbays::showMissingFile()

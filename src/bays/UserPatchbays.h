@@ -1,35 +1,31 @@
 #pragma once
 
-#include "platform/SingleInstance.h"
-
-#include <QList>
-#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
-#include <optional>
-
 class Canvas;
-class ContainerControl1;
 class Graphics;
 class PlainList;
 class QPushButton;
+class UserBayList;
 
-// "User Patchbays": the dialog whose list GridlistUserBays is, while the
-// program runs, the only store of the user's patchbay types. It lives hidden
-// from start-up on; the editor's user pop-up lists its rows, and "user.bay"
-// is read into it and written from it. Shown, it is modal: the user edits the
-// types in place, adds, deletes and imports rows, and ends with "Save and
-// Exit" (which writes "user.bay") or "Cancel".
+// "User Patchbays": the dialog over the user's patchbay types. Its list
+// GridlistUserBays shows the types' list, which the program keeps, and every
+// edit made in it goes to that list. The dialog lives hidden from start-up
+// on, and New closes it; "user.bay" is read and written through it. Shown,
+// it is modal: the user edits the types in place, adds, deletes and imports
+// rows, and ends with "Save and Exit" (which writes "user.bay") or "Cancel".
 //
 // The dialog keeps its own current cell (mRow, mColumn), painted blue, moved
 // by clicks and the arrow keys; Return edits it, Backspace and Delete empty
 // it. It is distinct from the list's row selection, which is not drawn and is
 // what "Delete" removes.
-class UserPatchbays : public QWidget, public SingleInstance<UserPatchbays> {
+class UserPatchbays : public QWidget {
     Q_OBJECT
 public:
-    explicit UserPatchbays(QWidget *parent = nullptr);
+    // Building the dialog gives the types' list the rows of a new list: one
+    // empty row. The list must outlive the dialog.
+    explicit UserPatchbays(UserBayList &types, QWidget *parent = nullptr);
     ~UserPatchbays() override;
 
     static constexpr int FormWidth = 537;
@@ -39,8 +35,9 @@ public:
     int mRow = 0;        // the current cell
     int mColumn = 0;
     bool mEditing = false; // an edit opened by the dialog is under way
-    // Raised by one for every entry OpenUserBays adds to the editor's user
-    // pop-up; never reset. The list is built with this many rows plus one.
+    // Raised by one for every type OpenUserBays reads, which the editor's
+    // user pop-up then lists; never reset. The list is built with this many
+    // rows plus one.
     int UserPatchbayRows = 0;
 
     // --- Controls ---------------------------------------------------------------
@@ -57,8 +54,9 @@ public:
     QPushButton *ButtonImport = nullptr;
 
     // --- The types and "user.bay" -----------------------------------------------------
-    // Replaces the list's rows with the types in "user.bay" and refills the
-    // editor's user pop-up, choosing its first entry.
+    UserBayList &types() const { return m_types; }
+    // Replaces the types with those in "user.bay"; the editor's user pop-up
+    // then lists them and chooses the first.
     void OpenUserBays();
     // Writes the list to "user.bay", renews "userbackup.bay", then reads the
     // file back with OpenUserBays. False when "user.bay" could not be
@@ -66,11 +64,6 @@ public:
     bool SaveUserBays();
     // Appends the types of a ".bay" file the user chooses; writes nothing.
     void Import();
-
-    // The five fields of a row; none past the list's last row.
-    std::optional<QStringList> preset(int row) const;
-    // Every row's five fields, in list order.
-    QList<QStringList> presets() const;
 
     // --- Editing ------------------------------------------------------------------
     // Opens the in-place editor on a cell and makes it the current cell.
@@ -106,10 +99,6 @@ public:
     void ButtonImport_Action();
     void Event_Open();
 
-    // The editor whose user pop-up the list fills. Connects the editor's
-    // hooks to the shared instance, whichever instance that is when they run.
-    static void connectEditor(ContainerControl1 &editor);
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -119,13 +108,15 @@ private:
     void CreateControls();
     void bindHandlers();
 
+    // GridlistUserBays follows the types' list row by row and cell by cell.
+    void followTypes();
+    void showAllTypes();
     // Whether the current cell names a cell of the list.
     bool currentCellExists() const;
-    void appendRows(const QList<QStringList> &rows);
-    // The editor's user pop-up lists the list's rows again, quietly and
-    // with nothing chosen, so that entry k is row k once more.
-    void refillUserBayComboQuietly();
     static void showMissingFile();
 
-    static inline QPointer<ContainerControl1> s_editor;
+    UserBayList &m_types;
+    // Set while GridlistUserBays follows the types: an edit the list ends
+    // then is not written back.
+    bool m_followingTypes = false;
 };

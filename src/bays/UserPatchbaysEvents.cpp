@@ -9,6 +9,7 @@
 #include "platform/KeyCode.h"
 #include "platform/MessageBoxService.h"
 #include "project/PatchbayTypes.h"
+#include "project/UserBayList.h"
 
 #include <QLineEdit>
 #include <QPalette>
@@ -37,8 +38,8 @@ bool isLineEnd(QChar c)
 
 void UserPatchbays::GridlistUserBays_Open()
 {
-    for (int row = 0; row <= UserPatchbayRows; ++row)
-        GridlistUserBays->AddRow(QStringList());
+    // The rows of a new list, which the list shows as it follows the types.
+    m_types.setRows(QList<QStringList>(UserPatchbayRows + 1));
     for (int column = 1; column <= LastColumn; ++column)
         GridlistUserBays->setColumnAlignment(column, Align::Centre);
 }
@@ -63,7 +64,7 @@ bool UserPatchbays::GridlistUserBays_KeyDown(const QString &key)
     if (key == QLatin1String(",")) {
         MessageBoxService::showPlain(CommaMessage);
     } else if (isKey(key, KeyCode::Backspace) || isKey(key, KeyCode::Delete)) {
-        GridlistUserBays->setCell(mRow, mColumn, QString());
+        m_types.setCell(mRow, mColumn, QString());
     } else if (isKey(key, KeyCode::Return)) {
         EditCurrentCell(mRow, mColumn);
     } else if (isKey(key, KeyCode::Up)) {
@@ -146,6 +147,10 @@ void UserPatchbays::GridlistUserBays_DoubleClick()
 void UserPatchbays::GridlistUserBays_CellAction(int row, int column)
 {
     mEditing = false;
+    // An edit ended by the list as it follows the types (its row going) is
+    // not the user's: nothing is written back.
+    if (!m_followingTypes)
+        m_types.setCell(row, column, GridlistUserBays->Cell(row, column));
     // A cell edited once opens again at a click in its selected row.
     GridlistUserBays->setCellType(row, column, CellTypeCode::Editable);
 }
@@ -203,7 +208,7 @@ void UserPatchbays::SetCurrentRow()
 void UserPatchbays::BottonNew_Action()
 {
     GridlistUserBays->CommitEdit();
-    GridlistUserBays->AddRow(QStringList());
+    m_types.appendRow();
     mRow = GridlistUserBays->ListCount() - 1;
     mColumn = 0;
     GridlistUserBays->InvalidateCell(-1, -1);
@@ -216,7 +221,7 @@ void UserPatchbays::ButtonDelete_Action()
     GridlistUserBays->CommitEdit();
     for (int row = GridlistUserBays->ListCount() - 1; row >= 0; --row)
         if (GridlistUserBays->Selected(row))
-            GridlistUserBays->RemoveRow(row);
+            m_types.removeRow(row);
 }
 
 void UserPatchbays::ButtonCancel_Action()
@@ -225,7 +230,7 @@ void UserPatchbays::ButtonCancel_Action()
     // is next read from "user.bay".
     GridlistUserBays->CommitEdit();
     hide();
-    refillUserBayComboQuietly();
+    m_types.keepEdits();
 }
 
 void UserPatchbays::ButtonOK_Action()

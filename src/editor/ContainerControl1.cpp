@@ -33,11 +33,11 @@
 
 #include <cmath>
 
-ContainerControl1::ContainerControl1(QWidget *parent)
+ContainerControl1::ContainerControl1(EditorHost &host, QWidget *parent)
     : QWidget(parent)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("ContainerControl1"));
-    quitApplication = [] { QCoreApplication::exit(0); };
     Layout();
     CreateControls();
 }

@@ -2,6 +2,7 @@
 
 #include "editor/ColourPaletteControls.h"
 #include "editor/DebugPanelControls.h"
+#include "editor/EditorHost.h"
 #include "editor/FileDropdownControls.h"
 #include "editor/PatchbayAreaControls.h"
 #include "editor/SpacingDropdownControls.h"
@@ -15,7 +16,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 // The label editor: one object, embedded in the main window as
@@ -46,7 +46,8 @@ public:
     static constexpr int FormWidth = 1920;
     static constexpr int FormHeight = 1080;
 
-    explicit ContainerControl1(QWidget *parent = nullptr);
+    // The host stays the editor's for its whole life and must outlive it.
+    explicit ContainerControl1(EditorHost &host, QWidget *parent = nullptr);
     ~ContainerControl1() override;
 
     // Runs the controls' Open handlers, then Event_Open. Runs once; a second
@@ -72,12 +73,8 @@ public:
     // Ends an open in-place edit in either strip, in the cell where it began.
     void commitOpenEdits();
 
-    // Ends the program once the unsaved-changes question lets it; the
-    // application's own quit unless a test puts something in its place.
-    std::function<void()> quitApplication;
-    // Shows the help window, which lives above the editor: the application
-    // sets it when it builds the main window. Unset, Help does nothing.
-    std::function<void()> showHelp;
+    // The program around the editor: its windows and its end.
+    EditorHost &host() const { return m_host; }
 
     // --- Form building -------------------------------------------------------------
     void Layout();
@@ -238,5 +235,6 @@ signals:
 private:
     LabelDocument m_document;
     RecentFiles m_recentFiles;
+    EditorHost &m_host;
     bool m_opened = false;
 };

@@ -407,8 +407,7 @@ void DocumentCommands::OpeningTasks()
     ContainerControl1 &e = m_editor;
     // The user types first, so that the built-in type chosen next wins over
     // the first user type their pop-up selects.
-    if (e.openUserBays)
-        e.openUserBays();
+    e.host().openUserBays();
     e.document().markClean();
     // After New the pop-up may show the first type already: choosing it
     // anew fills the spacing fields all the same.
@@ -517,6 +516,9 @@ void DocumentCommands::NewFile()
     e.GridList->DeleteAllRows();
     e.GridList2->DeleteAllRows();
     e.document().clearGrid();
+    // The user types dialog goes with its rows and its place on screen; the
+    // opening tasks read "user.bay" into a new one.
+    e.host().closeUserBays();
     // Patchbay 1 is the shown one before anything writes into the new grid,
     // and nothing of the old project stays on screen or in the history.
     e.RecallPatchbay1();
@@ -541,6 +543,5 @@ void DocumentCommands::ExitProgram()
     e.BeforeClosing();
     if (e.CancelClicked)
         return;
-    if (e.quitApplication)
-        e.quitApplication();
+    e.host().quitApplication();
 }

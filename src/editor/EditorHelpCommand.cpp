@@ -4,6 +4,5 @@
 // changes nothing of the document or the editor.
 void ContainerControl1::Help()
 {
-    if (showHelp)
-        showHelp();
+    m_host.showHelp();
 }

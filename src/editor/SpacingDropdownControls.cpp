@@ -1,5 +1,6 @@
 #include "editor/SpacingDropdownControls.h"
 
+#include "core/UnhandledException.h"
 #include "editor/Canvas.h"
 #include "editor/ContainerControl1.h"
 #include "editor/FormControls.h"
@@ -8,10 +9,11 @@
 #include "platform/Graphics.h"
 #include "platform/PopupMenu.h"
 #include "project/PatchbayTypes.h"
-
-#include <QLineEdit>
+#include "project/UserBayList.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
 
 using namespace FormControls;
 
@@ -38,6 +40,13 @@ void SpacingDropdownControls::createSpacingDropdownControls(ContainerControl1 &e
     CanvasSystemSpacing = icon(panel, "CanvasSystemSpacing", QRect(182, 81, 19, 18), QStringLiteral("computer_edit"),
                                QStringLiteral("System Spacing"));
     CanvasPrintalign1 = icon(panel, "CanvasPrintalign1", QRect(127, 88, 32, 32), QStringLiteral("combo_boxes"));
+
+    // The user pop-up follows the user types when they are read from
+    // "user.bay" and when the dialog's edits are kept unsaved.
+    UserBayList &types = editor.host().userBays();
+    QObject::connect(&types, &UserBayList::loaded, &editor, [this] { guardEvent([this] { listUserBays(); }); });
+    QObject::connect(&types, &UserBayList::editsKept, &editor,
+                     [this] { guardEvent([this] { relistUserBaysQuietly(); }); });
 }
 
 void SpacingDropdownControls::openSpacingDropdownControls()
@@ -67,10 +76,9 @@ void SpacingDropdownControls::ToolButtonSmallEdit_MouseUp(int, int)
     ToolButtonSmallEdit->setBackdrop(QStringLiteral("SmallButtonEditOver"));
     // The dialog shows exactly what "user.bay" holds; the first type goes
     // into the spacing fields, and the strips keep their layout.
-    if (openUserBays)
-        openUserBays();
-    if (showUserBays)
-        showUserBays();
+    EditorHost &host = m_spacingEditor->host();
+    host.openUserBays();
+    host.showUserBays();
 }
 
 void SpacingDropdownControls::SystemBayCombo_Open()
@@ -89,12 +97,30 @@ void SpacingDropdownControls::SystemBayCombo_Change()
 void SpacingDropdownControls::UserBayCombo_Change()
 {
     const int index = UserBayCombo->ListIndex();
-    if (index < 0 || !userBayRow)
+    if (index < 0)
         return;
     // The list can have lost rows since the pop-up was filled (a dialog
     // left with Cancel): a choice without a row changes nothing.
-    if (const std::optional<QStringList> preset = userBayRow(index))
+    if (const std::optional<QStringList> preset = m_spacingEditor->host().userBays().row(index))
         choosePreset(*preset, SystemBayCombo);
+}
+
+void SpacingDropdownControls::listUserBays()
+{
+    UserBayCombo->DeleteAllRows();
+    for (const QString &name : m_spacingEditor->host().userBays().names())
+        UserBayCombo->AddRow(name);
+    // With no types there is nothing to choose, and nothing else changes.
+    UserBayCombo->setListIndex(0);
+}
+
+void SpacingDropdownControls::relistUserBaysQuietly()
+{
+    const QSignalBlocker quiet(UserBayCombo);
+    UserBayCombo->DeleteAllRows();
+    for (const QString &name : m_spacingEditor->host().userBays().names())
+        UserBayCombo->AddRow(name);
+    UserBayCombo->setListIndex(-1);
 }
 
 void SpacingDropdownControls::choosePreset(const QStringList &preset, PopupMenu *other)

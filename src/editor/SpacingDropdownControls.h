@@ -2,9 +2,6 @@
 
 #include <QStringList>
 
-#include <functional>
-#include <optional>
-
 class Canvas;
 class ContainerControl1;
 class Graphics;
@@ -29,18 +26,6 @@ struct SpacingDropdownControls {
     Canvas *CanvasSystemSpacing = nullptr;
     Canvas *CanvasPrintalign1 = nullptr;
 
-    // The user types live in their own window, above the editor; the
-    // program connects these when it builds the editor. userBayRow gives the
-    // five fields of a user type by its row, none past the list's end;
-    // openUserBays reads "user.bay" into that list and refills UserBayCombo;
-    // showUserBays shows the user types dialog, modal; newUserBay shows it
-    // with one more row, holding the four spacing values given (height,
-    // width, points, group spacing), whose name opens for typing.
-    std::function<std::optional<QStringList>(int row)> userBayRow;
-    std::function<void()> openUserBays;
-    std::function<void()> showUserBays;
-    std::function<void(const QStringList &spacing)> newUserBay;
-
     void createSpacingDropdownControls(ContainerControl1 &editor);
     // Runs the Open handlers of the panel's pop-ups.
     void openSpacingDropdownControls();
@@ -51,6 +36,12 @@ struct SpacingDropdownControls {
     void SystemBayCombo_Open();
     void SystemBayCombo_Change();
     void UserBayCombo_Change();
+    // The user pop-up lists the names of the user types read from "user.bay"
+    // and chooses the first, which fills the spacing fields.
+    void listUserBays();
+    // The user pop-up lists the user types as they stand, quietly and with
+    // nothing chosen, so that entry k is type k once more.
+    void relistUserBaysQuietly();
 
 private:
     // Copies fields 1 to 4 of a type into the spacing fields and clears the

@@ -392,9 +392,8 @@ void ToolbarControls::ToolButtonSmallSave_MouseUp(int, int)
     ToolButtonSmallSave->setBackdrop(QStringLiteral("SmallButtonAddOver"));
     // The fields are offered as they stand, unchecked; the new type reaches
     // "user.bay" only through the dialog's "Save and Exit".
-    if (m_toolbarEditor->newUserBay)
-        m_toolbarEditor->newUserBay(
-            {TextFieldHeight->text(), TextFieldWidth->text(), TextFieldPoints->text(), TextFieldGaps->text()});
+    m_toolbarEditor->host().newUserBay(
+        {TextFieldHeight->text(), TextFieldWidth->text(), TextFieldPoints->text(), TextFieldGaps->text()});
 }
 
 void ToolbarControls::ToolButtonSmallRecall_MouseUp(int, int)

@@ -261,14 +261,14 @@ private slots:
     // spacing panel's pop-up lists them again.
     void escapeHidesTheUserTypesDialogWithItsRows()
     {
-        UserPatchbays *dialog = UserPatchbays::instance();
+        UserPatchbays *dialog = &window()->editorHost().userBaysDialog();
         PlainList *rows = dialog->GridlistUserBays;
-        rows->AddRow(QStringList{"Studio A", "8", "9", "48", "0"});
+        window()->editorHost().userBays().appendRow(QStringList{"Studio A", "8", "9", "48", "0"});
         const int count = rows->ListCount();
         dialog->showModal();
 
         QVERIFY(app().Escape_Action());
-        QCOMPARE(UserPatchbays::existing(), dialog);
+        QCOMPARE(window()->editorHost().existingUserBaysDialog(), dialog);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(rows->ListCount(), count);
         QCOMPARE(rows->Cell(count - 1, 0), QStringLiteral("Studio A"));
@@ -311,7 +311,7 @@ private slots:
     {
         ContainerControl1 *e = editor();
         int quits = 0;
-        e->quitApplication = [&] { ++quits; };
+        window()->editorHost().replaceQuit([&] { ++quits; });
         e->document().markDirty();
         app().passThrough = true;
         MessageBoxScript script;
@@ -323,7 +323,7 @@ private slots:
         QVERIFY(e->CancelClicked);
         e->document().markClean();
         e->CancelClicked = false;
-        e->quitApplication = [] {};
+        window()->editorHost().replaceQuit([] {});
     }
 };
 

@@ -32,7 +32,7 @@ private slots:
         auto *w = new MainEditingWindow;
         ContainerControl1 *e = w->ContainerControl11;
         int quits = 0;
-        e->quitApplication = [&quits] { ++quits; };
+        w->editorHost().replaceQuit([&quits] { ++quits; });
         w->show();
         if (dirty)
             e->TextClientName->setText(QStringLiteral("Big Room"));

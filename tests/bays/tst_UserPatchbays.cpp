@@ -5,6 +5,7 @@
 #include "editor/PlainList.h"
 #include "platform/PopupMenu.h"
 #include "support/PopupEntries.h"
+#include "support/RecordingEditorHost.h"
 #include "support/TestFiles.h"
 #include "support/FileDialogScript.h"
 #include "support/MessageBoxScript.h"
@@ -13,7 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -30,11 +34,31 @@ QString missingFileMessage()
 
 class TestUserPatchbays : public QObject {
     Q_OBJECT
+private:
+    std::unique_ptr<RecordingEditorHost> m_host;
+    QPointer<UserPatchbays> m_dialog;
+
+    // The dialog over the host's types, made on first use as the program
+    // makes it.
+    UserPatchbays *dialog()
+    {
+        if (!m_dialog)
+            m_dialog = new UserPatchbays(m_host->userBays());
+        return m_dialog;
+    }
+
 private slots:
+    void init()
+    {
+        // Every test starts with new types and a new window.
+        m_host = std::make_unique<RecordingEditorHost>();
+        m_host->onOpenUserBays = [this] { dialog()->OpenUserBays(); };
+    }
+
     void cleanup()
     {
-        // Every test starts with a new shared window.
-        delete UserPatchbays::existing();
+        delete m_dialog;
+        m_host.reset();
     }
 
     void builtInTypesWindowListsTheFourTypes()
@@ -49,14 +73,14 @@ private slots:
 
     void builtWithOneEmptyRowAndItsHeading()
     {
-        UserPatchbays *bays = UserPatchbays::instance();
+        UserPatchbays *bays = dialog();
         QVERIFY(!bays->isVisible());
         QCOMPARE(bays->GridlistUserBays->ListCount(), 1);
         QCOMPARE(bays->GridlistUserBays->ColumnCount(), 5);
         QCOMPARE(bays->GridlistUserBays->Heading(3), "Points/Bay");
-        QCOMPARE(bays->preset(0), QStringList(5, QString()));
-        QVERIFY(!bays->preset(1));
-        QVERIFY(!bays->preset(-1));
+        QCOMPARE(bays->types().row(0), QStringList(5, QString()));
+        QVERIFY(!bays->types().row(1));
+        QVERIFY(!bays->types().row(-1));
     }
 
     void openFillsTheListAndThePopup()
@@ -64,16 +88,15 @@ private slots:
         const ScopedDataFolder folder;
         QVERIFY(DataFolder::ensure());
         writeFile(DataFolder::filePath("user.bay"), " Bay A ,6,6.5, 40 ,\nBay B,5,5,30,4,extra\n");
-        ContainerControl1 e;
-        UserPatchbays::connectEditor(e);
+        ContainerControl1 e(*m_host);
         e.open();
 
         // Start-up has read the types once already.
-        UserPatchbays *bays = UserPatchbays::instance();
+        UserPatchbays *bays = dialog();
         const int rowsBefore = bays->UserPatchbayRows;
         e.SystemBayCombo->setListIndex(1);
         bays->OpenUserBays();
-        QCOMPARE(bays->presets(), (QList<QStringList>{{"Bay A", "6", "6.5", "40", ""}, {"Bay B", "5", "5", "30", "4"}}));
+        QCOMPARE(bays->types().rows(), (QList<QStringList>{{"Bay A", "6", "6.5", "40", ""}, {"Bay B", "5", "5", "30", "4"}}));
         QCOMPARE(popupEntries(e.UserBayCombo), (QStringList{"Bay A", "Bay B"}));
         QCOMPARE(e.UserBayCombo->ListIndex(), 0);
         QCOMPARE(e.SystemBayCombo->ListIndex(), -1);
@@ -98,24 +121,23 @@ private slots:
     {
         const ScopedDataFolder folder;
         MessageBoxScript boxes;
-        UserPatchbays *bays = UserPatchbays::instance();
-        bays->GridlistUserBays->setCell(0, 0, "kept");
+        UserPatchbays *bays = dialog();
+        bays->types().setCell(0, 0, "kept");
         bays->OpenUserBays();
         QCOMPARE(boxes.texts(), QStringList{missingFileMessage()});
         QCOMPARE(boxes.shown().constFirst().icon, MessageBoxService::Icon::Caution);
-        QCOMPARE(bays->presets(), (QList<QStringList>{{"kept", "", "", "", ""}}));
+        QCOMPARE(bays->types().rows(), (QList<QStringList>{{"kept", "", "", "", ""}}));
     }
 
     void saveWritesBackupAndReadsBack()
     {
         const ScopedDataFolder folder;
         QVERIFY(DataFolder::ensure());
-        ContainerControl1 e;
-        UserPatchbays::connectEditor(e);
-        UserPatchbays *bays = UserPatchbays::instance();
-        bays->GridlistUserBays->setCell(0, 0, " Mine ");
-        bays->GridlistUserBays->setCell(0, 1, "6,5");
-        bays->GridlistUserBays->AddRow(QStringList());
+        ContainerControl1 e(*m_host);
+        UserPatchbays *bays = dialog();
+        bays->types().setCell(0, 0, " Mine ");
+        bays->types().setCell(0, 1, "6,5");
+        bays->types().appendRow();
 
         QVERIFY(bays->SaveUserBays());
         const QByteArray saved = contents(DataFolder::filePath("user.bay"));
@@ -124,7 +146,7 @@ private slots:
         QVERIFY(saved.endsWith("\n,,,,\n"));
         QCOMPARE(contents(DataFolder::filePath("userbackup.bay")), saved);
         // Read back: trimmed, and the pop-up lists what was saved.
-        QCOMPARE(bays->preset(0)->value(0), "Mine");
+        QCOMPARE(bays->types().row(0)->value(0), "Mine");
         QCOMPARE(popupEntries(e.UserBayCombo), (QStringList{"Mine", ""}));
     }
 
@@ -137,14 +159,14 @@ private slots:
         QVERIFY(QFile::remove(user));
         QVERIFY(QDir().mkpath(user + "/keep")); // cannot be replaced by a file
         writeFile(DataFolder::filePath("userbackup.bay"), "old,1,2,3,4\n");
-        UserPatchbays *bays = UserPatchbays::instance();
-        bays->GridlistUserBays->setCell(0, 0, "new");
+        UserPatchbays *bays = dialog();
+        bays->types().setCell(0, 0, "new");
 
         QVERIFY(!bays->SaveUserBays());
         QCOMPARE(boxes.texts(), QStringList{missingFileMessage()});
         QVERIFY(QFileInfo(user + "/keep").isDir());
         QCOMPARE(contents(DataFolder::filePath("userbackup.bay")), QByteArray("old,1,2,3,4\n"));
-        QCOMPARE(bays->preset(0)->value(0), "new");
+        QCOMPARE(bays->types().row(0)->value(0), "new");
     }
 
     void importAppendsWithoutSaving()
@@ -153,10 +175,9 @@ private slots:
         QVERIFY(DataFolder::ensure());
         const QString older = QDir(folder.root()).filePath("older.bay");
         writeFile(older, "Old Bay,5,6,48,8\n");
-        ContainerControl1 e;
-        UserPatchbays::connectEditor(e);
-        UserPatchbays *bays = UserPatchbays::instance();
-        bays->GridlistUserBays->setCell(0, 0, "First");
+        ContainerControl1 e(*m_host);
+        UserPatchbays *bays = dialog();
+        bays->types().setCell(0, 0, "First");
 
         FileDialogScript dialogs;
         dialogs.queuePath(older);
@@ -167,7 +188,7 @@ private slots:
         bays->Import();
         QCOMPARE(dialogs.requests().constFirst().filter, "Bay File (*.bay)");
         QCOMPARE(bays->GridlistUserBays->ListCount(), 3);
-        QCOMPARE(bays->preset(2)->value(0), "Old Bay");
+        QCOMPARE(bays->types().row(2)->value(0), "Old Bay");
         QCOMPARE(contents(DataFolder::filePath("user.bay")), QByteArray());
         QCOMPARE(e.UserBayCombo->ListCount(), 0);
 

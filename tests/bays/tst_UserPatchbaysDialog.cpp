@@ -6,6 +6,7 @@
 #include "platform/LabelFont.h"
 #include "platform/PopupMenu.h"
 #include "support/MessageBoxScript.h"
+#include "support/RecordingEditorHost.h"
 #include "support/ScopedDataFolder.h"
 #include "support/PopupEntries.h"
 #include "support/TestFiles.h"
@@ -45,6 +46,7 @@ class TestUserPatchbaysDialog : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<ScopedDataFolder> m_data;
+    std::unique_ptr<RecordingEditorHost> m_host;
     UserPatchbays *m_bays = nullptr;
 
     PlainList *list() const { return m_bays->GridlistUserBays; }
@@ -56,9 +58,7 @@ private:
 
     void showWithRows(const QList<QStringList> &rows)
     {
-        list()->DeleteAllRows();
-        for (const QStringList &row : rows)
-            list()->AddRow(row);
+        m_bays->types().setRows(rows);
         m_bays->showModal();
         QVERIFY(QTest::qWaitForWindowExposed(m_bays));
     }
@@ -83,12 +83,19 @@ private slots:
     {
         m_data = std::make_unique<ScopedDataFolder>();
         QVERIFY(DataFolder::ensure().ok());
-        m_bays = UserPatchbays::instance();
+        // The dialog as the program reaches it from an editor over the same
+        // host.
+        m_host = std::make_unique<RecordingEditorHost>();
+        m_bays = new UserPatchbays(m_host->userBays());
+        m_host->onOpenUserBays = [this] { m_bays->OpenUserBays(); };
+        m_host->onShowUserBays = [this] { m_bays->showModal(); };
+        m_host->onNewUserBay = [this](const QStringList &spacing) { m_bays->offerPreset(spacing); };
     }
 
     void cleanup()
     {
-        delete UserPatchbays::existing();
+        delete m_bays;
+        m_host.reset();
         m_data.reset();
     }
 
@@ -194,7 +201,7 @@ private slots:
         QList<QStringList> expected = ThreeRows.mid(0, rows);
         if (cleared)
             expected[start.y()][start.x()].clear();
-        QCOMPARE(m_bays->presets(), expected);
+        QCOMPARE(m_bays->types().rows(), expected);
         QTEST(editing(end.y(), end.x()), "edits");
     }
 
@@ -216,10 +223,10 @@ private slots:
         QCOMPARE(shownColour(shown, 0, 0), QColor(242, 242, 242));
 
         QTest::mouseClick(m_bays->ButtonDelete, Qt::LeftButton);
-        QCOMPARE(m_bays->presets(), ThreeRows.mid(0, 2));
+        QCOMPARE(m_bays->types().rows(), ThreeRows.mid(0, 2));
         QCOMPARE(QPoint(m_bays->mColumn, m_bays->mRow), QPoint(2, 1));
         QTest::mouseClick(m_bays->ButtonDelete, Qt::LeftButton); // nothing selected now
-        QCOMPARE(m_bays->presets(), ThreeRows.mid(0, 2));
+        QCOMPARE(m_bays->types().rows(), ThreeRows.mid(0, 2));
         QVERIFY(boxes.texts().isEmpty());
     }
 
@@ -285,14 +292,13 @@ private slots:
         // The next row commits the name typed so far.
         QTest::mouseClick(m_bays->BottonNew, Qt::LeftButton);
         QVERIFY(editing(2, 0));
-        QCOMPARE(m_bays->presets(),
+        QCOMPARE(m_bays->types().rows(),
                  (QList<QStringList>{ThreeRows[0], {"Rack", "", "", "", ""}, QStringList(5, QString())}));
     }
 
     void saveAndExitWritesTheOpenEditAndCloses()
     {
-        ContainerControl1 e;
-        UserPatchbays::connectEditor(e);
+        ContainerControl1 e(*m_host);
         showWithRows(ThreeRows.mid(0, 1));
         QTest::mouseClick(m_bays->BottonNew, Qt::LeftButton);
         QTest::keyClicks(cellEditor(), "Rack");
@@ -319,7 +325,7 @@ private slots:
         QCOMPARE(boxes.texts().size(), 1);
         QVERIFY(boxes.texts().constFirst().startsWith("Cannot locate user.bay."));
         QVERIFY(m_bays->isVisible());
-        QCOMPARE(m_bays->preset(0)->value(0), "Typed");
+        QCOMPARE(m_bays->types().row(0)->value(0), "Typed");
         QCOMPARE(list()->ListCount(), 3);
     }
 
@@ -334,8 +340,7 @@ private slots:
     {
         QFETCH(bool, byEscape);
         writeFile(DataFolder::filePath("user.bay"), "A,1,2,30,4\nB,5,6,40,8\nC,7,7,48,\n");
-        ContainerControl1 e;
-        UserPatchbays::connectEditor(e);
+        ContainerControl1 e(*m_host);
         m_bays->OpenUserBays();
         m_bays->showModal();
         e.TextFieldHeight->setText("9");
@@ -359,7 +364,7 @@ private slots:
 
         QVERIFY(m_bays->isHidden());
         const QString kept = byEscape ? "C" : "Z";
-        QCOMPARE(m_bays->presets(), (QList<QStringList>{ThreeRows[0], {kept, "7", "7", "48", ""}}));
+        QCOMPARE(m_bays->types().rows(), (QList<QStringList>{ThreeRows[0], {kept, "7", "7", "48", ""}}));
         QCOMPARE(popupEntries(e.UserBayCombo), (QStringList{"A", kept}));
         QCOMPARE(e.UserBayCombo->ListIndex(), -1);
         QCOMPARE(changes, 0);
@@ -372,8 +377,7 @@ private slots:
 
     void spacingSaveOffersANewRowThatSaveAndExitStores()
     {
-        ContainerControl1 e;
-        UserPatchbays::connectEditor(e);
+        ContainerControl1 e(*m_host);
         e.open(); // reads the empty "user.bay"
         m_bays->mColumn = 2;
         const auto setSpacing = [&](const QStringList &values) {
@@ -387,7 +391,7 @@ private slots:
         e.ToolButtonSmallSave_MouseUp(0, 0);
         QVERIFY(m_bays->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(m_bays));
-        QCOMPARE(m_bays->presets(), (QList<QStringList>{{"", "6", "6.5", "40", ""}}));
+        QCOMPARE(m_bays->types().rows(), (QList<QStringList>{{"", "6", "6.5", "40", ""}}));
         // The name opens for typing; the blue cell keeps its column.
         QVERIFY(list()->isEditing());
         QCOMPARE(QPoint(m_bays->mColumn, m_bays->mRow), QPoint(2, 0));
@@ -405,16 +409,15 @@ private slots:
 
     void spacingEditReadsTheFileThenShowsTheDialog()
     {
-        ContainerControl1 e;
-        UserPatchbays::connectEditor(e);
+        ContainerControl1 e(*m_host);
         writeFile(DataFolder::filePath("user.bay"), "Bay A,5,6,30,2\n");
         e.open(); // leaves the first built-in type chosen
-        list()->setCell(0, 0, "unsaved");
+        m_bays->types().setCell(0, 0, "unsaved");
         QCOMPARE(e.SystemBayCombo->ListIndex(), 0);
 
         e.ToolButtonSmallEdit_MouseUp(0, 0);
         QVERIFY(m_bays->isVisible());
-        QCOMPARE(m_bays->presets(), (QList<QStringList>{{"Bay A", "5", "6", "30", "2"}}));
+        QCOMPARE(m_bays->types().rows(), (QList<QStringList>{{"Bay A", "5", "6", "30", "2"}}));
         QCOMPARE(fields(e), (QStringList{"5", "6", "30", "2"}));
         QCOMPARE(e.SystemBayCombo->ListIndex(), -1);
 
@@ -425,7 +428,7 @@ private slots:
         e.ToolButtonSmallEdit_MouseUp(0, 0);
         QCOMPARE(boxes.texts().size(), 1);
         QVERIFY(m_bays->isVisible());
-        QCOMPARE(m_bays->preset(0)->value(0), "Bay A");
+        QCOMPARE(m_bays->types().row(0)->value(0), "Bay A");
     }
 };
 

@@ -3,6 +3,7 @@
 #include "core/DataFolder.h"
 #include "editor/ContainerControl1.h"
 #include "platform/PopupMenu.h"
+#include "support/RecordingEditorHost.h"
 #include "support/ScopedDataFolder.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@ class OpenedEditorTest : public QObject {
 protected:
     std::unique_ptr<ScopedDataFolder> m_data;
     std::unique_ptr<QTemporaryDir> m_files;
+    std::unique_ptr<RecordingEditorHost> m_host;
     std::unique_ptr<ContainerControl1> m_editor;
     int m_quits = 0; // how often the editor asked the program to quit
 
@@ -27,9 +29,10 @@ protected:
         m_data = std::make_unique<ScopedDataFolder>();
         QVERIFY(DataFolder::ensure().ok());
         m_files = std::make_unique<QTemporaryDir>();
-        m_editor = std::make_unique<ContainerControl1>();
+        m_host = std::make_unique<RecordingEditorHost>();
+        m_editor = std::make_unique<ContainerControl1>(*m_host);
         m_quits = 0;
-        m_editor->quitApplication = [this] { ++m_quits; };
+        m_host->onQuit = [this] { ++m_quits; };
         m_editor->open();
     }
 
@@ -37,6 +40,7 @@ protected:
     void closeEditor()
     {
         m_editor.reset();
+        m_host.reset();
         m_files.reset();
         m_data.reset();
     }

@@ -6,6 +6,7 @@
 #include "editor/PictureButton.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/PopupMenu.h"
+#include "support/RecordingEditorHost.h"
 
 #include <QImage>
 #include <QLabel>
@@ -55,7 +56,8 @@ private slots:
         QFETCH(QString, helpTag);
         QFETCH(QString, picture);
 
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         auto *w = e.findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(w);
         QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
@@ -76,7 +78,8 @@ private slots:
 
     void theyAreTheEditorsFirstControls()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         QCOMPARE(e.children().constFirst(), e.CanvasTopBackground);
         QCOMPARE(e.SmallLabelCopy->text(), QStringLiteral("Copy"));
         QCOMPARE(e.LabelFrom->text(), QStringLiteral("From:"));
@@ -94,7 +97,8 @@ private slots:
 
     void bothPanelsDrawABlackFrame()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         for (Canvas *panel : {e.CanvasCopyLabel, e.CanvasColorDropdown}) {
             panel->show();
             QImage image(panel->size(), QImage::Format_ARGB32);
@@ -109,7 +113,8 @@ private slots:
 
     void theCopyPopUpsListThePatchbaysAndKeepTheirChoice()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         for (PopupMenu *popup : {e.PatchbayInventoryCopyFROM, e.PatchbayInventoryCopyTO}) {
             QCOMPARE(popup->ListCount(), 19);
@@ -130,7 +135,8 @@ private slots:
 
     void theCopyLabelEntryShowsThePanelAndItsCloseBoxHidesIt()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         e.show();
         e.PatchbayInventoryCopyTO->setListIndex(5);
@@ -146,7 +152,8 @@ private slots:
 
     void theCopyButtonCommitsTheShownPatchbayAndThePanelStaysOpen()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         e.show();
         e.CanvasCopyLabel->show();
@@ -159,7 +166,8 @@ private slots:
 
     void theColourButtonOpensPinsAndClosesThePalette()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         PictureButton *swatch = e.ToolButtonColorSwatch;
 
@@ -212,7 +220,9 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(int, code);
-        ContainerControl1 e;
+
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         e.show();
         e.ColorClick = code == 0 ? 6 : 0;
@@ -227,7 +237,8 @@ private slots:
 
     void theCurrentColumnsColourKeepsItsButtonPressed()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         // The lower strip's colour row of the shown patchbay, column 3: green.
         e.mColumn = 3;

@@ -7,6 +7,7 @@
 #include "listcontrol/MergedLBEF.h"
 #include "platform/PopupMenu.h"
 #include "project/PatchbayBlock.h"
+#include "support/RecordingEditorHost.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,7 +22,8 @@ class TestContainerControl1 : public QObject {
 private slots:
     void stateStartsAtItsStartValues()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         QCOMPARE(e.size(), QSize(1920, 1080));
         QCOMPARE(e.focusPolicy(), Qt::NoFocus);
 
@@ -57,7 +59,8 @@ private slots:
 
     void creationRunsNoOpenHandler()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         QVERIFY(!e.isOpened());
         QCOMPARE(e.LabelCurrentBay->text(), QString());
         QCOMPARE(e.GridListPatchPoints->ListCount(), 0);
@@ -69,7 +72,8 @@ private slots:
 
     void openRunsTheOpenHandlersThenEventOpenOnce()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         QSignalSpy steps(&e, &ContainerControl1::opened);
         e.open();
         QStringList order;
@@ -95,7 +99,8 @@ private slots:
 
     void startUpStoresTheDefaultSpacingAndFont()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         const QStringList expected{"7", "7", "48", "10", "Arial", "10"};
         for (int column = 0; column < expected.size(); ++column)
@@ -111,7 +116,8 @@ private slots:
 
     void startUpLaysTheStripsOutForFortyEightPointsAndTheGroupSpace()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         // Columns of 7 mm at 5.4 pixels each, the group space of 10 mm after
         // the first 24 points; the label is centred on the label area.
@@ -153,7 +159,8 @@ private slots:
 
     void startUpFillsTheSpacingFieldsAndSelectsTheDefaultFont()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         QCOMPARE(QStringList({e.TextFieldHeight->text(), e.TextFieldWidth->text(), e.TextFieldPoints->text(),
                               e.TextFieldGaps->text()}),
@@ -173,7 +180,8 @@ private slots:
 
     void thePatchbayPopUpMarksPatchbaysWithoutAFont()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         PopupMenu *combo = e.PatchbayInventoryCombo;
         QCOMPARE(combo->ListCount(), 21);
@@ -199,7 +207,8 @@ private slots:
 
     void aMultiSelectionSwapsMergeDrawAndBoldForTheirLookAlikes()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         const QList<PictureButton *> real{e.ToolButtonMerge, e.ToolButtonDraw, e.ToolButtonBold};
         const QList<PictureButton *> lookAlikes{e.ToolButtonMergeDisabled, e.ToolButtonDrawDisabled,
@@ -225,7 +234,8 @@ private slots:
 
     void anEditorGoesWithAFieldThatHasTheFocus()
     {
-        auto *e = new ContainerControl1;
+        RecordingEditorHost host;
+        auto *e = new ContainerControl1(host);
         e->open();
         e->show();
         QApplication::setActiveWindow(e);
@@ -246,7 +256,8 @@ private slots:
 
     void aValueViewLetsGoOfTheGridOfAnEditorThatGoes()
     {
-        auto *e = new ContainerControl1;
+        RecordingEditorHost host;
+        auto *e = new ContainerControl1(host);
         ValueWindow::instance()->setGrid(&e->valueGrid());
         delete e;
         QCOMPARE(ValueWindow::instance()->grid(), nullptr);

@@ -8,6 +8,7 @@
 #include "platform/KeyboardState.h"
 #include "platform/Listbox.h"
 #include "project/PatchbayBlock.h"
+#include "support/RecordingEditorHost.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -81,7 +82,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, place);
         QFETCH(QString, text);
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         auto *control = e.findChild<QWidget *>(name);
         QVERIFY(control);
         QCOMPARE(localToEditor(control), place);
@@ -95,7 +97,8 @@ private slots:
 
     void panelAndPromptStartHidden()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         QVERIFY(e.HiddenCanvas->isHidden());
         QCOMPARE(e.TextRow->parentWidget(), e.HiddenCanvas);
         QVERIFY(!e.TextRow->isHidden());
@@ -138,7 +141,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, toggles);
         setAccessCode(QStringLiteral("OpenSesame42"));
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.DebugPrompt->setText(typed);
         QCOMPARE(!e.HiddenCanvas->isHidden(), toggles);
     }
@@ -146,7 +150,8 @@ private slots:
     void typingShowsAtTheLastCharacterAndEditingBackHides()
     {
         setAccessCode(QStringLiteral("Code7"));
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         type(e.DebugPrompt, QStringLiteral("cod"));
         QVERIFY(e.HiddenCanvas->isHidden());
         type(e.DebugPrompt, QStringLiteral("E7"));
@@ -159,7 +164,8 @@ private slots:
 
     void firstUseSeedsTheCodeIntoTheSettings()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.DebugPrompt->setText(QStringLiteral("x"));
         QVERIFY(e.HiddenCanvas->isHidden());
         const QString seeded = QSettings(ProgramSettings::filePath(), QSettings::IniFormat)
@@ -173,7 +179,8 @@ private slots:
     void emptyCodeInTheSettingsMatchesNothing()
     {
         setAccessCode(QString());
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.DebugPrompt->setText(QStringLiteral("x"));
         e.DebugPrompt->clear();
         QVERIFY(e.HiddenCanvas->isHidden());
@@ -183,7 +190,8 @@ private slots:
     {
         Qt::KeyboardModifiers held;
         KeyboardState::setSource([&held] { return held; });
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
 
         e.controlkey_Action();
         e.Shiftkey_Action();
@@ -239,7 +247,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, row);
         QFETCH(int, column);
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.TextRow->setText(text);
         e.TextColumn->setText(text);
         e.TextRow1->setText(text);
@@ -253,7 +262,8 @@ private slots:
 
     void recentRowOutsideTheListIsNone()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         const struct {
             const char *text;
             int row;
@@ -268,7 +278,8 @@ private slots:
 
     void fontPointOpenStoresItsTextInTheShownSettingsRow()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.CurrentValueRows = PatchbayBlock::firstRow(3);
         e.LabelCurrentFontPoint->setText(QStringLiteral("12"));
         e.LabelCurrentFontPoint_Open();
@@ -280,7 +291,8 @@ private slots:
     {
         ValueWindow *window = nullptr;
         {
-            ContainerControl1 e;
+            RecordingEditorHost host;
+            ContainerControl1 e(host);
             e.document().setCell(0, 0, QStringLiteral("Kick"));
             e.OpenValueWindow->click();
             window = ValueWindow::existing();
@@ -298,7 +310,8 @@ private slots:
 
     void escapePressesTheCancelButtonOnlyWhileThePanelShows()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.show();
         e.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&e));
@@ -313,7 +326,8 @@ private slots:
 
     void debugTogglesThePanel()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.Debug();
         QVERIFY(!e.HiddenCanvas->isHidden());
         e.Debug();

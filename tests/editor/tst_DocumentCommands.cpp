@@ -208,6 +208,24 @@ private slots:
         QCOMPARE(m_quits, 2);
     }
 
+    // New closes the user types dialog, and with it the rows it held,
+    // before the opening tasks read "user.bay" into a new one; a New the
+    // question cancelled leaves it.
+    void newClosesTheUserTypesDialogFirst()
+    {
+        ContainerControl1 &e = *m_editor;
+        typeClientName(QStringLiteral("Big Room"));
+        MessageBoxScript boxes;
+        boxes.queueAnswer(MessageBoxService::CancelCode);
+        m_host->calls.clear();
+        e.NewFile();
+        QVERIFY(m_host->calls.isEmpty());
+
+        boxes.queueAnswer(MessageBoxService::NoCode);
+        e.NewFile();
+        QCOMPARE(m_host->calls, (QStringList{"closeUserBays", "openUserBays"}));
+    }
+
     void saveOfAFreshProjectWritesTheFixture()
     {
         ContainerControl1 &e = *m_editor;
@@ -633,7 +651,7 @@ private slots:
         QVERIFY(config.open(QIODevice::WriteOnly));
         config.write("/a/one.lbl\n/a/two.lbl\n/a/one.lbl\n");
         config.close();
-        m_editor = std::make_unique<ContainerControl1>();
+        m_editor = std::make_unique<ContainerControl1>(*m_host);
         m_editor->open();
         QCOMPARE(m_editor->RecentFilesListbox->ListCount(), 3);
         QCOMPARE(m_editor->RecentFilesListbox->Cell(1, 0), QStringLiteral("/a/two.lbl"));
@@ -650,7 +668,7 @@ private slots:
         QVERIFY(config.open(QIODevice::WriteOnly));
         config.write(before);
         config.close();
-        m_editor = std::make_unique<ContainerControl1>();
+        m_editor = std::make_unique<ContainerControl1>(*m_host);
         m_editor->open();
 
         const QString path = filePath(QStringLiteral("two\nlines.lbl"));

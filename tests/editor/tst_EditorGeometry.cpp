@@ -1,5 +1,6 @@
 #include "editor/ContainerControl1.h"
 #include "editor/EditorGeometry.h"
+#include "support/RecordingEditorHost.h"
 
 #include <QTest>
 
@@ -23,9 +24,10 @@ private slots:
         QFETCH(QRect, local);
         // The editor in a window that lies elsewhere on the screen: only the
         // offsets inside the editor count.
+        RecordingEditorHost host;
         QWidget window;
         window.move(300, 200);
-        auto &e = *new ContainerControl1(&window);
+        auto &e = *new ContainerControl1(host, &window);
         e.move(10, 30);
         auto *canvas = new QWidget(&e);
         setEditorGeometry(canvas, QRect(5, 148, 1920, 303));
@@ -44,7 +46,8 @@ private slots:
 
     void aParentMovedTakesItsChildrenAlong()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         auto *canvas = new QWidget(&e);
         setEditorGeometry(canvas, QRect(5, 148, 1920, 303));
         auto *child = new QWidget(canvas);

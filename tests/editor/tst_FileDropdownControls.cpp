@@ -5,6 +5,7 @@
 #include "editor/PictureButton.h"
 #include "editor/RecentFilesList.h"
 #include "platform/Graphics.h"
+#include "support/RecordingEditorHost.h"
 #include "support/ScopedDataFolder.h"
 
 #include <QImage>
@@ -31,6 +32,7 @@ const QColor Idle(192, 192, 192);
 class TestFileDropdownControls : public QObject {
     Q_OBJECT
 private:
+    RecordingEditorHost m_host;
     ContainerControl1 *m_editor = nullptr;
     std::unique_ptr<ScopedDataFolder> m_data;
 
@@ -52,7 +54,7 @@ private slots:
     {
         // Start-up reads the recent-files list from a data folder of our own.
         m_data = std::make_unique<ScopedDataFolder>();
-        m_editor = new ContainerControl1;
+        m_editor = new ContainerControl1(m_host);
         m_editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_editor));
         m_editor->open();

@@ -5,6 +5,7 @@
 #include "listcontrol/ListboxMergable.h"
 #include "listcontrol/MergedLBEF.h"
 #include "support/MessageBoxScript.h"
+#include "support/RecordingEditorHost.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -51,7 +52,8 @@ private slots:
         QFETCH(int, pixelSize);
         QFETCH(bool, bold);
 
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         auto *w = e.findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(w);
         QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
@@ -79,7 +81,8 @@ private slots:
 
     void listSettingsAsCreated()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         for (ListboxModule::ListboxMergable *strip : {e.GridList, e.GridList2}) {
             QVERIFY(strip->Border());
             QCOMPARE(strip->ColumnCount(), 48);
@@ -113,7 +116,8 @@ private slots:
 
     void everyEventOfTheAreaIsBound()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         for (ListboxModule::ListboxMergable *strip : {e.GridList, e.GridList2}) {
             const auto &h = strip->handlers;
             QVERIFY(h.CellClick && h.DoubleClick && h.CellBackgroundPaint && h.KeyDown && h.CellKeyDown);
@@ -136,7 +140,8 @@ private slots:
 
     void theLabelStripsTakeDroppedTextOnceOpen()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         QVERIFY(e.GridList->EnableDragReorder());
         QMimeData text;
         text.setText(QStringLiteral("L"));
@@ -162,7 +167,9 @@ private slots:
     void aTypedCommaIsRefusedWithItsMessage()
     {
         QFETCH(QString, field);
-        ContainerControl1 e;
+
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         MessageBoxScript boxes;
         auto *w = e.findChild<QWidget *>(field);
@@ -175,7 +182,8 @@ private slots:
 
     void pastedCommasAreTakenOut()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         MessageBoxScript boxes;
         e.TextClientName->insert(QStringLiteral("Studio, A"));
@@ -194,7 +202,8 @@ private slots:
 
     void theClientNameGoesToTheProjectCellWhenTheFieldLosesFocus()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         e.CurrentValueRows = 100; // another patchbay shown: the name stays project-wide
         e.TextClientName->setText(QStringLiteral("Big Room"));

@@ -6,6 +6,7 @@
 #include "platform/PopupMenu.h"
 #include "project/PatchbayBlock.h"
 #include "support/MessageBoxScript.h"
+#include "support/RecordingEditorHost.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -74,7 +75,8 @@ class TestSpacingCommands : public QObject {
 private slots:
     void systemPopupListsTheBuiltInTypesWithTheFirstChosen()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         QCOMPARE(e.SystemBayCombo->ListCount(), 4);
         QCOMPARE(e.SystemBayCombo->List(0), "System Spacing");
@@ -108,7 +110,8 @@ private slots:
         QFETCH(int, type);
         QFETCH(QStringList, values);
         MessageBoxScript boxes;
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         e.GroupSpacingLocation = 7;
         // Start-up leaves the first built-in type chosen.
@@ -149,7 +152,8 @@ private slots:
     void overLongLabelTakesBackTheSettingsRow()
     {
         MessageBoxScript boxes;
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         e.SystemBayCombo->setListIndex(3); // Video Bay
         e.LabelLayoutTOValueWindow();
@@ -170,7 +174,8 @@ private slots:
         // A file can carry a settings row that is itself too long: one
         // message, the former layout stays.
         MessageBoxScript boxes;
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         const StripLayout former = stripLayout(e);
         QCOMPARE(former.columns, 49);
@@ -191,7 +196,8 @@ private slots:
     void retryRefusedByACheckShowsThatCheck()
     {
         MessageBoxScript boxes;
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         setSettingsRow(e, {"7", "7", "19", "10"});
         setFields(e, {"7", "8", "48", "10"});
@@ -204,7 +210,8 @@ private slots:
     void failedCheckPutsBackItsFieldOnly()
     {
         MessageBoxScript boxes;
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         const StripLayout former = stripLayout(e);
         setFields(e, {"20", "7", "50", "10"});
@@ -238,7 +245,8 @@ private slots:
         QFETCH(QStringList, spacing);
         QFETCH(QStringList, shown);
         MessageBoxScript boxes;
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         e.CheckBox1->setChecked(true);
         setSettingsRow(e, spacing);
@@ -251,7 +259,8 @@ private slots:
     void temporaryLayoutUsesTheFirstBuiltInType()
     {
         MessageBoxScript boxes;
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         e.SystemBayCombo->setListIndex(3);
         e.LabelLayoutTOValueWindow();
@@ -279,7 +288,8 @@ private slots:
     void temporaryLayoutIgnoresFieldsWhenThePopUpShowsTheFirstType()
     {
         MessageBoxScript boxes;
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         QCOMPARE(e.SystemBayCombo->ListIndex(), 0);
         e.TextFieldPoints->setText(QStringLiteral("24"));
@@ -294,14 +304,10 @@ private slots:
 
     void userTypeChoiceReadsOnlyExistingRows()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
-        const QList<QStringList> rows{{"Mine", "6", "6.5", "40", ""}};
-        e.userBayRow = [&](int row) -> std::optional<QStringList> {
-            if (row < 0 || row >= rows.size())
-                return std::nullopt;
-            return rows[row];
-        };
+        host.userBays().setRows({{"Mine", "6", "6.5", "40", ""}});
         e.UserBayCombo->AddRow("Mine");
         e.UserBayCombo->AddRow("Deleted");
         e.SystemBayCombo->setListIndex(2);
@@ -318,7 +324,8 @@ private slots:
     void applyIsRefusedYetMarksTheDocumentDirty()
     {
         MessageBoxScript boxes;
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         const QStringList applied = settingsRow(e);
         const StripLayout before = stripLayout(e);
@@ -338,10 +345,9 @@ private slots:
 
     void saveOffersTheFieldsAsTheyStand()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
-        QList<QStringList> offered;
-        e.newUserBay = [&](const QStringList &spacing) { offered << spacing; };
         e.SystemBayCombo->setListIndex(1);
         setFields(e, {"7.5.5", "6", "19", ""});
         const StripLayout before = stripLayout(e);
@@ -349,7 +355,7 @@ private slots:
         e.ToolButtonSmallSave_MouseUp(0, 0);
         e.ToolButtonSmallSave_MouseUp(0, 0);
         // Unchecked, empty group spacing included; nothing applied or chosen.
-        QCOMPARE(offered, (QList<QStringList>{{"7.5.5", "6", "19", ""}, {"7.5.5", "6", "19", ""}}));
+        QCOMPARE(host.offered, (QList<QStringList>{{"7.5.5", "6", "19", ""}, {"7.5.5", "6", "19", ""}}));
         QCOMPARE(stripLayout(e), before);
         QCOMPARE(e.SystemBayCombo->ListIndex(), 1);
         QCOMPARE(e.FileIsDirty(), 0);
@@ -358,13 +364,12 @@ private slots:
 
     void editReadsTheTypesBeforeShowingTheirDialog()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
-        QStringList calls;
-        e.openUserBays = [&] { calls << "open"; };
-        e.showUserBays = [&] { calls << "show"; };
+        host.calls.clear();
         e.ToolButtonSmallEdit_MouseUp(0, 0);
-        QCOMPARE(calls, (QStringList{"open", "show"}));
+        QCOMPARE(host.calls, (QStringList{"openUserBays", "showUserBays"}));
         QCOMPARE(e.ToolButtonSmallEdit->Backdrop(), "SmallButtonEditOver");
     }
 };

@@ -3,6 +3,7 @@
 #include "editor/EditorGeometry.h"
 #include "editor/PictureButton.h"
 #include "platform/PopupMenu.h"
+#include "support/RecordingEditorHost.h"
 
 #include <QImage>
 #include <QLabel>
@@ -33,7 +34,8 @@ private slots:
         QFETCH(QRect, editorRect);
         QFETCH(QString, helpTag);
 
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         auto *w = e.findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(w);
         QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
@@ -45,7 +47,8 @@ private slots:
 
     void thePanelIsHiddenUnderTheSpacingGroup()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.open();
         QCOMPARE(e.CanvasSpacingDropdown->parentWidget(), &e);
         QCOMPARE(localToEditor(e.CanvasSpacingDropdown), QRect(116, 70, 281, 70));
@@ -58,7 +61,8 @@ private slots:
 
     void thePanelDrawsABlackFrame()
     {
-        ContainerControl1 e;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
         e.CanvasSpacingDropdown->show();
         QImage image(e.CanvasSpacingDropdown->size(), QImage::Format_ARGB32);
         image.fill(Qt::white);

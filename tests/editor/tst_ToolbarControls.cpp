@@ -5,6 +5,7 @@
 #include "editor/PictureButton.h"
 #include "platform/Listbox.h"
 #include "platform/PopupMenu.h"
+#include "support/RecordingEditorHost.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -21,12 +22,13 @@ using namespace PointerEvents;
 class TestToolbarControls : public QObject {
     Q_OBJECT
 private:
+    RecordingEditorHost m_host;
     ContainerControl1 *m_editor = nullptr;
 
 private slots:
     void init()
     {
-        m_editor = new ContainerControl1;
+        m_editor = new ContainerControl1(m_host);
         m_editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_editor));
         m_editor->open();

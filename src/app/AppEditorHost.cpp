@@ -1,0 +1,61 @@
+#include "app/AppEditorHost.h"
+
+#include "app/HelpWindow.h"
+#include "bays/UserPatchbays.h"
+
+#include <QCoreApplication>
+
+AppEditorHost::AppEditorHost()
+    : m_quit([] { QCoreApplication::exit(0); })
+{
+}
+
+AppEditorHost::~AppEditorHost()
+{
+    delete m_userBaysDialog;
+}
+
+void AppEditorHost::quitApplication()
+{
+    m_quit();
+}
+
+void AppEditorHost::showHelp()
+{
+    HelpWindow::showHelp();
+}
+
+UserPatchbays &AppEditorHost::userBaysDialog()
+{
+    if (!m_userBaysDialog)
+        m_userBaysDialog = new UserPatchbays(m_userBays);
+    return *m_userBaysDialog;
+}
+
+UserPatchbays *AppEditorHost::existingUserBaysDialog() const
+{
+    return m_userBaysDialog;
+}
+
+void AppEditorHost::openUserBays()
+{
+    userBaysDialog().OpenUserBays();
+}
+
+void AppEditorHost::showUserBays()
+{
+    userBaysDialog().showModal();
+}
+
+void AppEditorHost::newUserBay(const QStringList &spacing)
+{
+    userBaysDialog().offerPreset(spacing);
+}
+
+void AppEditorHost::closeUserBays()
+{
+    // Gone at once, not later: the opening tasks that follow New build the
+    // next one.
+    delete m_userBaysDialog;
+    m_userBays.setRows({});
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "editor/EditorHost.h"
+#include "project/UserBayList.h"
+
+#include <QPointer>
+
+#include <functional>
+
+class UserPatchbays;
+
+// The program as the editor sees it: the help window, the end of the
+// program, and the user types with their dialog. The main window owns one
+// and hands it to its editor. The dialog is made on first use over the
+// types, hidden; New closes it and the next use makes a new one.
+class AppEditorHost : public EditorHost {
+public:
+    AppEditorHost();
+    ~AppEditorHost() override;
+
+    void quitApplication() override;
+    void showHelp() override;
+
+    UserBayList &userBays() override { return m_userBays; }
+    void openUserBays() override;
+    void showUserBays() override;
+    void newUserBay(const QStringList &spacing) override;
+    void closeUserBays() override;
+
+    // The user types dialog; made, hidden, when there is none.
+    UserPatchbays &userBaysDialog();
+    // The dialog if there is one; never makes it.
+    UserPatchbays *existingUserBaysDialog() const;
+
+    // Tests put a stand-in here for the end of the program, which would
+    // stop their own event loops.
+    void replaceQuit(std::function<void()> quit) { m_quit = std::move(quit); }
+
+private:
+    UserBayList m_userBays;
+    QPointer<UserPatchbays> m_userBaysDialog;
+    std::function<void()> m_quit;
+};

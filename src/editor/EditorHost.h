@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QStringList>
+
+class UserBayList;
+
+// Everything the editor asks of the program around it. The windows it opens
+// and the end of the program live above the editor's layer, so the editor
+// reaches them here and nowhere else. The program hands one host to the
+// editor as it builds it, for the editor's whole life; tests hand it a
+// recording one. Windows still to come (printing, the print preview, the
+// label import) add their calls here.
+class EditorHost {
+public:
+    virtual ~EditorHost() = default;
+
+    // --- The program ---------------------------------------------------------------
+    // Ends the program with exit code 0; the unsaved-changes question has
+    // been asked already.
+    virtual void quitApplication() = 0;
+    // Opens the help window, or brings the open one to the front.
+    virtual void showHelp() = 0;
+
+    // --- The user's patchbay types and their dialog ------------------------------------
+    // The types, for the whole run: the dialog shows and edits them, the
+    // editor's user pop-up lists their names and reads their values.
+    virtual UserBayList &userBays() = 0;
+    // Reads "user.bay" into the types through the dialog (made when there is
+    // none), or shows why it could not.
+    virtual void openUserBays() = 0;
+    // Shows the dialog, modal, in front.
+    virtual void showUserBays() = 0;
+    // Shows the dialog with one more type: an empty name, then the four
+    // spacing values given (height, width, points, group spacing); the name
+    // opens for typing.
+    virtual void newUserBay(const QStringList &spacing) = 0;
+    // Closes the dialog and drops the types it held; the next use makes a new
+    // one, centred again.
+    virtual void closeUserBays() = 0;
+
+protected:
+    EditorHost() = default;
+    EditorHost(const EditorHost &) = delete;
+    EditorHost &operator=(const EditorHost &) = delete;
+};

@@ -205,4 +205,5 @@ void ContainerControl1::DragDropOutofBounds() { DragDropCommands(*this).DragDrop
 void ContainerControl1::PrintFiles() { PrintCommands(*this).PrintFiles(); }
 void ContainerControl1::PrintPreview() { PrintCommands(*this).PrintPreview(); }
 
+void ContainerControl1::Help() { m_host.showHelp(); }
 void ContainerControl1::Debug() { toggleDebugPanel(); }

@@ -13,6 +13,7 @@
 #include "editor/RecentFilesList.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/CellCodes.h"
+#include "platform/FieldTextRule.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PopupMenu.h"
@@ -47,21 +48,6 @@ constexpr int FontSizeRowOffset = 6; // ComboFontSize row 0 is "6"
 constexpr int DefaultFontSizeRow = 4; // "10"
 constexpr int LastTextColumn = 49;    // the strips take columns 0..49 from a block
 constexpr int LastDataColumn = 48;    // the commit writes back columns 0..48
-
-// The notes keep their line ends in the grid as U+2028, since a line end
-// would split the label file's line.
-QString notesToCell(QString notes)
-{
-    notes.replace(QLatin1String("\r\n"), QString(QChar(u'\u2028')));
-    notes.replace(QLatin1Char('\r'), QChar(u'\u2028'));
-    notes.replace(QLatin1Char('\n'), QChar(u'\u2028'));
-    return notes;
-}
-
-QString cellToNotes(QString cell)
-{
-    return cell.replace(QChar(u'\u2028'), QLatin1Char('\n'));
-}
 
 // Qt lays out a word wider than the notes field, broken "between words or
 // anywhere", in time that grows with the square of its length: a file whose
@@ -139,7 +125,7 @@ void ContainerControl1::RecallPatchbay()
         const QSignalBlocker quietName(TextClientName);
         const QSignalBlocker quietNotes(TextPatchbayNotes);
         TextClientName->setText(m_document.Cell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName));
-        const QString notes = cellToNotes(m_document.Cell(settings, PatchbayBlock::Notes));
+        const QString notes = FieldTextRule::cellToLines(m_document.Cell(settings, PatchbayBlock::Notes));
         // Emptied first, so that the old notes are not laid out again under
         // the new notes' wrap mode.
         TextPatchbayNotes->clear();
@@ -259,7 +245,8 @@ void ContainerControl1::CommitPatchbay()
     // survives the recall below even before the field has lost the focus.
     setGridCell(settings, PatchbayBlock::ClientName, TextClientName->text());
     setGridCell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName, TextClientName->text());
-    setGridCell(settings, PatchbayBlock::Notes, notesToCell(TextPatchbayNotes->toPlainText()));
+    // The notes' line ends go into the cell as U+2028 (the fields' rule).
+    setGridCell(settings, PatchbayBlock::Notes, FieldTextRule::linesToCell(TextPatchbayNotes->toPlainText()));
 
     RecallPatchbay();
 }

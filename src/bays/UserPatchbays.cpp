@@ -5,6 +5,7 @@
 #include "editor/Canvas.h"
 #include "editor/ContainerControl1.h"
 #include "editor/FormControls.h"
+#include "editor/PictureConstants.h"
 #include "editor/PlainList.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxService.h"
@@ -86,11 +87,11 @@ void UserPatchbays::CreateControls()
     GridlistUserBays->setColumnsResizable(false);
     GridlistUserBays->setEnableDrag(false);
 
-    CanvasPrintalign1 = icon(this, "CanvasPrintalign1", QRect(81, 5, 32, 32), QStringLiteral("combo_boxes"));
-    CanvasHeight = icon(this, "CanvasHeight", QRect(221, 7, 30, 30), QStringLiteral("Height"));
-    CanvasWidth = icon(this, "CanvasWidth", QRect(297, 7, 30, 30), QStringLiteral("Width"));
-    CanvasPoints = icon(this, "CanvasPoints", QRect(374, 7, 30, 30), QStringLiteral("Points"));
-    CanvasGaps = icon(this, "CanvasGaps", QRect(464, 7, 30, 30), QStringLiteral("Groups"));
+    CanvasPrintalign1 = icon(this, "CanvasPrintalign1", QRect(81, 5, 32, 32), PictureName::combo_boxes);
+    CanvasHeight = icon(this, "CanvasHeight", QRect(221, 7, 30, 30), PictureName::Height);
+    CanvasWidth = icon(this, "CanvasWidth", QRect(297, 7, 30, 30), PictureName::Width);
+    CanvasPoints = icon(this, "CanvasPoints", QRect(374, 7, 30, 30), PictureName::Points);
+    CanvasGaps = icon(this, "CanvasGaps", QRect(464, 7, 30, 30), PictureName::Groups);
     for (Canvas *canvas : {CanvasPrintalign1, CanvasHeight, CanvasWidth, CanvasPoints, CanvasGaps})
         canvas->setAttribute(Qt::WA_TransparentForMouseEvents);
 

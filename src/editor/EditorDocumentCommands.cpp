@@ -10,6 +10,7 @@
 #include "editor/Canvas.h"
 #include "editor/EditorGeometry.h"
 #include "editor/PictureButton.h"
+#include "editor/PictureConstants.h"
 #include "editor/RecentFilesList.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/CellCodes.h"
@@ -279,9 +280,9 @@ void ContainerControl1::showUndoRedoState()
     const bool undo = UndoCurrentLevel > 0;
     const bool redo = RedoCurrentLevel == 1;
     ToolbuttonUndo->setEnabled(undo);
-    ToolbuttonUndo->setBackdrop(undo ? QStringLiteral("ButtonUndo") : QStringLiteral("ButtonUndoDisabled"));
+    ToolbuttonUndo->setBackdrop(undo ? PictureName::ButtonUndo : PictureName::ButtonUndoDisabled);
     ToolbuttonRedo->setEnabled(redo);
-    ToolbuttonRedo->setBackdrop(redo ? QStringLiteral("ButtonRedo") : QStringLiteral("ButtonRedoDisabled"));
+    ToolbuttonRedo->setBackdrop(redo ? PictureName::ButtonRedo : PictureName::ButtonRedoDisabled);
 }
 
 void ContainerControl1::TempFileUndoMethod()

@@ -129,8 +129,13 @@ void UserPatchbays::bindHandlers()
         {BottonNew, &UserPatchbays::BottonNew_Action},       {ButtonDelete, &UserPatchbays::ButtonDelete_Action},
         {ButtonImport, &UserPatchbays::ButtonImport_Action},
     };
-    for (const auto &[button, action] : actions)
-        connect(button, &QPushButton::clicked, this, [this, action] { guardEvent([this, action] { (this->*action)(); }); });
+    // Each action is copied into a variable of its own for the lambda: only
+    // GCC and clang 16 on capture a structured binding.
+    for (const auto &entry : actions) {
+        const auto action = entry.second;
+        connect(entry.first, &QPushButton::clicked, this,
+                [this, action] { guardEvent([this, action] { (this->*action)(); }); });
+    }
 }
 
 void UserPatchbays::Event_Open()

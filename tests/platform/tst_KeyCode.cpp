@@ -130,9 +130,9 @@ private slots:
     void systemSourceComesBack()
     {
         {
-            const ScopedKeyboardSource outer(Qt::KeyboardModifiers(Qt::ShiftModifier));
+            const ScopedKeyboardSource outer{Qt::KeyboardModifiers(Qt::ShiftModifier)};
             {
-                const ScopedKeyboardSource inner(Qt::KeyboardModifiers(Qt::AltModifier));
+                const ScopedKeyboardSource inner{Qt::KeyboardModifiers(Qt::AltModifier)};
                 QVERIFY(KeyboardState::optionKey() && !KeyboardState::shiftKey());
             }
             QVERIFY(KeyboardState::shiftKey() && !KeyboardState::optionKey());

@@ -75,9 +75,10 @@ QLabel *label(QWidget *parent, const char *name, const QRect &at, const QString 
     return l;
 }
 
-Canvas *picture(QWidget *parent, const char *name, const QRect &at, const char *picture, const char *helpTag = "")
+Canvas *picture(QWidget *parent, const char *name, const QRect &at, QLatin1StringView picture,
+                const char *helpTag = "")
 {
-    return FormControls::icon(parent, name, at, QLatin1String(picture), QLatin1String(helpTag));
+    return FormControls::icon(parent, name, at, picture, QLatin1String(helpTag));
 }
 
 // The shortcut list of one keyboard: an empty first line, then the keys.
@@ -165,23 +166,23 @@ void ContainerControlHelp::CreateControls0()
     // Left column: the icons on their strip.
     Rectangle10 = box(legend, "Rectangle10", QRect(40, 507, 60, 369), StripColour, StripBorderColour);
     QWidget *const left = Rectangle10;
-    CanvasWidth1 = picture(left, "CanvasWidth1", QRect(55, 573, 30, 30), "Width");
-    CanvasHeight1 = picture(left, "CanvasHeight1", QRect(55, 542, 30, 30), "Height");
-    CanvasGaps1 = picture(left, "CanvasGaps1", QRect(55, 635, 30, 30), "Groups");
-    CanvasPoints1 = picture(left, "CanvasPoints1", QRect(55, 604, 30, 30), "Points");
-    CanvasFonts3 = picture(left, "CanvasFonts3", QRect(60, 685, 19, 18), "user_add", "User Spacing");
+    CanvasWidth1 = picture(left, "CanvasWidth1", QRect(55, 573, 30, 30), PictureName::Width);
+    CanvasHeight1 = picture(left, "CanvasHeight1", QRect(55, 542, 30, 30), PictureName::Height);
+    CanvasGaps1 = picture(left, "CanvasGaps1", QRect(55, 635, 30, 30), PictureName::Groups);
+    CanvasPoints1 = picture(left, "CanvasPoints1", QRect(55, 604, 30, 30), PictureName::Points);
+    CanvasFonts3 = picture(left, "CanvasFonts3", QRect(60, 685, 19, 18), PictureName::user_add, "User Spacing");
     CanvasSystemSpacing1 =
-        picture(left, "CanvasSystemSpacing1", QRect(60, 666, 19, 18), "computer_edit", "System Spacing");
+        picture(left, "CanvasSystemSpacing1", QRect(60, 666, 19, 18), PictureName::computer_edit, "System Spacing");
     CanvasPrintingBottom1 =
-        picture(left, "CanvasPrintingBottom1", QRect(54, 839, 30, 30), "PrintingBottom", "Adjust BottomText Up");
+        picture(left, "CanvasPrintingBottom1", QRect(54, 839, 30, 30), PictureName::PrintingBottom, "Adjust BottomText Up");
     CanvasPrintingTop1 =
-        picture(left, "CanvasPrintingTop1", QRect(54, 808, 30, 30), "PrintingTop", "Adjust Top Text Down");
-    CanvasHelp19 = picture(left, "CanvasHelp19", QRect(55, 509, 32, 32), "combo_box_edit");
-    CanvasFonts4 = picture(left, "CanvasFonts4", QRect(60, 723, 19, 18), "odbs_database", "User Spacing");
+        picture(left, "CanvasPrintingTop1", QRect(54, 808, 30, 30), PictureName::PrintingTop, "Adjust Top Text Down");
+    CanvasHelp19 = picture(left, "CanvasHelp19", QRect(55, 509, 32, 32), PictureName::combo_box_edit);
+    CanvasFonts4 = picture(left, "CanvasFonts4", QRect(60, 723, 19, 18), PictureName::odbs_database, "User Spacing");
     CanvasSystemSpacing2 =
-        picture(left, "CanvasSystemSpacing2", QRect(60, 704, 19, 18), "database_cleanup", "System Spacing");
-    CanvasHelp21 = picture(left, "CanvasHelp21", QRect(53, 775, 32, 32), "redo");
-    CanvasHelp20 = picture(left, "CanvasHelp20", QRect(53, 742, 32, 32), "undo");
+        picture(left, "CanvasSystemSpacing2", QRect(60, 704, 19, 18), PictureName::database_cleanup, "System Spacing");
+    CanvasHelp21 = picture(left, "CanvasHelp21", QRect(53, 775, 32, 32), PictureName::redo);
+    CanvasHelp20 = picture(left, "CanvasHelp20", QRect(53, 742, 32, 32), PictureName::undo);
 
     HelpLabel13 = label(legend, "HelpLabel13", QRect(568, 649, 238, 16),
                         QStringLiteral("Draw/Erase line to the left of patchpoint."));
@@ -210,17 +211,17 @@ void ContainerControlHelp::CreateControls0()
     // Right column: the icons on their strip.
     Rectangle12 = box(legend, "Rectangle12", QRect(500, 507, 60, 369), StripColour, StripBorderColour);
     QWidget *const right = Rectangle12;
-    CanvasHelp18 = picture(right, "CanvasHelp18", QRect(514, 509, 32, 32), "color_swatch");
-    CanvasHelp = picture(right, "CanvasHelp", QRect(514, 542, 32, 32), "page_copy");
-    CanvasHelp1 = picture(right, "CanvasHelp1", QRect(514, 575, 32, 32), "page_paste");
-    CanvasHelp3 = picture(right, "CanvasHelp3", QRect(514, 608, 32, 32), "shape_align_center");
-    CanvasHelp4 = picture(right, "CanvasHelp4", QRect(514, 641, 32, 32), "draw_line");
-    CanvasHelp7 = picture(right, "CanvasHelp7", QRect(514, 674, 32, 32), "text_bold");
-    CanvasHelp6 = picture(right, "CanvasHelp6", QRect(518, 708, 25, 25), "MenuEditFontBigger");
-    CanvasHelp8 = picture(right, "CanvasHelp8", QRect(518, 734, 25, 25), "MenuEditFontSmaller");
-    CanvasFontsSelect1 = picture(right, "CanvasFontsSelect1", QRect(520, 760, 19, 18), "font_go");
-    CanvasFontsPoints1 = picture(right, "CanvasFontsPoints1", QRect(520, 779, 19, 18), "font_subscript");
-    CanvasHelp14 = picture(right, "CanvasHelp14", QRect(518, 798, 25, 25), "MenuHelp");
+    CanvasHelp18 = picture(right, "CanvasHelp18", QRect(514, 509, 32, 32), PictureName::color_swatch);
+    CanvasHelp = picture(right, "CanvasHelp", QRect(514, 542, 32, 32), PictureName::page_copy);
+    CanvasHelp1 = picture(right, "CanvasHelp1", QRect(514, 575, 32, 32), PictureName::page_paste);
+    CanvasHelp3 = picture(right, "CanvasHelp3", QRect(514, 608, 32, 32), PictureName::shape_align_center);
+    CanvasHelp4 = picture(right, "CanvasHelp4", QRect(514, 641, 32, 32), PictureName::draw_line);
+    CanvasHelp7 = picture(right, "CanvasHelp7", QRect(514, 674, 32, 32), PictureName::text_bold);
+    CanvasHelp6 = picture(right, "CanvasHelp6", QRect(518, 708, 25, 25), PictureName::MenuEditFontBigger);
+    CanvasHelp8 = picture(right, "CanvasHelp8", QRect(518, 734, 25, 25), PictureName::MenuEditFontSmaller);
+    CanvasFontsSelect1 = picture(right, "CanvasFontsSelect1", QRect(520, 760, 19, 18), PictureName::font_go);
+    CanvasFontsPoints1 = picture(right, "CanvasFontsPoints1", QRect(520, 779, 19, 18), PictureName::font_subscript);
+    CanvasHelp14 = picture(right, "CanvasHelp14", QRect(518, 798, 25, 25), PictureName::MenuHelp);
 
     HelpLabel33 = label(legend, "HelpLabel33", QRect(108, 686, 189, 16),
                         QStringLiteral("Labelling templates and presets."));
@@ -248,12 +249,12 @@ void ContainerControlHelp::CreateControls0()
 void ContainerControlHelp::CreateControls1()
 {
     RectangleWindows = box(this, "RectangleWindows", QRect(819, 316, 295, 284), BoxColour);
-    CanvasWin = picture(RectangleWindows, "CanvasWin", QRect(932, 315, 67, 67), "win");
+    CanvasWin = picture(RectangleWindows, "CanvasWin", QRect(932, 315, 67, 67), PictureName::win);
     HelpLabel4 = label(RectangleWindows, "HelpLabel4", QRect(836, 382, 272, 211),
                        shortcutList(QStringLiteral("CNTRL"), QStringLiteral("ALT      + H = Help")));
 
     RectangleMac = box(this, "RectangleMac", QRect(819, 20, 295, 284), BoxColour);
-    CanvasOSX = picture(RectangleMac, "CanvasOSX", QRect(932, 20, 67, 67), "osx");
+    CanvasOSX = picture(RectangleMac, "CanvasOSX", QRect(932, 20, 67, 67), PictureName::osx);
     HelpLabel7 = label(RectangleMac, "HelpLabel7", QRect(839, 85, 268, 211),
                        shortcutList(QStringLiteral("COMMAND"), QStringLiteral("OPTION         +H = Help")));
 }
@@ -285,7 +286,7 @@ void ContainerControlHelp::CreateControls2()
     TextEULA->setFocusPolicy(Qt::ClickFocus);
     TextEULA->setPlainText(licenceText());
 
-    CanvasOmbix = picture(RectangleInfo, "CanvasOmbix", QRect(466, 59, 75, 75), "OmbixBlack");
+    CanvasOmbix = picture(RectangleInfo, "CanvasOmbix", QRect(466, 59, 75, 75), PictureName::OmbixBlack);
 
     Separator8 = new QFrame(RectangleInfo);
     Separator8->setObjectName(QStringLiteral("Separator8"));

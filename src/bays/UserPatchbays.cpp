@@ -4,6 +4,7 @@
 #include "core/UnhandledException.h"
 #include "editor/Canvas.h"
 #include "editor/FormControls.h"
+#include "editor/PictureConstants.h"
 #include "editor/PlainList.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxService.h"
@@ -90,11 +91,11 @@ void UserPatchbays::CreateControls()
     GridlistUserBays->setColumnsResizable(false);
     GridlistUserBays->setEnableDrag(false);
 
-    CanvasPrintalign1 = icon(this, "CanvasPrintalign1", QRect(81, 5, 32, 32), QStringLiteral("combo_boxes"));
-    CanvasHeight = icon(this, "CanvasHeight", QRect(221, 7, 30, 30), QStringLiteral("Height"));
-    CanvasWidth = icon(this, "CanvasWidth", QRect(297, 7, 30, 30), QStringLiteral("Width"));
-    CanvasPoints = icon(this, "CanvasPoints", QRect(374, 7, 30, 30), QStringLiteral("Points"));
-    CanvasGaps = icon(this, "CanvasGaps", QRect(464, 7, 30, 30), QStringLiteral("Groups"));
+    CanvasPrintalign1 = icon(this, "CanvasPrintalign1", QRect(81, 5, 32, 32), PictureName::combo_boxes);
+    CanvasHeight = icon(this, "CanvasHeight", QRect(221, 7, 30, 30), PictureName::Height);
+    CanvasWidth = icon(this, "CanvasWidth", QRect(297, 7, 30, 30), PictureName::Width);
+    CanvasPoints = icon(this, "CanvasPoints", QRect(374, 7, 30, 30), PictureName::Points);
+    CanvasGaps = icon(this, "CanvasGaps", QRect(464, 7, 30, 30), PictureName::Groups);
     for (Canvas *canvas : {CanvasPrintalign1, CanvasHeight, CanvasWidth, CanvasPoints, CanvasGaps})
         canvas->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -132,8 +133,13 @@ void UserPatchbays::bindHandlers()
         {BottonNew, &UserPatchbays::BottonNew_Action},       {ButtonDelete, &UserPatchbays::ButtonDelete_Action},
         {ButtonImport, &UserPatchbays::ButtonImport_Action},
     };
-    for (const auto &[button, action] : actions)
-        connect(button, &QPushButton::clicked, this, [this, action] { guardEvent([this, action] { (this->*action)(); }); });
+    // Each action is copied into a variable of its own for the lambda: only
+    // GCC and clang 16 on capture a structured binding.
+    for (const auto &entry : actions) {
+        const auto action = entry.second;
+        connect(entry.first, &QPushButton::clicked, this,
+                [this, action] { guardEvent([this, action] { (this->*action)(); }); });
+    }
 }
 
 void UserPatchbays::Event_Open()

@@ -5,9 +5,9 @@
 
 #include "editor/PlainList.h"
 #include "platform/CellCodes.h"
+#include "platform/FieldTextRule.h"
 #include "platform/Graphics.h"
 #include "platform/KeyCode.h"
-#include "platform/MessageBoxService.h"
 #include "project/PatchbayTypes.h"
 #include "project/UserBayList.h"
 
@@ -18,19 +18,8 @@
 
 namespace {
 
-const QString CommaMessage = QStringLiteral("Comma is not allowed");
 constexpr int LastColumn = PatchbayTypes::FieldCount - 1;
 const QColor CurrentCellColour(0, 128, 255);
-
-bool isKey(const QString &key, char16_t code)
-{
-    return key.size() == 1 && key.at(0).unicode() == code;
-}
-
-bool isLineEnd(QChar c)
-{
-    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0x2028) || c == QChar(0x2029);
-}
 
 } // namespace
 
@@ -52,7 +41,7 @@ bool UserPatchbays::currentCellExists() const
 bool UserPatchbays::GridlistUserBays_KeyDown(const QString &key)
 {
     // Escape belongs to the window: it is the Cancel button's key.
-    if (isKey(key, KeyCode::Escape))
+    if (KeyCode::is(key, KeyCode::Escape))
         return false;
     // Rows deleted from under the current cell leave it nowhere: the keys
     // then do nothing until a click sets it again.
@@ -61,23 +50,23 @@ bool UserPatchbays::GridlistUserBays_KeyDown(const QString &key)
 
     int r = mRow;
     int c = mColumn;
-    if (key == QLatin1String(",")) {
-        MessageBoxService::showPlain(CommaMessage);
-    } else if (isKey(key, KeyCode::Backspace) || isKey(key, KeyCode::Delete)) {
+    if (FieldTextRule::refuseTypedKey(key)) {
+        // a comma: refused, with its message
+    } else if (KeyCode::is(key, KeyCode::Backspace) || KeyCode::is(key, KeyCode::Delete)) {
         m_types.setCell(mRow, mColumn, QString());
-    } else if (isKey(key, KeyCode::Return)) {
+    } else if (KeyCode::is(key, KeyCode::Return)) {
         EditCurrentCell(mRow, mColumn);
-    } else if (isKey(key, KeyCode::Up)) {
+    } else if (KeyCode::is(key, KeyCode::Up)) {
         if (mRow == 0)
             return false;
         r = mRow - 1;
-    } else if (isKey(key, KeyCode::Down)) {
+    } else if (KeyCode::is(key, KeyCode::Down)) {
         if (mRow == GridlistUserBays->ListCount() - 1)
             return false;
         r = mRow + 1;
-    } else if (isKey(key, KeyCode::Left)) {
+    } else if (KeyCode::is(key, KeyCode::Left)) {
         c = std::max(mColumn - 1, 0);
-    } else if (isKey(key, KeyCode::Right)) {
+    } else if (KeyCode::is(key, KeyCode::Right)) {
         c = std::min(mColumn + 1, LastColumn);
     }
     GridlistUserBays->InvalidateCell(mRow, mColumn);
@@ -89,10 +78,7 @@ bool UserPatchbays::GridlistUserBays_KeyDown(const QString &key)
 
 bool UserPatchbays::GridlistUserBays_CellKeyDown(int, int, const QString &key)
 {
-    if (key != QLatin1String(","))
-        return false;
-    MessageBoxService::showPlain(CommaMessage);
-    return true;
+    return FieldTextRule::refuseTypedKey(key);
 }
 
 void UserPatchbays::GridlistUserBays_CellTextChange(int, int)
@@ -100,30 +86,8 @@ void UserPatchbays::GridlistUserBays_CellTextChange(int, int)
     // A paste or a drop brings its text past the keys: its line ends are
     // dropped and its commas refused, so that no row of "user.bay" can be
     // split by a name.
-    auto *field = qobject_cast<QLineEdit *>(GridlistUserBays->ActiveCell()->widget());
-    if (!field)
-        return;
-    const QString text = field->text();
-    QString kept;
-    int cursor = field->cursorPosition();
-    bool comma = false;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        const bool isComma = ch == QLatin1Char(',');
-        if (isComma || isLineEnd(ch)) {
-            comma = comma || isComma;
-            if (i < field->cursorPosition())
-                --cursor;
-            continue;
-        }
-        kept += ch;
-    }
-    if (kept.size() == text.size())
-        return;
-    field->setText(kept);
-    field->setCursorPosition(cursor);
-    if (comma)
-        MessageBoxService::showPlain(CommaMessage);
+    if (auto *field = qobject_cast<QLineEdit *>(GridlistUserBays->ActiveCell()->widget()))
+        FieldTextRule::cleanField(field, FieldTextRule::LineEnds::Drop);
 }
 
 bool UserPatchbays::GridlistUserBays_CellClick(int row, int column, int, int)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FileResult.h"
+
 #include <QString>
 
 // The program's own settings (not the user's document), kept in
@@ -9,10 +11,24 @@ namespace ProgramSettings {
 // The settings file's path.
 QString filePath();
 
+// A setting's text, and how the seeding write went.
+struct SeededText {
+    QString text;
+    // The write this reading made: success when no write was due.
+    FileResult written;
+};
+
 // The text stored under the key. The first time the key is asked for it is
-// stored with the seed, so the file shows the setting from then on; when the
-// file cannot be written, or something other than a file (a folder, a pipe)
-// stands in its place, the seed is answered all the same.
+// stored with the seed, so the file shows the setting from then on; the seed
+// is written like every other file, through FileWriter, into the data folder
+// (created when missing). When it cannot be written, or something other than
+// a file (a folder, a pipe) stands in the file's place, the seed is answered
+// all the same and `written` says why it was not stored; the seed is then
+// kept for the rest of the run and not written again, so a failure is
+// reported once.
+[[nodiscard]] SeededText seeded(const QString &key, const QString &seed);
+
+// The text alone, for a reader that does not report the write.
 QString seededText(const QString &key, const QString &seed);
 
 } // namespace ProgramSettings

@@ -77,7 +77,7 @@ void ColourPaletteControls::createCopyLabelPanel()
     QWidget *panel = CanvasCopyLabel;
     PatchbayInventoryCopyTO = popup(panel, "PatchbayInventoryCopyTO", QRect(437, 108, 145, 25));
     ToolButtonSmallCopyLabel = pictureButton(panel, "ToolButtonSmallCopyLabel", QRect(585, 93, 58, 25),
-                                             QStringLiteral("SmallButtonCopyLabel"),
+                                             PictureName::SmallButtonCopyLabel,
                                              QStringLiteral("Recall Listed Patchbay Label"));
     ToolButtonSmallCopyLabel->setFocusPolicy(Qt::ClickFocus);
     // The panel stays open after a copy, so that several can follow.
@@ -86,7 +86,7 @@ void ColourPaletteControls::createCopyLabelPanel()
         e->CopyLabel();
     };
     SmallLabelCopy = smallCaption(ToolButtonSmallCopyLabel, "SmallLabelCopy", QStringLiteral("Copy"));
-    CanvasClose6 = icon(panel, "CanvasClose6", QRect(628, 78, 12, 12), QStringLiteral("x"));
+    CanvasClose6 = icon(panel, "CanvasClose6", QRect(628, 78, 12, 12), PictureName::x);
     CanvasClose6->handlers.MouseDown = [this](int x, int y) { return CanvasClose6_MouseDown(x, y); };
     LabelFrom = popupCaption(panel, "LabelFrom", QRect(396, 79, 38, 20), QStringLiteral("From:"));
     LabelTo = popupCaption(panel, "LabelTo", QRect(396, 108, 38, 20), QStringLiteral("To:"));
@@ -99,27 +99,27 @@ void ColourPaletteControls::createColourPalette()
     CanvasColorDropdown->handlers.Paint = [this](Graphics &g) { CanvasColorDropdown_Paint(g); };
 
     QWidget *panel = CanvasColorDropdown;
-    CanasClose4 = icon(panel, "CanasClose4", QRect(1157, 78, 12, 12), QStringLiteral("x"));
+    CanasClose4 = icon(panel, "CanasClose4", QRect(1157, 78, 12, 12), PictureName::x);
     CanasClose4->handlers.MouseDown = [this](int x, int y) { return CanasClose4_MouseDown(x, y); };
 
     struct ColourButton {
         PictureButton *&button;
         const char *name;
-        const char *pictures;
+        QLatin1StringView pictures;
         int code;
     };
     // Right to left: each button lies in front of the one to its right.
     const ColourButton buttons[] = {
-        {ToolButtonRed, "ToolButtonRed", "ButtonRed", 6},
-        {ToolButtonPurple, "ToolButtonPurple", "ButtonPurple", 5},
-        {ToolButtonBlue, "ToolButtonBlue", "ButtonBlue", 4},
-        {ToolButtonGreen, "ToolButtonGreen", "ButtonGreen", 3},
-        {ToolButtonOrange, "ToolButtonOrange", "ButtonOrange", 2},
-        {ToolButtonYellow, "ToolButtonYellow", "ButtonYellow", 1},
-        {ToolButtonWhite, "ToolButtonWhite", "ButtonWhite", 0},
+        {ToolButtonRed, "ToolButtonRed", PictureName::ButtonRed, 6},
+        {ToolButtonPurple, "ToolButtonPurple", PictureName::ButtonPurple, 5},
+        {ToolButtonBlue, "ToolButtonBlue", PictureName::ButtonBlue, 4},
+        {ToolButtonGreen, "ToolButtonGreen", PictureName::ButtonGreen, 3},
+        {ToolButtonOrange, "ToolButtonOrange", PictureName::ButtonOrange, 2},
+        {ToolButtonYellow, "ToolButtonYellow", PictureName::ButtonYellow, 1},
+        {ToolButtonWhite, "ToolButtonWhite", PictureName::ButtonWhite, 0},
     };
     for (const ColourButton &b : buttons) {
-        b.button = pictureButton(panel, b.name, QRect(803 + 50 * b.code, 84, 50, 40), QLatin1String(b.pictures));
+        b.button = pictureButton(panel, b.name, QRect(803 + 50 * b.code, 84, 50, 40), b.pictures);
         b.button->setFocusPolicy(Qt::ClickFocus);
         const int code = b.code;
         b.button->handlers.MouseDown = [this, code](int, int) { return colourButton_MouseDown(code); };
@@ -128,7 +128,7 @@ void ColourPaletteControls::createColourPalette()
         b.button->handlers.MouseUp = [this, code](int, int) { colourButton_MouseUp(code); };
     }
 
-    CanvasPrintalign2 = icon(panel, "CanvasPrintalign2", QRect(761, 89, 32, 32), QStringLiteral("select_by_color"));
+    CanvasPrintalign2 = icon(panel, "CanvasPrintalign2", QRect(761, 89, 32, 32), PictureName::select_by_color);
 }
 
 void ColourPaletteControls::openColourPaletteControls()
@@ -154,7 +154,7 @@ bool ColourPaletteControls::CanasClose4_MouseDown(int, int)
 {
     ContainerControl1 *e = m_paletteEditor;
     CanvasColorDropdown->hide();
-    e->ToolButtonColorSwatch->setBackdrop(QStringLiteral("ButtonColor"));
+    e->ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColor);
     e->ToolButtonColorsClicked = false;
     return false;
 }

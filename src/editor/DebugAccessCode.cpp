@@ -1,6 +1,8 @@
 #include "editor/DebugAccessCode.h"
 
+#include "core/LineEndings.h"
 #include "core/ProgramSettings.h"
+#include "platform/MessageBoxService.h"
 
 namespace DebugAccessCode {
 
@@ -14,9 +16,15 @@ constexpr char SeedAccessCode[] = "InspectorKeyWombat4261";
 
 bool matches(const QString &typed)
 {
-    const QString code =
-        ProgramSettings::seededText(QLatin1String(SettingKey), QLatin1String(SeedAccessCode));
-    return !code.isEmpty() && QString::compare(typed, code, Qt::CaseInsensitive) == 0;
+    const ProgramSettings::SeededText code =
+        ProgramSettings::seeded(QLatin1String(SettingKey), QLatin1String(SeedAccessCode));
+    // The code still answers when it could not be stored; the failure is
+    // shown as every failed write is.
+    if (!code.written)
+        MessageBoxService::ask(QStringLiteral("The settings could not be saved.") + LineEndings::EndOfLine() +
+                                   code.written.errorText(),
+                               MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
+    return !code.text.isEmpty() && QString::compare(typed, code.text, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace DebugAccessCode

@@ -12,9 +12,11 @@
 #include "editor/Canvas.h"
 #include "editor/EditorGeometry.h"
 #include "editor/PictureButton.h"
+#include "editor/PictureConstants.h"
 #include "editor/RecentFilesList.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/CellCodes.h"
+#include "platform/FieldTextRule.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PopupMenu.h"
@@ -50,21 +52,6 @@ constexpr int FontSizeRowOffset = 6; // ComboFontSize row 0 is "6"
 constexpr int DefaultFontSizeRow = 4; // "10"
 constexpr int LastTextColumn = 49;    // the strips take columns 0..49 from a block
 constexpr int LastDataColumn = 48;    // the commit writes back columns 0..48
-
-// The notes keep their line ends in the grid as U+2028, since a line end
-// would split the label file's line.
-QString notesToCell(QString notes)
-{
-    notes.replace(QLatin1String("\r\n"), QString(QChar(u'\u2028')));
-    notes.replace(QLatin1Char('\r'), QChar(u'\u2028'));
-    notes.replace(QLatin1Char('\n'), QChar(u'\u2028'));
-    return notes;
-}
-
-QString cellToNotes(QString cell)
-{
-    return cell.replace(QChar(u'\u2028'), QLatin1Char('\n'));
-}
 
 // Qt lays out a word wider than the notes field, broken "between words or
 // anywhere", in time that grows with the square of its length: a file whose
@@ -173,7 +160,7 @@ void DocumentCommands::RecallPatchbay()
         const QSignalBlocker quietName(e.TextClientName);
         const QSignalBlocker quietNotes(e.TextPatchbayNotes);
         e.TextClientName->setText(e.document().Cell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName));
-        const QString notes = cellToNotes(e.document().Cell(settings, PatchbayBlock::Notes));
+        const QString notes = FieldTextRule::cellToLines(e.document().Cell(settings, PatchbayBlock::Notes));
         // Emptied first, so that the old notes are not laid out again under
         // the new notes' wrap mode.
         e.TextPatchbayNotes->clear();
@@ -293,7 +280,8 @@ void DocumentCommands::CommitPatchbay()
     // survives the recall below even before the field has lost the focus.
     e.document().setCell(settings, PatchbayBlock::ClientName, e.TextClientName->text());
     e.document().setCell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName, e.TextClientName->text());
-    e.document().setCell(settings, PatchbayBlock::Notes, notesToCell(e.TextPatchbayNotes->toPlainText()));
+    // The notes' line ends go into the cell as U+2028 (the fields' rule).
+    e.document().setCell(settings, PatchbayBlock::Notes, FieldTextRule::linesToCell(e.TextPatchbayNotes->toPlainText()));
 
     e.RecallPatchbay();
 }
@@ -329,9 +317,9 @@ void DocumentCommands::showUndoRedoState()
     const bool undo = e.UndoCurrentLevel > 0;
     const bool redo = e.RedoCurrentLevel == 1;
     e.ToolbuttonUndo->setEnabled(undo);
-    e.ToolbuttonUndo->setBackdrop(undo ? QStringLiteral("ButtonUndo") : QStringLiteral("ButtonUndoDisabled"));
+    e.ToolbuttonUndo->setBackdrop(undo ? PictureName::ButtonUndo : PictureName::ButtonUndoDisabled);
     e.ToolbuttonRedo->setEnabled(redo);
-    e.ToolbuttonRedo->setBackdrop(redo ? QStringLiteral("ButtonRedo") : QStringLiteral("ButtonRedoDisabled"));
+    e.ToolbuttonRedo->setBackdrop(redo ? PictureName::ButtonRedo : PictureName::ButtonRedoDisabled);
 }
 
 void DocumentCommands::TempFileUndoMethod()

@@ -5,6 +5,7 @@
 #include "editor/EditorGeometry.h"
 #include "editor/FormControls.h"
 #include "editor/PictureButton.h"
+#include "editor/PictureConstants.h"
 #include "editor/RecentFilesList.h"
 #include "platform/Graphics.h"
 
@@ -70,14 +71,14 @@ void FileDropdownControls::createFileDropdownControls(ContainerControl1 &editor)
     CanvasFileDropdown->handlers.MouseExit = [this] { CanvasFileDropdown_MouseExit(); };
 
     ContainerControl1 *e = m_fileEditor;
-    ToolButtonExit1 = makeEntry("ToolButtonExit1", QPoint(46, 954), QStringLiteral("MenuExit"), MenuLabelExit,
+    ToolButtonExit1 = makeEntry("ToolButtonExit1", QPoint(46, 954), PictureName::MenuExit, MenuLabelExit,
                                 "MenuLabelExit", QStringLiteral("Exit Program"), ActsColour);
     ToolButtonExit1->handlers.Command = [this, e] {
         CanvasFileDropdown->hide();
         e->ExitProgram();
     };
 
-    ToolButtonSaveAs = makeEntry("ToolButtonSaveAs", QPoint(46, 914), QStringLiteral("MenuSaveAs"), MenuLabelSaveAs,
+    ToolButtonSaveAs = makeEntry("ToolButtonSaveAs", QPoint(46, 914), PictureName::MenuSaveAs, MenuLabelSaveAs,
                                  "MenuLabelSaveAs", QStringLiteral("Save Project As..."), ActsColour);
     ToolButtonSaveAs->handlers.MouseEnter = [this] { ToolButtonSaveAs_MouseEnter(); };
     ToolButtonSaveAs->handlers.Command = [this, e] {
@@ -85,7 +86,7 @@ void FileDropdownControls::createFileDropdownControls(ContainerControl1 &editor)
         e->SavingAsFiles();
     };
 
-    ToolButtonSave = makeEntry("ToolButtonSave", QPoint(46, 874), QStringLiteral("MenuSave"), MenuLabelSave,
+    ToolButtonSave = makeEntry("ToolButtonSave", QPoint(46, 874), PictureName::MenuSave, MenuLabelSave,
                                "MenuLabelSave", QStringLiteral("Save Project"), IdleColour);
     ToolButtonSave->handlers.MouseDown = [this](int x, int y) { return ToolButtonSave_MouseDown(x, y); };
     ToolButtonSave->handlers.MouseEnter = [this] { ToolButtonSave_MouseEnter(); };
@@ -94,7 +95,7 @@ void FileDropdownControls::createFileDropdownControls(ContainerControl1 &editor)
         e->SavingFiles();
     };
 
-    ToolButtonOpenRecent = makeEntry("ToolButtonOpenRecent", QPoint(46, 834), QStringLiteral("MenuOpenRecent"),
+    ToolButtonOpenRecent = makeEntry("ToolButtonOpenRecent", QPoint(46, 834), PictureName::MenuOpenRecent,
                                      MenuLabelOpenRecent, "MenuLabelOpenRecent", QStringLiteral("Open Recent"),
                                      IdleColour);
     ToolButtonOpenRecent->handlers.MouseDown = [this](int x, int y) { return ToolButtonOpenRecent_MouseDown(x, y); };
@@ -102,7 +103,7 @@ void FileDropdownControls::createFileDropdownControls(ContainerControl1 &editor)
     ToolButtonOpenRecent->handlers.MouseExit = [this] { ToolButtonOpenRecent_MouseExit(); };
     ToolButtonOpenRecent->handlers.MouseUp = [this](int x, int y) { ToolButtonOpenRecent_MouseUp(x, y); };
 
-    ToolButtonOpen = makeEntry("ToolButtonOpen", QPoint(46, 794), QStringLiteral("MenuOpen"), MenuLabelOpenProject,
+    ToolButtonOpen = makeEntry("ToolButtonOpen", QPoint(46, 794), PictureName::MenuOpen, MenuLabelOpenProject,
                                "MenuLabelOpenProject", QStringLiteral("Open Project"), ActsColour);
     ToolButtonOpen->handlers.MouseEnter = [this] { ToolButtonOpen_MouseEnter(); };
     ToolButtonOpen->handlers.Command = [this, e] {
@@ -110,7 +111,7 @@ void FileDropdownControls::createFileDropdownControls(ContainerControl1 &editor)
         e->OpeningFiles();
     };
 
-    ToolButtonNew = makeEntry("ToolButtonNew", QPoint(46, 754), QStringLiteral("MenuNew"), MenuLabelNewProject,
+    ToolButtonNew = makeEntry("ToolButtonNew", QPoint(46, 754), PictureName::MenuNew, MenuLabelNewProject,
                               "MenuLabelNewProject", QStringLiteral("New Project"), ActsColour);
     ToolButtonNew->handlers.MouseEnter = [this] { ToolButtonNew_MouseEnter(); };
     ToolButtonNew->handlers.Command = [this, e] {
@@ -201,7 +202,7 @@ void FileDropdownControls::ToolButtonOpenRecent_MouseEnter()
 {
     if (RecentFilesListbox->ListCount() < 1)
         return;
-    ToolButtonOpenRecent->setBackdrop(QStringLiteral("MenuOpenRecentOver"));
+    ToolButtonOpenRecent->setBackdrop(PictureName::MenuOpenRecentOver);
     setRecentRow(-1);
     RecentFilesListbox->show();
     RecentFilesListbox->raise();
@@ -210,12 +211,12 @@ void FileDropdownControls::ToolButtonOpenRecent_MouseEnter()
 
 void FileDropdownControls::ToolButtonOpenRecent_MouseExit()
 {
-    ToolButtonOpenRecent->setBackdrop(QStringLiteral("MenuOpenRecent"));
+    ToolButtonOpenRecent->setBackdrop(PictureName::MenuOpenRecent);
 }
 
 void FileDropdownControls::ToolButtonOpenRecent_MouseUp(int, int)
 {
-    ToolButtonOpenRecent->setBackdrop(QStringLiteral("MenuOpenRecentOver"));
+    ToolButtonOpenRecent->setBackdrop(PictureName::MenuOpenRecentOver);
     RecentFilesListbox->show();
 }
 
@@ -224,14 +225,14 @@ bool FileDropdownControls::ToolButtonSave_MouseDown(int, int)
     // Nothing to save: the press is not taken, so no release saves.
     if (m_fileEditor->FileIsDirty() != 1)
         return false;
-    ToolButtonSave->setBackdrop(QStringLiteral("MenuSaveDown"));
+    ToolButtonSave->setBackdrop(PictureName::MenuSaveDown);
     return true;
 }
 
 void FileDropdownControls::ToolButtonSave_MouseEnter()
 {
     if (m_fileEditor->FileIsDirty() == 1)
-        ToolButtonSave->setBackdrop(QStringLiteral("MenuSaveOver"));
+        ToolButtonSave->setBackdrop(PictureName::MenuSaveOver);
     hideRecentFilesIfShown();
 }
 

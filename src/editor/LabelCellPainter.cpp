@@ -4,6 +4,7 @@
 #include "editor/ContainerControl1.h"
 #include "editor/LabelColours.h"
 #include "editor/PictureButton.h"
+#include "editor/PictureConstants.h"
 #include "editor/StripSide.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/CellCodes.h"
@@ -63,19 +64,19 @@ void LabelCellPainter::showCellState()
     // A current cell the strip does not have reads as a plain cell.
     const bool exists = e.mRow >= 0 && e.mRow < m_strip->ListCount() && e.mColumn >= 0;
     const bool bold = exists && m_strip->CellBold(e.mRow, e.mColumn);
-    e.ToolButtonBold->setBackdrop(bold ? QStringLiteral("ButtonBoldDown") : QStringLiteral("ButtonBold"));
+    e.ToolButtonBold->setBackdrop(bold ? PictureName::ButtonBoldDown : PictureName::ButtonBold);
 
     const int line = exists ? m_strip->CellBorderLeft(e.mRow, e.mColumn) : BorderCode::Default;
     if (line == BorderCode::Thick)
-        e.ToolButtonDraw->setBackdrop(QStringLiteral("ButtonLineDown"));
+        e.ToolButtonDraw->setBackdrop(PictureName::ButtonLineDown);
     else if (line == BorderCode::Default)
-        e.ToolButtonDraw->setBackdrop(QStringLiteral("ButtonLine"));
+        e.ToolButtonDraw->setBackdrop(PictureName::ButtonLine);
 
     // "1" is the span of a pair in files written before spans counted their
     // columns; the "2" of today's pairs leaves the button up.
     const int spanRow = m_side.gridRow(StripSide::Attribute::Span, e.mRow);
     const bool oldSpan = e.valueGrid().Cell(spanRow, e.mColumn) == QLatin1String("1");
-    e.ToolButtonMerge->setBackdrop(oldSpan ? QStringLiteral("ButtonCenterDown") : QStringLiteral("ButtonCenter"));
+    e.ToolButtonMerge->setBackdrop(oldSpan ? PictureName::ButtonCenterDown : PictureName::ButtonCenter);
 }
 
 void LabelCellPainter::showColourButtons(const QString &code)

@@ -1,6 +1,5 @@
 #include "editor/PatchbayAreaControls.h"
 
-#include "core/LineEndings.h"
 #include "core/UnhandledException.h"
 #include "editor/Canvas.h"
 #include "editor/DragDropCommands.h"
@@ -15,9 +14,9 @@
 #include "listcontrol/ListboxMergable.h"
 #include "listcontrol/MergedLBEF.h"
 #include "platform/CellCodes.h"
+#include "platform/FieldTextRule.h"
 #include "platform/KeyCode.h"
 #include "platform/LabelFont.h"
-#include "platform/MessageBoxService.h"
 #include "project/PatchbayBlock.h"
 
 #include <QApplication>
@@ -28,8 +27,6 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
-#include <QTextCursor>
-#include <QTextDocument>
 
 #include <limits>
 
@@ -40,10 +37,6 @@ namespace {
 
 using FormControls::setColours;
 using FormControls::systemFont;
-
-const QString CommaMessage = QStringLiteral("Comma is not allowed");
-
-
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QRect &editorRect, const QString &text,
                   const QColor &colour, int pixelSize)
@@ -162,51 +155,6 @@ private:
     std::function<bool(const QString &)> m_keyDown;
     std::function<void()> m_lostFocus;
 };
-
-// Text pasted or dropped into a project field passes no key handler: its
-// commas are taken out here, with the same message a typed comma gets, since
-// the project file cannot hold them. True when a comma was taken out.
-bool removeCommas(QLineEdit *field)
-{
-    QString text = field->text();
-    if (!text.contains(QLatin1Char(',')))
-        return false;
-    const int cursor = field->cursorPosition();
-    const int before = int(text.left(cursor).count(QLatin1Char(',')));
-    text.remove(QLatin1Char(','));
-    field->setText(text);
-    field->setCursorPosition(cursor - before);
-    return true;
-}
-
-// The client name is one line: pasted or dropped line ends become spaces, as
-// a line end in a cell would split the project file's row.
-void joinLines(QLineEdit *field)
-{
-    QString text = LineEndings::ReplaceLineEndings(field->text());
-    if (!text.contains(QLatin1Char('\n')) && !text.contains(QChar(0x2028)) && !text.contains(QChar(0x2029)))
-        return;
-    const int cursor = field->cursorPosition();
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    text.replace(QChar(0x2028), QLatin1Char(' '));
-    text.replace(QChar(0x2029), QLatin1Char(' '));
-    field->setText(text);
-    field->setCursorPosition(qMin(cursor, int(text.size())));
-}
-
-bool removeCommas(QPlainTextEdit *field)
-{
-    QTextDocument *doc = field->document();
-    QTextCursor found = doc->find(QStringLiteral(","));
-    if (found.isNull())
-        return false;
-    QTextCursor edit(doc);
-    edit.beginEditBlock();
-    for (; !found.isNull(); found = doc->find(QStringLiteral(","), found))
-        found.removeSelectedText();
-    edit.endEditBlock();
-    return true;
-}
 
 } // namespace
 
@@ -392,12 +340,13 @@ void PatchbayAreaControls::bindProjectFields()
         [this] { TextClientName_LostFocus(); }));
     QObject::connect(TextClientName, &QLineEdit::textChanged, TextClientName, [this] {
         guardEvent([this] {
-            // The corrections set the text once more; that is part of this
-            // change, not a second one.
+            // Text pasted or dropped passes no key handler: the fields' rule
+            // takes its commas out and makes its line ends spaces, as the
+            // client name is one line of the project file. The correction
+            // sets the text once more; that is part of this change, not a
+            // second one.
             const QSignalBlocker quiet(TextClientName);
-            joinLines(TextClientName);
-            if (removeCommas(TextClientName))
-                MessageBoxService::showPlain(CommaMessage);
+            FieldTextRule::cleanField(TextClientName, FieldTextRule::LineEnds::Space);
             TextClientName_TextChange();
         });
     });
@@ -405,9 +354,9 @@ void PatchbayAreaControls::bindProjectFields()
         TextPatchbayNotes, [this](const QString &key) { return TextPatchbayNotes_KeyDown(key); }));
     QObject::connect(TextPatchbayNotes, &QPlainTextEdit::textChanged, TextPatchbayNotes, [this] {
         guardEvent([this] {
+            // The notes keep their line ends; pasted commas go.
             const QSignalBlocker quiet(TextPatchbayNotes);
-            if (removeCommas(TextPatchbayNotes))
-                MessageBoxService::showPlain(CommaMessage);
+            FieldTextRule::cleanField(TextPatchbayNotes);
             TextPatchbayNotes_TextChange();
         });
     });
@@ -562,10 +511,7 @@ void PatchbayAreaControls::LabelCurrentBay_Open()
 
 bool PatchbayAreaControls::TextClientName_KeyDown(const QString &key)
 {
-    if (key != QLatin1String(","))
-        return false;
-    MessageBoxService::showPlain(CommaMessage);
-    return true;
+    return FieldTextRule::refuseTypedKey(key);
 }
 
 void PatchbayAreaControls::TextClientName_TextChange()
@@ -582,10 +528,7 @@ void PatchbayAreaControls::TextClientName_LostFocus()
 
 bool PatchbayAreaControls::TextPatchbayNotes_KeyDown(const QString &key)
 {
-    if (key != QLatin1String(","))
-        return false;
-    MessageBoxService::showPlain(CommaMessage);
-    return true;
+    return FieldTextRule::refuseTypedKey(key);
 }
 
 void PatchbayAreaControls::TextPatchbayNotes_TextChange()

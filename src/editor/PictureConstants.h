@@ -42,3 +42,15 @@ QPixmap shared(const QString &location);
 QIcon programIcon();
 
 } // namespace Pictures
+
+// The name of each picture constant, for the picture buttons and icons that
+// take their picture by name: a misspelt constant does not build, where a
+// misspelt text would draw a blank button.
+namespace PictureName {
+
+#define OMBIX_PICTURE_NAME(constant, file, width, height) \
+    inline constexpr QLatin1StringView constant{#constant, sizeof(#constant) - 1};
+OMBIX_PICTURE_CONSTANTS(OMBIX_PICTURE_NAME)
+#undef OMBIX_PICTURE_NAME
+
+} // namespace PictureName

@@ -5,27 +5,18 @@
 #include <QMouseEvent>
 
 RecentFilesList::RecentFilesList(QWidget *parent)
-    : Listbox(parent)
+    : Listbox(parent, std::make_unique<Handlers>()), handlers(static_cast<Handlers &>(Listbox::handlers))
 {
     // Moves without a button pressed highlight the row under the pointer.
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
 }
 
-void RecentFilesList::onOpen()
-{
-    if (handlers.Open)
-        handlers.Open();
-}
+RecentFilesList::~RecentFilesList() { handlers.clear(); }
 
 bool RecentFilesList::onCellBackgroundPaint(Graphics &g, int row, int column)
 {
     return handlers.CellBackgroundPaint && handlers.CellBackgroundPaint(g, row, column);
-}
-
-bool RecentFilesList::onCellClick(int row, int column, int x, int y)
-{
-    return handlers.CellClick && handlers.CellClick(row, column, x, y);
 }
 
 void RecentFilesList::mouseMoveEvent(QMouseEvent *event)

@@ -4,27 +4,26 @@
 
 #include <functional>
 
-// The list of recently used files beside the file drop-down: it hands its
-// open, row painting, clicks and the pointer's moves and leaving to its
-// holder. (x, y) are in the list's own coordinates.
+// The list of recently used files beside the file drop-down: besides the
+// platform list's events (its holder hears Open and CellClick there), it
+// hands its row painting and the pointer's moves and leaving to its holder.
+// (x, y) are in the list's own coordinates.
 class RecentFilesList : public Listbox {
     Q_OBJECT
 public:
     explicit RecentFilesList(QWidget *parent = nullptr);
+    ~RecentFilesList() override;
 
-    struct Handlers {
-        std::function<void()> Open;
+    struct Handlers : Listbox::Handlers {
+        void clear() override { *this = Handlers(); }
         std::function<bool(Graphics &g, int row, int column)> CellBackgroundPaint;
         std::function<void(int x, int y)> MouseMove;
         std::function<void()> MouseExit;
-        std::function<bool(int row, int column, int x, int y)> CellClick;
     };
-    Handlers handlers;
+    Handlers &handlers; // the platform list's set, as this class's
 
 protected:
-    void onOpen() override;
     bool onCellBackgroundPaint(Graphics &g, int row, int column) override;
-    bool onCellClick(int row, int column, int x, int y) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
 };

@@ -25,21 +25,21 @@ void SpacingDropdownControls::createSpacingDropdownControls(ContainerControl1 &e
     CanvasSpacingDropdown->handlers.Paint = [this](Graphics &g) { CanvasSpacingDropdown_Paint(g); };
 
     QWidget *panel = CanvasSpacingDropdown;
-    CanvasClose5 = icon(panel, "CanvasClose5", QRect(380, 78, 12, 12), QStringLiteral("x"));
+    CanvasClose5 = icon(panel, "CanvasClose5", QRect(380, 78, 12, 12), PictureName::x);
     CanvasClose5->handlers.MouseDown = [this](int x, int y) { return CanvasClose5_MouseDown(x, y); };
     ToolButtonSmallEdit = pictureButton(panel, "ToolButtonSmallEdit", QRect(337, 107, 58, 25),
-                                        QStringLiteral("SmallButtonEdit"), QStringLiteral("Edit User Patchbay Spacing"));
+                                        PictureName::SmallButtonEdit, QStringLiteral("Edit User Patchbay Spacing"));
     ToolButtonSmallEdit->handlers.MouseUp = [this](int x, int y) { ToolButtonSmallEdit_MouseUp(x, y); };
     SmallLabelRecall1 = smallCaption(ToolButtonSmallEdit, "SmallLabelRecall1", QStringLiteral("Edit"));
     UserBayCombo = popup(panel, "UserBayCombo", QRect(209, 107, 125, 25));
     UserBayCombo->handlers.Change = [this] { UserBayCombo_Change(); };
     SystemBayCombo = popup(panel, "SystemBayCombo", QRect(209, 78, 125, 25));
     SystemBayCombo->handlers.Change = [this] { SystemBayCombo_Change(); };
-    CanvasFonts2 = icon(panel, "CanvasFonts2", QRect(182, 109, 19, 18), QStringLiteral("user_add"),
+    CanvasFonts2 = icon(panel, "CanvasFonts2", QRect(182, 109, 19, 18), PictureName::user_add,
                         QStringLiteral("User Spacing"));
-    CanvasSystemSpacing = icon(panel, "CanvasSystemSpacing", QRect(182, 81, 19, 18), QStringLiteral("computer_edit"),
+    CanvasSystemSpacing = icon(panel, "CanvasSystemSpacing", QRect(182, 81, 19, 18), PictureName::computer_edit,
                                QStringLiteral("System Spacing"));
-    CanvasPrintalign1 = icon(panel, "CanvasPrintalign1", QRect(127, 88, 32, 32), QStringLiteral("combo_boxes"));
+    CanvasPrintalign1 = icon(panel, "CanvasPrintalign1", QRect(127, 88, 32, 32), PictureName::combo_boxes);
 
     // The user pop-up follows the user types when they are read from
     // "user.bay" and when the dialog's edits are kept unsaved.
@@ -66,14 +66,14 @@ bool SpacingDropdownControls::CanvasClose5_MouseDown(int, int)
 {
     ContainerControl1 *e = m_spacingEditor;
     CanvasSpacingDropdown->hide();
-    e->ToolButtonLabel->setBackdrop(QStringLiteral("ButtonCombo"));
+    e->ToolButtonLabel->setBackdrop(PictureName::ButtonCombo);
     e->ToolButtonLabelIsClicked = false;
     return false;
 }
 
 void SpacingDropdownControls::ToolButtonSmallEdit_MouseUp(int, int)
 {
-    ToolButtonSmallEdit->setBackdrop(QStringLiteral("SmallButtonEditOver"));
+    ToolButtonSmallEdit->setBackdrop(PictureName::SmallButtonEditOver);
     // The dialog shows exactly what "user.bay" holds; the first type goes
     // into the spacing fields, and the strips keep their layout.
     EditorHost &host = m_spacingEditor->host();

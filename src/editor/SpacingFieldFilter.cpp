@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 bool isNumberCharacter(QChar c)
@@ -53,29 +56,18 @@ SpacingFieldFilter *SpacingFieldFilter::install(QLineEdit *field, KeyHandler key
 
 bool SpacingFieldFilter::keyPasses(const QString &key)
 {
-    if (key.size() != 1)
-        return false;
-    const QChar c = key.at(0);
-    if (isNumberCharacter(c))
+    static constexpr char16_t editingKeys[] = {KeyCode::Return, KeyCode::Backspace, KeyCode::Delete,
+                                               KeyCode::Home,   KeyCode::End,       KeyCode::Left,
+                                               KeyCode::Right,  KeyCode::Tab};
+    if (key.size() == 1 && isNumberCharacter(key.front()))
         return true;
-    switch (c.unicode()) {
-    case KeyCode::Return:
-    case KeyCode::Backspace:
-    case KeyCode::Delete:
-    case KeyCode::Home:
-    case KeyCode::End:
-    case KeyCode::Left:
-    case KeyCode::Right:
-    case KeyCode::Tab:
-        return true;
-    default:
-        return false;
-    }
+    return std::any_of(std::begin(editingKeys), std::end(editingKeys),
+                       [&key](char16_t code) { return KeyCode::is(key, code); });
 }
 
 bool SpacingFieldFilter::keyDown(QLineEdit *field, const QString &key)
 {
-    if (key == QString(QChar(KeyCode::Return))) {
+    if (KeyCode::is(key, KeyCode::Return)) {
         field->selectAll();
         return false;
     }

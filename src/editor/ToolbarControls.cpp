@@ -82,11 +82,11 @@ void ToolbarControls::createToolbarControls(ContainerControl1 &editor)
     Separator6 = separator(bar, "Separator6", QRect(1231, 6, 1, 56));
     Separator4 = separator(bar, "Separator4", QRect(1004, 6, 1, 56));
     Separator4->setEnabled(false);
-    CanvasWidth = icon(bar, "CanvasWidth", QRect(174, 35, 30, 30), QStringLiteral("Width"));
-    CanvasHeight = icon(bar, "CanvasHeight", QRect(174, 7, 30, 30), QStringLiteral("Height"));
-    CanvasPoints = icon(bar, "CanvasPoints", QRect(259, 7, 30, 30), QStringLiteral("Points"));
-    CanvasGaps = icon(bar, "CanvasGaps", QRect(259, 35, 30, 30), QStringLiteral("Groups"));
-    CanvasFontsSelect = icon(bar, "CanvasFontsSelect", QRect(1068, 12, 19, 18), QStringLiteral("font_go"),
+    CanvasWidth = icon(bar, "CanvasWidth", QRect(174, 35, 30, 30), PictureName::Width);
+    CanvasHeight = icon(bar, "CanvasHeight", QRect(174, 7, 30, 30), PictureName::Height);
+    CanvasPoints = icon(bar, "CanvasPoints", QRect(259, 7, 30, 30), PictureName::Points);
+    CanvasGaps = icon(bar, "CanvasGaps", QRect(259, 35, 30, 30), PictureName::Groups);
+    CanvasFontsSelect = icon(bar, "CanvasFontsSelect", QRect(1068, 12, 19, 18), PictureName::font_go,
                              QStringLiteral("Change Font"));
     createPatchbayGroup();
     Separator3 = separator(bar, "Separator3", QRect(749, 6, 1, 56));
@@ -113,61 +113,61 @@ void ToolbarControls::createPatchbayGroup()
     QWidget *bar = CanvasToolBar;
     PatchbayInventoryCombo = popup(bar, "PatchbayInventoryCombo", QRect(437, 9, 145, 25));
     SystemPresetCombo = popup(bar, "SystemPresetCombo", QRect(437, 38, 145, 25), QStringLiteral("System Preset Labels"));
-    CanvasFonts7 = icon(bar, "CanvasFonts7", QRect(410, 40, 19, 18), QStringLiteral("odbs_database"),
+    CanvasFonts7 = icon(bar, "CanvasFonts7", QRect(410, 40, 19, 18), PictureName::odbs_database,
                         QStringLiteral("System Presets"));
     CanvasFonts7->setFocusPolicy(Qt::TabFocus);
-    CanvasSystemSpacing2 = icon(bar, "CanvasSystemSpacing2", QRect(410, 12, 19, 18), QStringLiteral("database_cleanup"),
+    CanvasSystemSpacing2 = icon(bar, "CanvasSystemSpacing2", QRect(410, 12, 19, 18), PictureName::database_cleanup,
                                 QStringLiteral("Patchbay Selection"));
 }
 
 void ToolbarControls::createEditGroup()
 {
     QWidget *bar = CanvasToolBar;
-    ToolButtonLabel = pictureButton(bar, "ToolButtonLabel", QRect(119, 15, 50, 40), QStringLiteral("ButtonCombo"),
+    ToolButtonLabel = pictureButton(bar, "ToolButtonLabel", QRect(119, 15, 50, 40), PictureName::ButtonCombo,
                                     QStringLiteral("Label Spacing Template Menu"));
-    ToolButtonMerge = pictureButton(bar, "ToolButtonMerge", QRect(902, 15, 50, 40), QStringLiteral("ButtonCenter"),
+    ToolButtonMerge = pictureButton(bar, "ToolButtonMerge", QRect(902, 15, 50, 40), PictureName::ButtonCenter,
                                     QStringLiteral("Merge Cell"));
     ToolButtonFontDown = pictureButton(bar, "ToolButtonFontDown", QRect(1194, 38, 25, 25),
-                                       QStringLiteral("MenuEditFontSmaller"), QStringLiteral("Font Size Smaller"));
+                                       PictureName::MenuEditFontSmaller, QStringLiteral("Font Size Smaller"));
     ToolButtonFontUp = pictureButton(bar, "ToolButtonFontUp", QRect(1165, 38, 25, 25),
-                                     QStringLiteral("MenuEditFontBigger"), QStringLiteral("Font Size Bigger"));
-    ToolButtonBold = pictureButton(bar, "ToolButtonBold", QRect(1007, 15, 50, 40), QStringLiteral("ButtonBold"),
+                                     PictureName::MenuEditFontBigger, QStringLiteral("Font Size Bigger"));
+    ToolButtonBold = pictureButton(bar, "ToolButtonBold", QRect(1007, 15, 50, 40), PictureName::ButtonBold,
                                    QStringLiteral("Bold Text"));
     ToolButtonColorSwatch = pictureButton(bar, "ToolButtonColorSwatch", QRect(752, 15, 50, 40),
-                                          QStringLiteral("ButtonColor"), QStringLiteral("Color Menu Dropdown"));
-    ToolButtonHelp = pictureButton(bar, "ToolButtonHelp", QRect(1243, 7, 25, 25), QStringLiteral("MenuHelp"),
+                                          PictureName::ButtonColor, QStringLiteral("Color Menu Dropdown"));
+    ToolButtonHelp = pictureButton(bar, "ToolButtonHelp", QRect(1243, 7, 25, 25), PictureName::MenuHelp,
                                    QStringLiteral("Show Help"));
-    ToolButtonPrint = pictureButton(bar, "ToolButtonPrint", QRect(62, 15, 50, 40), QStringLiteral("ButtonPrinter"),
+    ToolButtonPrint = pictureButton(bar, "ToolButtonPrint", QRect(62, 15, 50, 40), PictureName::ButtonPrinter,
                                     QStringLiteral("Print Menu"));
-    ToolButtonFile = pictureButton(bar, "ToolButtonFile", QRect(12, 15, 50, 40), QStringLiteral("ButtonFile"),
+    ToolButtonFile = pictureButton(bar, "ToolButtonFile", QRect(12, 15, 50, 40), PictureName::ButtonFile,
                                    QStringLiteral("Project File Options"));
-    ToolbuttonUndo = pictureButton(bar, "ToolbuttonUndo", QRect(647, 15, 50, 40), QStringLiteral("ButtonUndo"),
+    ToolbuttonUndo = pictureButton(bar, "ToolbuttonUndo", QRect(647, 15, 50, 40), PictureName::ButtonUndo,
                                    QStringLiteral("Undo"));
-    ToolbuttonUndo->setBackdrop(QStringLiteral("ButtonUndoDisabled"));
+    ToolbuttonUndo->setBackdrop(PictureName::ButtonUndoDisabled);
     ToolbuttonUndo->setEnabled(false);
-    ToolButtonDraw = pictureButton(bar, "ToolButtonDraw", QRect(952, 15, 50, 40), QStringLiteral("ButtonLine"),
+    ToolButtonDraw = pictureButton(bar, "ToolButtonDraw", QRect(952, 15, 50, 40), PictureName::ButtonLine,
                                    QStringLiteral("Draw Line"));
-    ToolbuttonPaste1 = pictureButton(bar, "ToolbuttonPaste1", QRect(852, 15, 50, 40), QStringLiteral("ButtonPaste"),
+    ToolbuttonPaste1 = pictureButton(bar, "ToolbuttonPaste1", QRect(852, 15, 50, 40), PictureName::ButtonPaste,
                                      QStringLiteral("Paste"));
-    ToolbuttonCopy = pictureButton(bar, "ToolbuttonCopy", QRect(802, 15, 50, 40), QStringLiteral("ButtonCopy"),
+    ToolbuttonCopy = pictureButton(bar, "ToolbuttonCopy", QRect(802, 15, 50, 40), PictureName::ButtonCopy,
                                    QStringLiteral("Copy"));
-    ToolbuttonRedo = pictureButton(bar, "ToolbuttonRedo", QRect(697, 15, 50, 40), QStringLiteral("ButtonRedo"),
+    ToolbuttonRedo = pictureButton(bar, "ToolbuttonRedo", QRect(697, 15, 50, 40), PictureName::ButtonRedo,
                                    QStringLiteral("Redo"));
-    ToolbuttonRedo->setBackdrop(QStringLiteral("ButtonRedoDisabled"));
+    ToolbuttonRedo->setBackdrop(PictureName::ButtonRedoDisabled);
     ToolbuttonRedo->setEnabled(false);
 
     ToolButtonSmallInsert = pictureButton(bar, "ToolButtonSmallInsert", QRect(585, 38, 58, 25),
-                                          QStringLiteral("SmallButtonInsert"), QStringLiteral("Insert Selected Template"));
+                                          PictureName::SmallButtonInsert, QStringLiteral("Insert Selected Template"));
     SmallLabelInsert = smallCaption(ToolButtonSmallInsert, "SmallLabelInsert", QStringLiteral("Insert"));
     ToolButtonSmallRecall = pictureButton(bar, "ToolButtonSmallRecall", QRect(585, 9, 58, 25),
-                                          QStringLiteral("SmallButtonRefresh"),
+                                          PictureName::SmallButtonRefresh,
                                           QStringLiteral("Recall Listed Patchbay Label"));
     SmallLabelRecall = smallCaption(ToolButtonSmallRecall, "SmallLabelRecall", QStringLiteral("Recall"));
     ToolButtonSmallSave = pictureButton(bar, "ToolButtonSmallSave", QRect(337, 38, 58, 25),
-                                        QStringLiteral("SmallButtonAdd"), QStringLiteral("Save Current Label Spacing"));
+                                        PictureName::SmallButtonAdd, QStringLiteral("Save Current Label Spacing"));
     SmallLabelSave = smallCaption(ToolButtonSmallSave, "SmallLabelSave", QStringLiteral("Save"));
     ToolButtonSmallApply = pictureButton(bar, "ToolButtonSmallApply", QRect(337, 9, 58, 25),
-                                         QStringLiteral("SmallButtonCheck"),
+                                         PictureName::SmallButtonCheck,
                                          QStringLiteral("Apply Current Label Spacing"));
     SmallLabelApply = smallCaption(ToolButtonSmallApply, "SmallLabelApply", QStringLiteral("Apply"));
 }
@@ -175,7 +175,7 @@ void ToolbarControls::createEditGroup()
 void ToolbarControls::createFontGroup()
 {
     QWidget *bar = CanvasToolBar;
-    CanvasFontsPoints1 = icon(bar, "CanvasFontsPoints1", QRect(1068, 40, 19, 18), QStringLiteral("font_subscript"));
+    CanvasFontsPoints1 = icon(bar, "CanvasFontsPoints1", QRect(1068, 40, 19, 18), PictureName::font_subscript);
     ComboFontSize = popup(bar, "ComboFontSize", QRect(1094, 38, 48, 22), QStringLiteral("Change Font Size"));
 
     // The look-alikes shown in place of Merge, Draw Line and Bold during a
@@ -184,17 +184,21 @@ void ToolbarControls::createFontGroup()
         PictureButton *&button;
         const char *name;
         QRect rect;
-        const char *pictures;
+        QLatin1StringView pictures;
+        QLatin1StringView disabled;
         const char *helpTag;
     };
     const LookAlike lookAlikes[] = {
-        {ToolButtonDrawDisabled, "ToolButtonDrawDisabled", QRect(1487, 20, 50, 40), "ButtonLine", "Draw Line"},
-        {ToolButtonMergeDisabled, "ToolButtonMergeDisabled", QRect(1437, 20, 50, 40), "ButtonCenter", "Merge Cell"},
-        {ToolButtonBoldDisabled, "ToolButtonBoldDisabled", QRect(1541, 20, 50, 40), "ButtonBold", "Bold Text"},
+        {ToolButtonDrawDisabled, "ToolButtonDrawDisabled", QRect(1487, 20, 50, 40), PictureName::ButtonLine,
+         PictureName::ButtonLineDisabled, "Draw Line"},
+        {ToolButtonMergeDisabled, "ToolButtonMergeDisabled", QRect(1437, 20, 50, 40), PictureName::ButtonCenter,
+         PictureName::ButtonCenterDisabled, "Merge Cell"},
+        {ToolButtonBoldDisabled, "ToolButtonBoldDisabled", QRect(1541, 20, 50, 40), PictureName::ButtonBold,
+         PictureName::ButtonBoldDisabled, "Bold Text"},
     };
     for (const LookAlike &l : lookAlikes) {
-        l.button = pictureButton(bar, l.name, l.rect, QLatin1String(l.pictures), QLatin1String(l.helpTag));
-        l.button->setBackdrop(QLatin1String(l.pictures) + QStringLiteral("Disabled"));
+        l.button = pictureButton(bar, l.name, l.rect, l.pictures, QLatin1String(l.helpTag));
+        l.button->setBackdrop(l.disabled);
         l.button->setEnabled(false);
         l.button->hide();
     }
@@ -260,26 +264,26 @@ bool ToolbarControls::ToolButtonFile_MouseDown(int, int)
         e->showFileDropdown();
     else
         e->CanvasFileDropdown->hide();
-    ToolButtonFile->setBackdrop(QStringLiteral("ButtonFileDown"));
+    ToolButtonFile->setBackdrop(PictureName::ButtonFileDown);
     return true;
 }
 
 void ToolbarControls::ToolButtonFile_MouseUp(int, int)
 {
-    ToolButtonFile->setBackdrop(QStringLiteral("ButtonFileOver"));
+    ToolButtonFile->setBackdrop(PictureName::ButtonFileOver);
 }
 
 bool ToolbarControls::ToolButtonPrint_MouseDown(int, int)
 {
     // Here the print preview window opens modally, on the press; it is built
     // with printing.
-    ToolButtonPrint->setBackdrop(QStringLiteral("ButtonPrinterDown"));
+    ToolButtonPrint->setBackdrop(PictureName::ButtonPrinterDown);
     return true;
 }
 
 void ToolbarControls::ToolButtonPrint_MouseUp(int, int)
 {
-    ToolButtonPrint->setBackdrop(QStringLiteral("ButtonPrinterOver"));
+    ToolButtonPrint->setBackdrop(PictureName::ButtonPrinterOver);
 }
 
 // --- Label Spacing button and the spacing drop-down --------------------------------------------
@@ -290,23 +294,23 @@ void ToolbarControls::ToolButtonLabel_MouseEnter()
 {
     ContainerControl1 *e = m_toolbarEditor;
     e->CanvasFileDropdown->hide();
-    ToolButtonLabel->setBackdrop(QStringLiteral("ButtonComboOver"));
+    ToolButtonLabel->setBackdrop(PictureName::ButtonComboOver);
     if (!e->CanvasSpacingDropdown->isHidden())
-        ToolButtonLabel->setBackdrop(QStringLiteral("ButtonComboDown"));
+        ToolButtonLabel->setBackdrop(PictureName::ButtonComboDown);
     if (!e->ToolButtonLabelIsClicked) {
         e->CanvasSpacingDropdown->show();
-        ToolButtonLabel->setBackdrop(QStringLiteral("ButtonComboDown"));
+        ToolButtonLabel->setBackdrop(PictureName::ButtonComboDown);
     }
 }
 
 void ToolbarControls::ToolButtonLabel_MouseExit()
 {
     ContainerControl1 *e = m_toolbarEditor;
-    ToolButtonLabel->setBackdrop(QStringLiteral("ButtonCombo"));
+    ToolButtonLabel->setBackdrop(PictureName::ButtonCombo);
     if (!e->ToolButtonLabelIsClicked)
         e->CanvasSpacingDropdown->hide();
     if (!e->CanvasSpacingDropdown->isHidden())
-        ToolButtonLabel->setBackdrop(QStringLiteral("ButtonComboDown"));
+        ToolButtonLabel->setBackdrop(PictureName::ButtonComboDown);
 }
 
 bool ToolbarControls::ToolButtonLabel_MouseDown(int, int)
@@ -319,15 +323,15 @@ bool ToolbarControls::ToolButtonLabel_MouseDown(int, int)
         e->ToolButtonLabelIsClicked = true;
         e->CanvasSpacingDropdown->show();
     }
-    ToolButtonLabel->setBackdrop(QStringLiteral("ButtonComboDown"));
+    ToolButtonLabel->setBackdrop(PictureName::ButtonComboDown);
     return true;
 }
 
 void ToolbarControls::ToolButtonLabel_MouseUp(int, int)
 {
-    ToolButtonLabel->setBackdrop(QStringLiteral("ButtonComboOver"));
+    ToolButtonLabel->setBackdrop(PictureName::ButtonComboOver);
     if (!m_toolbarEditor->CanvasSpacingDropdown->isHidden())
-        ToolButtonLabel->setBackdrop(QStringLiteral("ButtonComboDown"));
+        ToolButtonLabel->setBackdrop(PictureName::ButtonComboDown);
 }
 
 // --- Colour button ----------------------------------------------------------------------------
@@ -338,23 +342,23 @@ void ToolbarControls::ToolButtonLabel_MouseUp(int, int)
 void ToolbarControls::ToolButtonColorSwatch_MouseEnter()
 {
     ContainerControl1 *e = m_toolbarEditor;
-    ToolButtonColorSwatch->setBackdrop(QStringLiteral("ButtonColorOver"));
+    ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorOver);
     if (!e->CanvasColorDropdown->isHidden())
-        ToolButtonColorSwatch->setBackdrop(QStringLiteral("ButtonColorDown"));
+        ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorDown);
     if (!e->ToolButtonColorsClicked) {
         e->CanvasColorDropdown->show();
-        ToolButtonColorSwatch->setBackdrop(QStringLiteral("ButtonColorDown"));
+        ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorDown);
     }
 }
 
 void ToolbarControls::ToolButtonColorSwatch_MouseExit()
 {
     ContainerControl1 *e = m_toolbarEditor;
-    ToolButtonColorSwatch->setBackdrop(QStringLiteral("ButtonColor"));
+    ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColor);
     if (!e->ToolButtonColorsClicked)
         e->CanvasColorDropdown->hide();
     if (!e->CanvasColorDropdown->isHidden())
-        ToolButtonColorSwatch->setBackdrop(QStringLiteral("ButtonColorDown"));
+        ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorDown);
 }
 
 bool ToolbarControls::ToolButtonColorSwatch_MouseDown(int, int)
@@ -367,29 +371,29 @@ bool ToolbarControls::ToolButtonColorSwatch_MouseDown(int, int)
         e->ToolButtonColorsClicked = true;
         e->CanvasColorDropdown->show();
     }
-    ToolButtonColorSwatch->setBackdrop(QStringLiteral("ButtonColorDown"));
+    ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorDown);
     return true;
 }
 
 void ToolbarControls::ToolButtonColorSwatch_MouseUp(int, int)
 {
-    ToolButtonColorSwatch->setBackdrop(QStringLiteral("ButtonColorOver"));
+    ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorOver);
     if (!m_toolbarEditor->CanvasColorDropdown->isHidden())
-        ToolButtonColorSwatch->setBackdrop(QStringLiteral("ButtonColorDown"));
+        ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorDown);
 }
 
 // --- Spacing, patchbay and font buttons --------------------------------------------------------
 
 void ToolbarControls::ToolButtonSmallApply_MouseUp(int, int)
 {
-    ToolButtonSmallApply->setBackdrop(QStringLiteral("SmallButtonCheckOver"));
+    ToolButtonSmallApply->setBackdrop(PictureName::SmallButtonCheckOver);
     m_toolbarEditor->LabelLayoutTOValueWindow();
     m_toolbarEditor->TitleUnsavedChanges();
 }
 
 void ToolbarControls::ToolButtonSmallSave_MouseUp(int, int)
 {
-    ToolButtonSmallSave->setBackdrop(QStringLiteral("SmallButtonAddOver"));
+    ToolButtonSmallSave->setBackdrop(PictureName::SmallButtonAddOver);
     // The fields are offered as they stand, unchecked; the new type reaches
     // "user.bay" only through the dialog's "Save and Exit".
     m_toolbarEditor->host().newUserBay(
@@ -398,19 +402,19 @@ void ToolbarControls::ToolButtonSmallSave_MouseUp(int, int)
 
 void ToolbarControls::ToolButtonSmallRecall_MouseUp(int, int)
 {
-    ToolButtonSmallRecall->setBackdrop(QStringLiteral("SmallButtonRefreshOver"));
+    ToolButtonSmallRecall->setBackdrop(PictureName::SmallButtonRefreshOver);
     m_toolbarEditor->RecallButton();
 }
 
 void ToolbarControls::ToolButtonFontUp_MouseUp(int, int)
 {
-    ToolButtonFontUp->setBackdrop(QStringLiteral("MenuEditFontBiggerOver"));
+    ToolButtonFontUp->setBackdrop(PictureName::MenuEditFontBiggerOver);
     stepFontSize(+1);
 }
 
 void ToolbarControls::ToolButtonFontDown_MouseUp(int, int)
 {
-    ToolButtonFontDown->setBackdrop(QStringLiteral("MenuEditFontSmallerOver"));
+    ToolButtonFontDown->setBackdrop(PictureName::MenuEditFontSmallerOver);
     stepFontSize(-1);
 }
 

@@ -638,11 +638,10 @@ bool ListboxClass::HierarchicalKeyDownHandler(const QString &key, int row)
     const std::shared_ptr<RowInfo> info = rowInfo(row);
     if (!info || info->NodeType != 1)
         return false;
-    const int code = key.isEmpty() ? 0 : key.at(0).unicode();
     if (KeyboardState::optionKey()) {
-        if (code == KeyCode::Up) {
+        if (KeyCode::is(key, KeyCode::Up)) {
             setExpanded(row, false);
-        } else if (code == KeyCode::Down) {
+        } else if (KeyCode::is(key, KeyCode::Down)) {
             if (!Expanded(row)) {
                 if (KeyboardState::shiftKey())
                     ExpandFully(row);
@@ -657,7 +656,7 @@ bool ListboxClass::HierarchicalKeyDownHandler(const QString &key, int row)
         }
         return true;
     }
-    if (code == KeyCode::Space) {
+    if (KeyCode::is(key, KeyCode::Space)) {
         setExpanded(row, !Expanded(row));
         return true;
     }

@@ -1515,18 +1515,18 @@ bool ListboxMergable::EFEvent(EventType type, MergedLBEF *field)
     case EventType::KeyDown: {
         if (handlers.CellKeyDown && handlers.CellKeyDown(r, c, field->LastKey))
             return true;
-        const ushort code = field->LastKey.isEmpty() ? 0 : field->LastKey.at(0).unicode();
-        if (code == KeyCode::Return) {
+        const QString key = field->LastKey;
+        if (KeyCode::is(key, KeyCode::Return)) {
             if (cellExists && !m_discardEdit)
                 Listbox::setCell(r, c, ReplaceLineEndings(field->Text()));
             takeFocus();
             return true;
         }
-        if (code == KeyCode::Tab) {
+        if (KeyCode::is(key, KeyCode::Tab)) {
             takeFocus();
             return true;
         }
-        if (code == KeyCode::Escape)
+        if (KeyCode::is(key, KeyCode::Escape))
             takeFocus();
         return false;
     }

@@ -223,19 +223,20 @@ bool MergedLBEF::Event_KeyDown(const QString &key, bool optionKey)
 {
     if (handlers.KeyDown && handlers.KeyDown(key))
         return true;
-    const ushort code = key.isEmpty() ? 0 : key.at(0).unicode();
-    if (code != KeyCode::Escape) {
+    const bool returnKey = KeyCode::is(key, KeyCode::Return);
+    const bool tabKey = KeyCode::is(key, KeyCode::Tab);
+    if (!KeyCode::is(key, KeyCode::Escape)) {
         if (m_multiLine) {
-            if (code == KeyCode::Return && !optionKey) {
+            if (returnKey && !optionKey) {
                 insertPlainText(LineEndings::EndOfLine());
                 return true;
             }
-            if (code == KeyCode::Tab && optionKey) {
+            if (tabKey && optionKey) {
                 insertPlainText(tabText());
                 return true;
             }
-        } else if (optionKey && (code == KeyCode::Return || code == KeyCode::Tab)) {
-            insertPlainText(code == KeyCode::Return ? LineEndings::EndOfLine() : tabText());
+        } else if (optionKey && (returnKey || tabKey)) {
+            insertPlainText(returnKey ? LineEndings::EndOfLine() : tabText());
             return true;
         }
     } else {

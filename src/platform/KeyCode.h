@@ -25,6 +25,14 @@ constexpr char16_t Down = 31;
 constexpr char16_t Space = 32;
 constexpr char16_t Delete = 127;
 
+// Whether the key (as keyText gives it) is the one with this code, a
+// control key's or a typed character's: the key is that one character. Every
+// comparison of a key goes through here.
+inline bool is(const QString &key, char16_t code)
+{
+    return key.size() == 1 && key.front().unicode() == code;
+}
+
 // The key as text: a control key's code, else the typed text. A letter typed
 // with Command held is the letter itself, not the control character some
 // systems send for it. A key with neither (a modifier alone, a function key)

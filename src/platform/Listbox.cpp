@@ -1161,10 +1161,11 @@ void Listbox::keyPressEvent(QKeyEvent *event)
             handled = true;
             return;
         }
-        const int code = key.at(0).unicode();
-        if ((code == KeyCode::Up || code == KeyCode::Down) && ListCount() > 0) {
+        const bool up = KeyCode::is(key, KeyCode::Up);
+        const bool down = KeyCode::is(key, KeyCode::Down);
+        if ((up || down) && ListCount() > 0) {
             const int current = ListIndex();
-            const int next = std::clamp(current < 0 ? 0 : current + (code == KeyCode::Down ? 1 : -1), 0, ListCount() - 1);
+            const int next = std::clamp(current < 0 ? 0 : current + (down ? 1 : -1), 0, ListCount() - 1);
             setListIndex(next);
             handled = true;
         }
@@ -1409,11 +1410,11 @@ bool Listbox::eventFilter(QObject *watched, QEvent *event)
                 consumed = true;
                 return;
             }
-            const int code = text.at(0).unicode();
-            if (code == KeyCode::Return || code == KeyCode::KeypadEnter || code == KeyCode::Tab) {
+            if (KeyCode::is(text, KeyCode::Return) || KeyCode::is(text, KeyCode::KeypadEnter)
+                || KeyCode::is(text, KeyCode::Tab)) {
                 endEdit(true);
                 consumed = true;
-            } else if (code == KeyCode::Escape) {
+            } else if (KeyCode::is(text, KeyCode::Escape)) {
                 m_editor->setText(m_editOriginal);
                 endEdit(true);
                 consumed = true;

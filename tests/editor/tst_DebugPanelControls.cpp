@@ -8,9 +8,11 @@
 #include "platform/KeyboardState.h"
 #include "platform/Listbox.h"
 #include "project/PatchbayBlock.h"
+#include "support/MessageBoxScript.h"
 #include "support/RecordingEditorHost.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -174,6 +176,26 @@ private slots:
         QVERIFY(!seeded.isEmpty());
         e.DebugPrompt->setText(seeded.toLower());
         QVERIFY(!e.HiddenCanvas->isHidden());
+    }
+
+    // A settings file that cannot be written is reported as every failed
+    // write is, once, however many keys are typed.
+    void aSettingsFileThatCannotBeWrittenIsReportedOnce()
+    {
+        QFile plain(m_dataFolder.filePath(QStringLiteral("plain file")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        DataFolder::setOverride(plain.fileName() + QStringLiteral("/sub"));
+        MessageBoxScript boxes;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
+        type(e.DebugPrompt, QStringLiteral("xyz"));
+        QCOMPARE(boxes.shown().size(), 1);
+        const MessageBoxService::Message &shown = boxes.shown().constFirst();
+        QVERIFY2(shown.text.startsWith(QStringLiteral("The settings could not be saved.\n") + plain.fileName()),
+                 qPrintable(shown.text));
+        QCOMPARE(shown.icon, MessageBoxService::Icon::Caution);
+        QVERIFY(e.HiddenCanvas->isHidden());
     }
 
     void emptyCodeInTheSettingsMatchesNothing()

@@ -372,7 +372,7 @@ private slots:
         list.handlers.CellClick = [&](int, int, int, int) { return holderTakesClick; };
         list.AddFolder(QStringLiteral("F"));
         {
-            const ScopedKeyboardSource option(Qt::KeyboardModifiers(Qt::AltModifier));
+            const ScopedKeyboardSource option{Qt::KeyboardModifiers(Qt::AltModifier)};
             list.click(0, column, 2, 2);
             list.setExpanded(0, true);
         }

@@ -71,6 +71,33 @@ private slots:
         QCOMPARE(KeyCode::keyText(event), expected);
     }
 
+    // A key is a code when it is that one character, never when it only
+    // begins with it.
+    void isComparesTheWholeKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("is");
+        QTest::newRow("return") << "\x0d" << int(KeyCode::Return) << true;
+        QTest::newRow("keypad enter is not return") << "\x03" << int(KeyCode::Return) << false;
+        QTest::newRow("up") << "\x1e" << int(KeyCode::Up) << true;
+        QTest::newRow("down is not up") << "\x1f" << int(KeyCode::Up) << false;
+        QTest::newRow("delete") << "\x7f" << int(KeyCode::Delete) << true;
+        QTest::newRow("space") << " " << int(KeyCode::Space) << true;
+        QTest::newRow("comma") << "," << int(u',') << true;
+        QTest::newRow("letter") << "a" << int(u'a') << true;
+        QTest::newRow("other case") << "A" << int(u'a') << false;
+        QTest::newRow("longer text") << ",a" << int(u',') << false;
+        QTest::newRow("no key") << "" << int(KeyCode::Escape) << false;
+    }
+    void isComparesTheWholeKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, code);
+        QFETCH(bool, is);
+        QCOMPARE(KeyCode::is(key, char16_t(code)), is);
+    }
+
     void fakeKeyboardAnswersBothReadings()
     {
         Qt::KeyboardModifiers held = Qt::ControlModifier | Qt::ShiftModifier;
@@ -103,9 +130,9 @@ private slots:
     void systemSourceComesBack()
     {
         {
-            const ScopedKeyboardSource outer(Qt::KeyboardModifiers(Qt::ShiftModifier));
+            const ScopedKeyboardSource outer{Qt::KeyboardModifiers(Qt::ShiftModifier)};
             {
-                const ScopedKeyboardSource inner(Qt::KeyboardModifiers(Qt::AltModifier));
+                const ScopedKeyboardSource inner{Qt::KeyboardModifiers(Qt::AltModifier)};
                 QVERIFY(KeyboardState::optionKey() && !KeyboardState::shiftKey());
             }
             QVERIFY(KeyboardState::shiftKey() && !KeyboardState::optionKey());

@@ -6,8 +6,8 @@
 
 #include "app/AppEditorHost.h"
 #include "core/DataFolder.h"
-#include "editor/ContainerControl1.h"
-#include "editor/PlainList.h"
+#include "editor/form/ContainerControl1.h"
+#include "editor/widgets/PlainList.h"
 #include "harness/Bench.h"
 #include "listcontrol/ListboxMergable.h"
 #include "project/PatchbayBlock.h"

@@ -5,8 +5,8 @@
 
 #include "core/UnhandledException.h"
 #include "core/Version.h"
-#include "editor/ContainerControl1.h"
-#include "editor/PictureConstants.h"
+#include "editor/form/ContainerControl1.h"
+#include "editor/pictures/PictureConstants.h"
 #include "platform/MessageBoxService.h"
 
 #include <QDir>

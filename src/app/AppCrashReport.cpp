@@ -6,7 +6,7 @@
 #include "core/Exceptions.h"
 #include "core/FileWriter.h"
 #include "core/LineEndings.h"
-#include "editor/ContainerControl1.h"
+#include "editor/form/ContainerControl1.h"
 #include "platform/MessageBoxService.h"
 
 #include <QDir>

@@ -9,7 +9,7 @@
 
 #include "bays/UserPatchbays.h"
 #include "core/UnhandledException.h"
-#include "editor/ContainerControl1.h"
+#include "editor/form/ContainerControl1.h"
 
 #include <QAction>
 #include <QShortcut>

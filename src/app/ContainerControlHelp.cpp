@@ -1,10 +1,10 @@
 #include "ContainerControlHelp.h"
 
 #include "core/Version.h"
-#include "editor/Canvas.h"
-#include "editor/EditorGeometry.h"
-#include "editor/FormControls.h"
-#include "editor/PictureConstants.h"
+#include "editor/widgets/Canvas.h"
+#include "editor/form/EditorGeometry.h"
+#include "editor/form/FormControls.h"
+#include "editor/pictures/PictureConstants.h"
 #include "platform/LabelFont.h"
 
 #include <QFrame>

@@ -1,9 +1,9 @@
 #include "MainEditingWindow.h"
 
 #include "core/UnhandledException.h"
-#include "editor/Canvas.h"
-#include "editor/ContainerControl1.h"
-#include "editor/PictureConstants.h"
+#include "editor/widgets/Canvas.h"
+#include "editor/form/ContainerControl1.h"
+#include "editor/pictures/PictureConstants.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

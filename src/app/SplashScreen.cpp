@@ -1,8 +1,8 @@
 #include "SplashScreen.h"
 
 #include "core/UnhandledException.h"
-#include "editor/Canvas.h"
-#include "editor/PictureConstants.h"
+#include "editor/widgets/Canvas.h"
+#include "editor/pictures/PictureConstants.h"
 #include "platform/ProgressWheel.h"
 
 #include <QCloseEvent>

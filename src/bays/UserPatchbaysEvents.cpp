@@ -3,7 +3,7 @@
 
 #include "bays/UserPatchbays.h"
 
-#include "editor/PlainList.h"
+#include "editor/widgets/PlainList.h"
 #include "platform/CellCodes.h"
 #include "platform/FieldTextRule.h"
 #include "platform/Graphics.h"

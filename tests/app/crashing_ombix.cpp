@@ -10,8 +10,8 @@
 #include "app/Startup.h"
 #include "core/DataFolder.h"
 #include "core/Exceptions.h"
-#include "editor/ContainerControl1.h"
-#include "editor/PictureButton.h"
+#include "editor/form/ContainerControl1.h"
+#include "editor/widgets/PictureButton.h"
 #include "platform/MessageBoxService.h"
 
 #include <QCoreApplication>

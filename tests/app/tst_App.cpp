@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "app/MainEditingWindow.h"
-#include "editor/ContainerControl1.h"
-#include "editor/PictureConstants.h"
+#include "editor/form/ContainerControl1.h"
+#include "editor/pictures/PictureConstants.h"
 
 #include <QDir>
 #include <QFileOpenEvent>

@@ -3,7 +3,7 @@
 #include "app/MainEditingWindow.h"
 #include "core/DataFolder.h"
 #include "core/Exceptions.h"
-#include "editor/ContainerControl1.h"
+#include "editor/form/ContainerControl1.h"
 #include "support/MessageBoxScript.h"
 #include "support/ScopedDataFolder.h"
 #include "support/TestFiles.h"

@@ -3,9 +3,9 @@
 #include "app/HelpWindow.h"
 #include "app/MainEditingWindow.h"
 #include "core/DataFolder.h"
-#include "editor/Canvas.h"
-#include "editor/ContainerControl1.h"
-#include "editor/PictureConstants.h"
+#include "editor/widgets/Canvas.h"
+#include "editor/form/ContainerControl1.h"
+#include "editor/pictures/PictureConstants.h"
 #include "support/ScopedDataFolder.h"
 
 #include <QFontMetrics>

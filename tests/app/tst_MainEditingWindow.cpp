@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "app/MainEditingWindow.h"
-#include "editor/Canvas.h"
-#include "editor/ContainerControl1.h"
+#include "editor/widgets/Canvas.h"
+#include "editor/form/ContainerControl1.h"
 #include "support/MessageBoxScript.h"
 
 #include <QCloseEvent>

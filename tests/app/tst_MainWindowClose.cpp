@@ -1,5 +1,5 @@
 #include "app/MainEditingWindow.h"
-#include "editor/ContainerControl1.h"
+#include "editor/form/ContainerControl1.h"
 #include "support/FileDialogScript.h"
 #include "support/MessageBoxScript.h"
 #include "support/ScopedDataFolder.h"

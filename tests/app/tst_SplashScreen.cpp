@@ -1,6 +1,6 @@
 #include "app/App.h"
 #include "app/SplashScreen.h"
-#include "editor/Canvas.h"
+#include "editor/widgets/Canvas.h"
 #include "platform/ProgressWheel.h"
 
 #include <QGuiApplication>

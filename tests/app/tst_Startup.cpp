@@ -4,7 +4,7 @@
 #include "app/SplashScreen.h"
 #include "app/Startup.h"
 #include "core/Version.h"
-#include "editor/ContainerControl1.h"
+#include "editor/form/ContainerControl1.h"
 #include "support/ScopedDataFolder.h"
 
 #include <QDir>

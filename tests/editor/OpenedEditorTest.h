@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/DataFolder.h"
-#include "editor/ContainerControl1.h"
+#include "editor/form/ContainerControl1.h"
 #include "platform/PopupMenu.h"
 #include "support/RecordingEditorHost.h"
 #include "support/ScopedDataFolder.h"

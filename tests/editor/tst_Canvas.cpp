@@ -1,5 +1,5 @@
 #include "core/Exceptions.h"
-#include "editor/Canvas.h"
+#include "editor/widgets/Canvas.h"
 #include "platform/Graphics.h"
 #include "support/ScopedReporter.h"
 

@@ -1,5 +1,5 @@
-#include "editor/ContainerControl1.h"
-#include "editor/EditorGeometry.h"
+#include "editor/form/ContainerControl1.h"
+#include "editor/form/EditorGeometry.h"
 #include "support/RecordingEditorHost.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "OpenedEditorTest.h"
-#include "editor/ContainerControl1.h"
+#include "editor/form/ContainerControl1.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PopupMenu.h"

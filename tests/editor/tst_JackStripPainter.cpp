@@ -1,7 +1,7 @@
 #include "OpenedEditorTest.h"
 
-#include "editor/JackStripPainter.h"
-#include "editor/PlainList.h"
+#include "editor/strips/JackStripPainter.h"
+#include "editor/widgets/PlainList.h"
 #include "platform/CellCodes.h"
 
 #include <QImage>

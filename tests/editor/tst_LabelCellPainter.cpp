@@ -1,8 +1,8 @@
 #include "OpenedEditorTest.h"
 
-#include "editor/LabelColours.h"
-#include "editor/PictureButton.h"
-#include "editor/PlainList.h"
+#include "editor/strips/LabelColours.h"
+#include "editor/widgets/PictureButton.h"
+#include "editor/widgets/PlainList.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/CellCodes.h"
 #include "platform/Graphics.h"

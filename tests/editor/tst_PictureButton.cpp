@@ -1,5 +1,5 @@
 #include "core/ExceptionGuard.h"
-#include "editor/PictureButton.h"
+#include "editor/widgets/PictureButton.h"
 
 #include <QLabel>
 #include <QTest>

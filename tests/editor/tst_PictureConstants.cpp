@@ -1,6 +1,6 @@
-#include "editor/PictureConstants.h"
-#include "editor/PictureStore.h"
-#include "editor/RawPicture.h"
+#include "editor/pictures/PictureConstants.h"
+#include "editor/pictures/PictureStore.h"
+#include "editor/pictures/RawPicture.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "editor/RawPicture.h"
+#include "editor/pictures/RawPicture.h"
 
 #include <QTest>
 #include <QtEndian>

@@ -1,4 +1,4 @@
-#include "editor/RecentFilesList.h"
+#include "editor/widgets/RecentFilesList.h"
 #include "platform/Graphics.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "editor/Canvas.h"
-#include "editor/ContainerControl1.h"
-#include "editor/EditorGeometry.h"
-#include "editor/PictureButton.h"
+#include "editor/widgets/Canvas.h"
+#include "editor/form/ContainerControl1.h"
+#include "editor/form/EditorGeometry.h"
+#include "editor/widgets/PictureButton.h"
 #include "platform/PopupMenu.h"
 #include "support/RecordingEditorHost.h"
 

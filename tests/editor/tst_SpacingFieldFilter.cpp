@@ -1,4 +1,4 @@
-#include "editor/SpacingFieldFilter.h"
+#include "editor/form/SpacingFieldFilter.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "OpenedEditorTest.h"
 
-#include "editor/PlainList.h"
-#include "editor/StripSide.h"
+#include "editor/widgets/PlainList.h"
+#include "editor/strips/StripSide.h"
 #include "listcontrol/ListboxMergable.h"
 #include "listcontrol/MergedLBEF.h"
 #include "platform/CellCodes.h"

@@ -1,4 +1,4 @@
-#include "editor/ValueWindow.h"
+#include "editor/widgets/ValueWindow.h"
 #include "platform/Listbox.h"
 #include "project/ValueGrid.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/EditorHost.h"
+#include "editor/form/EditorHost.h"
 #include "project/UserBayList.h"
 
 #include <QStringList>

@@ -5,7 +5,7 @@
 #include "Glyphs.h"
 
 // The program's own list of picture constants, file names and sizes.
-#include "editor/PictureList.h"
+#include "editor/pictures/PictureList.h"
 
 #include <QSet>
 

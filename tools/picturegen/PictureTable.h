@@ -30,7 +30,7 @@ struct PictureEntry {
 };
 
 // Every picture of the program, in the order of the program's own picture
-// list (src/editor/PictureList.h), which gives each its constant, file name
+// list (src/editor/pictures/PictureList.h), which gives each its constant, file name
 // and size. The drawing of each comes from the generator's own rows, keyed by
 // the constant's name. A constant without a drawing, or a drawing no constant
 // uses, is named in `problems` and leaves the table incomplete.

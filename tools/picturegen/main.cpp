@@ -7,7 +7,7 @@
 #include "Faces.h"
 #include "PictureTable.h"
 
-#include "editor/RawPicture.h"
+#include "editor/pictures/RawPicture.h"
 
 #include <QDir>
 #include <QGuiApplication>

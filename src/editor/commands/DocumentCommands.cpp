@@ -1,0 +1,535 @@
+// The editor's document commands: the dirty mark and the window title,
+// showing and storing the shown patchbay, switching patchbays, undo and redo,
+// the recent-files list, start-up, saving, and New and Exit with the
+// unsaved-changes question.
+
+#include "editor/commands/DocumentCommands.h"
+
+#include "editor/form/ContainerControl1.h"
+
+#include "core/TextNumber.h"
+#include "core/Version.h"
+#include "editor/widgets/Canvas.h"
+#include "editor/form/EditorGeometry.h"
+#include "editor/widgets/PictureButton.h"
+#include "editor/pictures/PictureConstants.h"
+#include "editor/widgets/RecentFilesList.h"
+#include "listcontrol/ListboxMergable.h"
+#include "platform/CellCodes.h"
+#include "platform/FieldTextRule.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBoxService.h"
+#include "platform/PopupMenu.h"
+#include "project/LabelFileWriter.h"
+#include "project/PatchbayBlock.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextOption>
+
+#include <algorithm>
+#include <array>
+
+using ListboxModule::ListboxMergable;
+
+namespace {
+
+const QString UnsavedSuffix = QStringLiteral(" *unsaved changes");
+const QString CouldNotCreate = QStringLiteral("The file could not be created!");
+const QString UnsavedQuestion =
+    QStringLiteral("Your file has UNSAVED CHANGES.  Do you wish to save your file before continuing?");
+// Only label files: a project saved under another type could not be found
+// by Open, which lists label files alone.
+const QString LabelFileFilter = QStringLiteral("Label File (*.lbl)");
+
+constexpr int FontSizeRowOffset = 6; // ComboFontSize row 0 is "6"
+constexpr int DefaultFontSizeRow = 4; // "10"
+constexpr int LastTextColumn = 49;    // the strips take columns 0..49 from a block
+constexpr int LastDataColumn = 48;    // the commit writes back columns 0..48
+
+// Qt lays out a word wider than the notes field, broken "between words or
+// anywhere", in time that grows with the square of its length: a file whose
+// notes hold a word of a few hundred thousand letters would hold the program
+// up for minutes. Notes with so long a word break anywhere, which takes no
+// time; all others keep breaking between words.
+constexpr qsizetype LongestWordBrokenBetweenWords = 10000;
+
+QTextOption::WrapMode notesWrapMode(const QString &notes)
+{
+    qsizetype run = 0;
+    for (const QChar c : notes) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > LongestWordBrokenBetweenWords)
+            return QTextOption::WrapAnywhere;
+    }
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+QString startTitle()
+{
+    return QStringLiteral("Ombix Version ") + QLatin1String(ProgramVersion);
+}
+
+// The four strip rows of the shown patchbay: both rows of the upper strip,
+// then both of the lower one.
+struct StripRow {
+    StripSide side;
+    int row;
+};
+
+std::array<StripRow, 4> stripRows(ContainerControl1 &e)
+{
+    return {{{e.side(1), 0}, {e.side(1), 1}, {e.side(2), 0}, {e.side(2), 1}}};
+}
+
+} // namespace
+
+// --- Dirty state and window title ------------------------------------------------------------
+
+void DocumentCommands::TitleUnsavedChanges()
+{
+    ContainerControl1 &e = m_editor;
+    e.RebuildDropdown();
+    e.window()->setWindowTitle(e.TheFile.isEmpty() ? QStringLiteral("Ombix") + UnsavedSuffix
+                                               : QFileInfo(e.TheFile).fileName() + UnsavedSuffix);
+    e.document().markDirty();
+}
+
+void DocumentCommands::RebuildDropdown()
+{
+    ContainerControl1 &e = m_editor;
+    // Entries keep their indexes: only the texts follow the value grid, so
+    // each pop-up's selection is put back where it was.
+    PopupMenu *const popups[] = {e.PatchbayInventoryCombo, e.PatchbayInventoryCopyFROM, e.PatchbayInventoryCopyTO};
+    int selected[3];
+    for (int i = 0; i < 3; ++i) {
+        selected[i] = popups[i]->ListIndex();
+        popups[i]->DeleteAllRows();
+    }
+    for (int bay = 1; bay <= PatchbayBlock::BayCount; ++bay) {
+        QString entry = QStringLiteral("Patchbay %1").arg(bay);
+        const int settings = PatchbayBlock::settingsRow(PatchbayBlock::firstRow(bay));
+        if (e.document().Cell(settings, PatchbayBlock::Font).isEmpty())
+            entry += bay < 10 ? QStringLiteral("    *empty") : QStringLiteral("  *empty");
+        for (PopupMenu *popup : popups)
+            popup->AddRow(entry);
+    }
+    e.PatchbayInventoryCombo->AddRow(QStringLiteral("   ***  Copy Label  ***"));
+    e.PatchbayInventoryCombo->AddRow(QStringLiteral("   *** Import Label ***"));
+    for (int i = 0; i < 3; ++i)
+        popups[i]->setListIndex(selected[i]);
+}
+
+// --- Showing and storing the shown patchbay -----------------------------------------------------
+
+void DocumentCommands::RecallPatchbay()
+{
+    ContainerControl1 &e = m_editor;
+    const int settings = PatchbayBlock::settingsRow(e.CurrentValueRows);
+    e.LabelSpacingTemporary();
+
+    // A block shown for the first time takes the current geometry, client
+    // name and font.
+    if (e.document().Cell(settings, PatchbayBlock::Height).isEmpty()) {
+        e.document().setCell(settings, PatchbayBlock::Height, e.TextFieldHeight->text());
+        e.document().setCell(settings, PatchbayBlock::Width, e.TextFieldWidth->text());
+        e.document().setCell(settings, PatchbayBlock::Points, e.TextFieldPoints->text());
+        e.document().setCell(settings, PatchbayBlock::GroupSpacing, e.TextFieldGaps->text());
+        e.document().setCell(settings, PatchbayBlock::ClientName, e.TextClientName->text());
+    }
+    if (e.document().Cell(settings, PatchbayBlock::Font).isEmpty()) {
+        e.document().setCell(settings, PatchbayBlock::Font, e.LabelCurrentFont->text());
+        e.document().setCell(settings, PatchbayBlock::FontSize, e.LabelCurrentFontPoint->text());
+    }
+
+    recallStrips();
+
+    e.TextFieldHeight->setText(e.document().Cell(settings, PatchbayBlock::Height));
+    e.TextFieldWidth->setText(e.document().Cell(settings, PatchbayBlock::Width));
+    e.TextFieldPoints->setText(e.document().Cell(settings, PatchbayBlock::Points));
+    e.TextFieldGaps->setText(e.document().Cell(settings, PatchbayBlock::GroupSpacing));
+    {
+        // Filling the fields is no typing: their change handlers stay quiet
+        // (the title is set below all the same).
+        const QSignalBlocker quietName(e.TextClientName);
+        const QSignalBlocker quietNotes(e.TextPatchbayNotes);
+        e.TextClientName->setText(e.document().Cell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName));
+        const QString notes = FieldTextRule::cellToLines(e.document().Cell(settings, PatchbayBlock::Notes));
+        // Emptied first, so that the old notes are not laid out again under
+        // the new notes' wrap mode.
+        e.TextPatchbayNotes->clear();
+        e.TextPatchbayNotes->setWordWrapMode(notesWrapMode(notes));
+        e.TextPatchbayNotes->setPlainText(notes);
+    }
+    e.LabelCurrentBay->setText(QStringLiteral("Patchbay %1").arg(e.CurrentBay));
+
+    e.SavedFont = e.document().Cell(settings, PatchbayBlock::Font);
+    e.LabelCurrentFont->setText(e.SavedFont);
+    e.GridList->setTextFont(e.SavedFont);
+    e.GridList2->setTextFont(e.SavedFont);
+
+    // A size the pop-up has no row for shows no selection there: the pop-up
+    // never claims a size the label is not drawn at, and never stores one.
+    const double storedSize = TextNumber::toNumber(e.document().Cell(settings, PatchbayBlock::FontSize));
+    e.SavedFontsize = storedSize > -1000 && storedSize < 1000 ? int(storedSize) : 0;
+    e.GridList->setTextSize(e.SavedFontsize);
+    e.GridList2->setTextSize(e.SavedFontsize);
+    e.LabelCurrentFontPoint->setText(QString::number(e.SavedFontsize));
+    const int sizeRow = e.SavedFontsize - FontSizeRowOffset;
+    if (sizeRow >= 0 && sizeRow < e.ComboFontSize->ListCount())
+        e.ComboFontSize->setListIndex(sizeRow);
+    else
+        e.ComboFontSize->showRow(-1);
+    // The strips draw 3 larger than the stored size, as after the font-size
+    // command, whether or not the pop-up's selection changed.
+    e.GridList->setTextSize(e.SavedFontsize + 3);
+    e.GridList2->setTextSize(e.SavedFontsize + 3);
+
+    e.LabelLayoutTOValueWindow();
+    e.TitleUnsavedChanges();
+    e.CheckIfFontExists();
+}
+
+void DocumentCommands::recallStrips()
+{
+    ContainerControl1 &e = m_editor;
+    const auto rows = stripRows(e);
+
+    for (ListboxMergable *strip : {e.GridList, e.GridList2}) {
+        strip->DeleteAllRows();
+        strip->AddRow(QString());
+        strip->AddRow(QString());
+    }
+    for (const StripRow &r : rows)
+        for (int c = 0; c <= LastTextColumn; ++c)
+            r.side.strip().setCell(r.row, c, r.side.gridText(StripSide::Attribute::Text, r.row, c));
+
+    // "0" means no merge.
+    for (const StripRow &r : rows) {
+        const int spanRow = r.side.gridRow(StripSide::Attribute::Span, r.row);
+        for (int c = 0; c <= LastTextColumn; ++c)
+            if (e.document().Cell(spanRow, c) == QLatin1String("0"))
+                e.document().setCell(spanRow, c, QString());
+    }
+
+    // A span below 1 (a text that is no number included), one that starts
+    // inside the block before it, or one reaching past the strip's last
+    // column merges nothing: a damaged grid is shown, never refused.
+    for (const StripRow &r : rows) {
+        const int spanRow = r.side.gridRow(StripSide::Attribute::Span, r.row);
+        int coveredTo = -1;
+        for (int c = 0; c <= LastTextColumn; ++c) {
+            const QString span = e.document().Cell(spanRow, c);
+            if (!span.isEmpty() && c > coveredTo) {
+                const double width = TextNumber::toNumber(span);
+                if (width >= 1 && c + width <= r.side.strip().ColumnCount()) {
+                    r.side.strip().MergeCells(r.row, c, 1, int(width));
+                    coveredTo = c + int(width) - 1;
+                }
+            }
+            r.side.strip().setCellAlignment(r.row, c, Align::Centre);
+        }
+    }
+
+    for (const StripRow &r : rows) {
+        const int lineRow = r.side.gridRow(StripSide::Attribute::Line, r.row);
+        for (int c = 0; c <= LastTextColumn && c < r.side.strip().ColumnCount(); ++c)
+            if (e.document().Cell(lineRow, c) == QLatin1String("1"))
+                r.side.strip().setCellBorderLeft(r.row, c, 1, 1, BorderCode::Thick);
+    }
+    for (const StripRow &r : rows) {
+        const int boldRow = r.side.gridRow(StripSide::Attribute::Bold, r.row);
+        for (int c = 0; c <= LastTextColumn && c < r.side.strip().ColumnCount(); ++c)
+            if (e.document().Cell(boldRow, c) == QLatin1String("1"))
+                r.side.strip().setCellBold(r.row, c, true);
+    }
+}
+
+void DocumentCommands::CommitPatchbay()
+{
+    ContainerControl1 &e = m_editor;
+    const int first = e.CurrentValueRows;
+    const int settings = PatchbayBlock::settingsRow(first);
+    // An open edit ends in the cell where it began, so its text is stored.
+    e.commitOpenEdits();
+    // The columns the user sees now, before the temporary layout widens the
+    // strips.
+    const int shownColumns[] = {e.GridList->ColumnCount(), e.GridList2->ColumnCount()};
+    e.LabelSpacingTemporary();
+
+    // Dissolving the blocks makes every column give its own text. Only the
+    // columns the strip has are written back: a column it does not show
+    // keeps its text in the grid.
+    for (const StripRow &r : stripRows(e)) {
+        const int textRow = r.side.gridRow(StripSide::Attribute::Text, r.row);
+        const int columns = std::min(LastDataColumn + 1, shownColumns[r.side.number() - 1]);
+        for (int c = 0; c < columns && r.row < r.side.strip().ListCount(); ++c) {
+            r.side.strip().UnMergeCells(r.row, c);
+            e.document().setCell(textRow, c, r.side.strip().Cell(r.row, c));
+        }
+    }
+
+    // The client name belongs to the project: it goes to the cell every
+    // recall shows as well, so a name typed while another patchbay is shown
+    // survives the recall below even before the field has lost the focus.
+    e.document().setCell(settings, PatchbayBlock::ClientName, e.TextClientName->text());
+    e.document().setCell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName, e.TextClientName->text());
+    // The notes' line ends go into the cell as U+2028 (the fields' rule).
+    e.document().setCell(settings, PatchbayBlock::Notes, FieldTextRule::linesToCell(e.TextPatchbayNotes->toPlainText()));
+
+    e.RecallPatchbay();
+}
+
+void DocumentCommands::RecallPatchbay1()
+{
+    ContainerControl1 &e = m_editor;
+    // Patchbay 1 becomes the shown one, without filling the strips.
+    e.PatchbayInventoryCombo->setListIndex(0);
+    e.CurrentBay = std::clamp(e.PatchbayInventoryCombo->ListIndex() + 1, 1, PatchbayBlock::BayCount);
+    e.CurrentValueRows = (e.CurrentBay - 1) * PatchbayBlock::RowsPerBay;
+}
+
+void DocumentCommands::RecallButton()
+{
+    ContainerControl1 &e = m_editor;
+    e.CommitPatchbay();
+    // Whatever the pop-up reports (no selection, a command row), the shown
+    // patchbay stays one of the 19.
+    e.CurrentBay = std::clamp(e.PatchbayInventoryCombo->ListIndex() + 1, 1, PatchbayBlock::BayCount);
+    e.CurrentValueRows = e.CurrentBay * PatchbayBlock::RowsPerBay - PatchbayBlock::RowsPerBay;
+    e.RecallPatchbay();
+    e.ResetUndoRedo();
+}
+
+// --- Undo and redo ---------------------------------------------------------------------------
+
+void DocumentCommands::showUndoRedoState()
+{
+    ContainerControl1 &e = m_editor;
+    e.UndoCurrentLevel = e.document().history().UndoCurrentLevel();
+    e.RedoCurrentLevel = e.document().history().RedoCurrentLevel();
+    const bool undo = e.UndoCurrentLevel > 0;
+    const bool redo = e.RedoCurrentLevel == 1;
+    e.ToolbuttonUndo->setEnabled(undo);
+    e.ToolbuttonUndo->setBackdrop(undo ? PictureName::ButtonUndo : PictureName::ButtonUndoDisabled);
+    e.ToolbuttonRedo->setEnabled(redo);
+    e.ToolbuttonRedo->setBackdrop(redo ? PictureName::ButtonRedo : PictureName::ButtonRedoDisabled);
+}
+
+void DocumentCommands::TempFileUndoMethod()
+{
+    ContainerControl1 &e = m_editor;
+    e.document().snapshot();
+    showUndoRedoState();
+}
+
+void DocumentCommands::UndoRecallFromTempfile()
+{
+    ContainerControl1 &e = m_editor;
+    if (!e.document().undo()) {
+        showUndoRedoState();
+        return;
+    }
+    showUndoRedoState();
+    e.RecallPatchbay();
+}
+
+void DocumentCommands::RedoRecallFromTempfile()
+{
+    ContainerControl1 &e = m_editor;
+    if (!e.document().redo())
+        return;
+    showUndoRedoState();
+    e.RecallPatchbay();
+}
+
+void DocumentCommands::ResetUndoRedo()
+{
+    ContainerControl1 &e = m_editor;
+    e.document().resetHistory();
+    showUndoRedoState();
+}
+
+// --- Recent files ------------------------------------------------------------------------------
+
+void DocumentCommands::OpenRecent()
+{
+    ContainerControl1 &e = m_editor;
+    int height = 0;
+    if (e.RecentFolderPath.isEmpty()) {
+        e.recentFiles().load();
+        const QFontMetricsF metrics(QGuiApplication::font());
+        for (const QString &path : e.recentFiles().entries()) {
+            const double width = metrics.horizontalAdvance(path);
+            if (e.RecentFileWidth < width)
+                e.RecentFileWidth = width + 40;
+        }
+        height = int(e.recentFiles().entries().size()) * 30 + 60;
+    } else {
+        // Neither a failed write of the list nor a path it refuses (one that
+        // holds a line end) costs the user anything now: the list shows what
+        // it holds in memory, and the next save or open writes it again.
+        const FileResult entered = e.recentFiles().enter(e.RecentFolderPath);
+        if (!entered)
+            qWarning("The recent-files list was not stored: %s", qUtf8Printable(entered.errorText()));
+        height = e.recentFiles().enteredCount() * 40;
+    }
+    e.RecentFilesListbox->DeleteAllRows();
+    for (const QString &path : e.recentFiles().entries())
+        e.RecentFilesListbox->AddRow(QStringList{path});
+    QRect r = localToEditor(e.RecentFilesListbox);
+    r.setHeight(height);
+    setEditorGeometry(e.RecentFilesListbox, r);
+}
+
+// --- Start-up ------------------------------------------------------------------------------------
+
+void DocumentCommands::OpeningTasks()
+{
+    ContainerControl1 &e = m_editor;
+    // The user types first, so that the built-in type chosen next wins over
+    // the first user type their pop-up selects.
+    e.host().openUserBays();
+    e.document().markClean();
+    // After New the pop-up may show the first type already: choosing it
+    // anew fills the spacing fields all the same.
+    e.SystemBayCombo->setListIndex(-1);
+    e.SystemBayCombo->setListIndex(0);
+    e.LabelLayoutTOValueWindow();
+    e.LabelSpacing();
+    for (ListboxMergable *strip : {e.GridList, e.GridList2}) {
+        strip->AddRow(QStringList());
+        strip->AddRow(QStringList());
+        if (e.mRow >= 0 && e.mRow < strip->ListCount() && e.mColumn >= 0 && e.mColumn < strip->ColumnCount())
+            strip->setCellType(e.mRow, e.mColumn, CellTypeCode::Editable);
+        e.LabelSpacing();
+        for (int column = 0; column <= int(TextNumber::toNumber(e.TextFieldPoints->text())) &&
+                             column < strip->ColumnCount();
+             ++column) {
+            strip->setCellAlignment(0, column, Align::Centre);
+            strip->setCellAlignment(1, column, Align::Centre);
+        }
+    }
+    e.RecallPatchbay1();
+    e.OpenRecent();
+    e.window()->setWindowTitle(startTitle());
+}
+
+// --- Saving ----------------------------------------------------------------------------------------
+
+bool DocumentCommands::saveProject()
+{
+    ContainerControl1 &e = m_editor;
+    e.CommitPatchbay();
+    e.document().stampFormatVersion();
+
+    if (e.TheFile.isEmpty()) {
+        e.filename = FileDialogs::savePath(LabelFileFilter);
+        if (e.filename.isEmpty())
+            return false;
+    } else {
+        e.filename = e.TheFile;
+    }
+
+    e.LabelSpacingTemporary();
+    // The writer refuses the program's own file names and writes nothing
+    // over the old file unless all of the new one is on disk.
+    const FileResult written = e.document().writeFile(e.filename);
+    if (!written) {
+        // The shown patchbay gets its own layout back before anything else
+        // can read or store the temporary one.
+        e.RecallPatchbay();
+        MessageBoxService::ask(CouldNotCreate, MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
+        return false;
+    }
+    e.TheFile = e.filename;
+    e.RecentFolderPath = QDir::toNativeSeparators(QFileInfo(e.filename).absoluteFilePath());
+    e.RecallPatchbay();
+    e.window()->setWindowTitle(QFileInfo(e.TheFile).fileName());
+    e.document().markClean();
+    e.OpenRecent();
+    return true;
+}
+
+void DocumentCommands::SavingFiles()
+{
+    saveProject();
+}
+
+void DocumentCommands::SavingAsFiles()
+{
+    ContainerControl1 &e = m_editor;
+    e.TheFile.clear();
+    saveProject();
+}
+
+// --- The unsaved-changes question, New and Exit -------------------------------------------------------
+
+void DocumentCommands::BeforeClosing()
+{
+    ContainerControl1 &e = m_editor;
+    e.closingAnswer = 0;
+    if (e.FileIsDirty() != 1) {
+        e.CancelClicked = false;
+        return;
+    }
+    const int answer = MessageBoxService::ask(UnsavedQuestion, MessageBoxService::Buttons::YesNoCancel,
+                                              MessageBoxService::Icon::Information);
+    e.closingAnswer = answer;
+    if (answer == MessageBoxService::YesCode) {
+        // A save that was cancelled or failed discards nothing: the caller
+        // stops as after Cancel.
+        e.CancelClicked = !saveProject();
+    } else if (answer == MessageBoxService::NoCode) {
+        e.CancelClicked = false;
+        e.document().markClean();
+    } else {
+        e.CancelClicked = true;
+    }
+}
+
+void DocumentCommands::NewFile()
+{
+    ContainerControl1 &e = m_editor;
+    e.BeforeClosing();
+    if (e.CancelClicked)
+        return;
+    e.TheFile.clear();
+    e.GridList->DeleteAllRows();
+    e.GridList2->DeleteAllRows();
+    e.document().clearGrid();
+    // The user types dialog goes with its rows and its place on screen; the
+    // opening tasks read "user.bay" into a new one.
+    e.host().closeUserBays();
+    // Patchbay 1 is the shown one before anything writes into the new grid,
+    // and nothing of the old project stays on screen or in the history.
+    e.RecallPatchbay1();
+    {
+        const QSignalBlocker quietName(e.TextClientName);
+        const QSignalBlocker quietNotes(e.TextPatchbayNotes);
+        e.TextClientName->clear();
+        e.TextPatchbayNotes->clear();
+    }
+    e.LabelCurrentBay->setText(QStringLiteral("Patchbay 1"));
+    e.ResetUndoRedo();
+    e.SetDefaultFont();
+    e.ComboFontSize->chooseRow(DefaultFontSizeRow);
+    e.CanvasPatchbay->hide();
+    e.OpeningTasks();
+    e.CanvasPatchbay->show();
+}
+
+void DocumentCommands::ExitProgram()
+{
+    ContainerControl1 &e = m_editor;
+    e.BeforeClosing();
+    if (e.CancelClicked)
+        return;
+    e.host().quitApplication();
+}

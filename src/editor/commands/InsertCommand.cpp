@@ -1,0 +1,49 @@
+#include "editor/commands/InsertCommand.h"
+
+#include "editor/form/ContainerControl1.h"
+
+#include "core/TextNumber.h"
+#include "platform/MessageBoxService.h"
+#include "platform/PopupMenu.h"
+#include "project/LabelPresets.h"
+
+#include <QLineEdit>
+
+// Writes the texts of the preset chosen in the preset pop-up into the focused
+// strip's text row, one column each from the focused cell rightwards, as one
+// undoable edit. The run ends at column Points (that column still receives
+// its text) or when the texts are used up; mColumn is left after the last
+// text written, so a second Insert goes on from there. The group space gets a
+// text like any other column, and a merged label keeps the last text aimed
+// at one of its columns.
+void InsertCommand::Insert()
+{
+    ContainerControl1 &e = m_editor;
+    const int preset = e.SystemPresetCombo->ListIndex();
+    if (preset < 0 || preset >= LabelPresets::PresetCount) {
+        MessageBoxService::ask(QStringLiteral("Please select an option from the System Preset Labels dropdown menu."),
+                               MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
+        return;
+    }
+
+    // An open edit lands in its own cell first, so that the undo below
+    // brings back the label as typed.
+    e.commitOpenEdits();
+    e.TempFileUndoMethod();
+
+    // Points as typed: it may not be applied to the strips yet, or have a
+    // fraction, and then the run never meets it.
+    const double points = TextNumber::toNumber(e.TextFieldPoints->text());
+    if (const std::optional<StripSide> side = e.selectedSide()) {
+        for (const QString &text : LabelPresets::texts(preset)) {
+            // A text aimed past the strip's last column is dropped, so that
+            // the commit never stores a text no cell shows.
+            side->writeText(e.mRow, e.mColumn, text);
+            if (double(e.mColumn) == points)
+                break;
+            ++e.mColumn;
+        }
+    }
+
+    e.CommitPatchbay();
+}

@@ -1,0 +1,138 @@
+// The label geometry commands of the editor: the checks on the spacing
+// fields, the applied layout and the temporary layout of the strips.
+
+#include "editor/commands/SpacingCommands.h"
+
+#include "editor/form/ContainerControl1.h"
+
+#include "editor/widgets/Canvas.h"
+#include "editor/form/EditorGeometry.h"
+#include "editor/widgets/PlainList.h"
+#include "core/TextNumber.h"
+#include "listcontrol/ListboxMergable.h"
+#include "platform/MessageBoxService.h"
+#include "platform/PopupMenu.h"
+#include "project/PatchbayBlock.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QStringList>
+
+#include <array>
+
+namespace {
+
+QLineEdit *fieldOfSettingsColumn(ContainerControl1 &e, int column)
+{
+    switch (column) {
+    case PatchbayBlock::Height:
+        return e.TextFieldHeight;
+    case PatchbayBlock::Width:
+        return e.TextFieldWidth;
+    case PatchbayBlock::Points:
+        return e.TextFieldPoints;
+    default:
+        return e.TextFieldGaps;
+    }
+}
+
+} // namespace
+
+void SpacingCommands::LabelLayoutTOValueWindow()
+{
+    ContainerControl1 &e = m_editor;
+    const std::optional<LabelGeometry::Refusal> refusal =
+        LabelGeometry::checkSpacing(e.TextFieldHeight->text(), e.TextFieldWidth->text(), e.TextFieldPoints->text());
+    if (!refusal) {
+        e.LabelSpacing();
+        return;
+    }
+    MessageBoxService::ask(refusal->message, MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
+    // The refused field gets back what this patchbay last applied.
+    fieldOfSettingsColumn(e, refusal->settingsColumn)
+        ->setText(e.valueGrid().Cell(PatchbayBlock::settingsRow(e.CurrentValueRows), refusal->settingsColumn));
+}
+
+void SpacingCommands::LabelSpacing()
+{
+    ContainerControl1 &e = m_editor;
+    const LabelGeometry::Layout layout = LabelGeometry::compute(e.TextFieldHeight->text(), e.TextFieldWidth->text(),
+                                                                e.TextFieldPoints->text(), e.TextFieldGaps->text());
+    if (e.CheckBox1->isChecked()) {
+        MessageBoxService::showPlain(TextNumber::fromComputedNumber(layout.length));
+        MessageBoxService::showPlain(TextNumber::fromComputedNumber(TextNumber::toNumber(e.TextFieldWidth->text()) *
+                                                                    LabelGeometry::PixelsPerMillimetre));
+        MessageBoxService::showPlain(QString::number(LabelGeometry::whole(TextNumber::toNumber(e.TextFieldPoints->text()))));
+        MessageBoxService::showPlain(TextNumber::fromComputedNumber(layout.groupWidth));
+    }
+
+    const int settings = PatchbayBlock::settingsRow(e.CurrentValueRows);
+    if (!layout.fitsOnePatchbay()) {
+        // The settings row itself can be too long (a file may carry any
+        // values): its one retry ends here, and the former layout stays.
+        if (e.spacingRetry)
+            return;
+        MessageBoxService::ask(QStringLiteral("The Length of the Label Exceeds a 1U patchbay. Please use smaller "
+                                              "numbers or less TT Patch Points."),
+                               MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
+        for (int column : {PatchbayBlock::Height, PatchbayBlock::Width, PatchbayBlock::Points,
+                           PatchbayBlock::GroupSpacing})
+            fieldOfSettingsColumn(e, column)->setText(e.valueGrid().Cell(settings, column));
+        const QScopedValueRollback retry(e.spacingRetry, true);
+        e.LabelLayoutTOValueWindow();
+        return;
+    }
+
+    // The one write of the geometry into the document.
+    for (int column : {PatchbayBlock::Height, PatchbayBlock::Width, PatchbayBlock::Points,
+                       PatchbayBlock::GroupSpacing})
+        e.document().setCell(settings, column, fieldOfSettingsColumn(e, column)->text());
+    applyStripLayout(layout);
+}
+
+void SpacingCommands::LabelSpacingTemporary()
+{
+    ContainerControl1 &e = m_editor;
+    // The first built-in type goes into the fields through its pop-up, also
+    // when the pop-up shows it already and the fields hold something else.
+    e.SystemBayCombo->chooseRow(0);
+    applyStripLayout(LabelGeometry::compute(e.TextFieldHeight->text(), e.TextFieldWidth->text(),
+                                            e.TextFieldPoints->text(), e.TextFieldGaps->text(), true));
+    e.SystemBayCombo->setListIndex(-1);
+}
+
+void SpacingCommands::applyStripLayout(const LabelGeometry::Layout &layout)
+{
+    ContainerControl1 &e = m_editor;
+    const QString columnWidths = layout.columnWidths();
+    const int left = LabelGeometry::whole(layout.left + e.CanvasPatchbay->x());
+    const std::array<Listbox *, 4> strips{e.GridList, e.GridListPatchPoints, e.GridList2, e.GridListPatchPoints2};
+    for (Listbox *list : strips) {
+        // The count first, so that every column there is takes its width.
+        list->setColumnCount(layout.columnCount);
+        list->setColumnWidths(columnWidths);
+        QRect r = localToEditor(list);
+        r.moveLeft(left);
+        r.setWidth(layout.stripWidth);
+        setEditorGeometry(list, r);
+    }
+    if (layout.groupSpaceSet)
+        e.GroupSpacingLocation = layout.middle;
+    for (ListboxModule::ListboxMergable *strip : {e.GridList, e.GridList2}) {
+        QRect r = localToEditor(strip);
+        r.setHeight(layout.labelHeight);
+        setEditorGeometry(strip, r);
+        strip->setRowHeight(layout.labelRowHeight);
+    }
+    const std::pair<PlainList *, int> jacks[] = {{e.GridListPatchPoints, layout.jackTop},
+                                                 {e.GridListPatchPoints2, layout.jackTop2}};
+    for (const auto &[jack, top] : jacks) {
+        QRect r = localToEditor(jack);
+        r.moveTop(top);
+        setEditorGeometry(jack, r);
+        jack->setRowHeight(LabelGeometry::Layout::JackRowHeight);
+        jack->DeleteAllRows();
+        jack->AddRow(QStringList());
+    }
+}

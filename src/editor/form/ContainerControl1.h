@@ -1,0 +1,240 @@
+#pragma once
+
+#include "editor/form/ColourPaletteControls.h"
+#include "editor/form/DebugPanelControls.h"
+#include "editor/form/EditorHost.h"
+#include "editor/form/FileDropdownControls.h"
+#include "editor/form/PatchbayAreaControls.h"
+#include "editor/form/SpacingDropdownControls.h"
+#include "editor/strips/StripSide.h"
+#include "editor/form/ToolbarControls.h"
+#include "project/LabelDocument.h"
+#include "project/RecentFiles.h"
+#include "project/ValueGrid.h"
+
+#include <QPageLayout>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+// The label editor: one object, embedded in the main window as
+// ContainerControl11. Its controls and its state are public members that the
+// whole editor (and the menus, through the main window) reads and writes
+// directly. Its commands keep their names here, each forwarding to the
+// command unit that holds its behaviour (DocumentCommands, FormatCommands,
+// ...; CONTRIBUTING.md has the map).
+//
+// The controls of each area are declared in a struct of their own, which the
+// editor inherits, so that every command names them plainly (GridList,
+// ToolbuttonUndo, ...).
+//
+// Start-up: the constructor sets the state and creates every control; open()
+// then runs every control's Open handler in creation order, then Event_Open.
+// The main window calls open() once it has placed the editor, so that code in
+// those handlers reaches this editor and its window, never a second one.
+class ContainerControl1 : public QWidget,
+                          public ColourPaletteControls,
+                          public PatchbayAreaControls,
+                          public ToolbarControls,
+                          public SpacingDropdownControls,
+                          public DebugPanelControls,
+                          public FileDropdownControls
+{
+    Q_OBJECT
+public:
+    static constexpr int FormWidth = 1920;
+    static constexpr int FormHeight = 1080;
+
+    // The host stays the editor's for its whole life and must outlive it.
+    explicit ContainerControl1(EditorHost &host, QWidget *parent = nullptr);
+    ~ContainerControl1() override;
+
+    // Runs the controls' Open handlers, then Event_Open. Runs once; a second
+    // call does nothing.
+    void open();
+    bool isOpened() const { return m_opened; }
+
+    // The project document, which the editor owns: the value grid, its undo
+    // history and its dirty mark. Every write of the grid goes through it.
+    LabelDocument &document() { return m_document; }
+    const LabelDocument &document() const { return m_document; }
+    const ValueGrid &valueGrid() const { return m_document.grid(); }
+
+    // The recent-files list the file drop-down shows.
+    RecentFiles &recentFiles() { return m_recentFiles; }
+    const RecentFiles &recentFiles() const { return m_recentFiles; }
+
+    // The two label strips of the shown patchbay: side(1) the upper, side(2)
+    // the lower; selectedSide() the one GridSelected names, none before the
+    // first click in a strip.
+    StripSide side(int number);
+    std::optional<StripSide> selectedSide();
+    // Ends an open in-place edit in either strip, in the cell where it began.
+    void commitOpenEdits();
+
+    // The program around the editor: its windows and its end.
+    EditorHost &host() const { return m_host; }
+
+    // --- Form building -------------------------------------------------------------
+    void Layout();
+    void CreateControls();
+
+    // --- The container's own Open ---------------------------------------------------
+    void Event_Open();
+
+    // --- Commands ------------------------------------------------------------------------
+    void EditCurrentCell(int row, int column);
+    void SavingFiles();
+    void OpeningFiles();
+    void SavingAsFiles();
+    void PrintFiles();
+    void LabelSpacing();
+    void LabelLayoutTOValueWindow();
+    void Copy();
+    void TitleUnsavedChanges();
+    void Paste();
+    void CenterMerge();
+    void Draw();
+    void Bold();
+    void FontPlus();
+    void FontMinus();
+    void Help();
+    void ColorSelect();
+    void NewFile();
+    void BeforeClosing();
+    void ExitProgram();
+    void LabelSpacingTemporary();
+    void OpeningTasks();
+    void RecallPatchbay();
+    void CommitPatchbay();
+    void Insert();
+    void TempFileUndoMethod();
+    void UndoRecallFromTempfile();
+    void OpeningFilesFromRecentList();
+    void RedoRecallFromTempfile();
+    void OpenRecent();
+    void RecallPatchbay1();
+    void CommitCell();
+    void FontSizeChange();
+    void CheckIfFontExists();
+    void FontChange();
+    void PrintPreview();
+    void OpenAndConvertFiles();
+    void OpeningFilesAfter();
+    void Erase();
+    void Debug();
+    void CopyLabel();
+    void ResetUndoRedo();
+    void RebuildDropdown();
+    void SetDefaultFont();
+    void ImportLabel();
+    void ImportCopyLabel();
+    void RecallButton();
+    void BoldMultiple();
+    void UnBoldMultiple();
+    void DrawMultiple();
+    void RemoveDrawMultiple();
+    void CenterMergeMultiple();
+    void EnableDisableMenuItems();
+    void V35Check();
+    void UnCenterMergeMultiple();
+    void Delete();
+    void DragDropOutofBounds();
+
+    // --- State ----------------------------------------------------------------------------
+    // Shown patchbay and current cell.
+    int CurrentBay = 1;            // 1..19
+    int CurrentValueRows = 0;      // (CurrentBay - 1) * 50
+    int CurrentDisplayedBay = 1;   // pop-up index 0..18 last chosen
+    int GridSelected = 0;          // 1 upper strip, 2 lower, 0 none yet
+    int mRow = 0;
+    int mColumn = 0;
+    int mCurrentColumn = 0;
+    int ColorClick = 0;            // colour code 0..6
+
+    // Multi-selection (its range lives in the debug panel's hidden fields).
+    int shift = 0;
+    int RowsSelected = 0;
+
+    // Document and files. A file is held as its native path; empty means no
+    // file.
+    QString TheFile;
+    QString filename;
+    // 1 while the project has unsaved changes; the document keeps the mark.
+    int FileIsDirty() const { return m_document.isDirty() ? 1 : 0; }
+    bool CancelClicked = false;
+    int ConvertedFile = 0;
+    QString RecentFolderPath;
+    QString RecentFileClicked;
+    double RecentFileWidth = 500.0;
+
+    // Header of the label clipboard.
+    int RowCopied = 0;
+    int RowstoPaste = 0;
+    int ColumnstoPaste = 0;
+    int StartingPoint = 0;
+    int GridCopied = 0;
+
+    // Drag and drop.
+    int mNewRow = 0;
+    int mNewColumn = 0;
+    int toColumnDragMultipleStart = 0;
+    int toColumnDragMultipleEnd = 0;
+    int RowsSelectedDrag = 0;
+
+    // Key state, polled by the key timers.
+    int Control = 0;
+    int Dragging = 0;
+
+    // Undo and redo.
+    int UndoCurrentLevel = 0;
+    int RedoCurrentLevel = 0;
+
+    // Fonts.
+    QString DefaultFont = QStringLiteral("Arial");
+    int MasterFontCount = 0;
+
+    // Printing: vertical offsets in points of the upper and lower text row;
+    // the page setup of the last preview, none before the first.
+    qint8 PrintTweakTop = 2;
+    qint8 PrintTweakBottom = -2;
+    std::optional<QPageLayout> PrinterPageSetup;
+
+    // Strip layout.
+    int ColumsCountLabels = 48;
+    int GroupSpacingLocation = 0;
+
+    // Panels.
+    bool ToolButtonLabelIsClicked = false;
+    bool ToolButtonColorsClicked = false;
+
+    // Working values of single operations.
+    int toRow = 0;
+    int toColumn = 0;
+    QString SavedFont;
+    int SavedFontsize = 0;
+    int CopyBayLabelFrom = 1;
+    int CopyBayLabelTo = 1;
+    int ColumnsToMerge = 0;
+
+    // Working state of the commands themselves.
+    // The answer to the last unsaved-changes question (a button code), 0 when
+    // the document was clean and nothing was asked.
+    int closingAnswer = 0;
+    // Set while LabelSpacing applies the settings row again after refusing
+    // an over-long label: a second refusal then ends quietly.
+    bool spacingRetry = false;
+
+signals:
+    // Reported by open() as each step has run: the name of each area's
+    // controls whose Open handlers ran ("ColourPaletteControls", ...), then
+    // "Event_Open". Start-up can be traced and its order checked.
+    void opened(const QString &step);
+
+private:
+    LabelDocument m_document;
+    RecentFiles m_recentFiles;
+    EditorHost &m_host;
+    bool m_opened = false;
+};

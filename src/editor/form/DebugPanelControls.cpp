@@ -1,0 +1,365 @@
+#include "editor/form/DebugPanelControls.h"
+
+#include "core/TextNumber.h"
+#include "core/UnhandledException.h"
+#include "editor/widgets/Canvas.h"
+#include "editor/form/ContainerControl1.h"
+#include "editor/form/DebugAccessCode.h"
+#include "editor/form/EditorGeometry.h"
+#include "editor/form/FormControls.h"
+#include "editor/pictures/PictureConstants.h"
+#include "editor/widgets/ValueWindow.h"
+#include "platform/KeyboardState.h"
+#include "platform/Listbox.h"
+#include "project/PatchbayBlock.h"
+#include "project/ValueGrid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+using FormControls::setColours;
+using FormControls::systemFont;
+
+// Rows and columns of a label strip: two rows, and up to 48 patch points
+// plus the group space column.
+constexpr int LastStripRow = 1;
+constexpr int LastStripColumn = ValueGrid::ColumnTotal - 2;
+
+constexpr int KeyPollingMs = 100;
+
+
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QRect &editorRect, const QString &text,
+                  const QFont &font, const QColor &colour, Qt::Alignment alignment, bool opaque)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    setEditorGeometry(label, editorRect);
+    label->setFont(font);
+    setColours(label, QColor(), colour);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setAutoFillBackground(opaque);
+    return label;
+}
+
+// The caption beside a state field.
+QLabel *makeMirrorCaption(QWidget *parent, const char *name, const QRect &editorRect, const QString &text)
+{
+    return makeLabel(parent, name, editorRect, text, systemFont(11, false), Qt::black, Qt::AlignRight, false);
+}
+
+// A field that holds editor state: editable, centred, grey, out of the tab
+// order.
+QLineEdit *makeStateField(QWidget *parent, const char *name, const QRect &editorRect)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    setEditorGeometry(field, editorRect);
+    field->setFrame(true);
+    setColours(field, QColor(232, 232, 232), Qt::black);
+    field->setFont(systemFont(10, false));
+    field->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    field->setEchoMode(QLineEdit::Normal);
+    field->setFocusPolicy(Qt::ClickFocus);
+    return field;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QRect &editorRect, const QString &caption,
+                        bool tabStop)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    setEditorGeometry(button, editorRect);
+    button->setFont(systemFont(0, false));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    return button;
+}
+
+// Runs a handler from a Qt signal; nothing it throws reaches Qt.
+template <class F>
+auto guarded(F handler)
+{
+    return [handler] { guardEvent(handler); };
+}
+
+// A mirror field is rewritten only when its text changes, so that a tick
+// leaves the cursor and selection of a field being looked at alone.
+void setTextIfChanged(QLineEdit *field, const QString &text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+
+} // namespace
+
+DebugPanelControls::~DebugPanelControls()
+{
+    if (ValueWindow *window = ValueWindow::existing(); window && m_debugGrid && window->grid() == m_debugGrid)
+        window->setGrid(nullptr);
+}
+
+void DebugPanelControls::createDebugPanelControls(ContainerControl1 &editor)
+{
+    m_debugEditor = &editor;
+    m_debugGrid = &editor.valueGrid();
+
+    HiddenCanvas = new Canvas(&editor);
+    HiddenCanvas->setObjectName(QStringLiteral("HiddenCanvas"));
+    setEditorGeometry(HiddenCanvas, QRect(608, 480, 558, 250));
+    HiddenCanvas->setBackdrop(Pictures::MainBackground3());
+    HiddenCanvas->setAutoFillBackground(false);
+    HiddenCanvas->hide();
+    QWidget *panel = HiddenCanvas;
+
+    OpenValueWindow = makeButton(panel, "OpenValueWindow", QRect(1048, 548, 111, 22),
+                                 QStringLiteral("Val Window"), false);
+    LabelTextRow3 = makeMirrorCaption(panel, "LabelTextRow3", QRect(806, 485, 99, 12),
+                                      QStringLiteral("Row Current (shift)"));
+    LabelTextColumn1 = makeMirrorCaption(panel, "LabelTextColumn1", QRect(712, 501, 52, 12),
+                                         QStringLiteral("ToColumn"));
+    LabelTextRow1 = makeMirrorCaption(panel, "LabelTextRow1", QRect(712, 485, 52, 12), QStringLiteral("ToRow"));
+    LabelTextColumn = makeMirrorCaption(panel, "LabelTextColumn", QRect(632, 501, 41, 12),
+                                        QStringLiteral("Column"));
+    LabelTextRow = makeMirrorCaption(panel, "LabelTextRow", QRect(632, 485, 41, 12), QStringLiteral("Row"));
+    TextRowCurrent = makeStateField(panel, "TextRowCurrent", QRect(907, 485, 33, 15));
+    TextColumn1 = makeStateField(panel, "TextColumn1", QRect(767, 501, 33, 15));
+    TextRow1 = makeStateField(panel, "TextRow1", QRect(767, 485, 33, 15));
+    TextColumn = makeStateField(panel, "TextColumn", QRect(674, 501, 33, 15));
+    TextRow = makeStateField(panel, "TextRow", QRect(674, 485, 33, 15));
+    LabelTextColumn2 = makeMirrorCaption(panel, "LabelTextColumn2", QRect(615, 520, 58, 12),
+                                         QStringLiteral("rcntRow"));
+    TextRecentRow = makeStateField(panel, "TextRecentRow", QRect(674, 520, 33, 15));
+
+    LabelCurrentFont = makeLabel(panel, "LabelCurrentFont", QRect(616, 544, 184, 18),
+                                 QStringLiteral("Current Text Label"), systemFont(12, true), Qt::black,
+                                 Qt::AlignLeft, true);
+    LabelCurrentFont->setToolTip(QStringLiteral("Saved Font"));
+
+    ButtonPrintPreviewtemp = makeButton(panel, "ButtonPrintPreviewtemp", QRect(1048, 592, 111, 22),
+                                        QStringLiteral("PrintPreview"), true);
+    // The panel's cancel button: Esc presses it while the panel is shown.
+    auto *cancel = new QShortcut(QKeySequence(Qt::Key_Escape), ButtonPrintPreviewtemp);
+    cancel->setContext(Qt::WindowShortcut);
+    QObject::connect(cancel, &QShortcut::activated, ButtonPrintPreviewtemp, &QPushButton::click);
+
+    GridlistFontlist = new Listbox(panel);
+    GridlistFontlist->setObjectName(QStringLiteral("GridlistFontlist"));
+    setEditorGeometry(GridlistFontlist, QRect(615, 566, 278, 131));
+    GridlistFontlist->setColumnCount(1);
+    GridlistFontlist->setHasHeading(false);
+    GridlistFontlist->setBorder(true);
+    GridlistFontlist->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    GridlistFontlist->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridlistFontlist->setGridLinesHorizontal(0);
+    GridlistFontlist->setGridLinesVertical(0);
+    GridlistFontlist->setSelectionType(0);
+    GridlistFontlist->setEnableDrag(false);
+    GridlistFontlist->setTextFont(QStringLiteral("System"));
+    GridlistFontlist->setTextSize(0);
+
+    PastWindowButton = makeButton(panel, "PastWindowButton", QRect(1048, 615, 111, 22),
+                                  QStringLiteral("Open Paste Win"), true);
+    OpenUndoRedo = makeButton(panel, "OpenUndoRedo", QRect(1048, 637, 111, 22),
+                              QStringLiteral("Open Undo Redo"), true);
+    LabelCurrentFontPoint = makeLabel(panel, "LabelCurrentFontPoint", QRect(812, 543, 25, 18), QString(),
+                                      systemFont(14, false), Qt::black, Qt::AlignHCenter, true);
+    LabelCurrentFontPoint->setToolTip(QStringLiteral("Font Size"));
+    OpenValueWindow1 = makeButton(panel, "OpenValueWindow1", QRect(1048, 569, 111, 22),
+                                  QStringLiteral("Import Val Window"), false);
+    ButtonDisable = makeButton(panel, "ButtonDisable", QRect(1048, 659, 111, 22),
+                               QStringLiteral("Disable Menu"), true);
+    LabelDragging = makeMirrorCaption(panel, "LabelDragging", QRect(711, 521, 52, 12), QStringLiteral("Dragging"));
+    TextDragging = makeStateField(panel, "TextDragging", QRect(766, 521, 33, 15));
+    LabelControl = makeMirrorCaption(panel, "LabelControl", QRect(806, 521, 52, 12), QStringLiteral("Control"));
+    TextControl = makeStateField(panel, "TextControl", QRect(861, 521, 33, 15));
+    labelDebug = makeLabel(panel, "labelDebug", QRect(1017, 480, 146, 20), QStringLiteral("DEBUG WINDOW"),
+                           systemFont(14, true), Qt::white, Qt::AlignRight, false);
+
+    CheckBox1 = new QCheckBox(QStringLiteral("Show Label Measurments"), panel);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    setEditorGeometry(CheckBox1, QRect(988, 501, 172, 20));
+    CheckBox1->setChecked(false);
+    CheckBox1->setFocusPolicy(Qt::StrongFocus);
+
+    QObject::connect(OpenValueWindow, &QPushButton::clicked, OpenValueWindow,
+                     guarded([this] { OpenValueWindow_Action(); }));
+    QObject::connect(ButtonPrintPreviewtemp, &QPushButton::clicked, ButtonPrintPreviewtemp,
+                     guarded([this] { ButtonPrintPreviewtemp_Action(); }));
+    QObject::connect(PastWindowButton, &QPushButton::clicked, PastWindowButton,
+                     guarded([this] { PastWindowButton_Action(); }));
+    QObject::connect(OpenUndoRedo, &QPushButton::clicked, OpenUndoRedo,
+                     guarded([this] { OpenUndoRedo_Action(); }));
+    QObject::connect(OpenValueWindow1, &QPushButton::clicked, OpenValueWindow1,
+                     guarded([this] { OpenValueWindow1_Action(); }));
+    QObject::connect(ButtonDisable, &QPushButton::clicked, ButtonDisable,
+                     guarded([this] { ButtonDisable_Action(); }));
+}
+
+void DebugPanelControls::createKeyTimers(ContainerControl1 &editor)
+{
+    m_debugEditor = &editor;
+    controlkey = new QTimer(&editor);
+    controlkey->setObjectName(QStringLiteral("controlkey"));
+    Shiftkey = new QTimer(&editor);
+    Shiftkey->setObjectName(QStringLiteral("Shiftkey"));
+    for (QTimer *timer : {controlkey, Shiftkey}) {
+        timer->setInterval(KeyPollingMs);
+        timer->setSingleShot(false);
+    }
+    QObject::connect(controlkey, &QTimer::timeout, controlkey, guarded([this] { controlkey_Action(); }));
+    QObject::connect(Shiftkey, &QTimer::timeout, Shiftkey, guarded([this] { Shiftkey_Action(); }));
+    controlkey->start();
+    Shiftkey->start();
+}
+
+void DebugPanelControls::createDebugPrompt(ContainerControl1 &editor)
+{
+    m_debugEditor = &editor;
+
+    DebugPrompt = new QLineEdit(&editor);
+    DebugPrompt->setObjectName(QStringLiteral("DebugPrompt"));
+    setEditorGeometry(DebugPrompt, QRect(703, 454, 167, 22));
+    DebugPrompt->hide();
+    // A password field: the code is never shown, and cannot be copied out.
+    DebugPrompt->setEchoMode(QLineEdit::Password);
+    DebugPrompt->setFrame(true);
+    setColours(DebugPrompt, Qt::white, Qt::black);
+    DebugPrompt->setFont(systemFont(0, false));
+    DebugPrompt->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(DebugPrompt, &QLineEdit::textChanged, DebugPrompt,
+                     guarded([this] { DebugPrompt_TextChange(); }));
+
+    LabelDebugPrompt = makeLabel(&editor, "LabelDebugPrompt", QRect(608, 455, 92, 20),
+                                 QStringLiteral("Debug Code:"), systemFont(0, true), Qt::white, Qt::AlignLeft,
+                                 false);
+    LabelDebugPrompt->hide();
+}
+
+void DebugPanelControls::openDebugPanelControls()
+{
+    LabelCurrentFontPoint_Open();
+}
+
+void DebugPanelControls::toggleDebugPanel()
+{
+    HiddenCanvas->setHidden(!HiddenCanvas->isHidden());
+}
+
+void DebugPanelControls::showDebugPrompt()
+{
+    DebugPrompt->show();
+    LabelDebugPrompt->show();
+}
+
+// --- State fields as numbers --------------------------------------------------------------
+
+int DebugPanelControls::clampedNumber(const QString &text, int low, int high)
+{
+    const double value = TextNumber::toNumber(text);
+    if (std::isnan(value))
+        return low;
+    return int(std::trunc(std::clamp(value, double(low), double(high))));
+}
+
+int DebugPanelControls::anchorRowNumber() const { return clampedNumber(TextRow->text(), 0, LastStripRow); }
+
+int DebugPanelControls::anchorColumnNumber() const
+{
+    return clampedNumber(TextColumn->text(), 0, LastStripColumn);
+}
+
+bool DebugPanelControls::hasSelectionEnd() const { return !TextRow1->text().isEmpty(); }
+
+int DebugPanelControls::endRowNumber() const { return clampedNumber(TextRow1->text(), 0, LastStripRow); }
+
+int DebugPanelControls::endColumnNumber() const
+{
+    return clampedNumber(TextColumn1->text(), 0, LastStripColumn);
+}
+
+void DebugPanelControls::setSelectionAnchor(int row, int column)
+{
+    TextRow->setText(QString::number(row));
+    TextColumn->setText(QString::number(column));
+}
+
+void DebugPanelControls::setSelectionEnd(int row, int column)
+{
+    TextRow1->setText(QString::number(row));
+    TextColumn1->setText(QString::number(column));
+}
+
+void DebugPanelControls::clearSelectionEnd()
+{
+    TextRow1->clear();
+    TextColumn1->clear();
+}
+
+int DebugPanelControls::recentRowNumber(int rowCount) const
+{
+    const double value = TextNumber::toNumber(TextRecentRow->text());
+    if (!(value >= 0 && value < rowCount))
+        return -1;
+    return int(value);
+}
+
+// --- Handlers -------------------------------------------------------------------------------
+
+void DebugPanelControls::OpenValueWindow_Action()
+{
+    ValueWindow *window = ValueWindow::instance();
+    window->setGrid(m_debugGrid);
+    window->show();
+    window->raise();
+}
+
+// Shows the print preview window, then draws the sheet in it; the window
+// comes with the print preview.
+void DebugPanelControls::ButtonPrintPreviewtemp_Action() {}
+
+// Shows the label clipboard's holder window; it comes with the clipboard.
+void DebugPanelControls::PastWindowButton_Action() {}
+
+// Shows the undo snapshots' holder window; it comes with undo and redo.
+void DebugPanelControls::OpenUndoRedo_Action() {}
+
+// Shows the import grid's holder window; it comes with label import.
+void DebugPanelControls::OpenValueWindow1_Action() {}
+
+void DebugPanelControls::LabelCurrentFontPoint_Open()
+{
+    m_debugEditor->document().setCell(PatchbayBlock::settingsRow(m_debugEditor->CurrentValueRows),
+                                       PatchbayBlock::FontSize, LabelCurrentFontPoint->text());
+}
+
+void DebugPanelControls::ButtonDisable_Action() { m_debugEditor->EnableDisableMenuItems(); }
+
+void DebugPanelControls::DebugPrompt_TextChange()
+{
+    if (DebugAccessCode::matches(DebugPrompt->text()))
+        m_debugEditor->Debug();
+}
+
+void DebugPanelControls::controlkey_Action()
+{
+    m_debugEditor->Control = KeyboardState::asyncCommandKey() ? 1 : 0;
+    setTextIfChanged(TextControl, TextNumber::fromNumber(m_debugEditor->Control));
+}
+
+void DebugPanelControls::Shiftkey_Action()
+{
+    m_debugEditor->Dragging = KeyboardState::asyncShiftKey() ? 1 : 0;
+    setTextIfChanged(TextDragging, TextNumber::fromNumber(m_debugEditor->Dragging));
+}

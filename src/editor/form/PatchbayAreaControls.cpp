@@ -1,0 +1,537 @@
+#include "editor/form/PatchbayAreaControls.h"
+
+#include "core/UnhandledException.h"
+#include "editor/widgets/Canvas.h"
+#include "editor/commands/DragDropCommands.h"
+#include "editor/commands/EditingCommands.h"
+#include "editor/form/ContainerControl1.h"
+#include "editor/form/EditorGeometry.h"
+#include "editor/form/FormControls.h"
+#include "editor/pictures/PictureConstants.h"
+#include "editor/widgets/PlainList.h"
+#include "editor/commands/SelectionCommands.h"
+#include "editor/commands/StripMenuCommands.h"
+#include "listcontrol/ListboxMergable.h"
+#include "listcontrol/MergedLBEF.h"
+#include "platform/CellCodes.h"
+#include "platform/FieldTextRule.h"
+#include "platform/KeyCode.h"
+#include "platform/LabelFont.h"
+#include "project/PatchbayBlock.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+#include <limits>
+
+using ListboxModule::ListboxMergable;
+using ListboxModule::MergedLBEF;
+
+namespace {
+
+using FormControls::setColours;
+using FormControls::systemFont;
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QRect &editorRect, const QString &text,
+                  const QColor &colour, int pixelSize)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    setEditorGeometry(label, editorRect);
+    label->setFont(systemFont(pixelSize, false));
+    setColours(label, QColor(), colour);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setAutoFillBackground(false);
+    return label;
+}
+
+// The settings both label strips are created with.
+ListboxMergable *makeLabelStrip(QWidget *parent, const char *name, const QRect &editorRect)
+{
+    auto *strip = new ListboxMergable(parent);
+    strip->setObjectName(QLatin1String(name));
+    setEditorGeometry(strip, editorRect);
+    strip->Listbox::setBorder(true);
+    strip->setColumnCount(48);
+    strip->setHasHeading(false);
+    strip->setGridLinesHorizontal(BorderCode::None);
+    strip->setGridLinesVertical(BorderCode::None);
+    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setTextFont(QStringLiteral("System"));
+    strip->setTextSize(10);
+    strip->setSelectionType(0);
+    strip->setEnableDrag(true);
+    strip->setEnableDragReorder(true);
+    strip->setColumnsResizable(false);
+    strip->setHierarchical(false);
+    strip->BackColor = QColor(0, 0, 0);
+    strip->AltBackColor = QColor(0, 0, 0);
+    strip->ChildrenTakeParentColor = true;
+    strip->WrapByDefault = true;
+    strip->DrawNodeLines = true;
+    strip->NodeLineColor = QColor(162, 162, 162);
+    strip->CurrentRow = -1;
+    strip->CurrentColumn = -1;
+    strip->setFocusPolicy(Qt::ClickFocus);
+    strip->setAttribute(Qt::WA_MacShowFocusRect, false);
+    return strip;
+}
+
+MergedLBEF *makeEditField(ListboxMergable *strip, const char *name, const QRect &editorRect, bool focusRing)
+{
+    auto *field = new MergedLBEF(strip);
+    field->setObjectName(QLatin1String(name));
+    setEditorGeometry(field, editorRect);
+    field->setMultiLine(false);
+    field->setScrollBarVertical(false);
+    field->setFrameShape(QFrame::NoFrame);
+    setColours(field, QColor(0, 0, 0), QColor(0, 0, 0));
+    field->setFont(systemFont(0, false));
+    field->setPlainText(QString());
+    field->setTabChangesFocus(false);
+    field->setFocusPolicy(Qt::ClickFocus);
+    field->setAttribute(Qt::WA_MacShowFocusRect, focusRing);
+    return field;
+}
+
+PlainList *makeJackStrip(QWidget *parent, const char *name, const QRect &editorRect)
+{
+    auto *strip = new PlainList(parent);
+    strip->setObjectName(QLatin1String(name));
+    setEditorGeometry(strip, editorRect);
+    strip->setEnabled(false);
+    strip->setBorder(false);
+    strip->setColumnCount(0);
+    strip->setHasHeading(false);
+    strip->setGridLinesHorizontal(BorderCode::None);
+    strip->setGridLinesVertical(BorderCode::None);
+    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setTextFont(QStringLiteral("System"));
+    strip->setBold(true);
+    strip->setSelectionType(0);
+    strip->setEnableDrag(false);
+    strip->setColumnsResizable(false);
+    strip->setHierarchical(false);
+    strip->setFocusPolicy(Qt::NoFocus);
+    return strip;
+}
+
+// Hands the project fields' keys and loss of focus to their handlers. A key
+// the handler answers True for is consumed.
+class ProjectFieldEvents : public QObject {
+public:
+    ProjectFieldEvents(QObject *parent, std::function<bool(const QString &)> keyDown,
+                       std::function<void()> lostFocus = {})
+        : QObject(parent), m_keyDown(std::move(keyDown)), m_lostFocus(std::move(lostFocus))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const QString key = KeyCode::keyText(*static_cast<QKeyEvent *>(event));
+            bool consumed = false;
+            if (!key.isEmpty() && m_keyDown)
+                guardEvent([&] { consumed = m_keyDown(key); });
+            if (consumed)
+                return true;
+        } else if (event->type() == QEvent::FocusOut && m_lostFocus) {
+            guardEvent([&] { m_lostFocus(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool(const QString &)> m_keyDown;
+    std::function<void()> m_lostFocus;
+};
+
+} // namespace
+
+void PatchbayAreaControls::createPatchbayAreaControls(ContainerControl1 &editor)
+{
+    m_patchbayEditor = &editor;
+
+    CanvasPatchbay = new Canvas(&editor);
+    CanvasPatchbay->setObjectName(QStringLiteral("CanvasPatchbay"));
+    CanvasPatchbay->setBackdrop(Pictures::Patchbay());
+    setEditorGeometry(CanvasPatchbay, QRect(5, 148, 1920, 303));
+    CanvasPatchbay->setAutoFillBackground(false);
+    CanvasPatchbay->setFocusPolicy(Qt::NoFocus);
+    bindCanvasPatchbay();
+
+    GridList = makeLabelStrip(CanvasPatchbay, "GridList", QRect(115, 190, 1645, 50));
+    bindGridList();
+    MergedLBEF1 = makeEditField(GridList, "MergedLBEF1", QRect(244, 198, 80, 22), false);
+    bindMergedLBEF1();
+    GridListPatchPoints = makeJackStrip(CanvasPatchbay, "GridListPatchPoints", QRect(115, 240, 1645, 30));
+    bindGridListPatchPoints();
+
+    GridList2 = makeLabelStrip(CanvasPatchbay, "GridList2", QRect(115, 305, 1645, 50));
+    bindGridList2();
+    MergedLBEF2 = makeEditField(GridList2, "MergedLBEF2", QRect(244, 313, 80, 22), true);
+    bindMergedLBEF2();
+    GridListPatchPoints2 = makeJackStrip(CanvasPatchbay, "GridListPatchPoints2", QRect(115, 355, 1645, 30));
+    bindGridListPatchPoints2();
+
+    LabelCurrentBay = makeLabel(CanvasPatchbay, "LabelCurrentBay", QRect(66, 153, 148, 28), QString(),
+                                QColor(205, 205, 205), 14);
+
+    TextPatchbayNotes = new QPlainTextEdit(&editor);
+    TextPatchbayNotes->setObjectName(QStringLiteral("TextPatchbayNotes"));
+    setEditorGeometry(TextPatchbayNotes, QRect(182, 503, 400, 129));
+    TextPatchbayNotes->setFrameShape(QFrame::NoFrame);
+    TextPatchbayNotes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextPatchbayNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    TextPatchbayNotes->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setColours(TextPatchbayNotes, QColor(240, 240, 240), QColor(0, 0, 0));
+    TextPatchbayNotes->setFont(systemFont(0, false));
+    TextPatchbayNotes->setTabChangesFocus(true);
+    TextPatchbayNotes->setFocusPolicy(Qt::ClickFocus);
+    TextPatchbayNotes->setAttribute(Qt::WA_MacShowFocusRect, true);
+    CientNotesLabel = makeLabel(&editor, "CientNotesLabel", QRect(77, 504, 101, 20),
+                                QStringLiteral("Patchbay Notes :"), QColor(255, 255, 255), 0);
+
+    TextClientName = new QLineEdit(&editor);
+    TextClientName->setObjectName(QStringLiteral("TextClientName"));
+    setEditorGeometry(TextClientName, QRect(182, 468, 400, 25));
+    TextClientName->setFrame(true);
+    setColours(TextClientName, QColor(240, 240, 240), QColor(0, 0, 0));
+    TextClientName->setFont(systemFont(0, true));
+    TextClientName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    TextClientName->setEchoMode(QLineEdit::Normal);
+    // A line edit keeps 32767 characters unless told otherwise: a longer
+    // name from a file would come back cut at the next commit and save.
+    TextClientName->setMaxLength(std::numeric_limits<int>::max());
+    TextClientName->setFocusPolicy(Qt::ClickFocus);
+    TextClientName->setAttribute(Qt::WA_MacShowFocusRect, true);
+    CientNameLabel = makeLabel(&editor, "CientNameLabel", QRect(77, 471, 101, 20),
+                               QStringLiteral("Client Project :"), QColor(255, 255, 255), 0);
+    bindProjectFields();
+}
+
+void PatchbayAreaControls::openPatchbayAreaControls()
+{
+    GridList->raiseOpen();
+    MergedLBEF1->Open();
+    GridListPatchPoints->raiseOpen();
+    GridList2->raiseOpen();
+    MergedLBEF2->Open();
+    GridListPatchPoints2->raiseOpen();
+    LabelCurrentBay_Open();
+}
+
+// --- Binding ------------------------------------------------------------------------
+
+void PatchbayAreaControls::bindCanvasPatchbay()
+{
+    CanvasPatchbay->handlers.ConstructContextualMenu = [this](QMenu *base, int x, int y) {
+        return CanvasPatchbay_ConstructContextualMenu(base, x, y);
+    };
+    CanvasPatchbay->handlers.ContextualMenuAction = [this](QAction *item) {
+        return CanvasPatchbay_ContextualMenuAction(item);
+    };
+}
+
+void PatchbayAreaControls::bindGridList()
+{
+    auto &h = GridList->handlers;
+    h.CellClick = [this](int row, int column, int x, int y) { return GridList_CellClick(row, column, x, y); };
+    h.CellBackgroundPaint = [this](Graphics &g, int row, int column, bool selected) {
+        return GridList_CellBackgroundPaint(g, row, column, selected);
+    };
+    h.KeyDown = [this](const QString &key) { return GridList_KeyDown(key); };
+    h.CellKeyDown = [this](int row, int column, const QString &key) {
+        return GridList_CellKeyDown(row, column, key);
+    };
+    h.CellLostFocus = [this](int row, int column) { GridList_CellLostFocus(row, column); };
+    h.ConstructContextualMenu = [this](QMenu *base, int x, int y) {
+        return GridList_ConstructContextualMenu(base, x, y);
+    };
+    h.ContextualMenuAction = [this](QAction *item) { return GridList_ContextualMenuAction(item); };
+    h.Open = [this] { GridList_Open(); };
+    h.MouseDown = [this](int x, int y) { return GridList_MouseDown(x, y); };
+    h.DoubleClick = [this] { GridList_DoubleClick(); };
+    h.DragRow = [this](ListDragItem &item, int row) { return GridList_DragRow(item, row); };
+    h.DragOver = [this](int x, int y, const QMimeData *item, int action) {
+        return GridList_DragOver(x, y, item, action);
+    };
+    h.DropObject = [this](const QMimeData *item, int x, int y, int action) {
+        GridList_DropObject(item, x, y, action);
+    };
+}
+
+void PatchbayAreaControls::bindGridList2()
+{
+    auto &h = GridList2->handlers;
+    h.CellClick = [this](int row, int column, int x, int y) { return GridList2_CellClick(row, column, x, y); };
+    h.CellBackgroundPaint = [this](Graphics &g, int row, int column, bool selected) {
+        return GridList2_CellBackgroundPaint(g, row, column, selected);
+    };
+    h.KeyDown = [this](const QString &key) { return GridList2_KeyDown(key); };
+    h.CellKeyDown = [this](int row, int column, const QString &key) {
+        return GridList2_CellKeyDown(row, column, key);
+    };
+    h.CellLostFocus = [this](int row, int column) { GridList2_CellLostFocus(row, column); };
+    h.ConstructContextualMenu = [this](QMenu *base, int x, int y) {
+        return GridList2_ConstructContextualMenu(base, x, y);
+    };
+    h.ContextualMenuAction = [this](QAction *item) { return GridList2_ContextualMenuAction(item); };
+    h.Open = [this] { GridList2_Open(); };
+    h.MouseDown = [this](int x, int y) { return GridList2_MouseDown(x, y); };
+    h.DoubleClick = [this] { GridList2_DoubleClick(); };
+    h.DragRow = [this](ListDragItem &item, int row) { return GridList2_DragRow(item, row); };
+    h.DragOver = [this](int x, int y, const QMimeData *item, int action) {
+        return GridList2_DragOver(x, y, item, action);
+    };
+    h.DropObject = [this](const QMimeData *item, int x, int y, int action) {
+        GridList2_DropObject(item, x, y, action);
+    };
+}
+
+void PatchbayAreaControls::bindMergedLBEF1()
+{
+    MergedLBEF1->handlers.KeyDown = [this](const QString &key) { return MergedLBEF1_KeyDown(key); };
+}
+
+void PatchbayAreaControls::bindMergedLBEF2()
+{
+    MergedLBEF2->handlers.KeyDown = [this](const QString &key) { return MergedLBEF2_KeyDown(key); };
+}
+
+void PatchbayAreaControls::bindGridListPatchPoints()
+{
+    auto &h = GridListPatchPoints->handlers;
+    h.Open = [this] { GridListPatchPoints_Open(); };
+    h.CellBackgroundPaint = [this](Graphics &g, int row, int column) {
+        return GridListPatchPoints_CellBackgroundPaint(g, row, column);
+    };
+    h.CellTextPaint = [this](Graphics &g, int row, int column, int x, int y) {
+        return GridListPatchPoints_CellTextPaint(g, row, column, x, y);
+    };
+}
+
+void PatchbayAreaControls::bindGridListPatchPoints2()
+{
+    auto &h = GridListPatchPoints2->handlers;
+    h.Open = [this] { GridListPatchPoints2_Open(); };
+    h.CellBackgroundPaint = [this](Graphics &g, int row, int column) {
+        return GridListPatchPoints2_CellBackgroundPaint(g, row, column);
+    };
+    h.CellTextPaint = [this](Graphics &g, int row, int column, int x, int y) {
+        return GridListPatchPoints2_CellTextPaint(g, row, column, x, y);
+    };
+}
+
+void PatchbayAreaControls::bindProjectFields()
+{
+    TextClientName->installEventFilter(new ProjectFieldEvents(
+        TextClientName, [this](const QString &key) { return TextClientName_KeyDown(key); },
+        [this] { TextClientName_LostFocus(); }));
+    QObject::connect(TextClientName, &QLineEdit::textChanged, TextClientName, [this] {
+        guardEvent([this] {
+            // Text pasted or dropped passes no key handler: the fields' rule
+            // takes its commas out and makes its line ends spaces, as the
+            // client name is one line of the project file. The correction
+            // sets the text once more; that is part of this change, not a
+            // second one.
+            const QSignalBlocker quiet(TextClientName);
+            FieldTextRule::cleanField(TextClientName, FieldTextRule::LineEnds::Space);
+            TextClientName_TextChange();
+        });
+    });
+    TextPatchbayNotes->installEventFilter(new ProjectFieldEvents(
+        TextPatchbayNotes, [this](const QString &key) { return TextPatchbayNotes_KeyDown(key); }));
+    QObject::connect(TextPatchbayNotes, &QPlainTextEdit::textChanged, TextPatchbayNotes, [this] {
+        guardEvent([this] {
+            // The notes keep their line ends; pasted commas go.
+            const QSignalBlocker quiet(TextPatchbayNotes);
+            FieldTextRule::cleanField(TextPatchbayNotes);
+            TextPatchbayNotes_TextChange();
+        });
+    });
+}
+
+// --- Label area ------------------------------------------------------------------------
+
+bool PatchbayAreaControls::CanvasPatchbay_ConstructContextualMenu(QMenu *, int, int)
+{
+    // The Recall Patchbay Label menu: built with the patchbay switch.
+    return false;
+}
+
+bool PatchbayAreaControls::CanvasPatchbay_ContextualMenuAction(QAction *)
+{
+    // Recalls the chosen patchbay, or opens Copy Label / Import Label.
+    return false;
+}
+
+// --- Label strips ----------------------------------------------------------------------
+// Each twin pair forwards to one body, in the command unit of its kind, with
+// the strip that raised the event. The strips' painting is in
+// EditorStripPainting.cpp.
+
+void PatchbayAreaControls::GridList_DoubleClick() { EditingCommands(*m_patchbayEditor).DoubleClick(stripSide(1)); }
+void PatchbayAreaControls::GridList2_DoubleClick() { EditingCommands(*m_patchbayEditor).DoubleClick(stripSide(2)); }
+
+bool PatchbayAreaControls::GridList_CellClick(int row, int column, int x, int y)
+{
+    return SelectionCommands(*m_patchbayEditor).CellClick(stripSide(1), row, column, x, y);
+}
+bool PatchbayAreaControls::GridList2_CellClick(int row, int column, int x, int y)
+{
+    return SelectionCommands(*m_patchbayEditor).CellClick(stripSide(2), row, column, x, y);
+}
+
+bool PatchbayAreaControls::GridList_KeyDown(const QString &key)
+{
+    return EditingCommands(*m_patchbayEditor).KeyDown(stripSide(1), key);
+}
+bool PatchbayAreaControls::GridList2_KeyDown(const QString &key)
+{
+    return EditingCommands(*m_patchbayEditor).KeyDown(stripSide(2), key);
+}
+
+bool PatchbayAreaControls::GridList_CellKeyDown(int row, int column, const QString &key)
+{
+    return EditingCommands(*m_patchbayEditor).CellKeyDown(stripSide(1), row, column, key);
+}
+bool PatchbayAreaControls::GridList2_CellKeyDown(int row, int column, const QString &key)
+{
+    return EditingCommands(*m_patchbayEditor).CellKeyDown(stripSide(2), row, column, key);
+}
+
+void PatchbayAreaControls::GridList_CellLostFocus(int row, int column)
+{
+    EditingCommands(*m_patchbayEditor).CellLostFocus(stripSide(1), row, column);
+}
+void PatchbayAreaControls::GridList2_CellLostFocus(int row, int column)
+{
+    EditingCommands(*m_patchbayEditor).CellLostFocus(stripSide(2), row, column);
+}
+
+bool PatchbayAreaControls::GridList_ConstructContextualMenu(QMenu *base, int x, int y)
+{
+    return StripMenuCommands(*m_patchbayEditor).ConstructContextualMenu(stripSide(1), base, x, y);
+}
+bool PatchbayAreaControls::GridList2_ConstructContextualMenu(QMenu *base, int x, int y)
+{
+    return StripMenuCommands(*m_patchbayEditor).ConstructContextualMenu(stripSide(2), base, x, y);
+}
+
+bool PatchbayAreaControls::GridList_ContextualMenuAction(QAction *item)
+{
+    return StripMenuCommands(*m_patchbayEditor).ContextualMenuAction(stripSide(1), item);
+}
+bool PatchbayAreaControls::GridList2_ContextualMenuAction(QAction *item)
+{
+    return StripMenuCommands(*m_patchbayEditor).ContextualMenuAction(stripSide(2), item);
+}
+
+void PatchbayAreaControls::GridList_Open() { GridList->AcceptTextDrop(); }
+void PatchbayAreaControls::GridList2_Open() { GridList2->AcceptTextDrop(); }
+
+bool PatchbayAreaControls::GridList_MouseDown(int x, int y)
+{
+    return DragDropCommands(*m_patchbayEditor).MouseDown(stripSide(1), x, y);
+}
+bool PatchbayAreaControls::GridList2_MouseDown(int x, int y)
+{
+    return DragDropCommands(*m_patchbayEditor).MouseDown(stripSide(2), x, y);
+}
+
+bool PatchbayAreaControls::GridList_DragRow(ListDragItem &drag, int row)
+{
+    return DragDropCommands(*m_patchbayEditor).DragRow(stripSide(1), drag, row);
+}
+bool PatchbayAreaControls::GridList2_DragRow(ListDragItem &drag, int row)
+{
+    return DragDropCommands(*m_patchbayEditor).DragRow(stripSide(2), drag, row);
+}
+
+bool PatchbayAreaControls::GridList_DragOver(int x, int y, const QMimeData *drag, int action)
+{
+    return DragDropCommands(*m_patchbayEditor).DragOver(stripSide(1), x, y, drag, action);
+}
+bool PatchbayAreaControls::GridList2_DragOver(int x, int y, const QMimeData *drag, int action)
+{
+    return DragDropCommands(*m_patchbayEditor).DragOver(stripSide(2), x, y, drag, action);
+}
+
+void PatchbayAreaControls::GridList_DropObject(const QMimeData *drag, int x, int y, int action)
+{
+    DragDropCommands(*m_patchbayEditor).DropObject(stripSide(1), drag, x, y, action);
+}
+void PatchbayAreaControls::GridList2_DropObject(const QMimeData *drag, int x, int y, int action)
+{
+    DragDropCommands(*m_patchbayEditor).DropObject(stripSide(2), drag, x, y, action);
+}
+
+// --- Edit fields ---------------------------------------------------------------------------
+
+bool PatchbayAreaControls::MergedLBEF1_KeyDown(const QString &key)
+{
+    return EditingCommands(*m_patchbayEditor).EditFieldKeyDown(stripSide(1), key);
+}
+bool PatchbayAreaControls::MergedLBEF2_KeyDown(const QString &key)
+{
+    return EditingCommands(*m_patchbayEditor).EditFieldKeyDown(stripSide(2), key);
+}
+
+StripSide PatchbayAreaControls::stripSide(int number) const { return m_patchbayEditor->side(number); }
+
+// --- Jack strips ------------------------------------------------------------------------------
+
+void PatchbayAreaControls::openJackStrip(PlainList *strip)
+{
+    strip->AddRow(QStringList());
+    strip->setColumnCount(m_patchbayEditor->ColumsCountLabels);
+    m_patchbayEditor->LabelSpacing();
+}
+
+void PatchbayAreaControls::GridListPatchPoints_Open() { openJackStrip(GridListPatchPoints); }
+void PatchbayAreaControls::GridListPatchPoints2_Open() { openJackStrip(GridListPatchPoints2); }
+
+// --- Caption and project fields ----------------------------------------------------------------
+
+void PatchbayAreaControls::LabelCurrentBay_Open()
+{
+    LabelCurrentBay->setText(QStringLiteral("Patchbay 1"));
+}
+
+bool PatchbayAreaControls::TextClientName_KeyDown(const QString &key)
+{
+    return FieldTextRule::refuseTypedKey(key);
+}
+
+void PatchbayAreaControls::TextClientName_TextChange()
+{
+    m_patchbayEditor->TitleUnsavedChanges();
+}
+
+void PatchbayAreaControls::TextClientName_LostFocus()
+{
+    // The client name belongs to the whole project: patchbay 1's settings row.
+    m_patchbayEditor->document().setCell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName,
+                                          TextClientName->text());
+}
+
+bool PatchbayAreaControls::TextPatchbayNotes_KeyDown(const QString &key)
+{
+    return FieldTextRule::refuseTypedKey(key);
+}
+
+void PatchbayAreaControls::TextPatchbayNotes_TextChange()
+{
+    m_patchbayEditor->TitleUnsavedChanges();
+}

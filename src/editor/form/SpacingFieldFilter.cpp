@@ -1,0 +1,100 @@
+#include "editor/form/SpacingFieldFilter.h"
+
+#include "core/UnhandledException.h"
+#include "platform/KeyCode.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QValidator>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+bool isNumberCharacter(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.');
+}
+
+// Holds every change of the field's text that does not come from code
+// (typing, paste, drop, input methods) to the rule.
+class SpacingValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &position) const override
+    {
+        QString text = input;
+        if (!SpacingFieldFilter::acceptsText(text))
+            return Invalid;
+        int leading = 0;
+        while (leading < input.size() && input.at(leading).isSpace())
+            ++leading;
+        position = qBound(0, position - qMin(leading, position), int(text.size()));
+        input = text;
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+SpacingFieldFilter::SpacingFieldFilter(QLineEdit *field, KeyHandler keyDown)
+    : QObject(field)
+    , m_field(field)
+    , m_keyDown(std::move(keyDown))
+{
+}
+
+SpacingFieldFilter *SpacingFieldFilter::install(QLineEdit *field, KeyHandler keyDown)
+{
+    auto *filter = new SpacingFieldFilter(field, std::move(keyDown));
+    field->installEventFilter(filter);
+    field->setValidator(new SpacingValidator(filter));
+    return filter;
+}
+
+bool SpacingFieldFilter::keyPasses(const QString &key)
+{
+    static constexpr char16_t editingKeys[] = {KeyCode::Return, KeyCode::Backspace, KeyCode::Delete,
+                                               KeyCode::Home,   KeyCode::End,       KeyCode::Left,
+                                               KeyCode::Right,  KeyCode::Tab};
+    if (key.size() == 1 && isNumberCharacter(key.front()))
+        return true;
+    return std::any_of(std::begin(editingKeys), std::end(editingKeys),
+                       [&key](char16_t code) { return KeyCode::is(key, code); });
+}
+
+bool SpacingFieldFilter::keyDown(QLineEdit *field, const QString &key)
+{
+    if (KeyCode::is(key, KeyCode::Return)) {
+        field->selectAll();
+        return false;
+    }
+    return !keyPasses(key);
+}
+
+bool SpacingFieldFilter::acceptsText(QString &text)
+{
+    // Line ends and spaces around a copied number go; inside it they refuse
+    // the text, as any other character does.
+    const QString kept = text.trimmed();
+    for (const QChar c : kept)
+        if (!isNumberCharacter(c))
+            return false;
+    text = kept;
+    return true;
+}
+
+bool SpacingFieldFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_field || event->type() != QEvent::KeyPress || !m_keyDown)
+        return false;
+    const QString key = KeyCode::keyText(*static_cast<QKeyEvent *>(event));
+    // A modifier pressed alone, or a key with no text at all, is no typing.
+    if (key.isEmpty())
+        return false;
+    bool refused = true;
+    guardEvent([&] { refused = m_keyDown(key); });
+    return refused;
+}

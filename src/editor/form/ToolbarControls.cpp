@@ -1,0 +1,504 @@
+#include "editor/form/ToolbarControls.h"
+
+#include "editor/widgets/Canvas.h"
+#include "editor/form/ContainerControl1.h"
+#include "editor/form/EditorGeometry.h"
+#include "editor/form/FormControls.h"
+#include "editor/widgets/PictureButton.h"
+#include "editor/pictures/PictureConstants.h"
+#include "editor/form/SpacingFieldFilter.h"
+#include "platform/Listbox.h"
+#include "platform/PopupMenu.h"
+#include "project/LabelPresets.h"
+#include "project/PatchbayBlock.h"
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace FormControls;
+
+namespace {
+
+constexpr int FontSizeRows = 15; // "6" to "20"
+constexpr int DefaultFontSizeRow = 4; // "10"
+constexpr int CopyLabelRow = 19;
+constexpr int ImportLabelRow = 20;
+
+QLineEdit *spacingField(QWidget *parent, const char *name, const QRect &editorRect, const QString &helpTag,
+                        const QString &text)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    setEditorGeometry(field, editorRect);
+    field->setFrame(true);
+    setColours(field, QColor(232, 232, 232), QColor(0, 0, 0));
+    field->setFont(systemFont(0, true));
+    field->setAlignment(Qt::AlignCenter);
+    field->setToolTip(helpTag);
+    field->setText(text);
+    field->setFocusPolicy(Qt::ClickFocus);
+    return field;
+}
+
+// Installed font families as the font pop-up lists them: without foundry
+// suffixes, once each, sorted; "Arial" always among them, since a system
+// without it draws it with its metric twin.
+QStringList fontFamilies()
+{
+    QStringList families;
+    for (QString family : QFontDatabase::families()) {
+        const qsizetype foundry = family.indexOf(QLatin1String(" ["));
+        if (foundry > 0)
+            family.truncate(foundry);
+        families << family;
+    }
+    families << QStringLiteral("Arial");
+    families.removeDuplicates();
+    std::sort(families.begin(), families.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return families;
+}
+
+} // namespace
+
+void ToolbarControls::createToolbarControls(ContainerControl1 &editor)
+{
+    m_toolbarEditor = &editor;
+
+    CanvasToolBar = new Canvas(&editor);
+    CanvasToolBar->setObjectName(QStringLiteral("CanvasToolBar"));
+    CanvasToolBar->setBackdrop(Pictures::transparentpixel());
+    setEditorGeometry(CanvasToolBar, QRect(0, 0, 1920, 70));
+    CanvasToolBar->setFocusPolicy(Qt::NoFocus);
+
+    QWidget *bar = CanvasToolBar;
+    FontMenu = popup(bar, "FontMenu", QRect(1094, 9, 124, 25), QStringLiteral("Change Font"));
+    Separator5 = separator(bar, "Separator5", QRect(115, 6, 1, 56));
+    Separator1 = separator(bar, "Separator1", QRect(397, 6, 1, 56));
+    createSpacingGroup();
+    Separator2 = separator(bar, "Separator2", QRect(645, 6, 1, 56));
+    Separator6 = separator(bar, "Separator6", QRect(1231, 6, 1, 56));
+    Separator4 = separator(bar, "Separator4", QRect(1004, 6, 1, 56));
+    Separator4->setEnabled(false);
+    CanvasWidth = icon(bar, "CanvasWidth", QRect(174, 35, 30, 30), PictureName::Width);
+    CanvasHeight = icon(bar, "CanvasHeight", QRect(174, 7, 30, 30), PictureName::Height);
+    CanvasPoints = icon(bar, "CanvasPoints", QRect(259, 7, 30, 30), PictureName::Points);
+    CanvasGaps = icon(bar, "CanvasGaps", QRect(259, 35, 30, 30), PictureName::Groups);
+    CanvasFontsSelect = icon(bar, "CanvasFontsSelect", QRect(1068, 12, 19, 18), PictureName::font_go,
+                             QStringLiteral("Change Font"));
+    createPatchbayGroup();
+    Separator3 = separator(bar, "Separator3", QRect(749, 6, 1, 56));
+    createEditGroup();
+    createFontGroup();
+    bindToolbarHandlers();
+}
+
+void ToolbarControls::createSpacingGroup()
+{
+    QWidget *bar = CanvasToolBar;
+    TextFieldGaps = spacingField(bar, "TextFieldGaps", QRect(295, 38, 39, 25), QStringLiteral("Space Between Groups"),
+                                 QString());
+    TextFieldPoints = spacingField(bar, "TextFieldPoints", QRect(295, 9, 39, 25), QStringLiteral("TT Points Per Row"),
+                                   QStringLiteral("48"));
+    TextFieldWidth = spacingField(bar, "TextFieldWidth", QRect(210, 38, 39, 25),
+                                  QStringLiteral("Width Between Patch Points"), QStringLiteral("7"));
+    TextFieldHeight = spacingField(bar, "TextFieldHeight", QRect(210, 9, 39, 25), QStringLiteral("Label Height"),
+                                   QStringLiteral("8"));
+}
+
+void ToolbarControls::createPatchbayGroup()
+{
+    QWidget *bar = CanvasToolBar;
+    PatchbayInventoryCombo = popup(bar, "PatchbayInventoryCombo", QRect(437, 9, 145, 25));
+    SystemPresetCombo = popup(bar, "SystemPresetCombo", QRect(437, 38, 145, 25), QStringLiteral("System Preset Labels"));
+    CanvasFonts7 = icon(bar, "CanvasFonts7", QRect(410, 40, 19, 18), PictureName::odbs_database,
+                        QStringLiteral("System Presets"));
+    CanvasFonts7->setFocusPolicy(Qt::TabFocus);
+    CanvasSystemSpacing2 = icon(bar, "CanvasSystemSpacing2", QRect(410, 12, 19, 18), PictureName::database_cleanup,
+                                QStringLiteral("Patchbay Selection"));
+}
+
+void ToolbarControls::createEditGroup()
+{
+    QWidget *bar = CanvasToolBar;
+    ToolButtonLabel = pictureButton(bar, "ToolButtonLabel", QRect(119, 15, 50, 40), PictureName::ButtonCombo,
+                                    QStringLiteral("Label Spacing Template Menu"));
+    ToolButtonMerge = pictureButton(bar, "ToolButtonMerge", QRect(902, 15, 50, 40), PictureName::ButtonCenter,
+                                    QStringLiteral("Merge Cell"));
+    ToolButtonFontDown = pictureButton(bar, "ToolButtonFontDown", QRect(1194, 38, 25, 25),
+                                       PictureName::MenuEditFontSmaller, QStringLiteral("Font Size Smaller"));
+    ToolButtonFontUp = pictureButton(bar, "ToolButtonFontUp", QRect(1165, 38, 25, 25),
+                                     PictureName::MenuEditFontBigger, QStringLiteral("Font Size Bigger"));
+    ToolButtonBold = pictureButton(bar, "ToolButtonBold", QRect(1007, 15, 50, 40), PictureName::ButtonBold,
+                                   QStringLiteral("Bold Text"));
+    ToolButtonColorSwatch = pictureButton(bar, "ToolButtonColorSwatch", QRect(752, 15, 50, 40),
+                                          PictureName::ButtonColor, QStringLiteral("Color Menu Dropdown"));
+    ToolButtonHelp = pictureButton(bar, "ToolButtonHelp", QRect(1243, 7, 25, 25), PictureName::MenuHelp,
+                                   QStringLiteral("Show Help"));
+    ToolButtonPrint = pictureButton(bar, "ToolButtonPrint", QRect(62, 15, 50, 40), PictureName::ButtonPrinter,
+                                    QStringLiteral("Print Menu"));
+    ToolButtonFile = pictureButton(bar, "ToolButtonFile", QRect(12, 15, 50, 40), PictureName::ButtonFile,
+                                   QStringLiteral("Project File Options"));
+    ToolbuttonUndo = pictureButton(bar, "ToolbuttonUndo", QRect(647, 15, 50, 40), PictureName::ButtonUndo,
+                                   QStringLiteral("Undo"));
+    ToolbuttonUndo->setBackdrop(PictureName::ButtonUndoDisabled);
+    ToolbuttonUndo->setEnabled(false);
+    ToolButtonDraw = pictureButton(bar, "ToolButtonDraw", QRect(952, 15, 50, 40), PictureName::ButtonLine,
+                                   QStringLiteral("Draw Line"));
+    ToolbuttonPaste1 = pictureButton(bar, "ToolbuttonPaste1", QRect(852, 15, 50, 40), PictureName::ButtonPaste,
+                                     QStringLiteral("Paste"));
+    ToolbuttonCopy = pictureButton(bar, "ToolbuttonCopy", QRect(802, 15, 50, 40), PictureName::ButtonCopy,
+                                   QStringLiteral("Copy"));
+    ToolbuttonRedo = pictureButton(bar, "ToolbuttonRedo", QRect(697, 15, 50, 40), PictureName::ButtonRedo,
+                                   QStringLiteral("Redo"));
+    ToolbuttonRedo->setBackdrop(PictureName::ButtonRedoDisabled);
+    ToolbuttonRedo->setEnabled(false);
+
+    ToolButtonSmallInsert = pictureButton(bar, "ToolButtonSmallInsert", QRect(585, 38, 58, 25),
+                                          PictureName::SmallButtonInsert, QStringLiteral("Insert Selected Template"));
+    SmallLabelInsert = smallCaption(ToolButtonSmallInsert, "SmallLabelInsert", QStringLiteral("Insert"));
+    ToolButtonSmallRecall = pictureButton(bar, "ToolButtonSmallRecall", QRect(585, 9, 58, 25),
+                                          PictureName::SmallButtonRefresh,
+                                          QStringLiteral("Recall Listed Patchbay Label"));
+    SmallLabelRecall = smallCaption(ToolButtonSmallRecall, "SmallLabelRecall", QStringLiteral("Recall"));
+    ToolButtonSmallSave = pictureButton(bar, "ToolButtonSmallSave", QRect(337, 38, 58, 25),
+                                        PictureName::SmallButtonAdd, QStringLiteral("Save Current Label Spacing"));
+    SmallLabelSave = smallCaption(ToolButtonSmallSave, "SmallLabelSave", QStringLiteral("Save"));
+    ToolButtonSmallApply = pictureButton(bar, "ToolButtonSmallApply", QRect(337, 9, 58, 25),
+                                         PictureName::SmallButtonCheck,
+                                         QStringLiteral("Apply Current Label Spacing"));
+    SmallLabelApply = smallCaption(ToolButtonSmallApply, "SmallLabelApply", QStringLiteral("Apply"));
+}
+
+void ToolbarControls::createFontGroup()
+{
+    QWidget *bar = CanvasToolBar;
+    CanvasFontsPoints1 = icon(bar, "CanvasFontsPoints1", QRect(1068, 40, 19, 18), PictureName::font_subscript);
+    ComboFontSize = popup(bar, "ComboFontSize", QRect(1094, 38, 48, 22), QStringLiteral("Change Font Size"));
+
+    // The look-alikes shown in place of Merge, Draw Line and Bold during a
+    // multi-selection; never enabled.
+    struct LookAlike {
+        PictureButton *&button;
+        const char *name;
+        QRect rect;
+        QLatin1StringView pictures;
+        QLatin1StringView disabled;
+        const char *helpTag;
+    };
+    const LookAlike lookAlikes[] = {
+        {ToolButtonDrawDisabled, "ToolButtonDrawDisabled", QRect(1487, 20, 50, 40), PictureName::ButtonLine,
+         PictureName::ButtonLineDisabled, "Draw Line"},
+        {ToolButtonMergeDisabled, "ToolButtonMergeDisabled", QRect(1437, 20, 50, 40), PictureName::ButtonCenter,
+         PictureName::ButtonCenterDisabled, "Merge Cell"},
+        {ToolButtonBoldDisabled, "ToolButtonBoldDisabled", QRect(1541, 20, 50, 40), PictureName::ButtonBold,
+         PictureName::ButtonBoldDisabled, "Bold Text"},
+    };
+    for (const LookAlike &l : lookAlikes) {
+        l.button = pictureButton(bar, l.name, l.rect, l.pictures, QLatin1String(l.helpTag));
+        l.button->setBackdrop(l.disabled);
+        l.button->setEnabled(false);
+        l.button->hide();
+    }
+}
+
+void ToolbarControls::bindToolbarHandlers()
+{
+    ContainerControl1 *e = m_toolbarEditor;
+
+    ToolButtonFile->handlers.MouseDown = [this](int x, int y) { return ToolButtonFile_MouseDown(x, y); };
+    ToolButtonFile->handlers.MouseUp = [this](int x, int y) { ToolButtonFile_MouseUp(x, y); };
+    ToolButtonPrint->handlers.MouseDown = [this](int x, int y) { return ToolButtonPrint_MouseDown(x, y); };
+    ToolButtonPrint->handlers.MouseUp = [this](int x, int y) { ToolButtonPrint_MouseUp(x, y); };
+    ToolButtonLabel->handlers.MouseEnter = [this] { ToolButtonLabel_MouseEnter(); };
+    ToolButtonLabel->handlers.MouseExit = [this] { ToolButtonLabel_MouseExit(); };
+    ToolButtonLabel->handlers.MouseDown = [this](int x, int y) { return ToolButtonLabel_MouseDown(x, y); };
+    ToolButtonLabel->handlers.MouseUp = [this](int x, int y) { ToolButtonLabel_MouseUp(x, y); };
+    ToolButtonColorSwatch->handlers.MouseEnter = [this] { ToolButtonColorSwatch_MouseEnter(); };
+    ToolButtonColorSwatch->handlers.MouseExit = [this] { ToolButtonColorSwatch_MouseExit(); };
+    ToolButtonColorSwatch->handlers.MouseDown = [this](int x, int y) { return ToolButtonColorSwatch_MouseDown(x, y); };
+    ToolButtonColorSwatch->handlers.MouseUp = [this](int x, int y) { ToolButtonColorSwatch_MouseUp(x, y); };
+    ToolButtonSmallApply->handlers.MouseUp = [this](int x, int y) { ToolButtonSmallApply_MouseUp(x, y); };
+    ToolButtonSmallSave->handlers.MouseUp = [this](int x, int y) { ToolButtonSmallSave_MouseUp(x, y); };
+    ToolButtonSmallRecall->handlers.MouseUp = [this](int x, int y) { ToolButtonSmallRecall_MouseUp(x, y); };
+    ToolButtonFontUp->handlers.MouseUp = [this](int x, int y) { ToolButtonFontUp_MouseUp(x, y); };
+    ToolButtonFontDown->handlers.MouseUp = [this](int x, int y) { ToolButtonFontDown_MouseUp(x, y); };
+
+    // The buttons that follow the usual behaviour run one command on release.
+    ToolButtonSmallInsert->handlers.Command = [e] { e->Insert(); };
+    ToolbuttonUndo->handlers.Command = [e] { e->UndoRecallFromTempfile(); };
+    ToolbuttonRedo->handlers.Command = [e] { e->RedoRecallFromTempfile(); };
+    ToolbuttonCopy->handlers.Command = [e] { e->Copy(); };
+    ToolbuttonPaste1->handlers.Command = [e] { e->Paste(); };
+    ToolButtonMerge->handlers.Command = [e] { e->CenterMerge(); };
+    ToolButtonDraw->handlers.Command = [e] { e->Draw(); };
+    ToolButtonBold->handlers.Command = [e] { e->Bold(); };
+    ToolButtonHelp->handlers.Command = [e] { e->Help(); };
+
+    SpacingFieldFilter::install(TextFieldHeight, [this](const QString &key) { return TextFieldHeight_KeyDown(key); });
+    SpacingFieldFilter::install(TextFieldWidth, [this](const QString &key) { return TextFieldWidth_KeyDown(key); });
+    SpacingFieldFilter::install(TextFieldPoints, [this](const QString &key) { return TextFieldPoints_KeyDown(key); });
+    SpacingFieldFilter::install(TextFieldGaps, [this](const QString &key) { return TextFieldGaps_KeyDown(key); });
+
+    PatchbayInventoryCombo->handlers.Change = [this] { PatchbayInventoryCombo_Change(); };
+    FontMenu->handlers.Change = [this] { FontMenu_Change(); };
+    ComboFontSize->handlers.Change = [this] { ComboFontSize_Change(); };
+}
+
+void ToolbarControls::openToolbarControls()
+{
+    FontMenu_Open();
+    PatchbayInventoryCombo_Open();
+    SystemPresetCombo_Open();
+    ComboFontSize_Open();
+}
+
+// --- File and Print -------------------------------------------------------------------------
+
+bool ToolbarControls::ToolButtonFile_MouseDown(int, int)
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    if (e->CanvasFileDropdown->isHidden())
+        e->showFileDropdown();
+    else
+        e->CanvasFileDropdown->hide();
+    ToolButtonFile->setBackdrop(PictureName::ButtonFileDown);
+    return true;
+}
+
+void ToolbarControls::ToolButtonFile_MouseUp(int, int)
+{
+    ToolButtonFile->setBackdrop(PictureName::ButtonFileOver);
+}
+
+bool ToolbarControls::ToolButtonPrint_MouseDown(int, int)
+{
+    // Here the print preview window opens modally, on the press; it is built
+    // with printing.
+    ToolButtonPrint->setBackdrop(PictureName::ButtonPrinterDown);
+    return true;
+}
+
+void ToolbarControls::ToolButtonPrint_MouseUp(int, int)
+{
+    ToolButtonPrint->setBackdrop(PictureName::ButtonPrinterOver);
+}
+
+// --- Label Spacing button and the spacing drop-down --------------------------------------------
+// The pointer on the button shows the drop-down; a press pins it open (the
+// user then moves into it) and the next press, or its close box, hides it.
+
+void ToolbarControls::ToolButtonLabel_MouseEnter()
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    e->CanvasFileDropdown->hide();
+    ToolButtonLabel->setBackdrop(PictureName::ButtonComboOver);
+    if (!e->CanvasSpacingDropdown->isHidden())
+        ToolButtonLabel->setBackdrop(PictureName::ButtonComboDown);
+    if (!e->ToolButtonLabelIsClicked) {
+        e->CanvasSpacingDropdown->show();
+        ToolButtonLabel->setBackdrop(PictureName::ButtonComboDown);
+    }
+}
+
+void ToolbarControls::ToolButtonLabel_MouseExit()
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    ToolButtonLabel->setBackdrop(PictureName::ButtonCombo);
+    if (!e->ToolButtonLabelIsClicked)
+        e->CanvasSpacingDropdown->hide();
+    if (!e->CanvasSpacingDropdown->isHidden())
+        ToolButtonLabel->setBackdrop(PictureName::ButtonComboDown);
+}
+
+bool ToolbarControls::ToolButtonLabel_MouseDown(int, int)
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    if (e->ToolButtonLabelIsClicked) {
+        e->CanvasSpacingDropdown->hide();
+        e->ToolButtonLabelIsClicked = false;
+    } else {
+        e->ToolButtonLabelIsClicked = true;
+        e->CanvasSpacingDropdown->show();
+    }
+    ToolButtonLabel->setBackdrop(PictureName::ButtonComboDown);
+    return true;
+}
+
+void ToolbarControls::ToolButtonLabel_MouseUp(int, int)
+{
+    ToolButtonLabel->setBackdrop(PictureName::ButtonComboOver);
+    if (!m_toolbarEditor->CanvasSpacingDropdown->isHidden())
+        ToolButtonLabel->setBackdrop(PictureName::ButtonComboDown);
+}
+
+// --- Colour button ----------------------------------------------------------------------------
+// The same scheme with the colour palette, except that entering the button
+// leaves the file drop-down alone: the pointer shows the palette, a press
+// pins it open and the next press, or the palette's close box, hides it.
+
+void ToolbarControls::ToolButtonColorSwatch_MouseEnter()
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorOver);
+    if (!e->CanvasColorDropdown->isHidden())
+        ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorDown);
+    if (!e->ToolButtonColorsClicked) {
+        e->CanvasColorDropdown->show();
+        ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorDown);
+    }
+}
+
+void ToolbarControls::ToolButtonColorSwatch_MouseExit()
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColor);
+    if (!e->ToolButtonColorsClicked)
+        e->CanvasColorDropdown->hide();
+    if (!e->CanvasColorDropdown->isHidden())
+        ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorDown);
+}
+
+bool ToolbarControls::ToolButtonColorSwatch_MouseDown(int, int)
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    if (e->ToolButtonColorsClicked) {
+        e->CanvasColorDropdown->hide();
+        e->ToolButtonColorsClicked = false;
+    } else {
+        e->ToolButtonColorsClicked = true;
+        e->CanvasColorDropdown->show();
+    }
+    ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorDown);
+    return true;
+}
+
+void ToolbarControls::ToolButtonColorSwatch_MouseUp(int, int)
+{
+    ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorOver);
+    if (!m_toolbarEditor->CanvasColorDropdown->isHidden())
+        ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorDown);
+}
+
+// --- Spacing, patchbay and font buttons --------------------------------------------------------
+
+void ToolbarControls::ToolButtonSmallApply_MouseUp(int, int)
+{
+    ToolButtonSmallApply->setBackdrop(PictureName::SmallButtonCheckOver);
+    m_toolbarEditor->LabelLayoutTOValueWindow();
+    m_toolbarEditor->TitleUnsavedChanges();
+}
+
+void ToolbarControls::ToolButtonSmallSave_MouseUp(int, int)
+{
+    ToolButtonSmallSave->setBackdrop(PictureName::SmallButtonAddOver);
+    // The fields are offered as they stand, unchecked; the new type reaches
+    // "user.bay" only through the dialog's "Save and Exit".
+    m_toolbarEditor->host().newUserBay(
+        {TextFieldHeight->text(), TextFieldWidth->text(), TextFieldPoints->text(), TextFieldGaps->text()});
+}
+
+void ToolbarControls::ToolButtonSmallRecall_MouseUp(int, int)
+{
+    ToolButtonSmallRecall->setBackdrop(PictureName::SmallButtonRefreshOver);
+    m_toolbarEditor->RecallButton();
+}
+
+void ToolbarControls::ToolButtonFontUp_MouseUp(int, int)
+{
+    ToolButtonFontUp->setBackdrop(PictureName::MenuEditFontBiggerOver);
+    stepFontSize(+1);
+}
+
+void ToolbarControls::ToolButtonFontDown_MouseUp(int, int)
+{
+    ToolButtonFontDown->setBackdrop(PictureName::MenuEditFontSmallerOver);
+    stepFontSize(-1);
+}
+
+void ToolbarControls::stepFontSize(int step)
+{
+    // At "6" or "20" the step is refused whole: a size the pop-up cannot show
+    // would be stored in the patchbay, and a recall could not select it.
+    const int row = ComboFontSize->ListIndex() + step;
+    if (ComboFontSize->ListIndex() < 0 || row < 0 || row >= ComboFontSize->ListCount())
+        return;
+    if (step > 0)
+        m_toolbarEditor->FontPlus();
+    else
+        m_toolbarEditor->FontMinus();
+    ComboFontSize->setListIndex(row);
+}
+
+// --- Spacing fields ---------------------------------------------------------------------------
+
+bool ToolbarControls::spacingFieldKeyDown(QLineEdit *field, const QString &key)
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    e->SystemBayCombo->setListIndex(-1);
+    e->UserBayCombo->setListIndex(-1);
+    return SpacingFieldFilter::keyDown(field, key);
+}
+
+bool ToolbarControls::TextFieldHeight_KeyDown(const QString &key) { return spacingFieldKeyDown(TextFieldHeight, key); }
+bool ToolbarControls::TextFieldWidth_KeyDown(const QString &key) { return spacingFieldKeyDown(TextFieldWidth, key); }
+bool ToolbarControls::TextFieldPoints_KeyDown(const QString &key) { return spacingFieldKeyDown(TextFieldPoints, key); }
+bool ToolbarControls::TextFieldGaps_KeyDown(const QString &key) { return spacingFieldKeyDown(TextFieldGaps, key); }
+
+// --- Pop-ups ----------------------------------------------------------------------------------
+
+void ToolbarControls::PatchbayInventoryCombo_Open()
+{
+    PatchbayInventoryCombo->setListIndex(0);
+    m_toolbarEditor->RebuildDropdown();
+    PatchbayInventoryCombo->setListIndex(0);
+}
+
+void ToolbarControls::PatchbayInventoryCombo_Change()
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    const int row = PatchbayInventoryCombo->ListIndex();
+    if (row == CopyLabelRow) {
+        PatchbayInventoryCombo->setListIndex(e->CurrentDisplayedBay);
+        e->CanvasCopyLabel->show();
+    } else if (row == ImportLabelRow) {
+        PatchbayInventoryCombo->setListIndex(e->CurrentDisplayedBay);
+        e->ImportLabel();
+    } else if (row >= 0) {
+        // Choosing only records the patchbay; Recall shows it.
+        e->CurrentDisplayedBay = row;
+        e->RebuildDropdown();
+        PatchbayInventoryCombo->setListIndex(e->CurrentDisplayedBay);
+    }
+}
+
+void ToolbarControls::SystemPresetCombo_Open()
+{
+    // Item k is preset k: Insert takes the preset by the pop-up's index.
+    for (const QString &name : LabelPresets::names())
+        SystemPresetCombo->AddRow(name);
+}
+
+void ToolbarControls::FontMenu_Open()
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    for (const QString &family : fontFamilies()) {
+        FontMenu->AddRow(family);
+        e->GridlistFontlist->AddRow({family});
+        e->MasterFontCount += 1;
+    }
+    e->SetDefaultFont();
+}
+
+void ToolbarControls::FontMenu_Change() { m_toolbarEditor->FontChange(); }
+
+void ToolbarControls::ComboFontSize_Open()
+{
+    for (int size = 6; size < 6 + FontSizeRows; ++size)
+        ComboFontSize->AddRow(QString::number(size));
+    ComboFontSize->setListIndex(DefaultFontSizeRow);
+}
+
+void ToolbarControls::ComboFontSize_Change() { m_toolbarEditor->FontSizeChange(); }

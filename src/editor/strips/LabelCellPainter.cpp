@@ -1,0 +1,110 @@
+#include "editor/strips/LabelCellPainter.h"
+
+#include "core/TextNumber.h"
+#include "editor/form/ContainerControl1.h"
+#include "editor/strips/LabelColours.h"
+#include "editor/widgets/PictureButton.h"
+#include "editor/pictures/PictureConstants.h"
+#include "editor/strips/StripSide.h"
+#include "listcontrol/ListboxMergable.h"
+#include "platform/CellCodes.h"
+#include "platform/Graphics.h"
+#include "project/LabelGeometry.h"
+
+#include <QLineEdit>
+
+LabelCellPainter::LabelCellPainter(ContainerControl1 &editor, const StripSide &side)
+    : m_editor(editor),
+      m_side(side),
+      m_strip(&side.strip()),
+      m_colourRow(side.gridRow(StripSide::Attribute::Colour, 0))
+{
+}
+
+bool LabelCellPainter::paint(Graphics &g, int row, int column)
+{
+    ContainerControl1 &e = m_editor;
+    // The Points field as it stands, applied or not.
+    const double points = TextNumber::toNumber(e.TextFieldPoints->text());
+    if (points < e.mColumn) {
+        // The current cell has fallen off a shortened strip.
+        e.mColumn = 0;
+        return false;
+    }
+    showCellState();
+
+    fill(g, LabelColours::base());
+    if (row >= 0 && row <= 2 && column >= 0 && column <= points + 1) {
+        // Both text rows show the strip's first colour row; a column past the
+        // value grid reads "" and stays white.
+        if (const auto code = LabelColours::codeOf(e.valueGrid().Cell(m_colourRow, column)))
+            fill(g, *LabelColours::colour(*code));
+    }
+
+    if (e.GridSelected != m_side.number())
+        return true;
+    if (e.shift == 0) {
+        if (row == e.mRow && column == e.mColumn) {
+            fill(g, LabelColours::selection());
+            showColourButtons(e.valueGrid().Cell(m_colourRow, e.mColumn));
+        }
+    } else if (e.shift == 1 && inMultiSelection(row, column)) {
+        fill(g, LabelColours::selection());
+    }
+    // The band under the two text rows is white in the strip that holds the
+    // current cell.
+    if (row == 2)
+        fill(g, LabelColours::base());
+    return true;
+}
+
+void LabelCellPainter::showCellState()
+{
+    ContainerControl1 &e = m_editor;
+    // A current cell the strip does not have reads as a plain cell.
+    const bool exists = e.mRow >= 0 && e.mRow < m_strip->ListCount() && e.mColumn >= 0;
+    const bool bold = exists && m_strip->CellBold(e.mRow, e.mColumn);
+    e.ToolButtonBold->setBackdrop(bold ? PictureName::ButtonBoldDown : PictureName::ButtonBold);
+
+    const int line = exists ? m_strip->CellBorderLeft(e.mRow, e.mColumn) : BorderCode::Default;
+    if (line == BorderCode::Thick)
+        e.ToolButtonDraw->setBackdrop(PictureName::ButtonLineDown);
+    else if (line == BorderCode::Default)
+        e.ToolButtonDraw->setBackdrop(PictureName::ButtonLine);
+
+    // "1" is the span of a pair in files written before spans counted their
+    // columns; the "2" of today's pairs leaves the button up.
+    const int spanRow = m_side.gridRow(StripSide::Attribute::Span, e.mRow);
+    const bool oldSpan = e.valueGrid().Cell(spanRow, e.mColumn) == QLatin1String("1");
+    e.ToolButtonMerge->setBackdrop(oldSpan ? PictureName::ButtonCenterDown : PictureName::ButtonCenter);
+}
+
+void LabelCellPainter::showColourButtons(const QString &code)
+{
+    const auto pressed = LabelColours::codeOf(code);
+    const auto buttons = m_editor.colourButtons();
+    for (int c = 0; c < LabelColours::Count; ++c) {
+        PictureButton *button = buttons.at(size_t(c));
+        button->setBackdrop(pressed == c ? button->PictureSet() + QStringLiteral("Down") : button->PictureSet());
+    }
+}
+
+bool LabelCellPainter::inMultiSelection(int row, int column) const
+{
+    const ContainerControl1 &e = m_editor;
+    // The range runs from the anchor's column to the Shift-click's; one that
+    // runs leftwards is empty.
+    const int lo = LabelGeometry::whole(TextNumber::toNumber(e.TextColumn->text()) - 1);
+    const int hi = LabelGeometry::whole(TextNumber::toNumber(e.TextColumn1->text()) + 1);
+    if (column <= lo || column >= hi)
+        return false;
+    if (e.RowsSelected == 1)
+        return row == e.mRow;
+    return e.RowsSelected == 2;
+}
+
+void LabelCellPainter::fill(Graphics &g, const QColor &colour)
+{
+    g.setForeColor(colour);
+    g.FillRect(0, 0, g.Width(), g.Height());
+}

@@ -1,0 +1,125 @@
+#include "editor/strips/StripSide.h"
+
+#include "core/TextNumber.h"
+#include "editor/form/ContainerControl1.h"
+#include "editor/widgets/PlainList.h"
+#include "listcontrol/ListboxMergable.h"
+#include "listcontrol/MergedLBEF.h"
+#include "platform/CellCodes.h"
+#include "project/PatchbayBlock.h"
+
+using ListboxModule::ListboxMergable;
+
+namespace {
+
+int attributeBase(StripSide::Attribute attribute)
+{
+    switch (attribute) {
+    case StripSide::Attribute::Text:
+        return PatchbayBlock::LabelText;
+    case StripSide::Attribute::Span:
+        return PatchbayBlock::MergeSpan;
+    case StripSide::Attribute::Line:
+        return PatchbayBlock::DrawnLine;
+    case StripSide::Attribute::Bold:
+        return PatchbayBlock::Bold;
+    case StripSide::Attribute::Colour:
+        return PatchbayBlock::ColourCode;
+    }
+    return PatchbayBlock::LabelText;
+}
+
+} // namespace
+
+StripSide::StripSide(ContainerControl1 &editor, int number)
+    : m_editor(editor), m_number(number == 2 ? 2 : 1)
+{
+}
+
+ListboxMergable &StripSide::strip() const { return *(m_number == 1 ? m_editor.GridList : m_editor.GridList2); }
+
+ListboxModule::MergedLBEF &StripSide::editField() const
+{
+    return *(m_number == 1 ? m_editor.MergedLBEF1 : m_editor.MergedLBEF2);
+}
+
+PlainList &StripSide::jackStrip() const
+{
+    return *(m_number == 1 ? m_editor.GridListPatchPoints : m_editor.GridListPatchPoints2);
+}
+
+int StripSide::gridRow(int firstRow, Attribute attribute, int number, int stripRow)
+{
+    return PatchbayBlock::row(firstRow, attributeBase(attribute), number, stripRow);
+}
+
+int StripSide::gridRow(Attribute attribute, int stripRow) const
+{
+    return gridRow(m_editor.CurrentValueRows, attribute, m_number, stripRow);
+}
+
+QString StripSide::gridText(Attribute attribute, int stripRow, int column) const
+{
+    return m_editor.valueGrid().Cell(gridRow(attribute, stripRow), column);
+}
+
+void StripSide::setGridText(Attribute attribute, int stripRow, int column, const QString &text) const
+{
+    m_editor.document().setCell(gridRow(attribute, stripRow), column, text);
+}
+
+bool StripSide::stripHasCell(int stripRow, int column) const
+{
+    const ListboxMergable &s = strip();
+    return stripRow >= 0 && stripRow < s.ListCount() && column >= 0 && column < s.ColumnCount();
+}
+
+bool StripSide::writeText(int stripRow, int column, const QString &text) const
+{
+    if (!stripHasCell(stripRow, column))
+        return false;
+    strip().setCell(stripRow, column, text);
+    setGridText(Attribute::Text, stripRow, column, text);
+    return true;
+}
+
+bool StripSide::writeSpan(int stripRow, int column, const QString &span) const
+{
+    if (!stripHasCell(stripRow, column))
+        return false;
+    ListboxMergable &s = strip();
+    const double width = TextNumber::toNumber(span);
+    if (width >= 1 && column + width <= s.ColumnCount())
+        s.MergeCells(stripRow, column, 1, int(width));
+    else
+        s.UnMergeCells(stripRow, column);
+    setGridText(Attribute::Span, stripRow, column, span);
+    return true;
+}
+
+bool StripSide::writeLine(int stripRow, int column, bool drawn, const QString &offText) const
+{
+    if (!stripHasCell(stripRow, column))
+        return false;
+    strip().setCellBorderLeft(stripRow, column, 1, 1, drawn ? BorderCode::Thick : BorderCode::Default);
+    setGridText(Attribute::Line, stripRow, column, drawn ? QStringLiteral("1") : offText);
+    return true;
+}
+
+bool StripSide::writeBold(int stripRow, int column, bool bold) const
+{
+    if (!stripHasCell(stripRow, column))
+        return false;
+    strip().setCellBold(stripRow, column, bold);
+    setGridText(Attribute::Bold, stripRow, column, bold ? QStringLiteral("1") : QStringLiteral("0"));
+    return true;
+}
+
+bool StripSide::writeColour(int column, const QString &code) const
+{
+    if (!ValueGrid::contains(gridRow(Attribute::Colour, 1), column))
+        return false;
+    setGridText(Attribute::Colour, 0, column, code);
+    setGridText(Attribute::Colour, 1, column, code);
+    return true;
+}

@@ -10,7 +10,7 @@ PREFIX   ?= /usr/local
 CTEST    := ctest --output-on-failure -j $(JOBS)
 TESTENV  := QT_QPA_PLATFORM=offscreen
 
-.PHONY: all deps fuzz-deps fuzz build run install test test-sanitize bench clean
+.PHONY: all deps fuzz-deps fuzz build run install test test-sanitize test-clang bench clean
 
 all: build
 
@@ -34,7 +34,8 @@ endef
 deps:
 	$(call install_missing,$(PACKAGES))
 
-# The fuzz target needs clang and its libFuzzer runtime besides the rest.
+# The clang build and the fuzz target need clang, the fuzz target its
+# libFuzzer runtime too, besides the rest.
 fuzz-deps: deps
 	$(call install_missing,$(FUZZ_PACKAGES))
 
@@ -64,6 +65,13 @@ test-sanitize: deps
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    $(CTEST)
+
+# The same suite built with clang, so that the program keeps building with
+# both compilers.
+test-clang: fuzz-deps
+	CXX=clang++ cmake -S . -B build/clang -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DOMBIX_WERROR=ON
+	cmake --build build/clang -j $(JOBS)
+	cd build/clang && $(TESTENV) $(CTEST)
 
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DOMBIX_BUILD_TESTS=OFF -DOMBIX_BUILD_BENCH=ON -DOMBIX_WERROR=OFF

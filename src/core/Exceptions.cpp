@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <execinfo.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -49,7 +50,15 @@ QStringList RuntimeException::stack() const
     QStringList result;
     if (m_frames.empty())
         return result;
-    std::unique_ptr<char *, void (*)(void *)> symbols(backtrace_symbols(m_frames.data(), int(m_frames.size())), std::free);
+    // Each frame is a return address, the instruction after a call. A call
+    // that cannot return (to a function that always throws) may be the last
+    // instruction of its function, and the address after it then lies in
+    // the next function or in none: the call itself, one byte before, is
+    // always in the function that made it, so that is what is named.
+    std::vector<void *> calls(m_frames.size());
+    for (size_t i = 0; i < m_frames.size(); ++i)
+        calls[i] = reinterpret_cast<void *>(reinterpret_cast<std::uintptr_t>(m_frames[i]) - 1);
+    std::unique_ptr<char *, void (*)(void *)> symbols(backtrace_symbols(calls.data(), int(calls.size())), std::free);
     if (!symbols)
         return result;
     QStringList frames;

@@ -7,7 +7,8 @@ class QPlainTextEdit;
 
 // The one rule for the text fields whose text goes into a file of rows and
 // ","-separated fields (the label file, "user.bay"): the project's client
-// name and notes, a user type's cells, and the label strips' cells.
+// name and notes and the user types' cells. A key handler refuses with
+// refuseTypedKey, a text-change handler cleans with cleanField.
 //  - A typed comma is refused, with the message "Comma is not allowed".
 //  - Text that comes past the keys (a paste, a drop) has its commas taken
 //    out, with the same message, and its line ends made what the field

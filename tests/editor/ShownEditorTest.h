@@ -4,6 +4,7 @@
 #include "listcontrol/ListboxMergable.h"
 #include "listcontrol/MergedLBEF.h"
 #include "platform/TextEdit.h"
+#include "support/ScopedKeyboardSource.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -35,6 +36,13 @@ protected:
             QTest::mouseDClick(s->viewport(), Qt::LeftButton, {}, at);
         else
             QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    // A click with the Shift key held: the end of a multi-selection.
+    void shiftClick(int number, int row, int column)
+    {
+        const ScopedKeyboardSource shift(Qt::ShiftModifier);
+        click(number, row, column);
     }
 
     // A label text, span or colour straight into strip and grid.

@@ -50,11 +50,7 @@ private:
         return m_editor->side(1).gridText(attribute, row, column);
     }
 
-    void shiftClick(int row, int column)
-    {
-        const ScopedKeyboardSource shift(Qt::ShiftModifier);
-        click(1, row, column);
-    }
+    void shiftClick(int row, int column) { ShownEditorTest::shiftClick(1, row, column); }
 
 private slots:
     void init()

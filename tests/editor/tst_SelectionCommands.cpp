@@ -10,13 +10,6 @@
 // multi-selection, the toolbar and the palette that follow them.
 class TestSelectionCommands : public ShownEditorTest {
     Q_OBJECT
-private:
-    void shiftClick(int number, int row, int column)
-    {
-        const ScopedKeyboardSource shift(Qt::ShiftModifier);
-        click(number, row, column);
-    }
-
 private slots:
     void init() { showEditor(); }
     void cleanup() { closeEditor(); }

@@ -1,9 +1,11 @@
 #include "platform/FieldTextRule.h"
 
 #include "core/FileWriter.h"
+#include "core/UnhandledException.h"
 #include "platform/KeyCode.h"
 #include "platform/MessageBoxService.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -38,6 +40,13 @@ bool refuseTypedKey(const QString &key)
         return false;
     MessageBoxService::showPlain(commaMessage());
     return true;
+}
+
+void showCommaMessageAfterEvent()
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] { guardEvent([] { MessageBoxService::showPlain(commaMessage()); }); }, Qt::QueuedConnection);
 }
 
 Cleaned clean(const QString &text, int cursor, LineEnds lineEnds)

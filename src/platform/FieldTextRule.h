@@ -36,6 +36,11 @@ bool refusesKey(const QString &key);
 // True (handled: the field does not take it); any other key answers False.
 bool refuseTypedKey(const QString &key);
 
+// Shows the message once the event under way has returned, for a handler
+// that runs inside an editor's key or text event: the editor finishes its
+// event before a modal box takes the keyboard.
+void showCommaMessageAfterEvent();
+
 // Text with the rule applied.
 struct Cleaned {
     QString text;

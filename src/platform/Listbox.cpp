@@ -1418,10 +1418,18 @@ bool Listbox::eventFilter(QObject *watched, QEvent *event)
                 m_editor->setText(m_editOriginal);
                 endEdit(true);
                 consumed = true;
+            } else if (KeyCode::is(text, KeyCode::Up) || KeyCode::is(text, KeyCode::Down)
+                       || KeyCode::is(text, KeyCode::PageUp) || KeyCode::is(text, KeyCode::PageDown)) {
+                // A one-line editor has no use for them; passed on, they
+                // would reach the list and move it under the open edit.
+                consumed = true;
             }
-        } else if (event->type() == QEvent::FocusOut && m_editRow >= 0
-                   && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason) {
-            endEdit(true);
+        } else if (event->type() == QEvent::FocusOut && m_editRow >= 0) {
+            // A pop-up menu or another window (a message box) taking the
+            // focus is no end of the edit.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                endEdit(true);
         }
     });
     return consumed;

@@ -91,12 +91,13 @@ private slots:
             << "10" << "" << 1 << 1 << 40 << 6 << numbers(1, 9) << 48;
         QTest::newRow("runs through the group space")
             << "10" << "" << 1 << 0 << 0 << 9 << numbers(1, 48) << 48;
+        // A run that ends past the strip leaves the current column at 0.
         QTest::newRow("no group space: the text aimed past the strip is dropped")
-            << "0" << "" << 2 << 0 << 40 << 6 << numbers(1, 8) << 48;
+            << "0" << "" << 2 << 0 << 40 << 6 << numbers(1, 8) << 0;
         QTest::newRow("Points typed below the column: the run goes on to its end")
-            << "10" << "30" << 1 << 0 << 40 << 6 << numbers(1, 9) << 56;
+            << "10" << "30" << 1 << 0 << 40 << 6 << numbers(1, 9) << 0;
         QTest::newRow("Points with a fraction never stops the run")
-            << "10" << "47.5" << 2 << 1 << 44 << 5 << numbers(1, 5) << 52;
+            << "10" << "47.5" << 2 << 1 << 44 << 5 << numbers(1, 5) << 0;
     }
     void insertWritesThePresetFromTheFocusedCell()
     {

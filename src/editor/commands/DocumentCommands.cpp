@@ -208,7 +208,8 @@ void DocumentCommands::recallStrips()
     }
     for (const StripRow &r : rows)
         for (int c = 0; c <= LastTextColumn; ++c)
-            r.side.strip().setCell(r.row, c, r.side.gridText(StripSide::Attribute::Text, r.row, c));
+            r.side.strip().setCell(r.row, c,
+                                   FieldTextRule::cellToLines(r.side.gridText(StripSide::Attribute::Text, r.row, c)));
 
     // "0" means no merge.
     for (const StripRow &r : rows) {
@@ -271,7 +272,8 @@ void DocumentCommands::CommitPatchbay()
         const int columns = std::min(LastDataColumn + 1, shownColumns[r.side.number() - 1]);
         for (int c = 0; c < columns && r.row < r.side.strip().ListCount(); ++c) {
             r.side.strip().UnMergeCells(r.row, c);
-            e.document().setCell(textRow, c, r.side.strip().Cell(r.row, c));
+            // A label's line end (Option+Return) is kept in its cell as U+2028.
+            e.document().setCell(textRow, c, FieldTextRule::linesToCell(r.side.strip().Cell(r.row, c)));
         }
     }
 

@@ -1,13 +1,254 @@
 #include "editor/commands/EditingCommands.h"
 
-// In-place editing and the strips' keys are built with the label editing
-// commands; until then every key and click goes to the list.
+#include "editor/form/ContainerControl1.h"
 
-void EditingCommands::EditCurrentCell(int, int) {} // opens the cell for in-place editing in the focused strip
-void EditingCommands::CommitCell() {}              // pushes a snapshot, writes the edited cell to the grid
+#include "core/TextNumber.h"
+#include "listcontrol/ListboxMergable.h"
+#include "listcontrol/MergedLBEF.h"
+#include "platform/CellCodes.h"
+#include "platform/FieldTextRule.h"
+#include "platform/KeyCode.h"
+#include "project/LabelGeometry.h"
+#include "project/ValueGrid.h"
 
-void EditingCommands::DoubleClick(const StripSide &) {}                            // opens the current cell
-bool EditingCommands::KeyDown(const StripSide &, const QString &) { return false; } // moves, types, hands over
-bool EditingCommands::CellKeyDown(const StripSide &, int, int, const QString &) { return false; } // keys while editing
-void EditingCommands::CellLostFocus(const StripSide &, int, int) {}                  // commits the edited cell
-bool EditingCommands::EditFieldKeyDown(const StripSide &, const QString &) { return false; }
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+using ListboxModule::ListboxMergable;
+
+namespace {
+
+bool stripHasCell(const ListboxMergable &strip, int row, int column)
+{
+    return row >= 0 && row < strip.ListCount() && column >= 0 && column < strip.ColumnCount();
+}
+
+// A merge span of the value grid as a width in columns: a text that is no
+// number, and any span below 1 (a damaged file), count as 0.
+qint64 spanWidth(const QString &span)
+{
+    return std::max(0, LabelGeometry::whole(TextNumber::toNumber(span)));
+}
+
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+} // namespace
+
+// --- Opening and committing an edit -------------------------------------------------------------
+
+void EditingCommands::EditCurrentCell(int row, int column)
+{
+    ContainerControl1 &e = m_editor;
+    const std::optional<StripSide> side = e.selectedSide();
+    if (!side || !stripHasCell(side->strip(), row, column))
+        return;
+    ListboxMergable &strip = side->strip();
+    strip.setCellType(row, column, CellTypeCode::Editable);
+    strip.EditCell(row, column);
+    TextEdit *editor = strip.ActiveCell();
+    // A label is one line; Option+Return still puts a line end into it.
+    if (editor)
+        editor->setMultiLine(false);
+    e.mEditing = true;
+    e.mRow = row;
+    e.mColumn = column;
+    if (editor)
+        editor->setSelStart(int(editor->Text().size()));
+}
+
+void EditingCommands::CommitCell()
+{
+    ContainerControl1 &e = m_editor;
+    const std::optional<StripSide> side = e.selectedSide();
+    if (!side || !stripHasCell(side->strip(), e.mRow, e.mColumn)) {
+        e.TempFileUndoMethod();
+        return;
+    }
+    commitCell(*side, e.mRow, e.mColumn);
+}
+
+void EditingCommands::commitCell(const StripSide &side, int row, int column)
+{
+    ContainerControl1 &e = m_editor;
+    const ListboxMergable &strip = side.strip();
+    // A covered column of a merged label stands for the label: its text
+    // lives at the label's first column, which a recall reads.
+    const int top = strip.CellTop(row, column);
+    const int left = strip.CellLeft(row, column);
+    e.TempFileUndoMethod();
+    const int gridRow = side.gridRow(StripSide::Attribute::Text, top);
+    if (ValueGrid::contains(gridRow, left))
+        e.document().setCell(gridRow, left, FieldTextRule::linesToCell(strip.Cell(top, left)));
+    e.TitleUnsavedChanges();
+}
+
+void EditingCommands::DoubleClick(const StripSide &)
+{
+    ContainerControl1 &e = m_editor;
+    // The clicks have made the cell current, in the strip clicked.
+    e.EditCurrentCell(e.mRow, e.mColumn);
+}
+
+void EditingCommands::CellLostFocus(const StripSide &side, int row, int column)
+{
+    const ListboxMergable &strip = side.strip();
+    if (!stripHasCell(strip, row, column))
+        return;
+    // The cell where the edit began, whatever the current cell is by now.
+    const int top = strip.CellTop(row, column);
+    const int left = strip.CellLeft(row, column);
+    const QString text = FieldTextRule::linesToCell(strip.Cell(top, left));
+    // Exactly: a change of case alone is a change too.
+    if (text != side.gridText(StripSide::Attribute::Text, top, left))
+        commitCell(side, top, left);
+}
+
+// --- Keys inside an edit ------------------------------------------------------------------------
+
+bool EditingCommands::CellKeyDown(const StripSide &side, int, int, const QString &key)
+{
+    ContainerControl1 &e = m_editor;
+    if (FieldTextRule::refusesKey(key)) {
+        FieldTextRule::showCommaMessageAfterEvent();
+        e.TitleUnsavedChanges();
+        return true;
+    }
+    if (KeyCode::is(key, KeyCode::Tab)) {
+        // The edit ends in its own cell before the current cell moves on.
+        ListboxMergable &strip = side.strip();
+        strip.setFocus(Qt::TabFocusReason);
+        strip.CommitEdit();
+        e.mColumn = std::min(e.mColumn + 1, strip.ColumnCount() - 1);
+        return true;
+    }
+    e.TitleUnsavedChanges();
+    return false;
+}
+
+void EditingCommands::CellTextChange(const StripSide &side, int, int)
+{
+    TextEdit *editor = side.strip().ActiveCell();
+    if (!editor || !editor->Visible())
+        return;
+    // A merged label's field keeps its line ends and tabs: Option+Return and
+    // Option+Tab put them there. The one-line cell editor makes them blanks.
+    const bool field = editor->widget() == &side.editField();
+    QString text = editor->Text();
+    if (!field)
+        text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    const FieldTextRule::Cleaned cleaned = FieldTextRule::clean(
+        text, editor->SelStart(), field ? FieldTextRule::LineEnds::Keep : FieldTextRule::LineEnds::Space);
+    if (cleaned.text != editor->Text()) {
+        const QSignalBlocker quiet(editor->widget());
+        editor->setText(cleaned.text);
+        editor->setSelStart(cleaned.cursor);
+    }
+    if (cleaned.commaTakenOut)
+        FieldTextRule::showCommaMessageAfterEvent();
+}
+
+bool EditingCommands::EditFieldKeyDown(const StripSide &, const QString &)
+{
+    // The field's own handling follows: Esc, Option+Return, Option+Tab, and
+    // the strip's key filter for every other key.
+    return false;
+}
+
+// --- Keys in a strip ---------------------------------------------------------------------------
+
+bool EditingCommands::KeyDown(const StripSide &side, const QString &key)
+{
+    ContainerControl1 &e = m_editor;
+    ListboxMergable &strip = side.strip();
+    int newRow = e.mRow;
+    int newColumn = e.mColumn;
+    e.shift = 0;
+    e.EnableDisableMenuItems();
+
+    const QChar typed = key.size() == 1 ? key.front() : QChar();
+    const bool character = isAsciiDigit(typed) || isAsciiLetter(typed);
+    const bool onCell = stripHasCell(strip, e.mRow, e.mColumn);
+
+    if (KeyCode::is(key, KeyCode::Tab) || KeyCode::is(key, KeyCode::Right)) {
+        newColumn = columnRightOf(side, e.mRow, e.mColumn);
+    } else if (KeyCode::is(key, KeyCode::Left)) {
+        if (e.mColumn <= 0)
+            return false;
+        newColumn = blockStart(side, e.mRow, e.mColumn - 1, e.mColumn - 1);
+    } else if (KeyCode::is(key, KeyCode::Up) || KeyCode::is(key, KeyCode::Down)) {
+        newRow = moveVertically(side, KeyCode::is(key, KeyCode::Up), newColumn);
+    } else if (KeyCode::is(key, KeyCode::Delete)) {
+        e.Delete();
+    } else if (onCell && (KeyCode::is(key, KeyCode::Backspace) || KeyCode::is(key, KeyCode::Return) || character)) {
+        // On a covered column the key acts on the label's first column.
+        newColumn = strip.CellLeft(e.mRow, e.mColumn);
+        if (KeyCode::is(key, KeyCode::Backspace)) {
+            strip.setCell(e.mRow, newColumn, QString());
+            commitCell(side, e.mRow, newColumn);
+        } else {
+            if (character) {
+                // The case follows the Shift key as last polled, whatever the
+                // key's own text.
+                const QString text(typed);
+                strip.setCell(e.mRow, newColumn, e.Dragging == 1 ? text.toUpper() : text.toLower());
+            }
+            e.EditCurrentCell(e.mRow, newColumn);
+        }
+    }
+
+    strip.InvalidateCell(-1, -1);
+    e.mRow = newRow;
+    e.mColumn = std::clamp(newColumn, 0, std::max(0, strip.ColumnCount() - 1));
+    return true;
+}
+
+int EditingCommands::columnRightOf(const StripSide &side, int row, int column) const
+{
+    qint64 next = column;
+    const QString span = side.gridText(StripSide::Attribute::Span, row, column);
+    // From a label's first column, past the label.
+    if (!span.isEmpty())
+        next = column + spanWidth(span) - 1;
+    ++next;
+    return int(std::clamp<qint64>(next, 0, std::max(0, side.strip().ColumnCount() - 1)));
+}
+
+int EditingCommands::blockStart(const StripSide &side, int row, int probe, int column) const
+{
+    // Only the nearest span at or left of the probe column counts.
+    for (int n = std::min(probe, ValueGrid::ColumnTotal - 1); n >= 0; --n) {
+        const QString span = side.gridText(StripSide::Attribute::Span, row, n);
+        if (span.isEmpty())
+            continue;
+        return n + spanWidth(span) > probe ? n : column;
+    }
+    return column;
+}
+
+int EditingCommands::moveVertically(const StripSide &side, bool up, int &newColumn)
+{
+    ContainerControl1 &e = m_editor;
+    const int column = e.mColumn;
+    // The upper strip never passes the cursor upwards, the lower one never
+    // downwards; between them the focus goes with it.
+    const bool upper = side.number() == 1;
+    const bool handOver = upper ? !up && e.mRow == 1 : up && e.mRow == 0;
+    if (!handOver) {
+        const int row = up ? 0 : 1;
+        // Into the lower row of the upper strip, or the upper row of the
+        // lower strip, the column stays as it is.
+        if (upper != up)
+            return row;
+        newColumn = blockStart(side, row, column, newColumn);
+        return row;
+    }
+    const StripSide target = e.side(upper ? 2 : 1);
+    target.strip().setFocus(Qt::OtherFocusReason);
+    e.GridSelected = target.number();
+    e.mRow = upper ? 0 : 1;
+    target.strip().InvalidateCell(-1, -1);
+    newColumn = blockStart(target, e.mRow, column, newColumn);
+    return e.mRow;
+}

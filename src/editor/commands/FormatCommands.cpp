@@ -11,4 +11,3 @@ void FormatCommands::DrawMultiple() {}          // divider lines on for the sele
 void FormatCommands::RemoveDrawMultiple() {}    // divider lines off for the selected cells
 void FormatCommands::CenterMergeMultiple() {}   // merges the selected columns of the anchor row
 void FormatCommands::UnCenterMergeMultiple() {} // unmerges the selected columns of the anchor row
-void FormatCommands::Delete() {}                // clears the texts of the cell or selection

@@ -3,7 +3,7 @@
 class ContainerControl1;
 
 // Formatting of the labels: merge, divider lines, bold and colour, on the
-// current cell and on a multi-selection, and Delete.
+// current cell and on a multi-selection.
 class FormatCommands {
 public:
     explicit FormatCommands(ContainerControl1 &editor) : m_editor(editor) {}
@@ -19,7 +19,6 @@ public:
     void RemoveDrawMultiple();
     void CenterMergeMultiple();
     void UnCenterMergeMultiple();
-    void Delete();
 
 private:
     [[maybe_unused]] ContainerControl1 &m_editor;

@@ -13,7 +13,8 @@
 // strip's text row, one column each from the focused cell rightwards, as one
 // undoable edit. The run ends at column Points (that column still receives
 // its text) or when the texts are used up; mColumn is left after the last
-// text written, so a second Insert goes on from there. The group space gets a
+// text written, so a second Insert goes on from there, or at column 0 when
+// that lies past the strip. The group space gets a
 // text like any other column, and a merged label keeps the last text aimed
 // at one of its columns.
 void InsertCommand::Insert()
@@ -46,4 +47,6 @@ void InsertCommand::Insert()
     }
 
     e.CommitPatchbay();
+    // A run that filled the strip to its end leaves the column past it.
+    e.keepCurrentColumnInStrip();
 }

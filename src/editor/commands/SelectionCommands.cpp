@@ -2,7 +2,13 @@
 
 #include "editor/form/ContainerControl1.h"
 #include "editor/form/EditorGeometry.h"
+#include "editor/pictures/PictureConstants.h"
+#include "editor/widgets/Canvas.h"
 #include "editor/widgets/PictureButton.h"
+#include "listcontrol/ListboxMergable.h"
+#include "platform/KeyboardState.h"
+
+#include <QLineEdit>
 
 void SelectionCommands::EnableDisableMenuItems()
 {
@@ -31,5 +37,54 @@ void SelectionCommands::EnableDisableMenuItems()
     }
 }
 
-// Until the strips take clicks themselves, every click goes to the list.
-bool SelectionCommands::CellClick(const StripSide &, int, int, int, int) { return false; }
+bool SelectionCommands::CellClick(const StripSide &side, int row, int column, int, int)
+{
+    ContainerControl1 &e = m_editor;
+    // The strips take no focus by themselves (a right press must not move
+    // it): a left press gives it. An edit still open ends first, in its own
+    // cell.
+    e.commitOpenEdits();
+    side.strip().setFocus(Qt::MouseFocusReason);
+    e.GridSelected = side.number();
+    e.mCurrentColumn = column;
+
+    if (KeyboardState::shiftKey()) {
+        // The end of a multi-selection; the anchor and the current cell stay.
+        e.toRow = row;
+        e.toColumn = column;
+        e.setSelectionEnd(e.toRow, e.toColumn);
+        e.TextRowCurrent->setText(QString::number(e.toRow));
+        e.shift = 1;
+        e.EnableDisableMenuItems();
+        e.RowsSelected = QString::compare(e.TextRow->text(), e.TextRow1->text(), Qt::CaseInsensitive) != 0 ? 2 : 1;
+        return false;
+    }
+
+    e.mRow = row;
+    e.mColumn = column;
+    e.setSelectionAnchor(e.mRow, e.mColumn);
+    e.clearSelectionEnd();
+    e.toRow = 0;
+    e.toColumn = 0;
+    e.shift = 0;
+    e.EnableDisableMenuItems();
+    // A coloured column opens the palette, to show or change its colour; a
+    // white one leaves the palette as it is.
+    const QString code = side.gridText(StripSide::Attribute::Colour, 0, e.mColumn);
+    if (QString::compare(code, QStringLiteral("0"), Qt::CaseInsensitive) > 0) {
+        e.CanvasColorDropdown->setVisible(true);
+        e.ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorDown);
+        e.ToolButtonColorsClicked = true;
+    }
+    side.strip().InvalidateCell(-1, -1);
+    return false;
+}
+
+void SelectionCommands::endMultiSelection()
+{
+    ContainerControl1 &e = m_editor;
+    e.shift = 0;
+    e.mColumn = e.endColumnNumber() + 1;
+    e.clearSelectionEnd();
+    e.keepCurrentColumnInStrip();
+}

@@ -12,7 +12,12 @@ public:
     void EnableDisableMenuItems();
 
     // A click in a strip: the current cell, or the end of a multi-selection.
+    // Always False, so that the strip's own click handling follows.
     bool CellClick(const StripSide &side, int row, int column, int x, int y);
+
+    // Ends the multi-selection once a command has worked on it: the current
+    // column goes right of the selection's end.
+    void endMultiSelection();
 
 private:
     ContainerControl1 &m_editor;

@@ -89,6 +89,8 @@ void SpacingCommands::LabelSpacing()
                        PatchbayBlock::GroupSpacing})
         e.document().setCell(settings, column, fieldOfSettingsColumn(e, column)->text());
     applyStripLayout(layout);
+    // A narrower strip may have lost the current column.
+    e.keepCurrentColumnInStrip();
 }
 
 void SpacingCommands::LabelSpacingTemporary()

@@ -1,6 +1,7 @@
 #include "editor/form/ContainerControl1.h"
 
 #include "editor/commands/ClipboardCommands.h"
+#include "editor/commands/DeleteCommand.h"
 #include "editor/commands/DocumentCommands.h"
 #include "editor/commands/DragDropCommands.h"
 #include "editor/commands/EditingCommands.h"
@@ -137,6 +138,16 @@ void ContainerControl1::commitOpenEdits()
     GridList2->CommitEdit();
 }
 
+void ContainerControl1::keepCurrentColumnInStrip()
+{
+    const std::optional<StripSide> shown = selectedSide();
+    const int columns = (shown ? shown->strip() : *GridList).ColumnCount();
+    if (mColumn < 0 || mColumn > columns - 1)
+        mColumn = 0;
+}
+
+void ContainerControl1::endMultiSelection() { SelectionCommands(*this).endMultiSelection(); }
+
 // --- Commands: each lives in its command unit --------------------------------------------------
 
 void ContainerControl1::TitleUnsavedChanges() { DocumentCommands(*this).TitleUnsavedChanges(); }
@@ -192,7 +203,7 @@ void ContainerControl1::DrawMultiple() { FormatCommands(*this).DrawMultiple(); }
 void ContainerControl1::RemoveDrawMultiple() { FormatCommands(*this).RemoveDrawMultiple(); }
 void ContainerControl1::CenterMergeMultiple() { FormatCommands(*this).CenterMergeMultiple(); }
 void ContainerControl1::UnCenterMergeMultiple() { FormatCommands(*this).UnCenterMergeMultiple(); }
-void ContainerControl1::Delete() { FormatCommands(*this).Delete(); }
+void ContainerControl1::Delete() { DeleteCommand(*this).Delete(); }
 
 void ContainerControl1::Copy() { ClipboardCommands(*this).Copy(); }
 void ContainerControl1::Paste() { ClipboardCommands(*this).Paste(); }

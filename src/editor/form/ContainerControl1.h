@@ -72,6 +72,12 @@ public:
     std::optional<StripSide> selectedSide();
     // Ends an open in-place edit in either strip, in the cell where it began.
     void commitOpenEdits();
+    // Puts the current column back to 0 when it lies past the shown strip's
+    // last column, as an operation that advances it or a narrower layout can
+    // leave it: no command may address a column the strip does not have.
+    void keepCurrentColumnInStrip();
+    // Ends the multi-selection: the current cell goes right of its end.
+    void endMultiSelection();
 
     // The program around the editor: its windows and its end.
     EditorHost &host() const { return m_host; }
@@ -151,6 +157,7 @@ public:
     int mRow = 0;
     int mColumn = 0;
     int mCurrentColumn = 0;
+    bool mEditing = false;         // set when a label edit opens; never read
     int ColorClick = 0;            // colour code 0..6
 
     // Multi-selection (its range lives in the debug panel's hidden fields).

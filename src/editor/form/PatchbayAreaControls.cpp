@@ -80,7 +80,10 @@ ListboxMergable *makeLabelStrip(QWidget *parent, const char *name, const QRect &
     strip->NodeLineColor = QColor(162, 162, 162);
     strip->CurrentRow = -1;
     strip->CurrentColumn = -1;
-    strip->setFocusPolicy(Qt::ClickFocus);
+    // The focus comes with a left click (the click handler gives it), a
+    // strip hand-over or an edit; never with a right press, which only shows
+    // the context menu for the current cell.
+    strip->setFocusPolicy(Qt::NoFocus);
     strip->setAttribute(Qt::WA_MacShowFocusRect, false);
     return strip;
 }
@@ -154,6 +157,33 @@ protected:
 private:
     std::function<bool(const QString &)> m_keyDown;
     std::function<void()> m_lostFocus;
+};
+
+// Tab and Shift+Tab are strip keys (both move the current cell right): the
+// strip's key handler hears them before the window's focus chain, which Qt
+// would otherwise run first.
+class StripTabKeys : public QObject {
+public:
+    StripTabKeys(QObject *parent, std::function<bool(const QString &)> keyDown)
+        : QObject(parent), m_keyDown(std::move(keyDown))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (!tab || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return QObject::eventFilter(watched, event);
+        guardEvent([&] { m_keyDown(KeyCode::keyText(*key)); });
+        return true;
+    }
+
+private:
+    std::function<bool(const QString &)> m_keyDown;
 };
 
 } // namespace
@@ -255,6 +285,7 @@ void PatchbayAreaControls::bindGridList()
         return GridList_CellKeyDown(row, column, key);
     };
     h.CellLostFocus = [this](int row, int column) { GridList_CellLostFocus(row, column); };
+    h.CellTextChange = [this](int row, int column) { GridList_CellTextChange(row, column); };
     h.ConstructContextualMenu = [this](QMenu *base, int x, int y) {
         return GridList_ConstructContextualMenu(base, x, y);
     };
@@ -269,6 +300,7 @@ void PatchbayAreaControls::bindGridList()
     h.DropObject = [this](const QMimeData *item, int x, int y, int action) {
         GridList_DropObject(item, x, y, action);
     };
+    GridList->installEventFilter(new StripTabKeys(GridList, [this](const QString &key) { return GridList_KeyDown(key); }));
 }
 
 void PatchbayAreaControls::bindGridList2()
@@ -283,6 +315,7 @@ void PatchbayAreaControls::bindGridList2()
         return GridList2_CellKeyDown(row, column, key);
     };
     h.CellLostFocus = [this](int row, int column) { GridList2_CellLostFocus(row, column); };
+    h.CellTextChange = [this](int row, int column) { GridList2_CellTextChange(row, column); };
     h.ConstructContextualMenu = [this](QMenu *base, int x, int y) {
         return GridList2_ConstructContextualMenu(base, x, y);
     };
@@ -297,6 +330,8 @@ void PatchbayAreaControls::bindGridList2()
     h.DropObject = [this](const QMimeData *item, int x, int y, int action) {
         GridList2_DropObject(item, x, y, action);
     };
+    GridList2->installEventFilter(
+        new StripTabKeys(GridList2, [this](const QString &key) { return GridList2_KeyDown(key); }));
 }
 
 void PatchbayAreaControls::bindMergedLBEF1()
@@ -418,6 +453,15 @@ void PatchbayAreaControls::GridList_CellLostFocus(int row, int column)
 void PatchbayAreaControls::GridList2_CellLostFocus(int row, int column)
 {
     EditingCommands(*m_patchbayEditor).CellLostFocus(stripSide(2), row, column);
+}
+
+void PatchbayAreaControls::GridList_CellTextChange(int row, int column)
+{
+    EditingCommands(*m_patchbayEditor).CellTextChange(stripSide(1), row, column);
+}
+void PatchbayAreaControls::GridList2_CellTextChange(int row, int column)
+{
+    EditingCommands(*m_patchbayEditor).CellTextChange(stripSide(2), row, column);
 }
 
 bool PatchbayAreaControls::GridList_ConstructContextualMenu(QMenu *base, int x, int y)

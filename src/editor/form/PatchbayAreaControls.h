@@ -56,6 +56,7 @@ struct PatchbayAreaControls {
     bool GridList_KeyDown(const QString &key);
     bool GridList_CellKeyDown(int row, int column, const QString &key);
     void GridList_CellLostFocus(int row, int column);
+    void GridList_CellTextChange(int row, int column);
     bool GridList_ConstructContextualMenu(QMenu *base, int x, int y);
     bool GridList_ContextualMenuAction(QAction *item);
     void GridList_Open();
@@ -71,6 +72,7 @@ struct PatchbayAreaControls {
     bool GridList2_KeyDown(const QString &key);
     bool GridList2_CellKeyDown(int row, int column, const QString &key);
     void GridList2_CellLostFocus(int row, int column);
+    void GridList2_CellTextChange(int row, int column);
     bool GridList2_ConstructContextualMenu(QMenu *base, int x, int y);
     bool GridList2_ContextualMenuAction(QAction *item);
     void GridList2_Open();

@@ -1,0 +1,57 @@
+#include "editor/commands/DeleteCommand.h"
+
+#include "editor/form/ContainerControl1.h"
+
+#include "listcontrol/ListboxMergable.h"
+#include "platform/KeyboardState.h"
+
+#include <algorithm>
+
+void DeleteCommand::Delete()
+{
+    ContainerControl1 &e = m_editor;
+    e.commitOpenEdits();
+    e.TempFileUndoMethod();
+    if (const std::optional<StripSide> side = e.selectedSide()) {
+        if (!e.hasSelectionEnd()) {
+            // No multi-selection has been made since the last plain click:
+            // the current cell alone.
+            clearCell(*side, e.mRow, e.mColumn, Formatting::ClearedWithShift);
+        } else {
+            // Columns past the strip's end are no cells of it.
+            const int first = e.anchorColumnNumber();
+            const int last = std::min(e.endColumnNumber(), side->strip().ColumnCount() - 1);
+            if (e.RowsSelected == 1) {
+                clearCell(*side, e.mRow, e.mColumn, Formatting::Kept);
+                for (int c = first; c <= last; ++c)
+                    clearCell(*side, e.mRow, c, Formatting::ClearedWithShift);
+            } else if (e.RowsSelected == 2) {
+                for (int c = first; c <= last; ++c) {
+                    clearCell(*side, 0, c, Formatting::ClearedWithShift);
+                    clearCell(*side, 1, c, Formatting::ClearedWithShift);
+                }
+            }
+        }
+    }
+    e.TitleUnsavedChanges();
+}
+
+void DeleteCommand::clearCell(const StripSide &side, int row, int column, Formatting formatting)
+{
+    ContainerControl1 &e = m_editor;
+    ListboxModule::ListboxMergable &strip = side.strip();
+    if (row < 0 || row >= strip.ListCount() || column < 0 || column >= strip.ColumnCount())
+        return;
+    // A cell of a merged label empties the whole label, whose text the grid
+    // keeps at its first column.
+    side.writeText(row, strip.CellLeft(row, column), QString());
+    // The Shift key is read for each cell, as it is held now.
+    if (formatting == Formatting::Kept || !KeyboardState::shiftKey())
+        return;
+    // The strip keeps its bold style until the next recall; only the cleared
+    // row's colour row goes back to white.
+    e.document().setCell(side.gridRow(StripSide::Attribute::Bold, row), column, QString());
+    e.document().setCell(side.gridRow(StripSide::Attribute::Colour, row), column, QStringLiteral("0"));
+    side.writeSpan(row, column, QString());
+    side.writeLine(row, column, false);
+}

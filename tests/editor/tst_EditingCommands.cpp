@@ -1,0 +1,298 @@
+#include "ShownEditorTest.h"
+#include "platform/FieldTextRule.h"
+#include "support/MessageBoxScript.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QTest>
+
+using ListboxModule::MergedLBEF;
+
+namespace {
+const QString LineEndInCell = QString(QChar(0x2028));
+}
+
+// Editing labels in place and the strips' keys, driven with real clicks and
+// keys.
+class TestEditingCommands : public ShownEditorTest {
+    Q_OBJECT
+private:
+    QWidget *editorWidget(int number) const
+    {
+        TextEdit *editor = activeEditor(number);
+        return editor ? editor->widget() : nullptr;
+    }
+
+private slots:
+    void init() { showEditor(); }
+    void cleanup() { closeEditor(); }
+
+    void doubleClickTypeReturnCommitsOneUndoLevel()
+    {
+        ContainerControl1 &e = *m_editor;
+        click(2, 1, 6);
+        click(2, 1, 6, true);
+        QWidget *editor = editorWidget(2);
+        QVERIFY(editor);
+        QVERIFY(e.mEditing);
+        QTest::keyClicks(editor, QStringLiteral("Kick"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(!activeEditor(2));
+        QCOMPARE(gridText(2, 1, 6), QStringLiteral("Kick"));
+        QCOMPARE(undoLevels(), 1);
+        QVERIFY(e.FileIsDirty());
+    }
+
+    void closingUnchangedPushesNothing()
+    {
+        label(1, 0, 2, QStringLiteral("mic"));
+        click(1, 0, 2, true);
+        QTest::keyClick(editorWidget(1), Qt::Key_Return);
+        QCOMPARE(undoLevels(), 0);
+        // A change of case alone is committed.
+        click(1, 0, 2, true);
+        QWidget *editor = editorWidget(1);
+        static_cast<QLineEdit *>(editor)->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("Mic"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(gridText(1, 0, 2), QStringLiteral("Mic"));
+        QCOMPARE(undoLevels(), 1);
+    }
+
+    // The edit lands in its own cell first, as an undo level of its own.
+    void commandRunWithAnEditOpenCommitsItFirst()
+    {
+        ContainerControl1 &e = *m_editor;
+        click(1, 0, 3);
+        QTest::keyClicks(e.GridList, QStringLiteral("b"));
+        QTest::keyClicks(editorWidget(1), QStringLiteral("ass"));
+        e.Delete();
+        QCOMPARE(undoLevels(), 2);
+        QCOMPARE(gridText(1, 0, 3), QString());
+        e.UndoRecallFromTempfile();
+        QCOMPARE(gridText(1, 0, 3), QStringLiteral("bass"));
+        QCOMPARE(e.GridList->Cell(0, 3), QStringLiteral("bass"));
+    }
+
+    // An edit ends in the cell where it began, wherever the current cell is.
+    void editCommitsToItsOwnCell()
+    {
+        ContainerControl1 &e = *m_editor;
+        click(1, 1, 3, true);
+        QTest::keyClicks(editorWidget(1), QStringLiteral("Snare"));
+        e.GridSelected = 2;
+        e.mRow = 0;
+        e.mColumn = 9;
+        e.commitOpenEdits();
+        QCOMPARE(gridText(1, 1, 3), QStringLiteral("Snare"));
+        QCOMPARE(gridText(2, 0, 9), QString());
+    }
+
+    void commaIsRefusedAndTheEditGoesOn_data()
+    {
+        QTest::addColumn<QString>("span"); // "" a plain cell, else a merged label
+        QTest::newRow("plain cell") << QString();
+        QTest::newRow("merged label") << QStringLiteral("2");
+    }
+    void commaIsRefusedAndTheEditGoesOn()
+    {
+        QFETCH(QString, span);
+        MessageBoxScript boxes;
+        ContainerControl1 &e = *m_editor;
+        label(1, 0, 5, QString(), span);
+        click(1, 0, 5);
+        QTest::keyClicks(e.GridList, QStringLiteral("a"));
+        e.document().markClean();
+        QTest::keyClicks(editorWidget(1), QStringLiteral(",b,"));
+        QVERIFY(boxes.texts().isEmpty()); // not inside the key event
+        runQueued();
+        QCOMPARE(boxes.texts(), QStringList(2, FieldTextRule::commaMessage()));
+        QVERIFY(e.FileIsDirty());
+        TextEdit *editor = activeEditor(1);
+        QVERIFY(editor);
+        QCOMPARE(editor->Text(), QStringLiteral("ab"));
+        // Text arriving past the keys loses its commas too; the one-line
+        // editor makes its line ends and tabs blanks.
+        editor->setSelText(QStringLiteral("c,d\te\nf"));
+        runQueued();
+        QCOMPARE(boxes.texts().size(), 3);
+        QCOMPARE(activeEditor(1)->Text(),
+                 span.isEmpty() ? QStringLiteral("abcd e f") : QStringLiteral("abcd\te\nf"));
+    }
+
+    void plainEditorKeepsArrowsAndPopupFocus()
+    {
+        ContainerControl1 &e = *m_editor;
+        click(1, 0, 8, true);
+        QWidget *editor = editorWidget(1);
+        QVERIFY(qobject_cast<QLineEdit *>(editor));
+        for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
+            QTest::keyClick(editor, key);
+        QCOMPARE(e.mRow, 0);
+        QCOMPARE(e.GridList->ListIndex(), 0);
+        QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(editor, &popup);
+        QVERIFY(activeEditor(1));
+    }
+
+    void optionReturnIsALineEndOfTheLabel()
+    {
+        ContainerControl1 &e = *m_editor;
+        label(2, 0, 10, QStringLiteral("Over"), QStringLiteral("2"));
+        click(2, 0, 10, true);
+        QWidget *field = editorWidget(2);
+        QVERIFY(qobject_cast<MergedLBEF *>(field));
+        QTest::keyClick(field, Qt::Key_Return, Qt::AltModifier);
+        QTest::keyClicks(field, QStringLiteral("head"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(gridText(2, 0, 10), QStringLiteral("Over") + LineEndInCell + QStringLiteral("head"));
+        e.CommitPatchbay();
+        QCOMPARE(gridText(2, 0, 10), QStringLiteral("Over") + LineEndInCell + QStringLiteral("head"));
+        QCOMPARE(e.GridList2->Cell(0, 10), QStringLiteral("Over\nhead"));
+    }
+
+    // Strip 1 row 0 has a label over columns 4 to 6; strip 2 row 0 one over
+    // 10 to 12.
+    void stripKeys_data()
+    {
+        QTest::addColumn<int>("strip");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("toStrip");
+        QTest::addColumn<int>("toRow");
+        QTest::addColumn<int>("toColumn");
+
+        const int none = Qt::NoModifier;
+        QTest::newRow("tab over a label") << 1 << 0 << 4 << int(Qt::Key_Tab) << none << 1 << 0 << 7;
+        QTest::newRow("shift+tab moves right") << 1 << 0 << 5 << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << 1 << 0 << 6;
+        QTest::newRow("right inside a label") << 1 << 0 << 6 << int(Qt::Key_Right) << none << 1 << 0 << 7;
+        QTest::newRow("right at the end") << 1 << 1 << 48 << int(Qt::Key_Right) << none << 1 << 1 << 48;
+        QTest::newRow("left onto a label") << 1 << 0 << 7 << int(Qt::Key_Left) << none << 1 << 0 << 4;
+        QTest::newRow("left at column 0") << 1 << 1 << 0 << int(Qt::Key_Left) << none << 1 << 1 << 0;
+        QTest::newRow("up in row 0 snaps") << 1 << 0 << 5 << int(Qt::Key_Up) << none << 1 << 0 << 4;
+        QTest::newRow("down into row 1") << 1 << 0 << 5 << int(Qt::Key_Down) << none << 1 << 1 << 5;
+        QTest::newRow("hand-over down") << 1 << 1 << 12 << int(Qt::Key_Down) << none << 2 << 0 << 10;
+        QTest::newRow("hand-over up") << 2 << 0 << 5 << int(Qt::Key_Up) << none << 1 << 1 << 5;
+        QTest::newRow("up in the lower strip") << 2 << 1 << 11 << int(Qt::Key_Up) << none << 2 << 0 << 11;
+        QTest::newRow("keypad enter") << 1 << 0 << 9 << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1 << 0 << 9;
+        QTest::newRow("space") << 1 << 0 << 9 << int(Qt::Key_Space) << none << 1 << 0 << 9;
+    }
+    void stripKeys()
+    {
+        QFETCH(int, strip);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, toStrip);
+        QFETCH(int, toRow);
+        QFETCH(int, toColumn);
+        ContainerControl1 &e = *m_editor;
+        label(1, 0, 4, QStringLiteral("Mic"), QStringLiteral("3"));
+        label(2, 0, 10, QStringLiteral("Line"), QStringLiteral("3"));
+        e.document().markClean();
+        click(strip, row, column);
+        // Keys move the current cell, not the anchor of a later selection.
+        e.shift = 1;
+        e.mColumn = column; // a click on a covered column would select the label's first
+        QTest::keyClick(this->strip(strip), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(e.GridSelected, toStrip);
+        QCOMPARE(e.mRow, toRow);
+        QCOMPARE(e.mColumn, toColumn);
+        QCOMPARE(e.shift, 0);
+        QCOMPARE(e.TextColumn->text(), QString::number(strip == 1 && row == 0 && column >= 4 && column <= 6 ? 4 : column));
+        QVERIFY(this->strip(toStrip)->hasFocus());
+        QVERIFY(!e.FileIsDirty());
+        QCOMPARE(undoLevels(), 0);
+    }
+
+    void typedLetterTakesItsCaseFromTheShiftPoll_data()
+    {
+        QTest::addColumn<int>("dragging");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("k, Shift polled") << 1 << int(Qt::NoModifier) << "K";
+        QTest::newRow("K, Shift not polled") << 0 << int(Qt::ShiftModifier) << "k";
+    }
+    void typedLetterTakesItsCaseFromTheShiftPoll()
+    {
+        QFETCH(int, dragging);
+        QFETCH(int, modifiers);
+        QFETCH(QString, letter);
+        ContainerControl1 &e = *m_editor;
+        click(2, 1, 20);
+        e.Shiftkey->stop();
+        e.Dragging = dragging;
+        QTest::keyClick(e.GridList2, Qt::Key_K, Qt::KeyboardModifiers(modifiers));
+        TextEdit *editor = activeEditor(2);
+        QVERIFY(editor);
+        QCOMPARE(editor->Text(), letter);
+        QCOMPARE(gridText(2, 1, 20), QString()); // until the edit ends
+        QTest::keyClicks(editor->widget(), QStringLiteral("ey"));
+        QTest::keyClick(editor->widget(), Qt::Key_Tab);
+        QCOMPARE(gridText(2, 1, 20), letter + QStringLiteral("ey"));
+        QCOMPARE(e.mColumn, 21);
+        QVERIFY(e.FileIsDirty());
+        QVERIFY(e.GridList2->hasFocus());
+    }
+
+    // On a covered column, typing, Return and Backspace work on the label.
+    void keysOnACoveredColumnActOnTheLabel()
+    {
+        ContainerControl1 &e = *m_editor;
+        label(1, 1, 30, QStringLiteral("Bus"), QStringLiteral("3"));
+        click(1, 1, 30);
+        QTest::keyClick(e.GridList, Qt::Key_Right); // past the label
+        QCOMPARE(e.mColumn, 33);
+        e.mColumn = 31;
+        QTest::keyClick(e.GridList, Qt::Key_7);
+        QTest::keyClick(editorWidget(1), Qt::Key_Return);
+        QCOMPARE(gridText(1, 1, 30), QStringLiteral("7"));
+        QCOMPARE(gridText(1, 1, 31), QString());
+        e.mColumn = 32;
+        QTest::keyClick(e.GridList, Qt::Key_Backspace);
+        QCOMPARE(gridText(1, 1, 30), QString());
+        QCOMPARE(e.GridList->Cell(1, 30), QString());
+        QCOMPARE(undoLevels(), 2);
+    }
+
+    // Spans from a damaged file never move the current cell off the strip.
+    void damagedSpansKeepTheColumnInTheStrip_data()
+    {
+        QTest::addColumn<QString>("span");
+        for (const char *span : {"-3", "0", "abc", "99", "2147483648"})
+            QTest::newRow(span) << QString::fromLatin1(span);
+    }
+    void damagedSpansKeepTheColumnInTheStrip()
+    {
+        QFETCH(QString, span);
+        ContainerControl1 &e = *m_editor;
+        for (int row : {0, 1})
+            for (int number : {1, 2})
+                e.document().setCell(e.side(number).gridRow(StripSide::Attribute::Span, row), 5, span);
+        e.RecallPatchbay();
+        const int columns = e.GridList->ColumnCount();
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down,
+                            Qt::Key_Up, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down}) {
+            for (int start : {5, 6}) {
+                click(1, 1, start);
+                e.mColumn = start;
+                QTest::keyClick(e.GridList, key);
+                QVERIFY(e.mColumn >= 0 && e.mColumn < columns);
+                QTest::keyClick(e.GridList2, key);
+                QVERIFY(e.mColumn >= 0 && e.mColumn < columns);
+            }
+        }
+        click(1, 0, 5);
+        QTest::keyClick(e.GridList, Qt::Key_X);
+        QTest::keyClick(editorWidget(1), Qt::Key_Return);
+        QCOMPARE(gridText(1, 0, 5), QStringLiteral("x"));
+        QCOMPARE(gridText(1, 0, 0), QString());
+    }
+};
+
+QTEST_MAIN(TestEditingCommands)
+#include "tst_EditingCommands.moc"

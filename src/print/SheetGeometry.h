@@ -71,6 +71,13 @@ struct StripPiece {
 struct LayerCursor {
     double x = 0;
     int column = 0;
+
+    // On to the next column, the one drawn being width wide.
+    void advance(double width)
+    {
+        x += width;
+        ++column;
+    }
 };
 
 // What every layer draws with and from.

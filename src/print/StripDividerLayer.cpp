@@ -25,8 +25,7 @@ void drawColumn(const SheetContext &sheet, const StripPiece &piece, LayerCursor 
         if (flagged(1))
             sheet.g.DrawLine(x, rows.bottom, x, rows.centre);
     }
-    cursor.x += advance;
-    ++cursor.column;
+    cursor.advance(advance);
 }
 
 } // namespace

@@ -25,8 +25,7 @@ void fillColumn(const SheetContext &sheet, const StripPiece &piece, LayerCursor 
                              whole(sheet.geometry.stripHeight + 5));
         }
     }
-    cursor.x += width;
-    ++cursor.column;
+    cursor.advance(width);
 }
 
 } // namespace

@@ -60,8 +60,7 @@ void drawColumn(const SheetContext &sheet, const StripPiece &piece, LayerCursor 
             if (!merged(textRow))
                 drawLabel(sheet, piece, cursor, width, textRow, false);
     }
-    cursor.x += width;
-    ++cursor.column;
+    cursor.advance(width);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 # its tests and its benchmarks need is installed here when it is missing.
 
 PACKAGES := g++ make cmake pkgconf qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
-            libgl-dev fonts-liberation2 fonts-dejavu-core
+            libgl-dev fonts-liberation2 fonts-dejavu-core poppler-utils
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS     := $(shell nproc)

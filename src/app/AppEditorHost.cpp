@@ -2,6 +2,7 @@
 
 #include "app/HelpWindow.h"
 #include "bays/UserPatchbays.h"
+#include "print/LabelSheetPrinter.h"
 
 #include <QCoreApplication>
 
@@ -58,4 +59,9 @@ void AppEditorHost::closeUserBays()
     // next one.
     delete m_userBaysDialog;
     m_userBays.setRows({});
+}
+
+PrintResult AppEditorHost::printLabelSheet(const ContainerControl1 &editor)
+{
+    return LabelSheetPrinter::print(editor);
 }

@@ -10,7 +10,7 @@
 class UserPatchbays;
 
 // The program as the editor sees it: the help window, the end of the
-// program, and the user types with their dialog. The main window owns one
+// program, the user types with their dialog, and printing. The main window owns one
 // and hands it to its editor. The dialog is made on first use over the
 // types, hidden; New closes it and the next use makes a new one.
 class AppEditorHost : public EditorHost {
@@ -26,6 +26,8 @@ public:
     void showUserBays() override;
     void newUserBay(const QStringList &spacing) override;
     void closeUserBays() override;
+
+    PrintResult printLabelSheet(const ContainerControl1 &editor) override;
 
     // The user types dialog; made, hidden, when there is none.
     UserPatchbays &userBaysDialog();

@@ -154,8 +154,12 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2)
     QPainter *p = m_surface->painter;
     const int pen = qMax(m_penWidth, m_penHeight);
     if (pen <= 1) {
-        // One-pixel lines cover exactly the pixels of their end points.
-        p->setPen(QPen(m_foreColor, 0));
+        // A pen one unit wide, not a cosmetic one: on the screen it covers
+        // exactly the pixels of its end points, on a scaled printer page it
+        // is one unit (1/72 inch) wide, not one printer dot. The miter join
+        // keeps the pen from equalling QPen's default, which a PDF or printer
+        // engine would not be handed as the painter's first pen.
+        p->setPen(QPen(m_foreColor, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p->drawLine(QPointF(x1 + m_origin.x() + 0.5, y1 + m_origin.y() + 0.5),
                     QPointF(x2 + m_origin.x() + 0.5, y2 + m_origin.y() + 0.5));
         return;

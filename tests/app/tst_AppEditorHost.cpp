@@ -5,6 +5,7 @@
 #include "editor/form/ContainerControl1.h"
 #include "editor/widgets/PlainList.h"
 #include "platform/PopupMenu.h"
+#include "print/PrintDialogScript.h"
 #include "project/UserBayList.h"
 #include "support/MessageBoxScript.h"
 #include "support/PopupEntries.h"
@@ -12,10 +13,12 @@
 #include "support/TestFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -110,6 +113,18 @@ private slots:
         QVERIFY(boxes.texts().constFirst().startsWith("Cannot locate user.bay."));
         QCOMPARE(host().userBays().rows(), QList<QStringList>{QStringList(5, QString())});
         QCOMPARE(host().existingUserBaysDialog()->GridlistUserBays->ListCount(), 1);
+    }
+
+    // Print from the editor reaches the print dialog and prints the sheet.
+    void printGoesThroughThePrintDialog()
+    {
+        QTemporaryDir files;
+        const QString pdf = files.filePath(QStringLiteral("sheet.pdf"));
+        PrintDialogScript dialog;
+        dialog.printToFile(pdf);
+        editor().PrintFiles();
+        QCOMPARE(dialog.shown, 1);
+        QVERIFY(QFileInfo(pdf).size() > 0);
     }
 };
 

@@ -6,9 +6,9 @@
 #include <QString>
 #include <QVector>
 
-// A Graphics that draws nothing and records what it is asked to draw, in a
-// font where every character is 6 pixels wide, lines are 12 high with an
-// ascent of 9.
+// A Graphics that draws nothing and records what it is asked to draw (a text
+// with the font it was asked in), in a font where every character is 6
+// pixels wide, lines are 12 high with an ascent of 9.
 class RecordingGraphics : public Graphics {
 public:
     struct Text {
@@ -16,6 +16,7 @@ public:
         double x, y, width;
         bool condense;
         QColor color;
+        LabelFont font;
     };
     struct Line {
         double x1, y1, x2, y2;
@@ -44,7 +45,7 @@ public:
     int TextAscent() override { return 9; }
     void DrawString(const QString &text, double x, double y, double width, bool condense) override
     {
-        root().texts.push_back({text, x + m_dx, y + m_dy, width, condense, ForeColor()});
+        root().texts.push_back({text, x + m_dx, y + m_dy, width, condense, ForeColor(), labelFont()});
     }
     void DrawLine(double x1, double y1, double x2, double y2) override
     {

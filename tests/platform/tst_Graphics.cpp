@@ -81,6 +81,38 @@ private slots:
         QCOMPARE(image.pixel(12, 12), qRgb(255, 255, 255));
     }
 
+    // A line of pen 1 covers the pixels a one-pixel line always covered on
+    // the screen: those of a zero-width line through the pixel centres.
+    void onePixelLinesKeepTheirPixels_data()
+    {
+        QTest::addColumn<QLineF>("line");
+        QTest::newRow("horizontal") << QLineF(3, 7, 40, 7);
+        QTest::newRow("vertical") << QLineF(12, 2, 12, 60);
+        QTest::newRow("diagonal") << QLineF(2, 3, 50, 51);
+        QTest::newRow("shallow") << QLineF(5, 40, 80, 29);
+        QTest::newRow("steep") << QLineF(70, 5, 61, 90);
+        QTest::newRow("a point") << QLineF(20, 20, 20, 20);
+    }
+    void onePixelLinesKeepTheirPixels()
+    {
+        QFETCH(QLineF, line);
+        QImage drawn = blank();
+        {
+            QPainter p(&drawn);
+            Graphics g(&p, QRect(0, 0, 100, 100));
+            g.setForeColor(Qt::black);
+            g.DrawLine(line.x1(), line.y1(), line.x2(), line.y2());
+        }
+        QImage expected = blank();
+        {
+            QPainter p(&expected);
+            p.setPen(QPen(Qt::black, 0));
+            p.drawLine(line.translated(0.5, 0.5));
+        }
+        QVERIFY(!painted(drawn).isEmpty());
+        QCOMPARE(drawn, expected);
+    }
+
     void transparentColourBlends()
     {
         QImage image = blank();

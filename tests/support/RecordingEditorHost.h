@@ -13,7 +13,7 @@
 class RecordingEditorHost : public EditorHost {
 public:
     // Each call by its name: "quitApplication", "showHelp", "openUserBays",
-    // "showUserBays", "newUserBay", "closeUserBays".
+    // "showUserBays", "newUserBay", "closeUserBays", "printLabelSheet".
     QStringList calls;
     // The spacing values of each newUserBay.
     QList<QStringList> offered;
@@ -24,6 +24,8 @@ public:
     std::function<void()> onShowUserBays;
     std::function<void(const QStringList &spacing)> onNewUserBay;
     std::function<void()> onCloseUserBays;
+    // What a print comes to; without one every print is cancelled.
+    std::function<PrintResult(const ContainerControl1 &editor)> onPrintLabelSheet;
 
     // How often a call was made.
     int count(const QString &call) const { return int(calls.count(call)); }
@@ -41,6 +43,11 @@ public:
             onNewUserBay(spacing);
     }
     void closeUserBays() override { record(QStringLiteral("closeUserBays"), onCloseUserBays); }
+    PrintResult printLabelSheet(const ContainerControl1 &editor) override
+    {
+        calls << QStringLiteral("printLabelSheet");
+        return onPrintLabelSheet ? onPrintLabelSheet(editor) : PrintResult{};
+    }
 
 private:
     void record(const QString &call, const std::function<void()> &plugged)

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "editor/form/PrintResult.h"
+
 #include <QStringList>
 
+class ContainerControl1;
 class UserBayList;
 
 // Everything the editor asks of the program around it. The windows it opens
 // and the end of the program live above the editor's layer, so the editor
 // reaches them here and nowhere else. The program hands one host to the
 // editor as it builds it, for the editor's whole life; tests hand it a
-// recording one. Windows still to come (printing, the print preview, the
-// label import) add their calls here.
+// recording one. Windows still to come (the print preview, the label import)
+// add their calls here.
 class EditorHost {
 public:
     virtual ~EditorHost() = default;
@@ -37,6 +40,12 @@ public:
     // Closes the dialog and drops the types it held; the next use makes a new
     // one, centred again.
     virtual void closeUserBays() = 0;
+
+    // --- Printing -----------------------------------------------------------------------
+    // Prints the editor's label sheet on one page: the print dialog over a
+    // printer set up from the editor's page setup, then the sheet drawn and
+    // sent at once. A cancelled dialog draws nothing.
+    virtual PrintResult printLabelSheet(const ContainerControl1 &editor) = 0;
 
 protected:
     EditorHost() = default;

@@ -1,0 +1,29 @@
+#include "print/SheetInput.h"
+
+#include "core/TextNumber.h"
+#include "editor/form/ContainerControl1.h"
+#include "project/PatchbayBlock.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+SheetInput SheetInput::fromEditor(const ContainerControl1 &editor)
+{
+    SheetInput input;
+    input.width = TextNumber::toNumber(editor.TextFieldWidth->text());
+    input.height = TextNumber::toNumber(editor.TextFieldHeight->text());
+    input.points = TextNumber::toNumber(editor.TextFieldPoints->text());
+    input.groupSpacing = TextNumber::toNumber(editor.TextFieldGaps->text());
+    input.clientName = editor.TextClientName->text();
+    // The patchbay whose block is printed, not whatever the pop-up shows:
+    // choosing an entry there does not recall it.
+    input.patchbayNumber = editor.CurrentValueRows / PatchbayBlock::RowsPerBay + 1;
+    input.fontName = editor.LabelCurrentFont->text();
+    input.fontSize = TextNumber::toNumber(editor.LabelCurrentFontPoint->text());
+    input.tweakTop = editor.PrintTweakTop;
+    input.tweakBottom = editor.PrintTweakBottom;
+    input.firstRow = editor.CurrentValueRows;
+    const ValueGrid &grid = editor.valueGrid();
+    input.cell = [&grid](int row, int column) { return grid.Cell(row, column); };
+    return input;
+}

@@ -2,6 +2,7 @@
 
 #include "app/HelpWindow.h"
 #include "bays/UserPatchbays.h"
+#include "clipboard/Import.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +14,7 @@ AppEditorHost::AppEditorHost()
 AppEditorHost::~AppEditorHost()
 {
     delete m_userBaysDialog;
+    delete m_importDialog;
 }
 
 void AppEditorHost::quitApplication()
@@ -58,4 +60,18 @@ void AppEditorHost::closeUserBays()
     // next one.
     delete m_userBaysDialog;
     m_userBays.setRows({});
+}
+
+void AppEditorHost::showImportLabel(ContainerControl1 &editor)
+{
+    // Every import gets a new dialog, whose lists show the file just read.
+    delete m_importDialog;
+    m_importDialog = new Import(editor);
+    m_importDialog->show();
+    m_importDialog->activateWindow();
+}
+
+Import *AppEditorHost::existingImportDialog() const
+{
+    return m_importDialog;
 }

@@ -2,14 +2,15 @@
 
 #include <QStringList>
 
+class ContainerControl1;
 class UserBayList;
 
 // Everything the editor asks of the program around it. The windows it opens
 // and the end of the program live above the editor's layer, so the editor
 // reaches them here and nowhere else. The program hands one host to the
 // editor as it builds it, for the editor's whole life; tests hand it a
-// recording one. Windows still to come (printing, the print preview, the
-// label import) add their calls here.
+// recording one. Windows still to come (printing, the print preview) add
+// their calls here.
 class EditorHost {
 public:
     virtual ~EditorHost() = default;
@@ -37,6 +38,12 @@ public:
     // Closes the dialog and drops the types it held; the next use makes a new
     // one, centred again.
     virtual void closeUserBays() = 0;
+
+    // --- Import Label -------------------------------------------------------------------
+    // Shows a new Import Label dialog, application-modal, over the editor's
+    // import grid and value grid, and returns at once; its Import button
+    // runs the editor's ImportCopyLabel and recalls the shown patchbay.
+    virtual void showImportLabel(ContainerControl1 &editor) = 0;
 
 protected:
     EditorHost() = default;

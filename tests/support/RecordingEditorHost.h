@@ -13,7 +13,7 @@
 class RecordingEditorHost : public EditorHost {
 public:
     // Each call by its name: "quitApplication", "showHelp", "openUserBays",
-    // "showUserBays", "newUserBay", "closeUserBays".
+    // "showUserBays", "newUserBay", "closeUserBays", "showImportLabel".
     QStringList calls;
     // The spacing values of each newUserBay.
     QList<QStringList> offered;
@@ -24,6 +24,7 @@ public:
     std::function<void()> onShowUserBays;
     std::function<void(const QStringList &spacing)> onNewUserBay;
     std::function<void()> onCloseUserBays;
+    std::function<void(ContainerControl1 &editor)> onShowImportLabel;
 
     // How often a call was made.
     int count(const QString &call) const { return int(calls.count(call)); }
@@ -41,6 +42,12 @@ public:
             onNewUserBay(spacing);
     }
     void closeUserBays() override { record(QStringLiteral("closeUserBays"), onCloseUserBays); }
+    void showImportLabel(ContainerControl1 &editor) override
+    {
+        calls << QStringLiteral("showImportLabel");
+        if (onShowImportLabel)
+            onShowImportLabel(editor);
+    }
 
 private:
     void record(const QString &call, const std::function<void()> &plugged)

@@ -115,13 +115,13 @@ void DocumentCommands::RebuildDropdown()
         selected[i] = popups[i]->ListIndex();
         popups[i]->DeleteAllRows();
     }
-    for (int bay = 1; bay <= PatchbayBlock::BayCount; ++bay) {
-        const QString entry = patchbayEntry(e.valueGrid(), bay);
-        for (PopupMenu *popup : popups)
-            popup->AddRow(entry);
-    }
-    e.PatchbayInventoryCombo->AddRow(QStringLiteral("   ***  Copy Label  ***"));
-    e.PatchbayInventoryCombo->AddRow(QStringLiteral("   *** Import Label ***"));
+    QStringList entries;
+    for (int bay = 1; bay <= PatchbayBlock::BayCount; ++bay)
+        entries << patchbayEntry(e.valueGrid(), bay);
+    e.PatchbayInventoryCopyFROM->AddRows(entries);
+    e.PatchbayInventoryCopyTO->AddRows(entries);
+    entries << QStringLiteral("   ***  Copy Label  ***") << QStringLiteral("   *** Import Label ***");
+    e.PatchbayInventoryCombo->AddRows(entries);
     for (int i = 0; i < 3; ++i)
         popups[i]->showRow(selected[i]);
 }

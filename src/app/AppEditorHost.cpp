@@ -3,6 +3,7 @@
 #include "app/HelpWindow.h"
 #include "bays/UserPatchbays.h"
 #include "print/LabelSheetPrinter.h"
+#include "clipboard/Import.h"
 
 #include <QCoreApplication>
 
@@ -14,6 +15,7 @@ AppEditorHost::AppEditorHost()
 AppEditorHost::~AppEditorHost()
 {
     delete m_userBaysDialog;
+    delete m_importDialog;
 }
 
 void AppEditorHost::quitApplication()
@@ -64,4 +66,18 @@ void AppEditorHost::closeUserBays()
 PrintResult AppEditorHost::printLabelSheet(const ContainerControl1 &editor)
 {
     return LabelSheetPrinter::print(editor);
+}
+
+void AppEditorHost::showImportLabel(ContainerControl1 &editor)
+{
+    // Every import gets a new dialog, whose lists show the file just read.
+    delete m_importDialog;
+    m_importDialog = new Import(editor);
+    m_importDialog->show();
+    m_importDialog->activateWindow();
+}
+
+Import *AppEditorHost::existingImportDialog() const
+{
+    return m_importDialog;
 }

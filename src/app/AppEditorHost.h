@@ -7,10 +7,11 @@
 
 #include <functional>
 
+class Import;
 class UserPatchbays;
 
 // The program as the editor sees it: the help window, the end of the
-// program, the user types with their dialog, and printing. The main window owns one
+// program, the user types with their dialog, printing and the Import Label dialog. The main window owns one
 // and hands it to its editor. The dialog is made on first use over the
 // types, hidden; New closes it and the next use makes a new one.
 class AppEditorHost : public EditorHost {
@@ -28,6 +29,9 @@ public:
     void closeUserBays() override;
 
     PrintResult printLabelSheet(const ContainerControl1 &editor) override;
+    void showImportLabel(ContainerControl1 &editor) override;
+    // The Import Label dialog while one is open; never makes it.
+    Import *existingImportDialog() const;
 
     // The user types dialog; made, hidden, when there is none.
     UserPatchbays &userBaysDialog();
@@ -41,5 +45,6 @@ public:
 private:
     UserBayList m_userBays;
     QPointer<UserPatchbays> m_userBaysDialog;
+    QPointer<Import> m_importDialog;
     std::function<void()> m_quit;
 };

@@ -46,6 +46,14 @@ void PopupMenu::AddRow(const QString &text, const QVariant &tag)
     InsertRow(count(), text, tag);
 }
 
+void PopupMenu::AddRows(const QStringList &texts)
+{
+    const QSignalBlocker blocker(this);
+    const int selected = currentIndex();
+    addItems(texts);
+    setCurrentIndex(selected);
+}
+
 void PopupMenu::InsertRow(int row, const QString &text, const QVariant &tag)
 {
     // QComboBox selects the first row put into an empty box; the selection

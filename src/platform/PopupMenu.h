@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -43,6 +44,8 @@ public:
     QString Text() const { return currentText(); }
 
     void AddRow(const QString &text, const QVariant &tag = {});
+    // Appends rows in one go, as many AddRow calls would.
+    void AddRows(const QStringList &texts);
     void InsertRow(int row, const QString &text, const QVariant &tag = {});
     void RemoveRow(int row);
     void DeleteAllRows();

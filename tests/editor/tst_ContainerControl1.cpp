@@ -205,6 +205,23 @@ private slots:
         QCOMPARE(combo->List(0), QStringLiteral("Patchbay 1    *empty"));
     }
 
+    // Every change of the document rebuilds the pop-ups; putting their
+    // selections back is no choice, and runs none of their change handlers.
+    void aChangeOfTheDocumentRunsNoPopUpChange()
+    {
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
+        e.open();
+        int changes = 0;
+        for (PopupMenu *popup : {e.PatchbayInventoryCombo, e.PatchbayInventoryCopyFROM, e.PatchbayInventoryCopyTO})
+            popup->handlers.Change = [&changes] { ++changes; };
+        e.PatchbayInventoryCopyTO->showRow(4);
+        e.TitleUnsavedChanges();
+        QCOMPARE(changes, 0);
+        QCOMPARE(e.PatchbayInventoryCopyTO->ListIndex(), 4);
+        QCOMPARE(e.PatchbayInventoryCombo->ListIndex(), 0);
+    }
+
     void aMultiSelectionSwapsMergeDrawAndBoldForTheirLookAlikes()
     {
         RecordingEditorHost host;

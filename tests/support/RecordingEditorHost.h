@@ -13,7 +13,8 @@
 class RecordingEditorHost : public EditorHost {
 public:
     // Each call by its name: "quitApplication", "showHelp", "openUserBays",
-    // "showUserBays", "newUserBay", "closeUserBays", "printLabelSheet".
+    // "showUserBays", "newUserBay", "closeUserBays", "printLabelSheet",
+    // "showImportLabel".
     QStringList calls;
     // The spacing values of each newUserBay.
     QList<QStringList> offered;
@@ -26,6 +27,7 @@ public:
     std::function<void()> onCloseUserBays;
     // What a print comes to; without one every print is cancelled.
     std::function<PrintResult(const ContainerControl1 &editor)> onPrintLabelSheet;
+    std::function<void(ContainerControl1 &editor)> onShowImportLabel;
 
     // How often a call was made.
     int count(const QString &call) const { return int(calls.count(call)); }
@@ -47,6 +49,13 @@ public:
     {
         calls << QStringLiteral("printLabelSheet");
         return onPrintLabelSheet ? onPrintLabelSheet(editor) : PrintResult{};
+    }
+
+    void showImportLabel(ContainerControl1 &editor) override
+    {
+        calls << QStringLiteral("showImportLabel");
+        if (onShowImportLabel)
+            onShowImportLabel(editor);
     }
 
 private:

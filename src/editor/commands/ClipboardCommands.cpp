@@ -1,7 +1,165 @@
+// Copy and Paste of label ranges. Copy fills the label clipboard from the
+// shown patchbay's block and writes the five clipboard properties from its
+// header; Paste checks the range against the strip, then writes the value
+// grid alone and recalls the patchbay, so the strips show what the grid
+// holds.
+
 #include "editor/commands/ClipboardCommands.h"
 
-void ClipboardCommands::Copy() {}            // copies the cell or selection to the label clipboard
-void ClipboardCommands::Paste() {}           // pastes the label clipboard at the current cell
-void ClipboardCommands::CopyLabel() {}       // copies one patchbay's label to another
-void ClipboardCommands::ImportLabel() {}     // reads another project file for the Import Label dialog
-void ClipboardCommands::ImportCopyLabel() {} // copies a patchbay label from the import grid
+#include "core/TextNumber.h"
+#include "editor/form/ContainerControl1.h"
+#include "listcontrol/ListboxMergable.h"
+#include "platform/MessageBoxService.h"
+#include "project/LabelClipboard.h"
+#include "project/PatchbayBlock.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace {
+
+using Box = MessageBoxService;
+
+const QString PasteOutside = QStringLiteral(
+    "You are thrying to paste outside the borders of the patchbay label. This paste event has been aborted.");
+
+// The attribute bases a paste moves, in the order it writes them.
+constexpr int PastedBases[] = {PatchbayBlock::LabelText, PatchbayBlock::MergeSpan, PatchbayBlock::DrawnLine,
+                               PatchbayBlock::Bold, PatchbayBlock::ColourCode};
+
+// The last column any strip can have: the grid's data columns end there.
+constexpr int LastDataColumn = 48;
+
+// A header or field text as a whole number; empty text and no number give 0.
+int wholeNumber(const QString &text)
+{
+    return DebugPanelControls::clampedNumber(text, -1000000, 1000000);
+}
+
+bool isStrip(int number) { return number == 1 || number == 2; }
+
+// Offset of a strip's top row inside an attribute's four rows.
+int stripOffset(int strip) { return strip == 2 ? 2 : 0; }
+
+} // namespace
+
+void ClipboardCommands::Copy()
+{
+    ContainerControl1 &e = m_editor;
+    e.commitOpenEdits();
+    LabelClipboard &clip = e.clipboard();
+    const int header = LabelClipboard::HeaderRow;
+
+    clip.setCell(header, LabelClipboard::CopiedRowColumn, e.TextRow->text());
+    if (e.shift == 1) {
+        clip.setCell(header, LabelClipboard::RowsColumn, QString::number(e.RowsSelected));
+        if (e.RowsSelected == 2)
+            clip.setCell(header, LabelClipboard::CopiedRowColumn, QStringLiteral("0"));
+        const int columns = wholeNumber(e.TextColumn1->text()) - wholeNumber(e.TextColumn->text()) + 1;
+        clip.setCell(header, LabelClipboard::ColumnsColumn, QString::number(columns));
+    } else {
+        clip.setCell(header, LabelClipboard::RowsColumn, QStringLiteral("1"));
+        clip.setCell(header, LabelClipboard::ColumnsColumn, QStringLiteral("1"));
+    }
+    clip.setCell(header, LabelClipboard::StartColumn, e.TextColumn->text());
+    clip.setCell(header, LabelClipboard::StripColumn, QString::number(e.GridSelected));
+
+    e.GridCopied = wholeNumber(clip.Cell(header, LabelClipboard::StripColumn));
+    e.RowCopied = wholeNumber(clip.Cell(header, LabelClipboard::CopiedRowColumn));
+    e.RowstoPaste = wholeNumber(clip.Cell(header, LabelClipboard::RowsColumn));
+    e.ColumnstoPaste = wholeNumber(clip.Cell(header, LabelClipboard::ColumnsColumn));
+    e.StartingPoint = wholeNumber(clip.Cell(header, LabelClipboard::StartColumn));
+
+    clip.copyLabelRows(e.valueGrid(), e.CurrentValueRows, e.RowCopied);
+}
+
+void ClipboardCommands::Paste()
+{
+    ContainerControl1 &e = m_editor;
+    e.commitOpenEdits();
+
+    const LabelClipboard &clip = e.clipboard();
+    const int sourceOffset = e.GridCopied == 2 ? 2 : 0;
+    const double points =
+        TextNumber::toNumber(e.valueGrid().Cell(PatchbayBlock::settingsRow(e.CurrentValueRows), PatchbayBlock::Points));
+    const double fieldPoints = TextNumber::toNumber(e.TextFieldPoints->text());
+    const bool groupSpace = TextNumber::toNumber(e.TextFieldGaps->text()) != 0;
+
+    bool refused = points + 1 < e.mColumn + e.ColumnstoPaste;
+    if (!refused && e.ColumnstoPaste == 1) {
+        // The copied cell as it stood at the Copy.
+        const QString span = clip.Cell(e.RowCopied + PatchbayBlock::MergeSpan + sourceOffset, e.StartingPoint);
+        const bool merged = TextNumber::toNumber(span) != 0;
+        const double lastColumn = groupSpace ? fieldPoints : fieldPoints - 1;
+        refused = merged && e.mColumn == lastColumn;
+    }
+    if (!refused)
+        refused = e.RowstoPaste == 2 && e.mRow > 0;
+    if (!refused)
+        refused = pasteOutsideStrip();
+    if (refused) {
+        Box::ask(PasteOutside, Box::Buttons::Ok, Box::Icon::Caution);
+        return;
+    }
+
+    e.TempFileUndoMethod();
+    e.LabelSpacingTemporary();
+    if (isStrip(e.GridSelected)) {
+        const int start = e.mColumn;
+        if (isStrip(e.GridCopied)) {
+            pastePass(e.RowCopied + sourceOffset, stripOffset(e.GridSelected) + e.mRow, start);
+            if (e.RowstoPaste == 2)
+                pastePass(1 + sourceOffset, stripOffset(e.GridSelected) + 1, start);
+        }
+        // Past the range, where a repeated paste goes on; a range of no
+        // columns leaves the current cell where it was.
+        e.mColumn = start + std::max(0, e.ColumnstoPaste);
+    }
+    e.RecallPatchbay();
+    e.TitleUnsavedChanges();
+    keepCurrentColumnInStrip();
+}
+
+bool ClipboardCommands::pasteOutsideStrip() const
+{
+    ContainerControl1 &e = m_editor;
+    if (!isStrip(e.GridSelected) || !isStrip(e.GridCopied) || e.ColumnstoPaste <= 0)
+        return false; // nothing will be written
+    // A file may claim more points than a strip can show: the strip as laid
+    // out now is the limit, and no strip goes past the grid's data columns.
+    const int lastShown = std::min(e.side(e.GridSelected).strip().ColumnCount() - 1, LastDataColumn);
+    const int sourceOffset = e.GridCopied == 2 ? 2 : 0;
+    QList<int> spanRows = {e.RowCopied + PatchbayBlock::MergeSpan + sourceOffset};
+    if (e.RowstoPaste == 2)
+        spanRows << 1 + PatchbayBlock::MergeSpan + sourceOffset;
+    for (int i = 0; i < e.ColumnstoPaste; ++i) {
+        const int column = e.mColumn + i;
+        if (column < 0 || column > lastShown)
+            return true;
+        for (const int spanRow : spanRows) {
+            const double span = TextNumber::toNumber(e.clipboard().Cell(spanRow, e.StartingPoint + i));
+            if (span >= 1 && column + span - 1 > lastShown)
+                return true;
+        }
+    }
+    return false;
+}
+
+void ClipboardCommands::pastePass(int sourceRow, int targetRow, int firstColumn) const
+{
+    ContainerControl1 &e = m_editor;
+    for (int i = 0; i < e.ColumnstoPaste; ++i) {
+        for (const int base : PastedBases) {
+            const QString text = e.clipboard().Cell(sourceRow + base, e.StartingPoint + i);
+            e.document().setCell(e.CurrentValueRows + base + targetRow, firstColumn + i, text);
+        }
+    }
+}
+
+void ClipboardCommands::keepCurrentColumnInStrip()
+{
+    ContainerControl1 &e = m_editor;
+    if (const auto side = e.selectedSide(); side && e.mColumn > side->strip().ColumnCount() - 1)
+        e.mColumn = 0;
+}

@@ -2,18 +2,27 @@
 
 class ContainerControl1;
 
-// The label clipboard: copy and paste of label ranges, label copy between
-// patchbays and Import Label from another project file.
+// Copy and Paste of label ranges through the editor's label clipboard.
+// Copy takes the label rows of the shown patchbay and writes the header
+// that says which part was selected; Paste writes that part at the current
+// cell of the selected strip, as one undo step, and shows the result.
 class ClipboardCommands {
 public:
     explicit ClipboardCommands(ContainerControl1 &editor) : m_editor(editor) {}
 
     void Copy();
     void Paste();
-    void CopyLabel();
-    void ImportLabel();
-    void ImportCopyLabel();
 
 private:
-    [[maybe_unused]] ContainerControl1 &m_editor;
+    // Whether the paste would write outside the target strip (then it is
+    // refused with the message, and nothing changes).
+    bool pasteOutsideStrip() const;
+    // Writes one pass of the paste: the five attributes of each copied
+    // column, from the clipboard's sourceRow to the strip's targetRow.
+    void pastePass(int sourceRow, int targetRow, int firstColumn) const;
+    // The current column stays in the strip: past its last column it goes
+    // back to the first.
+    void keepCurrentColumnInStrip();
+
+    ContainerControl1 &m_editor;
 };

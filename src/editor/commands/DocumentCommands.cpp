@@ -22,6 +22,7 @@
 #include "platform/PopupMenu.h"
 #include "project/LabelFileWriter.h"
 #include "project/PatchbayBlock.h"
+#include "project/PatchbayEntry.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -105,25 +106,24 @@ void DocumentCommands::RebuildDropdown()
 {
     ContainerControl1 &e = m_editor;
     // Entries keep their indexes: only the texts follow the value grid, so
-    // each pop-up's selection is put back where it was.
+    // each pop-up's selection is put back where it was, quietly: putting it
+    // back is no choice of the user's, and the toolbar pop-up's change
+    // handler would rebuild the lists again.
     PopupMenu *const popups[] = {e.PatchbayInventoryCombo, e.PatchbayInventoryCopyFROM, e.PatchbayInventoryCopyTO};
     int selected[3];
     for (int i = 0; i < 3; ++i) {
         selected[i] = popups[i]->ListIndex();
         popups[i]->DeleteAllRows();
     }
-    for (int bay = 1; bay <= PatchbayBlock::BayCount; ++bay) {
-        QString entry = QStringLiteral("Patchbay %1").arg(bay);
-        const int settings = PatchbayBlock::settingsRow(PatchbayBlock::firstRow(bay));
-        if (e.document().Cell(settings, PatchbayBlock::Font).isEmpty())
-            entry += bay < 10 ? QStringLiteral("    *empty") : QStringLiteral("  *empty");
-        for (PopupMenu *popup : popups)
-            popup->AddRow(entry);
-    }
-    e.PatchbayInventoryCombo->AddRow(QStringLiteral("   ***  Copy Label  ***"));
-    e.PatchbayInventoryCombo->AddRow(QStringLiteral("   *** Import Label ***"));
+    QStringList entries;
+    for (int bay = 1; bay <= PatchbayBlock::BayCount; ++bay)
+        entries << patchbayEntry(e.valueGrid(), bay);
+    e.PatchbayInventoryCopyFROM->AddRows(entries);
+    e.PatchbayInventoryCopyTO->AddRows(entries);
+    entries << QStringLiteral("   ***  Copy Label  ***") << QStringLiteral("   *** Import Label ***");
+    e.PatchbayInventoryCombo->AddRows(entries);
     for (int i = 0; i < 3; ++i)
-        popups[i]->setListIndex(selected[i]);
+        popups[i]->showRow(selected[i]);
 }
 
 // --- Showing and storing the shown patchbay -----------------------------------------------------

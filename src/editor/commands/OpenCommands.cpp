@@ -28,21 +28,6 @@ namespace {
 
 using Box = MessageBoxService;
 
-QString notALabelFile()
-{
-    return QStringLiteral("This is not an Ombix Label File.") + LineEndings::EndOfLine() +
-           QStringLiteral(" Please try opening another file.");
-}
-
-QString corruptFile()
-{
-    const QString &eol = LineEndings::EndOfLine();
-    return QStringLiteral("The file you are trying to open is either corrupt or not a valid label file.") + eol +
-           QStringLiteral("This can happen if you try to open version 1 files.  ") + eol + eol +
-           QStringLiteral("Please try openiong a valid label file.") + eol +
-           QStringLiteral("We apologize for the inconvenience.");
-}
-
 QString olderFormatWarning()
 {
     return QStringLiteral("This is an older file format. You MUST Save this to a new file.  You CANNOT open up "
@@ -58,7 +43,6 @@ QString upgradeQuestion()
            eol + QStringLiteral("Click OK to automatically update this file  ");
 }
 
-const QString CouldNotOpen = QStringLiteral("The file could not be opened.");
 const QString RecentNotFound = QStringLiteral("The file you selected cannot be found.  It may have moved.");
 const QString ConvertedNotice =
     QStringLiteral("The file has been converted to Version 3.  Please save this as a new file.");
@@ -69,6 +53,23 @@ void caution(const QString &text)
 }
 
 } // namespace
+
+QString OpenCommands::notALabelFile()
+{
+    return QStringLiteral("This is not an Ombix Label File.") + LineEndings::EndOfLine() +
+           QStringLiteral(" Please try opening another file.");
+}
+
+QString OpenCommands::corruptFile()
+{
+    const QString &eol = LineEndings::EndOfLine();
+    return QStringLiteral("The file you are trying to open is either corrupt or not a valid label file.") + eol +
+           QStringLiteral("This can happen if you try to open version 1 files.  ") + eol + eol +
+           QStringLiteral("Please try openiong a valid label file.") + eol +
+           QStringLiteral("We apologize for the inconvenience.");
+}
+
+QString OpenCommands::couldNotOpen() { return QStringLiteral("The file could not be opened."); }
 
 void OpenCommands::OpeningFiles()
 {
@@ -121,7 +122,7 @@ void OpenCommands::openProject(bool fromRecentList)
         if (fromRecentList)
             caution(RecentNotFound);
         else
-            Box::showPlain(CouldNotOpen);
+            Box::showPlain(couldNotOpen());
         return stop();
     }
     e.filename = path;

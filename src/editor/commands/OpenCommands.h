@@ -17,15 +17,21 @@ public:
     void V35Check();
     void OpeningFilesAfter();
 
+    // The older-format ending of an open: the warning, then the converted
+    // grid with the upgrade offered, or the corrupt-file ending. Import
+    // Label ends here for an older file as well.
+    void finishOlderFile(const LabelFileReader::Result &result);
+
+    // Open's refusals, which Import Label shows as well.
+    static QString notALabelFile();
+    static QString corruptFile();
+    static QString couldNotOpen();
+
 private:
     // Open and open from the recent-files list, which differ only in where
     // the file comes from and in their messages.
     void openProject(bool fromRecentList);
     // Shows the corrupt-file message and leaves a new project.
     void corruptFileNewProject();
-    // The older-format ending of an open: the warning, then the converted
-    // grid with the upgrade offered, or the corrupt-file ending.
-    void finishOlderFile(const LabelFileReader::Result &result);
-
     ContainerControl1 &m_editor;
 };

@@ -1,12 +1,14 @@
 #include "editor/form/ContainerControl1.h"
 
 #include "editor/commands/ClipboardCommands.h"
+#include "editor/commands/CopyLabelCommands.h"
 #include "editor/commands/DeleteCommand.h"
 #include "editor/commands/DocumentCommands.h"
 #include "editor/commands/DragDropCommands.h"
 #include "editor/commands/EditingCommands.h"
 #include "editor/commands/FontCommands.h"
 #include "editor/commands/FormatCommands.h"
+#include "editor/commands/ImportLabelCommand.h"
 #include "editor/commands/InsertCommand.h"
 #include "editor/commands/OpenCommands.h"
 #include "editor/commands/PrintCommands.h"
@@ -17,6 +19,8 @@
 #include "editor/form/EditorGeometry.h"
 #include "editor/widgets/PictureButton.h"
 #include "editor/widgets/PlainList.h"
+#include "editor/widgets/ImportValueWindow.h"
+#include "editor/widgets/PasteWindow.h"
 #include "editor/widgets/ValueWindow.h"
 #include "core/TextNumber.h"
 #include "core/Version.h"
@@ -60,6 +64,10 @@ ContainerControl1::~ContainerControl1()
     // A value view still showing this editor's grid must not outlive it.
     if (ValueWindow *view = ValueWindow::existing(); view && view->grid() == &m_document.grid())
         view->setGrid(nullptr);
+    if (ImportValueWindow *view = ImportValueWindow::existing(); view && view->grid() == &m_importGrid)
+        view->setGrid(nullptr);
+    if (PasteWindow *view = PasteWindow::existing(); view && view->clipboard() == &m_clipboard)
+        view->setClipboard(nullptr);
     // A field with the focus ends its edit now, while every control is
     // whole, and not half destroyed inside its own destructor.
     if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
@@ -207,9 +215,12 @@ void ContainerControl1::Delete() { DeleteCommand(*this).Delete(); }
 
 void ContainerControl1::Copy() { ClipboardCommands(*this).Copy(); }
 void ContainerControl1::Paste() { ClipboardCommands(*this).Paste(); }
-void ContainerControl1::CopyLabel() { ClipboardCommands(*this).CopyLabel(); }
-void ContainerControl1::ImportLabel() { ClipboardCommands(*this).ImportLabel(); }
-void ContainerControl1::ImportCopyLabel() { ClipboardCommands(*this).ImportCopyLabel(); }
+void ContainerControl1::CopyLabel() { CopyLabelCommands(*this).CopyLabel(); }
+void ContainerControl1::ImportCopyLabel(int fromIndex, int toIndex)
+{
+    CopyLabelCommands(*this).ImportCopyLabel(fromIndex, toIndex);
+}
+void ContainerControl1::ImportLabel() { ImportLabelCommand(*this).ImportLabel(); }
 
 void ContainerControl1::DragDropOutofBounds() { DragDropCommands(*this).DragDropOutofBounds(); }
 

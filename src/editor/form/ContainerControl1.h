@@ -8,6 +8,7 @@
 #include "editor/form/SpacingDropdownControls.h"
 #include "editor/strips/StripSide.h"
 #include "editor/form/ToolbarControls.h"
+#include "project/LabelClipboard.h"
 #include "project/LabelDocument.h"
 #include "project/RecentFiles.h"
 #include "project/ValueGrid.h"
@@ -60,6 +61,16 @@ public:
     LabelDocument &document() { return m_document; }
     const LabelDocument &document() const { return m_document; }
     const ValueGrid &valueGrid() const { return m_document.grid(); }
+
+    // The label clipboard: what the last Copy took, for Paste. It lasts the
+    // whole run, across New and Open.
+    LabelClipboard &clipboard() { return m_clipboard; }
+    const LabelClipboard &clipboard() const { return m_clipboard; }
+
+    // The import grid: the rows of the file the last Import Label read, for
+    // the Import Label dialog. A read that fails leaves it as it was.
+    const ValueGrid &importGrid() const { return m_importGrid; }
+    void setImportGrid(const ValueGrid &grid) { m_importGrid = grid; }
 
     // The recent-files list the file drop-down shows.
     RecentFiles &recentFiles() { return m_recentFiles; }
@@ -135,7 +146,9 @@ public:
     void RebuildDropdown();
     void SetDefaultFont();
     void ImportLabel();
-    void ImportCopyLabel();
+    // Copies patchbay fromIndex + 1 of the import grid onto patchbay
+    // toIndex + 1 of the project (the Import Label dialog's two choices).
+    void ImportCopyLabel(int fromIndex, int toIndex);
     void RecallButton();
     void BoldMultiple();
     void UnBoldMultiple();
@@ -241,6 +254,8 @@ signals:
 
 private:
     LabelDocument m_document;
+    LabelClipboard m_clipboard;
+    ValueGrid m_importGrid;
     RecentFiles m_recentFiles;
     EditorHost &m_host;
     bool m_opened = false;

@@ -8,6 +8,8 @@
 #include "editor/form/EditorGeometry.h"
 #include "editor/form/FormControls.h"
 #include "editor/pictures/PictureConstants.h"
+#include "editor/widgets/ImportValueWindow.h"
+#include "editor/widgets/PasteWindow.h"
 #include "editor/widgets/ValueWindow.h"
 #include "platform/KeyboardState.h"
 #include "platform/Listbox.h"
@@ -329,14 +331,24 @@ void DebugPanelControls::OpenValueWindow_Action()
 // comes with the print preview.
 void DebugPanelControls::ButtonPrintPreviewtemp_Action() {}
 
-// Shows the label clipboard's holder window; it comes with the clipboard.
-void DebugPanelControls::PastWindowButton_Action() {}
+void DebugPanelControls::PastWindowButton_Action()
+{
+    PasteWindow *window = PasteWindow::instance();
+    window->setClipboard(&m_debugEditor->clipboard());
+    window->show();
+    window->raise();
+}
 
 // Shows the undo snapshots' holder window; it comes with undo and redo.
 void DebugPanelControls::OpenUndoRedo_Action() {}
 
-// Shows the import grid's holder window; it comes with label import.
-void DebugPanelControls::OpenValueWindow1_Action() {}
+void DebugPanelControls::OpenValueWindow1_Action()
+{
+    ImportValueWindow *window = ImportValueWindow::instance();
+    window->setGrid(&m_debugEditor->importGrid());
+    window->show();
+    window->raise();
+}
 
 void DebugPanelControls::LabelCurrentFontPoint_Open()
 {

@@ -11,8 +11,8 @@ class UserBayList;
 // and the end of the program live above the editor's layer, so the editor
 // reaches them here and nowhere else. The program hands one host to the
 // editor as it builds it, for the editor's whole life; tests hand it a
-// recording one. Windows still to come (the print preview, the label import)
-// add their calls here.
+// recording one. Windows still to come (the print preview) add their calls
+// here.
 class EditorHost {
 public:
     virtual ~EditorHost() = default;
@@ -46,6 +46,12 @@ public:
     // printer set up from the editor's page setup, then the sheet drawn and
     // sent at once. A cancelled dialog draws nothing.
     virtual PrintResult printLabelSheet(const ContainerControl1 &editor) = 0;
+
+    // --- Import Label -------------------------------------------------------------------
+    // Shows a new Import Label dialog, application-modal, over the editor's
+    // import grid and value grid, and returns at once; its Import button
+    // runs the editor's ImportCopyLabel and recalls the shown patchbay.
+    virtual void showImportLabel(ContainerControl1 &editor) = 0;
 
 protected:
     EditorHost() = default;

@@ -1,5 +1,6 @@
 #include "editor/form/ToolbarControls.h"
 
+#include "core/UnhandledException.h"
 #include "editor/widgets/Canvas.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/form/EditorGeometry.h"
@@ -16,6 +17,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 
 using namespace FormControls;
 
@@ -465,7 +467,10 @@ void ToolbarControls::PatchbayInventoryCombo_Change()
         e->CanvasCopyLabel->show();
     } else if (row == ImportLabelRow) {
         PatchbayInventoryCombo->setListIndex(e->CurrentDisplayedBay);
-        e->ImportLabel();
+        // Once the pop-up's own signal is over: the file dialog runs an
+        // event loop of its own.
+        QMetaObject::invokeMethod(
+            e, [e] { guardEvent([e] { e->ImportLabel(); }); }, Qt::QueuedConnection);
     } else if (row >= 0) {
         // Choosing only records the patchbay; Recall shows it.
         e->CurrentDisplayedBay = row;

@@ -1,55 +1,10 @@
 #include "editor/widgets/ValueWindow.h"
 
-#include "platform/Listbox.h"
-
-#include <QEvent>
-#include <QLabel>
-#include <QPalette>
-
-ValueWindow::ValueWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+ValueWindow::ValueWindow(QWidget *parent)
+    : GridWindow({QStringLiteral("Saved and Tracked Values"), QRect(120, 0, 1693, 994), blockLegend(),
+                  QRect(0, 20, 100, 643), 78, QRect(110, 20, 10, 974), true},
+                 parent)
 {
-    setWindowTitle(QStringLiteral("Saved and Tracked Values"));
-    resize(50, 50);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
-
-    GridlistMerged = new Listbox(this);
-    GridlistMerged->setObjectName(QStringLiteral("GridlistMerged"));
-    GridlistMerged->setGeometry(120, 0, 1693, 994);
-    GridlistMerged->setColumnCount(ValueGrid::ColumnTotal - 1);
-    GridlistMerged->setHasHeading(true);
-    GridlistMerged->setSelectionType(0);
-    GridlistMerged->setGridLinesHorizontal(3);
-    GridlistMerged->setGridLinesVertical(3);
-    GridlistMerged->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    GridlistMerged->setTextSize(9);
-    GridlistMerged->setEnableDrag(false);
-    GridlistMerged->setColumnsResizable(false);
-
-    // The legend lines sit beside the list's rows: the labels start below
-    // the heading and the rows are as high as a legend line.
-    QFont legendFont = font();
-    legendFont.setPixelSize(9);
-    GridlistMerged->setHeaderHeight(20);
-
-    HiddenMergedCellsLabel = new QLabel(blockLegend().join(QLatin1Char('\n')), this);
-    HiddenMergedCellsLabel->setFont(legendFont);
-    HiddenMergedCellsLabel->setObjectName(QStringLiteral("HiddenMergedCellsLabel"));
-    HiddenMergedCellsLabel->setGeometry(0, 20, 100, 643);
-    HiddenMergedCellsLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    const int legendLines = int(blockLegend().size());
-    GridlistMerged->setRowHeight(qRound(double(HiddenMergedCellsLabel->sizeHint().height()) / legendLines));
-
-    QStringList numbers;
-    for (int row = 0; row <= 78; ++row)
-        numbers << QString::number(row);
-    HiddenRow = new QLabel(numbers.join(QLatin1Char('\n')), this);
-    HiddenRow->setObjectName(QStringLiteral("HiddenRow"));
-    HiddenRow->setFont(legendFont);
-    HiddenRow->setGeometry(110, 20, 10, 974);
-    HiddenRow->setAlignment(Qt::AlignRight | Qt::AlignTop);
 }
 
 ValueWindow::~ValueWindow() = default;
@@ -77,38 +32,16 @@ const QStringList &ValueWindow::blockLegend()
 void ValueWindow::setGrid(const ValueGrid *grid)
 {
     m_grid = grid;
-    m_shown.reset();
-    if (isVisible())
-        refresh();
+    sourceChanged();
 }
 
-void ValueWindow::refresh()
+QList<QStringList> ValueWindow::currentRows() const
 {
-    if (!m_grid) {
-        GridlistMerged->DeleteAllRows();
-        m_shown.reset();
-        return;
-    }
-    if (m_shown && *m_shown == *m_grid)
-        return;
-    const int scroll = GridlistMerged->ScrollPosition();
-    GridlistMerged->DeleteAllRows();
+    QList<QStringList> rows;
+    if (!m_grid)
+        return rows;
+    rows.reserve(m_grid->ListCount());
     for (int row = 0; row < m_grid->ListCount(); ++row)
-        GridlistMerged->AddRow(m_grid->row(row));
-    GridlistMerged->setScrollPosition(scroll);
-    m_shown = *m_grid;
-}
-
-void ValueWindow::showEvent(QShowEvent *event)
-{
-    refresh();
-    QWidget::showEvent(event);
-}
-
-bool ValueWindow::event(QEvent *event)
-{
-    // Coming back to the window shows the grid as it is now.
-    if (event->type() == QEvent::WindowActivate)
-        refresh();
-    return QWidget::event(event);
+        rows << m_grid->row(row);
+    return rows;
 }

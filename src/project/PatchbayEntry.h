@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+class ValueGrid;
+
+// The text a patchbay pop-up shows for patchbay bay (1 to 19) of a grid:
+// "Patchbay n", followed by the empty mark while the block has no font
+// ("    *empty" for 1 to 9, "  *empty" from 10, so the marks line up).
+QString patchbayEntry(const ValueGrid &grid, int bay);

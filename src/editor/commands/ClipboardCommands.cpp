@@ -118,7 +118,7 @@ void ClipboardCommands::Paste()
     }
     e.RecallPatchbay();
     e.TitleUnsavedChanges();
-    keepCurrentColumnInStrip();
+    e.keepCurrentColumnInStrip();
 }
 
 bool ClipboardCommands::pasteOutsideStrip() const
@@ -157,9 +157,3 @@ void ClipboardCommands::pastePass(int sourceRow, int targetRow, int firstColumn)
     }
 }
 
-void ClipboardCommands::keepCurrentColumnInStrip()
-{
-    ContainerControl1 &e = m_editor;
-    if (const auto side = e.selectedSide(); side && e.mColumn > side->strip().ColumnCount() - 1)
-        e.mColumn = 0;
-}

@@ -21,8 +21,6 @@ private:
     // column, from the clipboard's sourceRow to the strip's targetRow.
     void pastePass(int sourceRow, int targetRow, int firstColumn) const;
     // The current column stays in the strip: past its last column it goes
-    // back to the first.
-    void keepCurrentColumnInStrip();
 
     ContainerControl1 &m_editor;
 };

@@ -1,26 +1,37 @@
 #pragma once
 
+#include "editor/strips/StripSide.h"
+
+#include <functional>
+
 class ContainerControl1;
 
-// Formatting of the labels: merge, divider lines, bold and colour, on the
-// current cell and on a multi-selection, and Delete.
+// Formatting of the labels: divider lines, bold and colour, on the current
+// cell and on a multi-selection, and Delete. Merging is MergeCommands'.
 class FormatCommands {
 public:
     explicit FormatCommands(ContainerControl1 &editor) : m_editor(editor) {}
 
-    void CenterMerge();
     void Draw();
     void Bold();
     void ColorSelect();
-    void Erase();
     void BoldMultiple();
     void UnBoldMultiple();
     void DrawMultiple();
     void RemoveDrawMultiple();
-    void CenterMergeMultiple();
-    void UnCenterMergeMultiple();
     void Delete();
 
 private:
-    [[maybe_unused]] ContainerControl1 &m_editor;
+    // Writes one cell of the selection, on the strip and in the grid.
+    using CellWrite = std::function<void(const StripSide &side, int stripRow, int column)>;
+    // Runs the write over every selected cell of the anchor and end rows,
+    // then ends the selection: the shared body of the four selection
+    // commands.
+    void writeSelection(const CellWrite &write);
+    // The selection is over: the current cell moves right of its end.
+    void endMultiSelection();
+    // A current column moved past the strip's last column goes back to 0.
+    void keepCurrentColumnInStrip();
+
+    ContainerControl1 &m_editor;
 };

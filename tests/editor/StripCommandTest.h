@@ -4,6 +4,8 @@
 
 #include "editor/strips/StripSide.h"
 #include "listcontrol/ListboxMergable.h"
+#include "platform/CellCodes.h"
+#include "platform/TextEdit.h"
 
 #include <QLineEdit>
 #include <QStringList>
@@ -63,6 +65,23 @@ protected:
         e().clearSelectionEnd();
         e().shift = 0;
     }
+    // An edit opened in a strip cell, with a text typed and not yet
+    // committed; editOpen() tells whether it still is.
+    bool openEdit(int number, int row, int column, const QString &text)
+    {
+        e().window()->show();
+        if (!QTest::qWaitForWindowExposed(e().window()))
+            return false;
+        strip(number).setCellType(row, column, CellTypeCode::Editable);
+        strip(number).EditCell(row, column);
+        TextEdit *field = strip(number).ActiveCell();
+        if (!field || !field->Visible())
+            return false;
+        field->setText(text);
+        return true;
+    }
+    bool editOpen(int number) { return strip(number).ActiveCell() && strip(number).ActiveCell()->Visible(); }
+
     // A Shift-click's state after focus(): the end of the selection.
     void extendTo(int row, int column)
     {

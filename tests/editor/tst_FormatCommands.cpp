@@ -1,29 +1,30 @@
 #include "StripCommandTest.h"
 
-#include "platform/CellCodes.h"
-#include "platform/TextEdit.h"
-
 #include <QTest>
 
 namespace {
 
-// The selection commands, by number in the tables.
-enum Command { BoldOn, BoldOff, LineOn, LineOff };
+// The commands, by number in the tables.
+enum Command { BoldOn, BoldOff, LineOn, LineOff, DrawCell, BoldCell, Colour };
 
 } // namespace
 
 class TestFormatCommands : public StripCommandTest {
     Q_OBJECT
 
-    void runSelection(int command)
+    void run(int command)
     {
         switch (command) {
         case BoldOn: e().BoldMultiple(); break;
         case BoldOff: e().UnBoldMultiple(); break;
         case LineOn: e().DrawMultiple(); break;
-        default: e().RemoveDrawMultiple(); break;
+        case LineOff: e().RemoveDrawMultiple(); break;
+        case DrawCell: e().Draw(); break;
+        case BoldCell: e().Bold(); break;
+        default: e().ColorSelect(); break;
         }
     }
+    static bool onSelection(int command) { return command <= LineOff; }
 
 private slots:
     void init() { openEditor(); }
@@ -108,12 +109,12 @@ private slots:
     // colour still moves the current cell and marks the document dirty.
     void withNoStripFocusedOnlyTheSnapshotIsTaken_data()
     {
-        QTest::addColumn<int>("command"); // -1 Draw, -2 Bold, -3 ColorSelect, else a selection command
+        QTest::addColumn<int>("command");
         QTest::addColumn<int>("dirty");
         QTest::addColumn<int>("column");
-        QTest::newRow("Draw") << -1 << 0 << 5;
-        QTest::newRow("Bold") << -2 << 0 << 5;
-        QTest::newRow("ColorSelect") << -3 << 1 << 6;
+        QTest::newRow("Draw") << int(DrawCell) << 0 << 5;
+        QTest::newRow("Bold") << int(BoldCell) << 0 << 5;
+        QTest::newRow("ColorSelect") << int(Colour) << 1 << 6;
         QTest::newRow("BoldMultiple") << int(BoldOn) << 0 << 5;
         QTest::newRow("RemoveDrawMultiple") << int(LineOff) << 0 << 5;
     }
@@ -128,14 +129,7 @@ private slots:
         e().shift = 0;
         e().ColorClick = 3;
         const ValueGrid before = e().valueGrid();
-        if (command == -1)
-            e().Draw();
-        else if (command == -2)
-            e().Bold();
-        else if (command == -3)
-            e().ColorSelect();
-        else
-            runSelection(command);
+        run(command);
         QVERIFY(e().valueGrid() == before);
         QCOMPARE(undoLevel(), 1);
         QCOMPARE(e().FileIsDirty(), dirty);
@@ -257,7 +251,7 @@ private slots:
         recall();
         focus(side, anchorRow, first);
         extendTo(endRow, last);
-        runSelection(command);
+        run(command);
 
         const QString stored = on ? QStringLiteral("1") : isBold ? QStringLiteral("0") : QString();
         for (int r = 0; r < 2; ++r) {
@@ -319,10 +313,10 @@ private slots:
     // An edit left open in a strip is ended first, in its own cell.
     void anOpenEditIsEndedFirst_data()
     {
-        QTest::addColumn<int>("command"); // as in withNoStripFocusedOnlyTheSnapshotIsTaken
-        QTest::newRow("Draw") << -1;
-        QTest::newRow("Bold") << -2;
-        QTest::newRow("ColorSelect") << -3;
+        QTest::addColumn<int>("command");
+        QTest::newRow("Draw") << int(DrawCell);
+        QTest::newRow("Bold") << int(BoldCell);
+        QTest::newRow("ColorSelect") << int(Colour);
         QTest::newRow("BoldMultiple") << int(BoldOn);
         QTest::newRow("UnBoldMultiple") << int(BoldOff);
         QTest::newRow("DrawMultiple") << int(LineOn);
@@ -332,25 +326,12 @@ private slots:
     {
         QFETCH(int, command);
         layout(QStringLiteral("10"));
-        e().window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(e().window()));
         focus(2, 1, 5);
-        if (command >= 0)
+        if (onSelection(command))
             extendTo(1, 6);
-        strip(2).setCellType(1, 5, CellTypeCode::Editable);
-        strip(2).EditCell(1, 5);
-        TextEdit *field = strip(2).ActiveCell();
-        QVERIFY(field && field->Visible());
-        field->setText(QStringLiteral("Kick"));
-        if (command == -1)
-            e().Draw();
-        else if (command == -2)
-            e().Bold();
-        else if (command == -3)
-            e().ColorSelect();
-        else
-            runSelection(command);
-        QVERIFY(!strip(2).ActiveCell() || !strip(2).ActiveCell()->Visible());
+        QVERIFY(openEdit(2, 1, 5, QStringLiteral("Kick")));
+        run(command);
+        QVERIFY(!editOpen(2));
         QCOMPARE(strip(2).Cell(1, 5), QStringLiteral("Kick"));
     }
 };

@@ -1,8 +1,6 @@
 #include "StripCommandTest.h"
 
-#include "platform/CellCodes.h"
 #include "platform/MessageBoxService.h"
-#include "platform/TextEdit.h"
 #include "support/MessageBoxScript.h"
 
 #include <QTest>
@@ -400,22 +398,16 @@ private slots:
     {
         QFETCH(int, command);
         layout(QStringLiteral("10"));
-        e().window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(e().window()));
         focus(1, 0, 5);
         extendTo(0, 7);
-        strip(1).setCellType(0, 5, CellTypeCode::Editable);
-        strip(1).EditCell(0, 5);
-        TextEdit *field = strip(1).ActiveCell();
-        QVERIFY(field && field->Visible());
-        field->setText(QStringLiteral("Snare"));
+        QVERIFY(openEdit(1, 0, 5, QStringLiteral("Snare")));
         switch (command) {
         case 0: e().CenterMerge(); break;
         case 1: e().Erase(); break;
         case 2: e().CenterMergeMultiple(); break;
         default: e().UnCenterMergeMultiple(); break;
         }
-        QVERIFY(!strip(1).ActiveCell() || !strip(1).ActiveCell()->Visible());
+        QVERIFY(!editOpen(1));
         QCOMPARE(strip(1).Cell(0, 5), QStringLiteral("Snare"));
     }
 };

@@ -9,26 +9,28 @@
 
 // Toggles the divider line at the current label's left edge. The grid
 // decides: "1" is a line, anything else none; a removed line is stored as
-// the empty text. A covered column acts on its label's first column, the
-// only one whose line the strip shows.
+// the empty text.
 void FormatCommands::Draw()
 {
-    ContainerControl1 &e = m_editor;
-    e.commitOpenEdits();
-    e.TempFileUndoMethod();
-    const std::optional<StripSide> side = e.selectedSide();
-    if (!side || !side->hasCell(e.mRow, e.mColumn))
-        return;
-    const int column = side->labelStart(e.mRow, e.mColumn);
-    const bool drawn = side->gridText(StripSide::Attribute::Line, e.mRow, column) == QLatin1String("1");
-    side->writeLine(e.mRow, column, !drawn);
-    e.TitleUnsavedChanges();
+    toggleCurrentLabel([](const StripSide &side, int row, int column) {
+        const bool drawn = side.gridText(StripSide::Attribute::Line, row, column) == QLatin1String("1");
+        side.writeLine(row, column, !drawn);
+    });
 }
 
 // Toggles bold of the current label. The strip decides, whatever the grid
-// holds; the grid then holds "1" or "0" at the label's first column, which
-// is where the strip keeps a merged label's bold.
+// holds; the grid then holds "1" or "0".
 void FormatCommands::Bold()
+{
+    toggleCurrentLabel([](const StripSide &side, int row, int column) {
+        side.writeBold(row, column, !side.strip().CellBold(row, column));
+    });
+}
+
+// A covered column acts on its label's first column, the only one whose
+// line and bold the strip shows and a recall reads back. Only a current
+// cell the focused strip has is changed and marks the document dirty.
+void FormatCommands::toggleCurrentLabel(const CellWrite &toggle)
 {
     ContainerControl1 &e = m_editor;
     e.commitOpenEdits();
@@ -36,8 +38,7 @@ void FormatCommands::Bold()
     const std::optional<StripSide> side = e.selectedSide();
     if (!side || !side->hasCell(e.mRow, e.mColumn))
         return;
-    const int column = side->labelStart(e.mRow, e.mColumn);
-    side->writeBold(e.mRow, column, !side->strip().CellBold(e.mRow, column));
+    toggle(*side, e.mRow, side->labelStart(e.mRow, e.mColumn));
     e.TitleUnsavedChanges();
 }
 

@@ -24,6 +24,8 @@ public:
 private:
     // Writes one cell of the selection, on the strip and in the grid.
     using CellWrite = std::function<void(const StripSide &side, int stripRow, int column)>;
+    // Runs the toggle on the current label of the focused strip.
+    void toggleCurrentLabel(const CellWrite &toggle);
     // Runs the write over every selected cell of the anchor and end rows,
     // then ends the selection: the shared body of the four selection
     // commands.

@@ -39,6 +39,20 @@ bool MergeCommands::onLastPatchPoint(int column) const
     return hasGroupSpace() ? column == points : column == points - 1;
 }
 
+bool MergeCommands::settledOnGroupSpace(const std::optional<StripSide> &side, int stripRow, int column,
+                                        QLatin1String span) const
+{
+    if (!hasGroupSpace() || column != m_editor.GroupSpacingLocation)
+        return false;
+    if (side && spanIs(*side, stripRow, column, span)) {
+        unmergeCell(*side, stripRow, column);
+        m_editor.TitleUnsavedChanges();
+    } else {
+        refuse(QStringLiteral("Groups cannot be merged together"));
+    }
+    return true;
+}
+
 void MergeCommands::unmergeCell(const StripSide &side, int stripRow, int column)
 {
     if (side.writeSpan(stripRow, column, QString()))
@@ -64,18 +78,7 @@ void MergeCommands::CenterMerge()
     const std::optional<StripSide> side = e.selectedSide();
     const int r = e.mRow;
     const int c = side ? side->labelStart(r, e.mColumn) : e.mColumn;
-    const int gap = e.GroupSpacingLocation;
-
-    if (hasGroupSpace() && c == gap) {
-        if (side && spanIs(*side, r, c, QLatin1String("2"))) {
-            unmergeCell(*side, r, c);
-            e.TitleUnsavedChanges();
-        } else {
-            refuse(QStringLiteral("Groups cannot be merged together"));
-        }
-        return;
-    }
-    if (refusedBesideGroupSpace(c) || onLastPatchPoint(c) || !side)
+    if (settledOnGroupSpace(side, r, c, QLatin1String("2")) || refusedBesideGroupSpace(c) || onLastPatchPoint(c) || !side)
         return;
     // A pair that would reach past the strip (its last column when the
     // gaps field is empty but the strip keeps its extra column) is never
@@ -161,19 +164,9 @@ void MergeCommands::UnCenterMergeMultiple()
     const std::optional<StripSide> side = e.selectedSide();
     const int r = e.anchorRowNumber();
     const int first = e.anchorColumnNumber();
-    const int gap = e.GroupSpacingLocation;
 
-    if (hasGroupSpace() && first == gap) {
-        // Only a one-column label may sit on the group space.
-        if (side && spanIs(*side, r, first, QLatin1String("1"))) {
-            unmergeCell(*side, r, first);
-            e.TitleUnsavedChanges();
-        } else {
-            refuse(QStringLiteral("Groups cannot be merged together"));
-        }
-        return;
-    }
-    if (refusedBesideGroupSpace(first) || onLastPatchPoint(first) || !side)
+    // Here a label on the group space is one column wide.
+    if (settledOnGroupSpace(side, r, first, QLatin1String("1")) || refusedBesideGroupSpace(first) || onLastPatchPoint(first) || !side)
         return;
 
     const int last = std::min(e.endColumnNumber(), side->lastColumn());

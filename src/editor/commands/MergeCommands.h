@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class ContainerControl1;
 class StripSide;
 
@@ -26,6 +28,11 @@ private:
     // its message. The group-space column itself is each caller's own test.
     bool refusedBesideGroupSpace(int column) const;
     bool onLastPatchPoint(int column) const;
+    // On the group-space column a label of the given span is dissolved and
+    // any other cell refused; answers whether the column was the group
+    // space, which ends the command.
+    bool settledOnGroupSpace(const std::optional<StripSide> &side, int stripRow, int column,
+                             QLatin1String span) const;
     // Dissolves the label at the cell and centres the cell, on the strip and
     // in the grid.
     static void unmergeCell(const StripSide &side, int stripRow, int column);

@@ -168,6 +168,32 @@ private slots:
         QCOMPARE(s.strip().ColumnCount(), columns);
     }
 
+    // A covered cell names its label's first column; any other cell, and a
+    // cell the strip does not have, its own.
+    void labelStartOfACell()
+    {
+        const StripSide s = e().side(2);
+        QVERIFY(s.writeSpan(1, 10, QStringLiteral("3")));
+        QCOMPARE(s.labelStart(1, 12), 10);
+        QCOMPARE(s.labelStart(1, 10), 10);
+        QCOMPARE(s.labelStart(0, 12), 12);
+        QCOMPARE(s.labelStart(1, s.lastColumn() + 1), s.lastColumn() + 1);
+    }
+
+    // Each colour row passes its own code on; the other strip's stay.
+    void copyColourKeepsEachRowsCode()
+    {
+        const StripSide s = e().side(1);
+        e().document().setCell(s.gridRow(Attribute::Colour, 0), 4, QStringLiteral("2"));
+        e().document().setCell(s.gridRow(Attribute::Colour, 1), 4, QStringLiteral("5"));
+        QVERIFY(s.copyColour(4, 9));
+        QCOMPARE(s.gridText(Attribute::Colour, 0, 9), QStringLiteral("2"));
+        QCOMPARE(s.gridText(Attribute::Colour, 1, 9), QStringLiteral("5"));
+        QCOMPARE(e().side(2).gridText(Attribute::Colour, 0, 9), QString());
+        QVERIFY(!s.copyColour(4, 50));
+        QVERIFY(!s.copyColour(-1, 9));
+    }
+
     void commitOpenEditsEndsEitherStrip_data()
     {
         QTest::addColumn<int>("side");

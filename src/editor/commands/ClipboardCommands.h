@@ -20,7 +20,6 @@ private:
     // Writes one pass of the paste: the five attributes of each copied
     // column, from the clipboard's sourceRow to the strip's targetRow.
     void pastePass(int sourceRow, int targetRow, int firstColumn) const;
-    // The current column stays in the strip: past its last column it goes
 
     ContainerControl1 &m_editor;
 };

@@ -1,13 +1,125 @@
 #include "editor/commands/FormatCommands.h"
 
-void FormatCommands::CenterMerge() {}           // merges the cell with its right neighbour, or unmerges
-void FormatCommands::Draw() {}                  // toggles the divider line at the cell's left edge
-void FormatCommands::Bold() {}                  // toggles bold of the current cell
-void FormatCommands::ColorSelect() {}           // gives the cell or selection the colour ColorClick
-void FormatCommands::Erase() {}                 // pushes a snapshot, removes the cell's divider line
-void FormatCommands::BoldMultiple() {}          // bold on for the selected cells
-void FormatCommands::UnBoldMultiple() {}        // bold off for the selected cells
-void FormatCommands::DrawMultiple() {}          // divider lines on for the selected cells
-void FormatCommands::RemoveDrawMultiple() {}    // divider lines off for the selected cells
-void FormatCommands::CenterMergeMultiple() {}   // merges the selected columns of the anchor row
-void FormatCommands::UnCenterMergeMultiple() {} // unmerges the selected columns of the anchor row
+#include "core/TextNumber.h"
+#include "editor/form/ContainerControl1.h"
+#include "editor/strips/LabelColours.h"
+#include "listcontrol/ListboxMergable.h"
+
+#include <algorithm>
+
+// Toggles the divider line at the current label's left edge. The grid
+// decides: "1" is a line, anything else none; a removed line is stored as
+// the empty text.
+void FormatCommands::Draw()
+{
+    toggleCurrentLabel([](const StripSide &side, int row, int column) {
+        const bool drawn = side.gridText(StripSide::Attribute::Line, row, column) == QLatin1String("1");
+        side.writeLine(row, column, !drawn);
+    });
+}
+
+// Toggles bold of the current label. The strip decides, whatever the grid
+// holds; the grid then holds "1" or "0".
+void FormatCommands::Bold()
+{
+    toggleCurrentLabel([](const StripSide &side, int row, int column) {
+        side.writeBold(row, column, !side.strip().CellBold(row, column));
+    });
+}
+
+// A covered column acts on its label's first column, the only one whose
+// line and bold the strip shows and a recall reads back. Only a current
+// cell the focused strip has is changed and marks the document dirty.
+void FormatCommands::toggleCurrentLabel(const CellWrite &toggle)
+{
+    ContainerControl1 &e = m_editor;
+    e.commitOpenEdits();
+    e.TempFileUndoMethod();
+    const std::optional<StripSide> side = e.selectedSide();
+    if (!side || !side->hasCell(e.mRow, e.mColumn))
+        return;
+    toggle(*side, e.mRow, side->labelStart(e.mRow, e.mColumn));
+    e.TitleUnsavedChanges();
+}
+
+// Gives the colour ColorClick to the selected columns, the current column
+// and every column of the label starting there, in both colour rows of the
+// focused strip; the painting shows it from the grid. The current cell then
+// moves one column right, or right of the selection, which ends.
+void FormatCommands::ColorSelect()
+{
+    ContainerControl1 &e = m_editor;
+    e.commitOpenEdits();
+    e.TempFileUndoMethod();
+
+    const std::optional<StripSide> side = e.selectedSide();
+    if (side && LabelColours::colour(e.ColorClick)) {
+        const QString code = QString::number(e.ColorClick);
+        const int lastColumn = side->lastColumn();
+        if (e.shift == 1) {
+            const int last = std::min(e.endColumnNumber(), lastColumn);
+            for (int c = e.anchorColumnNumber(); c <= last; ++c)
+                side->writeColour(c, code);
+        }
+        if (side->hasCell(e.mRow, e.mColumn)) {
+            side->writeColour(e.mColumn, code);
+            // The span as a number: one that names no column ("", "abc",
+            // "0", "-3") adds none, one past the strip stops at its end.
+            const double span = TextNumber::toNumber(side->gridText(StripSide::Attribute::Span, e.mRow, e.mColumn));
+            for (int c = e.mColumn + 1; c <= lastColumn && c <= e.mColumn + span - 1; ++c)
+                side->writeColour(c, code);
+        }
+        side->strip().InvalidateCell(-1, -1);
+    }
+
+    ++e.mColumn;
+    if (e.shift == 1)
+        e.endMultiSelection();
+    e.keepCurrentColumnInStrip();
+    e.TitleUnsavedChanges();
+}
+
+void FormatCommands::BoldMultiple()
+{
+    writeSelection([](const StripSide &side, int row, int column) { side.writeBold(row, column, true); });
+}
+
+void FormatCommands::UnBoldMultiple()
+{
+    writeSelection([](const StripSide &side, int row, int column) { side.writeBold(row, column, false); });
+}
+
+void FormatCommands::DrawMultiple()
+{
+    writeSelection([](const StripSide &side, int row, int column) { side.writeLine(row, column, true); });
+}
+
+void FormatCommands::RemoveDrawMultiple()
+{
+    writeSelection([](const StripSide &side, int row, int column) { side.writeLine(row, column, false); });
+}
+
+// Every selected column, from the anchor's to the end's, in the anchor row
+// and the end row; columns past the strip are passed over. The values are
+// set, never toggled, and each cell of a merged label gets its own.
+void FormatCommands::writeSelection(const CellWrite &write)
+{
+    ContainerControl1 &e = m_editor;
+    e.commitOpenEdits();
+    e.TempFileUndoMethod();
+    const std::optional<StripSide> side = e.selectedSide();
+    if (!side)
+        return;
+
+    const int anchorRow = e.anchorRowNumber();
+    const int endRow = e.endRowNumber();
+    const int last = std::min(e.endColumnNumber(), side->lastColumn());
+    for (int c = e.anchorColumnNumber(); c <= last; ++c) {
+        write(*side, anchorRow, c);
+        if (endRow != anchorRow)
+            write(*side, endRow, c);
+    }
+    e.endMultiSelection();
+    e.TitleUnsavedChanges();
+}
+

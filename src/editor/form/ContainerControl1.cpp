@@ -10,6 +10,7 @@
 #include "editor/commands/FormatCommands.h"
 #include "editor/commands/ImportLabelCommand.h"
 #include "editor/commands/InsertCommand.h"
+#include "editor/commands/MergeCommands.h"
 #include "editor/commands/OpenCommands.h"
 #include "editor/commands/PrintCommands.h"
 #include "editor/commands/SelectionCommands.h"
@@ -200,17 +201,17 @@ void ContainerControl1::EnableDisableMenuItems() { SelectionCommands(*this).Enab
 void ContainerControl1::EditCurrentCell(int row, int column) { EditingCommands(*this).EditCurrentCell(row, column); }
 void ContainerControl1::CommitCell() { EditingCommands(*this).CommitCell(); }
 
-void ContainerControl1::CenterMerge() { FormatCommands(*this).CenterMerge(); }
+void ContainerControl1::CenterMerge() { MergeCommands(*this).CenterMerge(); }
 void ContainerControl1::Draw() { FormatCommands(*this).Draw(); }
 void ContainerControl1::Bold() { FormatCommands(*this).Bold(); }
 void ContainerControl1::ColorSelect() { FormatCommands(*this).ColorSelect(); }
-void ContainerControl1::Erase() { FormatCommands(*this).Erase(); }
+void ContainerControl1::Erase() { MergeCommands(*this).Erase(); }
 void ContainerControl1::BoldMultiple() { FormatCommands(*this).BoldMultiple(); }
 void ContainerControl1::UnBoldMultiple() { FormatCommands(*this).UnBoldMultiple(); }
 void ContainerControl1::DrawMultiple() { FormatCommands(*this).DrawMultiple(); }
 void ContainerControl1::RemoveDrawMultiple() { FormatCommands(*this).RemoveDrawMultiple(); }
-void ContainerControl1::CenterMergeMultiple() { FormatCommands(*this).CenterMergeMultiple(); }
-void ContainerControl1::UnCenterMergeMultiple() { FormatCommands(*this).UnCenterMergeMultiple(); }
+void ContainerControl1::CenterMergeMultiple() { MergeCommands(*this).CenterMergeMultiple(); }
+void ContainerControl1::UnCenterMergeMultiple() { MergeCommands(*this).UnCenterMergeMultiple(); }
 void ContainerControl1::Delete() { DeleteCommand(*this).Delete(); }
 
 void ContainerControl1::Copy() { ClipboardCommands(*this).Copy(); }

@@ -68,15 +68,22 @@ void StripSide::setGridText(Attribute attribute, int stripRow, int column, const
     m_editor.document().setCell(gridRow(attribute, stripRow), column, text);
 }
 
-bool StripSide::stripHasCell(int stripRow, int column) const
+int StripSide::lastColumn() const { return strip().ColumnCount() - 1; }
+
+bool StripSide::hasCell(int stripRow, int column) const
 {
     const ListboxMergable &s = strip();
     return stripRow >= 0 && stripRow < s.ListCount() && column >= 0 && column < s.ColumnCount();
 }
 
+int StripSide::labelStart(int stripRow, int column) const
+{
+    return hasCell(stripRow, column) ? strip().CellLeft(stripRow, column) : column;
+}
+
 bool StripSide::writeText(int stripRow, int column, const QString &text) const
 {
-    if (!stripHasCell(stripRow, column))
+    if (!hasCell(stripRow, column))
         return false;
     strip().setCell(stripRow, column, text);
     setGridText(Attribute::Text, stripRow, column, text);
@@ -85,7 +92,7 @@ bool StripSide::writeText(int stripRow, int column, const QString &text) const
 
 bool StripSide::writeSpan(int stripRow, int column, const QString &span) const
 {
-    if (!stripHasCell(stripRow, column))
+    if (!hasCell(stripRow, column))
         return false;
     ListboxMergable &s = strip();
     const double width = TextNumber::toNumber(span);
@@ -99,7 +106,7 @@ bool StripSide::writeSpan(int stripRow, int column, const QString &span) const
 
 bool StripSide::writeLine(int stripRow, int column, bool drawn, const QString &offText) const
 {
-    if (!stripHasCell(stripRow, column))
+    if (!hasCell(stripRow, column))
         return false;
     strip().setCellBorderLeft(stripRow, column, 1, 1, drawn ? BorderCode::Thick : BorderCode::Default);
     setGridText(Attribute::Line, stripRow, column, drawn ? QStringLiteral("1") : offText);
@@ -108,7 +115,7 @@ bool StripSide::writeLine(int stripRow, int column, bool drawn, const QString &o
 
 bool StripSide::writeBold(int stripRow, int column, bool bold) const
 {
-    if (!stripHasCell(stripRow, column))
+    if (!hasCell(stripRow, column))
         return false;
     strip().setCellBold(stripRow, column, bold);
     setGridText(Attribute::Bold, stripRow, column, bold ? QStringLiteral("1") : QStringLiteral("0"));
@@ -121,5 +128,15 @@ bool StripSide::writeColour(int column, const QString &code) const
         return false;
     setGridText(Attribute::Colour, 0, column, code);
     setGridText(Attribute::Colour, 1, column, code);
+    return true;
+}
+
+bool StripSide::copyColour(int fromColumn, int toColumn) const
+{
+    if (!ValueGrid::contains(gridRow(Attribute::Colour, 1), fromColumn)
+        || !ValueGrid::contains(gridRow(Attribute::Colour, 1), toColumn))
+        return false;
+    for (int row = 0; row < 2; ++row)
+        setGridText(Attribute::Colour, row, toColumn, gridText(Attribute::Colour, row, fromColumn));
     return true;
 }

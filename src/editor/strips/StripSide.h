@@ -47,6 +47,13 @@ public:
     // shown patchbay ("" outside the grid).
     QString gridText(Attribute attribute, int stripRow, int column) const;
 
+    // The strip's last column, and whether the strip has the cell.
+    int lastColumn() const;
+    bool hasCell(int stripRow, int column) const;
+    // The first column of the label that holds the cell: the cell's own
+    // column unless a merged label covers it.
+    int labelStart(int stripRow, int column) const;
+
     // --- Paired writes -------------------------------------------------------
     // Each answers whether it wrote: a cell the strip does not have (a
     // column past its end, a row or column below 0) is written nowhere, so
@@ -66,10 +73,12 @@ public:
     // code, for any column of the grid. The strip repaints when the command
     // asks it to.
     bool writeColour(int column, const QString &code) const;
+    // Each colour row of the strip gives its own code at one column to
+    // another, as a label that grows takes the colour of its first column.
+    bool copyColour(int fromColumn, int toColumn) const;
 
 private:
     void setGridText(Attribute attribute, int stripRow, int column, const QString &text) const;
-    bool stripHasCell(int stripRow, int column) const;
 
     ContainerControl1 &m_editor;
     int m_number;

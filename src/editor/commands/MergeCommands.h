@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class ContainerControl1;
+class StripSide;
+
+// Merging and unmerging labels: the current cell with its right-hand
+// neighbour, or the selected columns of the selection's anchor row. Merging
+// into or across the group space is refused.
+class MergeCommands {
+public:
+    explicit MergeCommands(ContainerControl1 &editor) : m_editor(editor) {}
+
+    void CenterMerge();
+    void Erase();
+    void CenterMergeMultiple();
+    void UnCenterMergeMultiple();
+
+private:
+    // Whether the strips have a group space: the gaps field reads as a
+    // number other than 0 (an empty field reads as 0).
+    bool hasGroupSpace() const;
+    // Whether a label starting at the column would be refused at the group
+    // space, or stopped on the strip's last patch point; a refusal shows
+    // its message. The group-space column itself is each caller's own test.
+    bool refusedBesideGroupSpace(int column) const;
+    bool onLastPatchPoint(int column) const;
+    // On the group-space column a label of the given span is dissolved and
+    // any other cell refused; answers whether the column was the group
+    // space, which ends the command.
+    bool settledOnGroupSpace(const std::optional<StripSide> &side, int stripRow, int column,
+                             QLatin1String span) const;
+    // Dissolves the label at the cell and centres the cell, on the strip and
+    // in the grid.
+    static void unmergeCell(const StripSide &side, int stripRow, int column);
+    static void refuse(const QString &message);
+
+    ContainerControl1 &m_editor;
+};

@@ -22,7 +22,9 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QTemporaryDir data;
-    DataFolder::setOverride(data.path());
+    // A folder of its own that does not exist yet, so that the first use
+    // seeds it with an empty "user.bay", as on a new installation.
+    DataFolder::setOverride(data.filePath(QStringLiteral("data")));
     if (!DataFolder::ensure().ok()) {
         std::fprintf(stderr, "bench_clipboard: no data folder\n");
         return 1;

@@ -19,11 +19,6 @@ using ListboxModule::ListboxMergable;
 
 namespace {
 
-bool stripHasCell(const ListboxMergable &strip, int row, int column)
-{
-    return row >= 0 && row < strip.ListCount() && column >= 0 && column < strip.ColumnCount();
-}
-
 // A merge span of the value grid as a width in columns: a text that is no
 // number, and any span below 1 (a damaged file), count as 0.
 qint64 spanWidth(const QString &span)
@@ -42,7 +37,7 @@ void EditingCommands::EditCurrentCell(int row, int column)
 {
     ContainerControl1 &e = m_editor;
     const std::optional<StripSide> side = e.selectedSide();
-    if (!side || !stripHasCell(side->strip(), row, column))
+    if (!side || !side->hasCell(row, column))
         return;
     ListboxMergable &strip = side->strip();
     strip.setCellType(row, column, CellTypeCode::Editable);
@@ -62,7 +57,7 @@ void EditingCommands::CommitCell()
 {
     ContainerControl1 &e = m_editor;
     const std::optional<StripSide> side = e.selectedSide();
-    if (!side || !stripHasCell(side->strip(), e.mRow, e.mColumn)) {
+    if (!side || !side->hasCell(e.mRow, e.mColumn)) {
         e.TempFileUndoMethod();
         return;
     }
@@ -94,7 +89,7 @@ void EditingCommands::DoubleClick(const StripSide &)
 void EditingCommands::CellLostFocus(const StripSide &side, int row, int column)
 {
     const ListboxMergable &strip = side.strip();
-    if (!stripHasCell(strip, row, column))
+    if (!side.hasCell(row, column))
         return;
     // The cell where the edit began, whatever the current cell is by now.
     const int top = strip.CellTop(row, column);
@@ -169,7 +164,7 @@ bool EditingCommands::KeyDown(const StripSide &side, const QString &key)
 
     const QChar typed = key.size() == 1 ? key.front() : QChar();
     const bool character = isAsciiDigit(typed) || isAsciiLetter(typed);
-    const bool onCell = stripHasCell(strip, e.mRow, e.mColumn);
+    const bool onCell = side.hasCell(e.mRow, e.mColumn);
 
     if (KeyCode::is(key, KeyCode::Tab) || KeyCode::is(key, KeyCode::Right)) {
         newColumn = columnRightOf(side, e.mRow, e.mColumn);

@@ -9,6 +9,7 @@
 #include "core/UnhandledException.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -1203,14 +1204,17 @@ void Listbox::focusOutEvent(QFocusEvent *event)
 
 void Listbox::contextMenuEvent(QContextMenuEvent *event)
 {
-    guardEvent([this, event] {
-        const QPoint p = toList(viewport()->mapFrom(this, event->pos()));
-        QMenu menu(this);
-        if (!onConstructContextualMenu(&menu, p.x(), p.y()) || menu.isEmpty())
-            return;
-        if (QAction *chosen = menu.exec(event->globalPos()))
-            onContextualMenuAction(chosen);
-    });
+    guardEvent([this, event] { runContextMenu(toList(viewport()->mapFrom(this, event->pos())), event->globalPos()); });
+}
+
+bool Listbox::runContextMenu(const QPoint &listPos, const QPoint &globalPos)
+{
+    QMenu menu(this);
+    if (!onConstructContextualMenu(&menu, listPos.x(), listPos.y()) || menu.isEmpty())
+        return false;
+    if (QAction *chosen = ExecMenu ? ExecMenu(&menu, globalPos) : menu.exec(globalPos))
+        onContextualMenuAction(chosen);
+    return true;
 }
 
 void Listbox::dragEnterEvent(QDragEnterEvent *event) { answerDragOver(event); }
@@ -1424,6 +1428,12 @@ bool Listbox::eventFilter(QObject *watched, QEvent *event)
                 // would reach the list and move it under the open edit.
                 consumed = true;
             }
+        } else if (event->type() == QEvent::ContextMenu && m_editRow >= 0) {
+            // The list's menu serves its cells while one is edited too; the
+            // editor's own menu (whose Paste would pass by the key handlers)
+            // only where the holder builds none.
+            auto *request = static_cast<QContextMenuEvent *>(event);
+            consumed = runContextMenu(toList(m_editor->mapToParent(request->pos())), request->globalPos());
         } else if (event->type() == QEvent::FocusOut && m_editRow >= 0) {
             // A pop-up menu or another window (a message box) taking the
             // focus is no end of the edit.

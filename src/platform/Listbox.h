@@ -146,6 +146,9 @@ public:
         // a block, 2 that of row2).
         std::function<bool(int row1, int column1, int row2, int column2, int flags, int column, int &result)>
             CompareRows;
+        // A context-menu request at (x, y): fill the empty menu, True shows
+        // it; also raised for a request inside the list's open cell editor,
+        // whose own menu shows only when the holder builds none.
         std::function<bool(QMenu *base, int x, int y)> ConstructContextualMenu;
         std::function<bool(QAction *item)> ContextualMenuAction;
         // The mouse: (x, y) in the list's coordinates. Drag and up follow only
@@ -322,6 +325,11 @@ public:
     // its text, its picture, and which row of this list it is.
     QMimeData *dragMimeData(const ListDragItem &item) const;
 
+    // Shows the context menu built for a request and answers the chosen
+    // item; tests replace it, since a real pop-up would block. Empty shows
+    // the menu.
+    std::function<QAction *(QMenu *menu, const QPoint &globalPos)> ExecMenu;
+
 protected:
     // The alignment and offset a cell's text is drawn with: the cell's own
     // stored values, or its column's where the cell has none.
@@ -397,6 +405,9 @@ protected:
     QSize sizeHint() const override;
 
 private:
+    // Builds the context menu for a request at a point of the list, shows it
+    // and raises the chosen item; false when the holder built none.
+    bool runContextMenu(const QPoint &listPos, const QPoint &globalPos);
     friend class ListColumn;
 
     struct CellData {

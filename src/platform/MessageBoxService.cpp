@@ -82,9 +82,8 @@ QMessageBox::StandardButton buttonOf(int code)
 
 int showModal(const MessageBoxService::Message &message)
 {
-    QMessageBox box(standardIcon(message.icon), message.title, message.text, standardButtons(message.buttons),
-                    QApplication::activeWindow());
-    box.setEscapeButton(box.button(buttonOf(MessageBoxService::escapeCode(message.buttons))));
+    QMessageBox box(QApplication::activeWindow());
+    MessageBoxService::prepare(box, message);
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
     if (!clicked)
@@ -93,6 +92,17 @@ int showModal(const MessageBoxService::Message &message)
 }
 
 } // namespace
+
+void MessageBoxService::prepare(QMessageBox &box, const Message &message)
+{
+    box.setIcon(standardIcon(message.icon));
+    box.setWindowTitle(message.title);
+    // Texts carry names from files (a font, a path): never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(message.text);
+    box.setStandardButtons(standardButtons(message.buttons));
+    box.setEscapeButton(box.button(buttonOf(MessageBoxService::escapeCode(message.buttons))));
+}
 
 void MessageBoxService::showPlain(const QString &text)
 {

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QMessageBox;
+
 // Every modal message box of the program goes through here, so that the
 // answer lands where the program reads it and tests can script the answers
 // (tests/support/MessageBoxScript).
@@ -52,6 +54,10 @@ public:
     // Answers each box in place of the screen: gets the box as asked for and
     // returns the code of the button it chooses (any code for a plain box).
     using AnswerSource = std::function<int(const Message &)>;
+
+    // Sets up a box to show a message on the screen: its text is plain text,
+    // whatever it holds.
+    static void prepare(QMessageBox &box, const Message &message);
 
     // Installs an answer source; empty shows real boxes again. Returns the
     // source it replaces, so that a scoped one can put it back.

@@ -3,67 +3,119 @@
 #include "core/TextNumber.h"
 #include "editor/form/ContainerControl1.h"
 #include "listcontrol/ListboxMergable.h"
+#include "platform/MessageBoxService.h"
 #include "platform/PopupMenu.h"
 #include "project/PatchbayBlock.h"
 
 #include <QLabel>
 
+namespace {
+
+// What a patchbay whose font is not installed is printed in.
+const QString FallbackFont = QStringLiteral("Arial");
+
+} // namespace
+
+// The size pop-up's size is stored; the strips are drawn 3 larger, since the
+// size is in points and the strips draw in pixels. With no row selected
+// there is no size to take, and nothing but the dirty mark changes.
 void FontCommands::FontSizeChange()
 {
     ContainerControl1 &e = m_editor;
-    // The strips are drawn 3 larger than the size stored: the size is in
-    // points and the strips draw in pixels.
-    const QString size = e.ComboFontSize->Text();
-    const double points = TextNumber::toNumber(size);
-    e.GridList->setTextSize(points);
-    e.GridList2->setTextSize(points);
-    e.LabelCurrentFontPoint->setText(size);
-    e.document().setCell(PatchbayBlock::settingsRow(e.CurrentValueRows), PatchbayBlock::FontSize, size);
-    e.GridList->setTextSize(points + 3);
-    e.GridList2->setTextSize(points + 3);
+    e.commitOpenEdits();
+    if (e.ComboFontSize->ListIndex() != -1) {
+        const double size = TextNumber::toNumber(e.ComboFontSize->Text());
+        setStripSizes(size);
+        storeSize(TextNumber::fromComputedNumber(e.GridList->TextSize()));
+        setStripSizes(size + 3);
+    }
     e.TitleUnsavedChanges();
 }
 
+// The font pop-up's font goes to the strips, the patchbay and the label the
+// sheet is printed from. With no row selected nothing but the dirty mark
+// changes: an empty name would be stored as the patchbay's font.
 void FontCommands::FontChange()
 {
     ContainerControl1 &e = m_editor;
-    e.SavedFont = e.FontMenu->Text();
-    e.GridList->setTextFont(e.SavedFont);
-    e.GridList2->setTextFont(e.SavedFont);
-    e.document().setCell(PatchbayBlock::settingsRow(e.CurrentValueRows), PatchbayBlock::Font, e.SavedFont);
-    e.LabelCurrentFont->setText(e.SavedFont);
+    e.commitOpenEdits();
+    if (e.FontMenu->ListIndex() != -1) {
+        e.SavedFont = e.FontMenu->Text();
+        e.GridList->setTextFont(e.SavedFont);
+        e.GridList2->setTextFont(e.SavedFont);
+        e.document().setCell(PatchbayBlock::settingsRow(e.CurrentValueRows), PatchbayBlock::Font, e.SavedFont);
+        e.LabelCurrentFont->setText(e.SavedFont);
+    }
     e.TitleUnsavedChanges();
 }
 
+// Selects the default font in the font pop-up. A pop-up already on it runs
+// no change: a new project then keeps the font the label holds, which a
+// recall writes into its empty first patchbay.
 void FontCommands::SetDefaultFont()
 {
     ContainerControl1 &e = m_editor;
-    // The hidden font list holds the installed fonts in the font pop-up's
-    // rows.
-    for (int row = 0; row < e.MasterFontCount && row < e.GridlistFontlist->ListCount(); ++row) {
-        if (e.GridlistFontlist->Cell(row, 0).compare(e.DefaultFont, Qt::CaseInsensitive) == 0) {
-            // The pop-up may show the default already while the strips and
-            // the document hold another font: the font is applied anyway.
-            e.FontMenu->chooseRow(row);
-            return;
-        }
-    }
+    const int row = fontRow(e.DefaultFont);
+    if (row != -1)
+        e.FontMenu->setListIndex(row);
 }
 
-void FontCommands::FontPlus() {}          // label font one point larger
-void FontCommands::FontMinus() {}         // label font one point smaller
+void FontCommands::FontPlus() { stepSize(+1); }
+void FontCommands::FontMinus() { stepSize(-1); }
+
+// From the stored size, not the drawn one: the strips then show the stored
+// size itself until the size pop-up changes again.
+void FontCommands::stepSize(int step)
+{
+    ContainerControl1 &e = m_editor;
+    e.commitOpenEdits();
+    setStripSizes(TextNumber::toNumber(e.LabelCurrentFontPoint->text()));
+    setStripSizes(e.GridList->TextSize() + step);
+    storeSize(TextNumber::fromComputedNumber(e.GridList->TextSize()));
+    e.TitleUnsavedChanges();
+}
+
+// Shows the recalled patchbay's font in the font pop-up, or, for a font this
+// system does not have, says so and keeps "Arial" as the font the sheet is
+// printed in. The strips keep the saved name, which Qt draws with a
+// substitute; nothing of the patchbay but its font cell changes.
 void FontCommands::CheckIfFontExists()
 {
     ContainerControl1 &e = m_editor;
-    // The font pop-up shows the recalled patchbay's font, so that choosing
-    // another one, Arial included, always changes the selection.
     const QString font = e.LabelCurrentFont->text();
-    for (int row = 0; row < e.MasterFontCount && row < e.GridlistFontlist->ListCount(); ++row) {
-        if (e.GridlistFontlist->Cell(row, 0).compare(font, Qt::CaseInsensitive) == 0) {
-            if (e.FontMenu->ListIndex() != row)
-                e.FontMenu->chooseRow(row);
-            return;
-        }
+    if (const int row = fontRow(font); row != -1) {
+        if (e.FontMenu->ListIndex() != row)
+            e.FontMenu->setListIndex(row);
+        return;
     }
-    // A font that is not installed is replaced with the font commands.
+    MessageBoxService::ask(QStringLiteral("The Font, '") + font
+                               + QStringLiteral("' that was saved with this patchbay does not exist on this system.  "
+                                                "The font will be chaged to '")
+                               + FallbackFont + QStringLiteral("' instead."),
+                           MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
+    e.LabelCurrentFont->setText(FallbackFont);
+    e.document().setCell(PatchbayBlock::settingsRow(e.CurrentValueRows), PatchbayBlock::Font, FallbackFont);
+}
+
+void FontCommands::setStripSizes(double size)
+{
+    m_editor.GridList->setTextSize(size);
+    m_editor.GridList2->setTextSize(size);
+}
+
+void FontCommands::storeSize(const QString &size)
+{
+    ContainerControl1 &e = m_editor;
+    e.LabelCurrentFontPoint->setText(size);
+    e.document().setCell(PatchbayBlock::settingsRow(e.CurrentValueRows), PatchbayBlock::FontSize, size);
+}
+
+int FontCommands::fontRow(const QString &name) const
+{
+    const ContainerControl1 &e = m_editor;
+    const int rows = qMin(e.MasterFontCount, e.GridlistFontlist->ListCount());
+    for (int row = rows - 1; row >= 0; --row)
+        if (e.GridlistFontlist->Cell(row, 0).compare(name, Qt::CaseInsensitive) == 0)
+            return row;
+    return -1;
 }

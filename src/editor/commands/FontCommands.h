@@ -1,10 +1,11 @@
 #pragma once
 
 class ContainerControl1;
+class QString;
 
 // The label font of the shown patchbay: its name and size, from the font
 // pop-ups, the toolbar's bigger and smaller buttons and the default for a
-// new project.
+// new project, and the check that a recalled patchbay's font is installed.
 class FontCommands {
 public:
     explicit FontCommands(ContainerControl1 &editor) : m_editor(editor) {}
@@ -17,5 +18,13 @@ public:
     void CheckIfFontExists();
 
 private:
+    // The stored size one point up or down, unbounded.
+    void stepSize(int step);
+    void setStripSizes(double size);
+    void storeSize(const QString &size);
+    // The font list's row of a font name, letter case aside: the last one
+    // when several match; -1 for a font that is not installed.
+    int fontRow(const QString &name) const;
+
     ContainerControl1 &m_editor;
 };

@@ -1,6 +1,10 @@
 // The font lists at start-up: both lists filled with the installed font
 // families and the default font selected (FontMenu_Open), against a bare
 // QFontDatabase::families() call. Target: at most 2x the bare call.
+//
+// At start-up the family list is not cached yet: the first call reads it from
+// the system. Before every run, of either kind, an application font is added
+// and taken away again, which makes Qt read the list afresh at its next call.
 
 #include "app/AppEditorHost.h"
 #include "core/DataFolder.h"
@@ -10,6 +14,8 @@
 #include "platform/PopupMenu.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QFile>
 #include <QFontDatabase>
 #include <QTemporaryDir>
 
@@ -18,6 +24,20 @@
 namespace {
 
 constexpr int Repetitions = 200;
+
+// The bytes of one installed font file, to add and remove as an application
+// font; empty when none is found.
+QByteArray someFontFile()
+{
+    QDirIterator files(QStringLiteral("/usr/share/fonts"), {QStringLiteral("*.ttf")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly))
+            return file.readAll();
+    }
+    return {};
+}
 
 } // namespace
 
@@ -36,20 +56,34 @@ int main(int argc, char **argv)
     ContainerControl1 editor(host);
     editor.open();
 
+    const QByteArray fontFile = someFontFile();
+    if (fontFile.isEmpty()) {
+        std::fprintf(stderr, "bench_fontlists: no font file under /usr/share/fonts\n");
+        return 1;
+    }
+    // Leaves the family list as start-up finds it: not read yet.
+    const auto forgetFamilies = [&fontFile] {
+        QFontDatabase::addApplicationFontFromData(fontFile);
+        QFontDatabase::removeAllApplicationFonts();
+    };
+
     // Each run starts from the empty lists start-up finds.
-    const auto fill = [&editor] {
+    const auto emptyLists = [&editor, &forgetFamilies] {
         editor.FontMenu->DeleteAllRows();
         editor.GridlistFontlist->DeleteAllRows();
         editor.MasterFontCount = 0;
-        editor.FontMenu_Open();
+        forgetFamilies();
     };
+    const auto fill = [&editor] { editor.FontMenu_Open(); };
     qsizetype families = 0;
     const auto bare = [&families] { families += QFontDatabase::families().size(); };
 
+    emptyLists();
     fill();
+    forgetFamilies();
     bare();
-    const QList<double> ours = Bench::timeRepeated(Repetitions, fill);
-    const QList<double> baseline = Bench::timeRepeated(Repetitions, bare);
+    const QList<double> ours = Bench::timeRepeated(Repetitions, fill, emptyLists);
+    const QList<double> baseline = Bench::timeRepeated(Repetitions, bare, forgetFamilies);
 
     Bench::printComparison(QStringLiteral("Font lists at start-up: %1 families").arg(editor.MasterFontCount),
                            QStringLiteral("FontMenu_Open"), ours, QStringLiteral("QFontDatabase::families()"),

@@ -61,8 +61,15 @@ std::optional<ChildReport> timeChildUntilReport(const QStringList &arguments, in
 
 QList<double> timeRepeated(int repetitions, const std::function<void()> &work)
 {
+    return timeRepeated(repetitions, work, {});
+}
+
+QList<double> timeRepeated(int repetitions, const std::function<void()> &work, const std::function<void()> &before)
+{
     QList<double> samples;
     for (int i = 0; i < repetitions; ++i) {
+        if (before)
+            before();
         QElapsedTimer clock;
         clock.start();
         work();

@@ -34,6 +34,8 @@ std::optional<ChildReport> timeChildUntilReport(const QStringList &arguments, in
 
 // Times the work once per repetition.
 QList<double> timeRepeated(int repetitions, const std::function<void()> &work);
+// The same, with an untimed step before each run.
+QList<double> timeRepeated(int repetitions, const std::function<void()> &work, const std::function<void()> &before);
 
 // Prints one comparison: both medians and the ratio of ours to the baseline.
 void printComparison(const QString &title, const QString &oursName, const QList<double> &ours,

@@ -492,26 +492,23 @@ private slots:
         QCOMPARE(e.LabelCurrentFontPoint->text(), stored);
     }
 
-    // New puts Arial and 10 into the debug labels and the file, whatever
-    // font and size the project before it had. A font the system lacks was
-    // replaced by Arial in the project when it was recalled, so the font
-    // pop-up is on Arial already and New changes no font: the strips keep
-    // drawing the old name with Qt's substitute until patchbay 1 is recalled.
+    // New puts Arial and 10 into the strips, the debug labels and the file,
+    // whatever font and size the project before it had, and the pop-ups
+    // already showing Arial and 10 do not keep it from doing so: a font the
+    // system lacks leaves the pop-up on Arial while the strips drew its name.
     void newStartsWithArialAndTen_data()
     {
         QTest::addColumn<QString>("font");
         QTest::addColumn<QString>("size");
-        QTest::addColumn<QString>("stripFont");
-        QTest::newRow("installed font, size off the pop-up") << "DejaVu Sans" << "25" << "Arial";
-        QTest::newRow("installed font, listed size") << "DejaVu Sans" << "14" << "Arial";
-        QTest::newRow("font not installed") << "Ombix Test No Such Font" << "25" << "Ombix Test No Such Font";
+        QTest::newRow("installed font, size off the pop-up") << "DejaVu Sans" << "25";
+        QTest::newRow("installed font, listed size") << "DejaVu Sans" << "14";
+        QTest::newRow("font not installed") << "Ombix Test No Such Font" << "25";
     }
 
     void newStartsWithArialAndTen()
     {
         QFETCH(QString, font);
         QFETCH(QString, size);
-        QFETCH(QString, stripFont);
         ContainerControl1 &e = *m_editor;
         MessageBoxScript boxes;
         e.document().setCell(9, PatchbayBlock::Font, font);
@@ -524,7 +521,8 @@ private slots:
         e.NewFile();
         QCOMPARE(e.LabelCurrentFont->text(), QStringLiteral("Arial"));
         QCOMPARE(e.LabelCurrentFontPoint->text(), QStringLiteral("10"));
-        QCOMPARE(e.GridList->TextFont(), stripFont);
+        QCOMPARE(e.GridList->TextFont(), QStringLiteral("Arial"));
+        QCOMPARE(e.GridList2->TextFont(), QStringLiteral("Arial"));
         QCOMPARE(e.GridList2->TextSize(), 13.0);
         saveAs(filePath(QStringLiteral("new.lbl")));
         QCOMPARE(readAll(filePath(QStringLiteral("new.lbl"))), freshProjectFile());

@@ -1,12 +1,15 @@
 // Start-up: from process start to the first paint of the main window, against
 // a bare Qt program that shows one empty window of the same size, with the
-// peak memory of each until then.
+// peak memory of each until then. A second reference shows the same bare
+// window with one line of text: the first text a program shows starts the
+// font system, a cost the empty window never pays.
 
 #include "app/Startup.h"
 #include "harness/Bench.h"
 #include "harness/FirstPaintProbe.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 #include <cstdio>
@@ -31,13 +34,26 @@ int runBareQt(int &argc, char **argv)
     return app.exec();
 }
 
+int runBareQtWithText(int &argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(1416, 768);
+    new QLabel(QStringLiteral("Patchbay"), &window);
+    new FirstPaintProbe(&window);
+    window.show();
+    return app.exec();
+}
+
 int compare(int &argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList ombixArguments{QStringLiteral("--child=ombix")};
     const QStringList bareArguments{QStringLiteral("--child=bare")};
+    const QStringList textArguments{QStringLiteral("--child=text")};
     // One run of each first, so that both find the libraries in the cache.
-    if (!Bench::timeChildUntilReport(ombixArguments) || !Bench::timeChildUntilReport(bareArguments)) {
+    if (!Bench::timeChildUntilReport(ombixArguments) || !Bench::timeChildUntilReport(bareArguments)
+        || !Bench::timeChildUntilReport(textArguments)) {
         std::fprintf(stderr, "bench_startup: a child process did not report its first paint\n");
         return 1;
     }
@@ -45,10 +61,12 @@ int compare(int &argc, char **argv)
     QList<double> bare;
     QList<double> ombixPeak;
     QList<double> barePeak;
+    QList<double> withText;
     for (int i = 0; i < Repetitions; ++i) {
         const std::optional<Bench::ChildReport> ours = Bench::timeChildUntilReport(ombixArguments);
         const std::optional<Bench::ChildReport> baseline = Bench::timeChildUntilReport(bareArguments);
-        if (!ours || !baseline) {
+        const std::optional<Bench::ChildReport> textBaseline = Bench::timeChildUntilReport(textArguments);
+        if (!ours || !baseline || !textBaseline) {
             std::fprintf(stderr, "bench_startup: a child process did not report its first paint\n");
             return 1;
         }
@@ -56,11 +74,14 @@ int compare(int &argc, char **argv)
         bare << baseline->milliseconds;
         ombixPeak << ours->peakMegabytes;
         barePeak << baseline->peakMegabytes;
+        withText << textBaseline->milliseconds;
     }
     const QString oursName = QStringLiteral("Ombix main window");
     const QString bareName = QStringLiteral("bare Qt window");
     Bench::printComparison(QStringLiteral("Start-up to first paint"), oursName, ombix, bareName, bare);
     Bench::printPeakMemory(oursName, ombixPeak, bareName, barePeak);
+    Bench::printComparison(QStringLiteral("Start-up to first paint, against a bare window showing one line of text"),
+                           oursName, ombix, QStringLiteral("bare window with text"), withText);
     return 0;
 }
 
@@ -76,5 +97,7 @@ int main(int argc, char **argv)
         return runOmbix(argc, argv);
     if (child == QLatin1String("bare"))
         return runBareQt(argc, argv);
+    if (child == QLatin1String("text"))
+        return runBareQtWithText(argc, argv);
     return compare(argc, argv);
 }

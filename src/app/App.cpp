@@ -8,6 +8,7 @@
 #include "editor/form/ContainerControl1.h"
 #include "editor/pictures/PictureConstants.h"
 #include "platform/MessageBoxService.h"
+#include "platform/ProgramStyle.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,6 +25,8 @@ App::App(int &argc, char **argv)
     setApplicationName(QStringLiteral("Ombix"));
     setApplicationVersion(QString::fromLatin1(ProgramVersion));
     setDesktopFileName(QStringLiteral("ombix"));
+    // Set before the first window, so every control is made with it.
+    setStyle(new ProgramStyle);
     // Every window of the program shows its icon; the desktop takes the
     // same drawing from the icon theme the install fills.
     setWindowIcon(Pictures::programIcon());

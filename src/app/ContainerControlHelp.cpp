@@ -146,9 +146,8 @@ void ContainerControlHelp::Layout()
 void ContainerControlHelp::paintEvent(QPaintEvent *)
 {
     // A missing backdrop leaves the window's own colour.
-    const QPixmap backdrop = Pictures::MainBackground3();
-    if (!backdrop.isNull())
-        QPainter(this).drawPixmap(0, 0, backdrop);
+    QPainter painter(this);
+    Pictures::drawBackdrop(painter, rect(), Pictures::MainBackground3());
 }
 
 void ContainerControlHelp::CreateControls()

@@ -25,9 +25,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const QPixmap picture = Pictures::MainBackground3();
-        if (!picture.isNull())
-            QPainter(this).drawPixmap(0, 0, picture);
+        QPainter painter(this);
+        Pictures::drawBackdrop(painter, rect(), Pictures::MainBackground3());
     }
 };
 

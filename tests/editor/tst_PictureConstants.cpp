@@ -211,8 +211,30 @@ private slots:
         const QImage patchbay = Pictures::Patchbay().toImage();
         const QImage gradient = Pictures::backgroundGradient().toImage();
         for (int y : {0, 75, 170, 302})
-            QCOMPARE(gradient.pixelColor(10, y), patchbay.pixelColor(10, y));
-        QVERIFY(qGray(patchbay.pixel(10, 90)) < 100);
+            QCOMPARE(gradient.pixelColor(0, y), patchbay.pixelColor(0, y));
+        QVERIFY(qGray(patchbay.pixel(0, 90)) < 100);
+    }
+
+    // A one-column backdrop covers the whole width it is drawn across, and
+    // only its own height; a wider picture is drawn as it is.
+    void backdropsAreDrawnAcrossTheirArea()
+    {
+        QImage area(300, 90, QImage::Format_RGB32);
+        area.fill(Qt::magenta);
+        QPainter painter(&area);
+        const QPixmap toolbar = Pictures::ToolbarBackground();
+        QCOMPARE(toolbar.width(), 1);
+        Pictures::drawBackdrop(painter, area.rect(), toolbar);
+        const QImage column = toolbar.toImage();
+        for (int y : {0, 40, 79}) {
+            QCOMPARE(area.pixelColor(0, y), column.pixelColor(0, y));
+            QCOMPARE(area.pixelColor(299, y), column.pixelColor(0, y));
+        }
+        QCOMPARE(area.pixelColor(150, 85), QColor(Qt::magenta));
+
+        area.fill(Qt::magenta);
+        Pictures::drawBackdrop(painter, area.rect(), Pictures::OmbixBlack());
+        QVERIFY(area.pixelColor(100, 20) == QColor(Qt::magenta));
     }
 
     // The program's icon in every size: a dark panel whose corners stay

@@ -3,6 +3,7 @@
 #include "editor/pictures/PictureStore.h"
 
 #include <QHash>
+#include <QPainter>
 
 namespace {
 
@@ -45,6 +46,16 @@ QPixmap Pictures::shared(const QString &location)
 {
     PictureStore *store = PictureStore::instance();
     return store ? store->picture(location) : QPixmap();
+}
+
+void Pictures::drawBackdrop(QPainter &painter, const QRect &area, const QPixmap &picture)
+{
+    if (picture.isNull())
+        return;
+    if (picture.width() == 1)
+        painter.drawPixmap(QRect(area.topLeft(), QSize(area.width(), picture.height())), picture);
+    else
+        painter.drawPixmap(area.topLeft(), picture);
 }
 
 QIcon Pictures::programIcon()

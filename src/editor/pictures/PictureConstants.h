@@ -6,10 +6,13 @@
 #include <QIcon>
 #include <QList>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
 #include <optional>
+
+class QPainter;
 
 // The program's named pictures. Each accessor reads its picture from the
 // application's resources the first time it is asked for and hands every
@@ -36,6 +39,11 @@ QPixmap byName(const QString &name);
 // The shared picture read from this location (a resource path such as
 // ":/pictures/x.png", or a file path): the one loader all constants go through.
 QPixmap shared(const QString &location);
+
+// Draws a backdrop from the top-left of the area: a picture one column wide
+// is repeated across the area's width, any other is drawn as it is. Nothing
+// is drawn below the picture's own height.
+void drawBackdrop(QPainter &painter, const QRect &area, const QPixmap &picture);
 
 // The program's icon for its windows, in every size it is drawn in; an
 // icon without sizes when none can be read.

@@ -6,6 +6,9 @@
 // The help button's pictures have no extension; a few others keep names of
 // their own (the splash, the logo, the print offsets, the spacing icon). The
 // program's icon comes last, in the sizes its windows are shown with.
+// The four backdrops are vertical gradients, the same in every column: each
+// is kept as one column, as tall as it is ever shown, and drawn across the
+// width it covers (Pictures::drawBackdrop).
 #define OMBIX_PICTURE_CONSTANTS(X) \
     X(ButtonFile, "ButtonFile.png", 50, 40) \
     X(ButtonFileOver, "ButtonFileOver.png", 50, 40) \
@@ -113,11 +116,11 @@
     X(MenuPrint, "MenuPrint.png", 180, 40) \
     X(MenuPrintOver, "MenuPrintOver.png", 180, 40) \
     X(MenuPrintDown, "MenuPrintDown.png", 180, 40) \
-    X(Patchbay, "Patchbay.png", 1920, 303) \
-    X(ToolbarBackground, "ToolbarBackground.png", 1920, 80) \
-    X(MainBackground3, "MainBackground3.png", 1920, 1200) \
+    X(Patchbay, "Patchbay.png", 1, 303) \
+    X(ToolbarBackground, "ToolbarBackground.png", 1, 80) \
+    X(MainBackground3, "MainBackground3.png", 1, 1080) \
     X(transparentpixel, "transparentpixel.png", 1, 1) \
-    X(backgroundGradient, "backgroundGradient.png", 1920, 600) \
+    X(backgroundGradient, "backgroundGradient.png", 1, 600) \
     X(SplashS4, "Splash-(S4).png", 668, 349) \
     X(OmbixBlack, "Ombix-Black.png", 75, 75) \
     X(x, "x.png", 12, 12) \

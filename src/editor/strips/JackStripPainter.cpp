@@ -121,7 +121,10 @@ bool JackStripPainter::paintBackground(Graphics &g, int column)
     const ContainerControl1 &e = m_editor;
     const Spacing spacing = readSpacing(e.TextFieldHeight->text(), e.TextFieldWidth->text(),
                                         e.TextFieldPoints->text(), e.TextFieldGaps->text());
-    g.DrawPicture(backdrop(), 0, backdropY(m_strip, spacing.height));
+    // The backdrop is one column of the label area's gradient, drawn across
+    // the cell.
+    const QImage &picture = backdrop();
+    g.DrawPicture(picture, 0, backdropY(m_strip, spacing.height), g.Width(), picture.height());
     if (hasJack(spacing, column)) {
         const int x = jackX(spacing.width);
         g.setForeColor(QColor(0, 0, 0));

@@ -1,6 +1,7 @@
 #include "editor/widgets/Canvas.h"
 
 #include "core/UnhandledException.h"
+#include "editor/pictures/PictureConstants.h"
 #include "platform/Graphics.h"
 
 #include <QContextMenuEvent>
@@ -29,8 +30,7 @@ void Canvas::setBackdrop(const QPixmap &picture)
 void Canvas::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!m_backdrop.isNull())
-        painter.drawPixmap(0, 0, m_backdrop);
+    Pictures::drawBackdrop(painter, rect(), m_backdrop);
     if (handlers.Paint) {
         Graphics g(&painter, rect());
         guardEvent([&] { handlers.Paint(g); });

@@ -4,6 +4,7 @@
 #include "editor/form/ContainerControl1.h"
 #include "editor/form/EditorGeometry.h"
 #include "editor/widgets/PictureButton.h"
+#include "editor/strips/StripSide.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/PopupMenu.h"
 #include "support/RecordingEditorHost.h"
@@ -201,6 +202,10 @@ private slots:
         QVERIFY(e.CanvasColorDropdown->isHidden());
         QVERIFY(!e.ToolButtonColorsClicked);
         QCOMPARE(swatch->Backdrop(), QStringLiteral("ButtonColor"));
+        // The next hover previews it again.
+        enter(swatch);
+        QVERIFY(!e.CanvasColorDropdown->isHidden());
+        QVERIFY(!e.ToolButtonColorsClicked);
     }
 
     void aColourButtonSetsItsCodeAndLeavesThePaletteOpen_data()
@@ -252,6 +257,50 @@ private slots:
         QCOMPARE(e.ToolButtonBlue->Backdrop(), QStringLiteral("ButtonBlueOver"));
         leave(e.ToolButtonBlue);
         QCOMPARE(e.ToolButtonBlue->Backdrop(), QStringLiteral("ButtonBlue"));
+    }
+    // The release colours the current column and moves on; the button stays
+    // pressed when the next column already has its colour in either strip.
+    // Column 5 of the shown patchbay is Red above and Blue below.
+    void aColourButtonsReleaseLooksAtTheNextColumn_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("upperNext");
+        QTest::addColumn<QString>("lowerNext");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("red, red above") << 6 << "6" << "4" << "ButtonRedDown";
+        QTest::newRow("blue, blue below") << 4 << "6" << "4" << "ButtonBlueDown";
+        QTest::newRow("green, not there") << 3 << "6" << "4" << "ButtonGreenOver";
+        QTest::newRow("white, uncoloured") << 0 << "" << "" << "ButtonWhiteOver";
+        QTest::newRow("white, white below") << 0 << "" << "0" << "ButtonWhiteDown";
+    }
+
+    void aColourButtonsReleaseLooksAtTheNextColumn()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, upperNext);
+        QFETCH(QString, lowerNext);
+        QFETCH(QString, picture);
+
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
+        e.open();
+        e.show();
+        if (!upperNext.isEmpty())
+            e.side(1).writeColour(5, upperNext);
+        if (!lowerNext.isEmpty())
+            e.side(2).writeColour(5, lowerNext);
+        e.GridSelected = 1;
+        e.mRow = 0;
+        e.mColumn = 4;
+        click(e.ToolButtonColorSwatch);
+
+        PictureButton *b = e.colourButtons().at(code);
+        enter(b);
+        click(b);
+        QCOMPARE(e.side(1).gridText(StripSide::Attribute::Colour, 0, 4), QString::number(code));
+        QCOMPARE(e.mColumn, 5);
+        QCOMPARE(b->Backdrop(), picture);
+        QVERIFY(e.CanvasColorDropdown->isVisible());
     }
 };
 

@@ -1,40 +1,53 @@
 #include "PointerEvents.h"
+#include "ShownEditorTest.h"
 #include "editor/widgets/Canvas.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/form/EditorGeometry.h"
 #include "editor/widgets/PictureButton.h"
 #include "platform/Listbox.h"
 #include "platform/PopupMenu.h"
-#include "support/RecordingEditorHost.h"
+#include "project/PatchbayBlock.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
-namespace {
-
-using namespace PointerEvents;
-
-} // namespace
+using Attribute = StripSide::Attribute;
 
 // The editor opened in a shown window, as the main window holds it.
-class TestToolbarControls : public QObject {
+class TestToolbarControls : public ShownEditorTest {
     Q_OBJECT
 private:
-    RecordingEditorHost m_host;
-    ContainerControl1 *m_editor = nullptr;
+    // A click on a control, beside the strips' cell clicks.
+    using ShownEditorTest::click;
+    void click(QWidget *w) { PointerEvents::click(w); }
+    static void enter(QWidget *w) { PointerEvents::enter(w); }
+    static void leave(QWidget *w) { PointerEvents::leave(w); }
 
-private slots:
-    void init()
+    // The current cell as a click leaves it, without the click.
+    void focus(int strip, int row, int column)
     {
-        m_editor = new ContainerControl1(m_host);
-        m_editor->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_editor));
-        m_editor->open();
+        m_editor->GridSelected = strip;
+        m_editor->mRow = row;
+        m_editor->mColumn = column;
     }
 
-    void cleanup() { delete m_editor; }
+    void setGrid(Attribute attribute, int strip, int row, int column, const QString &text)
+    {
+        m_editor->document().setCell(m_editor->side(strip).gridRow(attribute, row), column, text);
+    }
+
+    QString fontSizeStored() const
+    {
+        return m_editor->valueGrid().Cell(PatchbayBlock::settingsRow(m_editor->CurrentValueRows),
+                                          PatchbayBlock::FontSize);
+    }
+
+private slots:
+    void init() { showEditor(); }
+
+    void cleanup() { closeEditor(); }
 
     void controlsAsCreated_data()
     {
@@ -109,7 +122,7 @@ private slots:
 
     void theToolbarHoldsItsControlsInCreationOrder()
     {
-        QCOMPARE(m_editor->CanvasToolBar->parentWidget(), m_editor);
+        QCOMPARE(m_editor->CanvasToolBar->parentWidget(), m_editor.get());
         QCOMPARE(localToEditor(m_editor->CanvasToolBar), QRect(0, 0, 1920, 70));
         QStringList names;
         for (QObject *child : m_editor->CanvasToolBar->children())
@@ -323,10 +336,23 @@ private slots:
         QFETCH(int, to);
         ContainerControl1 &e = *m_editor;
         e.ComboFontSize->setListIndex(from);
+        e.document().markClean();
+        const int stripSize = e.GridList->cellFont(0, 0).size;
         auto *b = e.findChild<PictureButton *>(button);
         click(b);
         QCOMPARE(e.ComboFontSize->ListIndex(), to);
         QCOMPARE(b->Backdrop(), b->PictureSet() + QStringLiteral("Over"));
+        // The patchbay keeps the size the pop-up shows. At either end the
+        // press changes nothing at all: neither the font command nor the step
+        // runs.
+        QCOMPARE(fontSizeStored(), e.ComboFontSize->Text());
+        if (from == to) {
+            QCOMPARE(e.FileIsDirty(), 0);
+            QCOMPARE(e.GridList->cellFont(0, 0).size, stripSize);
+            QCOMPARE(e.GridList2->cellFont(0, 0).size, stripSize);
+        } else {
+            QCOMPARE(e.FileIsDirty(), 1);
+        }
     }
 
     void choosingAPatchbayOnlyRecordsItAndRecallShowsIt()
@@ -359,6 +385,218 @@ private slots:
         click(e.ToolButtonSmallRecall);
         QCOMPARE(e.CurrentBay, 1);
         QCOMPARE(e.CurrentValueRows, 0);
+    }
+    // The grid row each button mirrors, in every strip and row; the other
+    // strip and the other row hold "1", so that a wrong cell read shows.
+    void formatButtonsShowTheCurrentCellsFlag_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("attribute");
+        QTest::addColumn<int>("strip"); // GridSelected
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("set");
+
+        const struct {
+            const char *button;
+            Attribute attribute;
+        } buttons[] = {{"ToolButtonMerge", Attribute::Span},
+                       {"ToolButtonDraw", Attribute::Line},
+                       {"ToolButtonBold", Attribute::Bold}};
+        for (const auto &b : buttons) {
+            for (int strip : {0, 1, 2}) {
+                for (int row : {0, 1}) {
+                    for (const char *text : {"", "0", "1", "2"}) {
+                        QTest::addRow("%s strip %d row %d \"%s\"", b.button, strip, row, text)
+                            << b.button << int(b.attribute) << strip << row << text
+                            << (strip != 0 && QLatin1String(text) == QLatin1String("1"));
+                    }
+                }
+            }
+        }
+    }
+
+    void formatButtonsShowTheCurrentCellsFlag()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, attribute);
+        QFETCH(int, strip);
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(bool, set);
+        ContainerControl1 &e = *m_editor;
+        switchTo(3); // the flags are read in the shown patchbay
+        const auto a = Attribute(attribute);
+        const int column = 7;
+        for (int s : {1, 2})
+            for (int r : {0, 1})
+                setGrid(a, s, r, column, QStringLiteral("1"));
+        if (strip != 0)
+            setGrid(a, strip, row, column, text);
+        focus(strip, row, column);
+
+        auto *b = e.findChild<PictureButton *>(button);
+        const QString down = b->PictureSet() + QStringLiteral("Down");
+        enter(b);
+        QCOMPARE(b->Backdrop(), set ? down : b->PictureSet() + QStringLiteral("Over"));
+        leave(b);
+        QCOMPARE(b->Backdrop(), set ? down : b->PictureSet());
+    }
+
+    void aFormatButtonsReleaseRunsItsCommandThenShowsTheFlag_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("attribute");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("released"); // the picture the release leaves
+        QTest::addColumn<QString>("left");     // and the one leaving shows
+
+        const int span = int(Attribute::Span);
+        const int line = int(Attribute::Line);
+        const int bold = int(Attribute::Bold);
+        // Column 48 is the last patch point (the group space lies among
+        // them): a merge there is refused and an old file's span "1" stays.
+        QTest::newRow("merge a pair") << "ToolButtonMerge" << span << 5 << "" << "2"
+                                      << "ButtonCenterOver" << "ButtonCenter";
+        QTest::newRow("unmerge a pair") << "ToolButtonMerge" << span << 5 << "2" << ""
+                                        << "ButtonCenterOver" << "ButtonCenter";
+        QTest::newRow("refused merge of an old span") << "ToolButtonMerge" << span << 48 << "1" << "1"
+                                                      << "ButtonCenterDown" << "ButtonCenterDown";
+        QTest::newRow("bold on") << "ToolButtonBold" << bold << 5 << "" << "1" << "ButtonBoldDown" << "ButtonBoldDown";
+        QTest::newRow("bold off") << "ToolButtonBold" << bold << 5 << "1" << "0" << "ButtonBoldOver" << "ButtonBold";
+        // Draw takes no second look: its hover picture stays.
+        QTest::newRow("draw a line") << "ToolButtonDraw" << line << 5 << "" << "1" << "ButtonLineOver" << "ButtonLineDown";
+        QTest::newRow("remove a line") << "ToolButtonDraw" << line << 5 << "1" << "" << "ButtonLineOver" << "ButtonLine";
+    }
+
+    void aFormatButtonsReleaseRunsItsCommandThenShowsTheFlag()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, attribute);
+        QFETCH(int, column);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, released);
+        QFETCH(QString, left);
+        ContainerControl1 &e = *m_editor;
+        // The lower strip's bottom row: block rows 7, 13 and 17.
+        const StripSide lower = e.side(2);
+        const auto a = Attribute(attribute);
+        if (a == Attribute::Span && !before.isEmpty())
+            lower.writeSpan(1, column, before);
+        else if (a == Attribute::Line && !before.isEmpty())
+            lower.writeLine(1, column, true);
+        else if (a == Attribute::Bold && !before.isEmpty())
+            lower.writeBold(1, column, true);
+        focus(2, 1, column);
+
+        auto *b = e.findChild<PictureButton *>(button);
+        enter(b);
+        click(b);
+        QCOMPARE(lower.gridText(a, 1, column), after);
+        QCOMPARE(b->Backdrop(), released);
+        leave(b);
+        QCOMPARE(b->Backdrop(), left);
+    }
+
+    void undoAndRedoFollowTheUndoStateUnderThePointer()
+    {
+        ContainerControl1 &e = *m_editor;
+        PictureButton *undo = e.ToolbuttonUndo;
+        PictureButton *redo = e.ToolbuttonRedo;
+        click(1, 0, 3);
+        click(e.ToolButtonBold);
+        click(e.ToolButtonBold);
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->Backdrop(), QStringLiteral("ButtonUndo"));
+        QVERIFY(!redo->isEnabled());
+
+        // An undo that leaves levels: the undo state's picture, not the hover
+        // one, although the pointer is still on the button.
+        enter(undo);
+        click(undo);
+        QCOMPARE(e.side(1).gridText(Attribute::Bold, 0, 3), QStringLiteral("1"));
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->Backdrop(), QStringLiteral("ButtonUndo"));
+        QVERIFY(redo->isEnabled());
+        QCOMPARE(redo->Backdrop(), QStringLiteral("ButtonRedo"));
+
+        // Down to level 0: disabled under the pointer, and deaf to it.
+        click(undo);
+        QCOMPARE(e.side(1).gridText(Attribute::Bold, 0, 3), QString());
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(undo->Backdrop(), QStringLiteral("ButtonUndoDisabled"));
+        leave(undo);
+        click(undo);
+        QCOMPARE(undo->Backdrop(), QStringLiteral("ButtonUndoDisabled"));
+        QCOMPARE(e.side(1).gridText(Attribute::Bold, 0, 3), QString());
+
+        enter(redo);
+        click(redo);
+        QCOMPARE(e.side(1).gridText(Attribute::Bold, 0, 3), QStringLiteral("1"));
+        QVERIFY(!redo->isEnabled());
+        QCOMPARE(redo->Backdrop(), QStringLiteral("ButtonRedoDisabled"));
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->Backdrop(), QStringLiteral("ButtonUndo"));
+
+        // Another patchbay drops every step.
+        switchTo(2);
+        QCOMPARE(undo->Backdrop(), QStringLiteral("ButtonUndoDisabled"));
+        QCOMPARE(redo->Backdrop(), QStringLiteral("ButtonRedoDisabled"));
+    }
+
+    void aShiftClickSwapsTheFormatButtonsForTheirLookAlikesUntilAPlainClick()
+    {
+        ContainerControl1 &e = *m_editor;
+        const QList<PictureButton *> real{e.ToolButtonMerge, e.ToolButtonDraw, e.ToolButtonBold};
+        const QList<PictureButton *> lookAlikes{e.ToolButtonMergeDisabled, e.ToolButtonDrawDisabled,
+                                                e.ToolButtonBoldDisabled};
+        click(1, 0, 2);
+        shiftClick(1, 0, 6);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(!real[i]->isVisible());
+            QVERIFY(lookAlikes[i]->isVisible());
+            QCOMPARE(localToEditor(lookAlikes[i]), localToEditor(real[i]));
+        }
+
+        // The look-alikes run nothing and keep their greyed pictures.
+        const int levels = undoLevels();
+        for (PictureButton *b : lookAlikes) {
+            const QString picture = b->Backdrop();
+            enter(b);
+            click(b);
+            leave(b);
+            QCOMPARE(b->Backdrop(), picture);
+        }
+        QCOMPARE(undoLevels(), levels);
+        QVERIFY(!e.FileIsDirty());
+
+        // A selection command ends the selection; the toolbar changes only
+        // at the next click in a strip, and the look-alikes stay where they
+        // were moved.
+        e.BoldMultiple();
+        QCOMPARE(e.shift, 0);
+        QVERIFY(e.ToolButtonBoldDisabled->isVisible());
+        click(1, 1, 4);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(real[i]->isVisible());
+            QVERIFY(!lookAlikes[i]->isVisible());
+            QCOMPARE(localToEditor(lookAlikes[i]), localToEditor(real[i]));
+        }
+    }
+
+    void aPressOnPrintLeavesThePressedPicture()
+    {
+        PictureButton *print = m_editor->ToolButtonPrint;
+        enter(print);
+        QTest::mousePress(print, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(print->Backdrop(), QStringLiteral("ButtonPrinterDown"));
+        QTest::mouseRelease(print, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(print->Backdrop(), QStringLiteral("ButtonPrinterOver"));
+        leave(print);
+        QCOMPARE(print->Backdrop(), QStringLiteral("ButtonPrinter"));
     }
 };
 

@@ -197,10 +197,12 @@ void ColourPaletteControls::colourButton_MouseExit(int code)
 void ColourPaletteControls::colourButton_MouseUp(int code)
 {
     ContainerControl1 *e = m_paletteEditor;
-    PictureButton *button = colourButtons().at(code);
-    if (!colourButtonKeepsPicture(code))
-        button->setBackdrop(button->PictureSet() + QStringLiteral("Over"));
     // The palette stays open, so that the next colour is one click away.
     e->ColorClick = code;
     e->ColorSelect();
+    // The colour has moved the current column on: the button stays pressed
+    // when that column already has its colour, as the strips' painting will
+    // show it.
+    if (!colourButtonKeepsPicture(code))
+        colourButtons().at(code)->defaultMouseEnter();
 }

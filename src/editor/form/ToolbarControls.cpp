@@ -227,6 +227,15 @@ void ToolbarControls::bindToolbarHandlers()
     ToolButtonSmallRecall->handlers.MouseUp = [this](int x, int y) { ToolButtonSmallRecall_MouseUp(x, y); };
     ToolButtonFontUp->handlers.MouseUp = [this](int x, int y) { ToolButtonFontUp_MouseUp(x, y); };
     ToolButtonFontDown->handlers.MouseUp = [this](int x, int y) { ToolButtonFontDown_MouseUp(x, y); };
+    ToolButtonMerge->handlers.MouseEnter = [this] { ToolButtonMerge_MouseEnter(); };
+    ToolButtonMerge->handlers.MouseExit = [this] { ToolButtonMerge_MouseExit(); };
+    ToolButtonMerge->handlers.MouseUp = [this](int x, int y) { ToolButtonMerge_MouseUp(x, y); };
+    ToolButtonDraw->handlers.MouseEnter = [this] { ToolButtonDraw_MouseEnter(); };
+    ToolButtonDraw->handlers.MouseExit = [this] { ToolButtonDraw_MouseExit(); };
+    ToolButtonDraw->handlers.MouseUp = [this](int x, int y) { ToolButtonDraw_MouseUp(x, y); };
+    ToolButtonBold->handlers.MouseEnter = [this] { ToolButtonBold_MouseEnter(); };
+    ToolButtonBold->handlers.MouseExit = [this] { ToolButtonBold_MouseExit(); };
+    ToolButtonBold->handlers.MouseUp = [this](int x, int y) { ToolButtonBold_MouseUp(x, y); };
 
     // The buttons that follow the usual behaviour run one command on release.
     ToolButtonSmallInsert->handlers.Command = [e] { e->Insert(); };
@@ -234,9 +243,6 @@ void ToolbarControls::bindToolbarHandlers()
     ToolbuttonRedo->handlers.Command = [e] { e->RedoRecallFromTempfile(); };
     ToolbuttonCopy->handlers.Command = [e] { e->Copy(); };
     ToolbuttonPaste1->handlers.Command = [e] { e->Paste(); };
-    ToolButtonMerge->handlers.Command = [e] { e->CenterMerge(); };
-    ToolButtonDraw->handlers.Command = [e] { e->Draw(); };
-    ToolButtonBold->handlers.Command = [e] { e->Bold(); };
     ToolButtonHelp->handlers.Command = [e] { e->Help(); };
 
     SpacingFieldFilter::install(TextFieldHeight, [this](const QString &key) { return TextFieldHeight_KeyDown(key); });
@@ -432,6 +438,74 @@ void ToolbarControls::stepFontSize(int step)
     else
         m_toolbarEditor->FontMinus();
     ComboFontSize->setListIndex(row);
+}
+
+// --- Merge, Draw Line and Bold ---------------------------------------------------------------
+// The flag is read afresh from the grid at each event. Only "1" counts: a
+// pair merged today holds "2", a removed bold "0".
+
+bool ToolbarControls::formatFlagSet(StripSide::Attribute attribute) const
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    const std::optional<StripSide> side = e->selectedSide();
+    return side && side->gridText(attribute, e->mRow, e->mColumn) == QLatin1String("1");
+}
+
+void ToolbarControls::showFormatFlag(PictureButton *button, StripSide::Attribute attribute, const QString &picture)
+{
+    button->setBackdrop(formatFlagSet(attribute) ? button->PictureSet() + QStringLiteral("Down") : picture);
+}
+
+void ToolbarControls::ToolButtonMerge_MouseEnter()
+{
+    showFormatFlag(ToolButtonMerge, StripSide::Attribute::Span, PictureName::ButtonCenterOver);
+}
+
+void ToolbarControls::ToolButtonMerge_MouseExit()
+{
+    showFormatFlag(ToolButtonMerge, StripSide::Attribute::Span, PictureName::ButtonCenter);
+}
+
+void ToolbarControls::ToolButtonMerge_MouseUp(int, int)
+{
+    ToolButtonMerge->setBackdrop(PictureName::ButtonCenterOver);
+    m_toolbarEditor->CenterMerge();
+    showFormatFlag(ToolButtonMerge, StripSide::Attribute::Span, PictureName::ButtonCenterOver);
+}
+
+void ToolbarControls::ToolButtonDraw_MouseEnter()
+{
+    showFormatFlag(ToolButtonDraw, StripSide::Attribute::Line, PictureName::ButtonLineOver);
+}
+
+void ToolbarControls::ToolButtonDraw_MouseExit()
+{
+    showFormatFlag(ToolButtonDraw, StripSide::Attribute::Line, PictureName::ButtonLine);
+}
+
+void ToolbarControls::ToolButtonDraw_MouseUp(int, int)
+{
+    // No second look after the command: the hover picture stays until the
+    // pointer leaves or the strips repaint, whatever the line now is.
+    ToolButtonDraw->setBackdrop(PictureName::ButtonLineOver);
+    m_toolbarEditor->Draw();
+}
+
+void ToolbarControls::ToolButtonBold_MouseEnter()
+{
+    showFormatFlag(ToolButtonBold, StripSide::Attribute::Bold, PictureName::ButtonBoldOver);
+}
+
+void ToolbarControls::ToolButtonBold_MouseExit()
+{
+    showFormatFlag(ToolButtonBold, StripSide::Attribute::Bold, PictureName::ButtonBold);
+}
+
+void ToolbarControls::ToolButtonBold_MouseUp(int, int)
+{
+    ToolButtonBold->setBackdrop(PictureName::ButtonBoldOver);
+    m_toolbarEditor->Bold();
+    showFormatFlag(ToolButtonBold, StripSide::Attribute::Bold, PictureName::ButtonBoldOver);
 }
 
 // --- Spacing fields ---------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/strips/StripSide.h"
+
 #include <QString>
 
 class Canvas;
@@ -93,6 +95,17 @@ struct ToolbarControls {
     void ToolButtonSmallRecall_MouseUp(int x, int y);
     void ToolButtonFontUp_MouseUp(int x, int y);
     void ToolButtonFontDown_MouseUp(int x, int y);
+    // Merge, Draw Line and Bold show their pressed picture while the current
+    // cell has their format, so they tell the cell's state at a glance.
+    void ToolButtonMerge_MouseEnter();
+    void ToolButtonMerge_MouseExit();
+    void ToolButtonMerge_MouseUp(int x, int y);
+    void ToolButtonDraw_MouseEnter();
+    void ToolButtonDraw_MouseExit();
+    void ToolButtonDraw_MouseUp(int x, int y);
+    void ToolButtonBold_MouseEnter();
+    void ToolButtonBold_MouseExit();
+    void ToolButtonBold_MouseUp(int x, int y);
 
     // --- Spacing fields -------------------------------------------------------------------
     bool TextFieldHeight_KeyDown(const QString &key);
@@ -121,6 +134,11 @@ private:
     // Steps ComboFontSize by one row after the font command; nothing at either
     // end of its rows.
     void stepFontSize(int step);
+    // True while the focused strip's current cell holds exactly "1" in the
+    // grid row of (attribute); with no strip focused, never.
+    bool formatFlagSet(StripSide::Attribute attribute) const;
+    // The button's pressed picture while the flag is set, else (picture).
+    void showFormatFlag(PictureButton *button, StripSide::Attribute attribute, const QString &picture);
 
     ContainerControl1 *m_toolbarEditor = nullptr;
 };

@@ -5,7 +5,6 @@
 // QPlainTextEdit with the same text (expected <= 2x).
 
 #include "app/AppEditorHost.h"
-#include "core/DataFolder.h"
 #include "editor/form/ContainerControl1.h"
 #include "harness/Bench.h"
 
@@ -39,13 +38,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QTemporaryDir data;
-    // A folder of its own that does not exist yet, so that the first use
-    // seeds it with an empty "user.bay", as on a new installation.
-    DataFolder::setOverride(data.filePath(QStringLiteral("data")));
-    if (!DataFolder::ensure().ok()) {
-        std::fprintf(stderr, "bench_projectfields: no data folder\n");
+    if (!Bench::useNewDataFolder(data.path(), "bench_projectfields"))
         return 1;
-    }
 
     AppEditorHost host;
     host.replaceQuit([] {});

@@ -7,7 +7,6 @@
 //     (expected <= 1.5x).
 
 #include "app/AppEditorHost.h"
-#include "core/DataFolder.h"
 #include "editor/form/ContainerControl1.h"
 #include "harness/Bench.h"
 #include "platform/PopupMenu.h"
@@ -22,13 +21,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QTemporaryDir data;
-    // A folder of its own that does not exist yet, so that the first use
-    // seeds it with an empty "user.bay", as on a new installation.
-    DataFolder::setOverride(data.filePath(QStringLiteral("data")));
-    if (!DataFolder::ensure().ok()) {
-        std::fprintf(stderr, "bench_clipboard: no data folder\n");
+    if (!Bench::useNewDataFolder(data.path(), "bench_clipboard"))
         return 1;
-    }
 
     AppEditorHost host;
     host.replaceQuit([] {});

@@ -5,7 +5,6 @@
 // cells. Target: at most 1.5x the plain lists, and under 2 ms.
 
 #include "app/AppEditorHost.h"
-#include "core/DataFolder.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/widgets/PlainList.h"
 #include "harness/Bench.h"
@@ -50,13 +49,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QTemporaryDir data;
-    // A folder of its own that does not exist yet, so that the first use
-    // seeds it with an empty "user.bay", as on a new installation.
-    DataFolder::setOverride(data.filePath(QStringLiteral("data")));
-    if (!DataFolder::ensure().ok()) {
-        std::fprintf(stderr, "bench_strippaint: no data folder\n");
+    if (!Bench::useNewDataFolder(data.path(), "bench_strippaint"))
         return 1;
-    }
 
     AppEditorHost host;
     host.replaceQuit([] {});

@@ -1,6 +1,9 @@
 #include "Bench.h"
 
+#include "core/DataFolder.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -9,6 +12,15 @@
 #include <cstdio>
 
 namespace Bench {
+
+bool useNewDataFolder(const QString &parent, const char *benchName)
+{
+    DataFolder::setOverride(QDir(parent).filePath(QStringLiteral("data")));
+    if (DataFolder::ensure().ok())
+        return true;
+    std::fprintf(stderr, "%s: no data folder\n", benchName);
+    return false;
+}
 
 double median(QList<double> samples)
 {

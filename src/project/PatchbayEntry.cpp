@@ -10,3 +10,15 @@ QString patchbayEntry(const ValueGrid &grid, int bay)
         entry += bay < 10 ? QStringLiteral("    *empty") : QStringLiteral("  *empty");
     return entry;
 }
+
+const QString &copyLabelEntry()
+{
+    static const QString entry = QStringLiteral("   ***  Copy Label  ***");
+    return entry;
+}
+
+const QString &importLabelEntry()
+{
+    static const QString entry = QStringLiteral("   *** Import Label ***");
+    return entry;
+}

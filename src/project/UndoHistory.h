@@ -44,6 +44,12 @@ public:
     // Forgets every undo and redo step.
     void reset();
 
+    // For a view of the history: the snapshots the next undos put back,
+    // newest first (as many as the level counts, at most the ten held), and
+    // the redo snapshot, null while no redo is available.
+    QList<ValueGrid> undoSnapshots() const { return m_undo.mid(0, qMin(qsizetype(m_undoLevel), m_undo.size())); }
+    const ValueGrid *redoSnapshot() const { return canRedo() ? &m_redo : nullptr; }
+
 private:
     QList<ValueGrid> m_undo; // newest first, at most HeldSnapshots
     ValueGrid m_redo;

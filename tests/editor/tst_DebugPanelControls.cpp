@@ -4,11 +4,16 @@
 #include "editor/form/ContainerControl1.h"
 #include "editor/form/DebugAccessCode.h"
 #include "editor/form/EditorGeometry.h"
+#include "editor/widgets/ImportValueWindow.h"
+#include "editor/widgets/PasteWindow.h"
+#include "editor/widgets/UndoRedoWindow.h"
 #include "editor/widgets/ValueWindow.h"
 #include "platform/KeyboardState.h"
 #include "platform/Listbox.h"
+#include "platform/PopupMenu.h"
 #include "project/PatchbayBlock.h"
 #include "support/MessageBoxScript.h"
+#include "support/PopupEntries.h"
 #include "support/RecordingEditorHost.h"
 
 #include <QCheckBox>
@@ -52,6 +57,9 @@ private slots:
         KeyboardState::setSource({});
         DataFolder::setOverride({});
         delete ValueWindow::existing();
+        delete ImportValueWindow::existing();
+        delete PasteWindow::existing();
+        delete UndoRedoWindow::existing();
     }
 
     void controlsSitWhereTheFormPutsThem_data()
@@ -328,6 +336,85 @@ private slots:
         }
         QCOMPARE(ValueWindow::existing(), window);
         QVERIFY(!window->grid());
+    }
+
+    // Each button makes its window on first use and shows it, over the
+    // editor's own data.
+    void eachWindowButtonShowsItsWindow_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("Import Val Window") << "OpenValueWindow1" << "Saved and Tracked Values" << 960;
+        QTest::newRow("Open Paste Win") << "PastWindowButton" << "Paste Window" << 35;
+        QTest::newRow("Open Undo Redo") << "OpenUndoRedo" << "Undo Redo" << 0;
+    }
+
+    void eachWindowButtonShowsItsWindow()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, title);
+        QFETCH(int, rows);
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
+        QVERIFY(!ImportValueWindow::existing() && !PasteWindow::existing() && !UndoRedoWindow::existing());
+        e.findChild<QPushButton *>(button)->click();
+        GridWindow *shown = nullptr;
+        for (GridWindow *window : {static_cast<GridWindow *>(ImportValueWindow::existing()),
+                                   static_cast<GridWindow *>(PasteWindow::existing()),
+                                   static_cast<GridWindow *>(UndoRedoWindow::existing())})
+            if (window)
+                shown = window;
+        QVERIFY(shown);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->windowTitle(), title);
+        QCOMPARE(shown->GridlistMerged->ListCount(), rows);
+    }
+
+    // The undo window lists the snapshots the history holds, newest undo
+    // first, then the redo snapshot, and shows the chosen one; it only reads.
+    void undoWindowShowsTheHeldSnapshots()
+    {
+        UndoRedoWindow *window = nullptr;
+        {
+            RecordingEditorHost host;
+            ContainerControl1 e(host);
+            e.open();
+            const auto edit = [&e](const QString &text) {
+                e.TempFileUndoMethod();
+                e.document().setCell(0, 0, text);
+            };
+            edit(QStringLiteral("Kick"));
+            edit(QStringLiteral("Snare"));
+            e.UndoRecallFromTempfile();
+            QCOMPARE(e.valueGrid().Cell(0, 0), QStringLiteral("Kick"));
+
+            e.OpenUndoRedo->click();
+            window = UndoRedoWindow::existing();
+            QVERIFY(window && window->isVisible());
+            QCOMPARE(popupEntries(window->SnapshotPopup), (QStringList{"Undo 1", "Redo"}));
+            QCOMPARE(window->SnapshotPopup->ListIndex(), 0);
+            QCOMPARE(window->GridlistMerged->ListCount(), 960);
+            QCOMPARE(window->GridlistMerged->Cell(0, 0), QString());
+            window->SnapshotPopup->setListIndex(1);
+            QCOMPARE(window->GridlistMerged->Cell(0, 0), QStringLiteral("Snare"));
+
+            // Closing only hides it; the history is as it was.
+            QVERIFY(window->close());
+            QCOMPARE(UndoRedoWindow::existing(), window);
+            QCOMPARE(e.document().history().UndoCurrentLevel(), 1);
+            QVERIFY(e.document().history().canRedo());
+
+            // Shown again, it reads the history as it is now.
+            e.RedoRecallFromTempfile();
+            e.OpenUndoRedo->click();
+            QCOMPARE(popupEntries(window->SnapshotPopup), (QStringList{"Undo 1", "Undo 2"}));
+            QCOMPARE(window->SnapshotPopup->ListIndex(), 1);
+            QCOMPARE(window->GridlistMerged->Cell(0, 0), QString());
+        }
+        // The editor's history goes with the editor; the view forgets it.
+        QVERIFY(!window->history());
+        QCOMPARE(window->GridlistMerged->ListCount(), 0);
     }
 
     void escapePressesTheCancelButtonOnlyWhileThePanelShows()

@@ -657,7 +657,7 @@ private slots:
         m_editor->open();
         QCOMPARE(m_editor->RecentFilesListbox->ListCount(), 3);
         QCOMPARE(m_editor->RecentFilesListbox->Cell(1, 0), QStringLiteral("/a/two.lbl"));
-        QCOMPARE(m_editor->RecentFilesListbox->height(), 150);
+        QCOMPARE(m_editor->RecentFilesListbox->height(), 120);
     }
 
     // A file name may hold a line end, which no line of "Config.dat" can:

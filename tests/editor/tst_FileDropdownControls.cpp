@@ -1,13 +1,16 @@
 #include "PointerEvents.h"
+#include "core/DataFolder.h"
 #include "editor/widgets/Canvas.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/form/EditorGeometry.h"
 #include "editor/widgets/PictureButton.h"
 #include "editor/widgets/RecentFilesList.h"
 #include "platform/Graphics.h"
+#include "support/MessageBoxScript.h"
 #include "support/RecordingEditorHost.h"
 #include "support/ScopedDataFolder.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,8 +110,8 @@ private slots:
         QCOMPARE(localToEditor(e.CanvasFileDropdown), QRect(0, 70, 192, 264));
         QVERIFY(e.CanvasFileDropdown->isHidden());
         QCOMPARE(e.RecentFilesListbox->parentWidget(), &e);
-        // No recent files: the height of an empty list.
-        QCOMPARE(localToEditor(e.RecentFilesListbox), QRect(191, 163, 200, 60));
+        // No recent files: no rows, no height.
+        QCOMPARE(localToEditor(e.RecentFilesListbox), QRect(191, 163, 200, 0));
         QVERIFY(e.RecentFilesListbox->isHidden());
         QCOMPARE(e.RecentFilesListbox->RowHeight(), 40);
         QVERIFY(e.RecentFilesListbox->Bold());
@@ -265,6 +268,38 @@ private slots:
         QCOMPARE(e.RecentFileClicked, QStringLiteral("/home/user/project1.lbl"));
         QVERIFY(e.RecentFilesListbox->isHidden());
         QVERIFY(e.CanvasFileDropdown->isHidden());
+    }
+
+    // The list has no scroll bar: at start-up it is as high as its rows, so
+    // the last of ten rows is shown and takes a click.
+    void tenRecentFilesAtStartUpAreAllInReach()
+    {
+        delete m_editor;
+        QStringList paths;
+        for (int row = 0; row < 10; ++row)
+            paths << QStringLiteral("/gone/project%1.lbl").arg(row);
+        QVERIFY(DataFolder::ensure().ok());
+        QFile config(DataFolder::filePath(QStringLiteral("Config.dat")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(paths.join(QLatin1Char('\n')).toUtf8() + '\n');
+        config.close();
+        m_editor = new ContainerControl1(m_host);
+        m_editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_editor));
+        m_editor->open();
+
+        ContainerControl1 &e = *m_editor;
+        QCOMPARE(e.RecentFilesListbox->ListCount(), 10);
+        QCOMPARE(e.RecentFilesListbox->height(), 400);
+        openPanel();
+        enter(e.ToolButtonOpenRecent);
+        QVERIFY(e.RecentFilesListbox->isVisible());
+
+        MessageBoxScript boxes;
+        QTest::mouseClick(e.RecentFilesListbox->viewport(), Qt::LeftButton, {}, QPoint(20, 9 * 40 + 20));
+        QCOMPARE(e.RecentFileClicked, paths.last());
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("The file you selected cannot be found.  It may have moved.")});
+        QVERIFY(e.RecentFilesListbox->isHidden());
     }
 
     void leavingTheListClosesTheListAndThePanel()

@@ -4,19 +4,47 @@
 #include "editor/widgets/PlainList.h"
 #include "listcontrol/ListboxMergable.h"
 #include "listcontrol/MergedLBEF.h"
+#include "platform/PopupMenu.h"
 #include "support/MessageBoxScript.h"
 #include "support/RecordingEditorHost.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QDragEnterEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <memory>
+
 class TestPatchbayAreaControls : public QObject {
     Q_OBJECT
+private:
+    static void showPatchbay(ContainerControl1 &e, int bay)
+    {
+        e.PatchbayInventoryCombo->setListIndex(bay - 1);
+        e.RecallButton();
+    }
+
+    // The first label cell of the upper strip copied and pasted beside it:
+    // an edit with its undo snapshot, which shows the patchbay again.
+    static void pasteFirstCellBeside(ContainerControl1 &e)
+    {
+        e.GridSelected = 1;
+        e.mRow = 0;
+        e.mColumn = 0;
+        e.shift = 0;
+        e.setSelectionAnchor(0, 0);
+        e.clearSelectionEnd();
+        e.Copy();
+        e.mColumn = 1;
+        e.Paste();
+    }
+
 private slots:
     void controlsAsCreated_data()
     {
@@ -207,11 +235,142 @@ private slots:
         e.open();
         e.CurrentValueRows = 100; // another patchbay shown: the name stays project-wide
         e.TextClientName->setText(QStringLiteral("Big Room"));
-        QCOMPARE(e.valueGrid().Cell(9, 6), QString());
+        e.document().setCell(9, 6, QStringLiteral("stale"));
+        e.document().markClean();
         QFocusEvent out(QEvent::FocusOut);
         QApplication::sendEvent(e.TextClientName, &out);
         QCOMPARE(e.valueGrid().Cell(9, 6), QStringLiteral("Big Room"));
         QCOMPARE(e.valueGrid().Cell(109, 6), QString());
+        QVERIFY(!e.FileIsDirty());
+    }
+
+    // Typing stores both fields at once, with no snapshot of its own: the
+    // client name into the project's cell whatever patchbay is shown, the
+    // notes into the shown patchbay's settings row.
+    void typingStoresBothFieldsAtEveryChange()
+    {
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
+        e.open();
+        showPatchbay(e, 5);
+        QTest::keyClicks(e.TextClientName, "Big Room");
+        QTest::keyClicks(e.TextPatchbayNotes, "one");
+        QTest::keyClick(e.TextPatchbayNotes, Qt::Key_Return);
+        QTest::keyClicks(e.TextPatchbayNotes, "two");
+        QCOMPARE(e.valueGrid().Cell(9, 6), QStringLiteral("Big Room"));
+        QCOMPARE(e.valueGrid().Cell(209, 6), QString());
+        QCOMPARE(e.valueGrid().Cell(209, 8), QStringLiteral("one\u2028two"));
+        QCOMPARE(e.valueGrid().Cell(9, 8), QString());
+        QVERIFY(e.FileIsDirty());
+        QVERIFY(!e.document().history().canUndo());
+
+        // A deletion is a change too.
+        QTest::keyClick(e.TextClientName, Qt::Key_Backspace);
+        QCOMPARE(e.valueGrid().Cell(9, 6), QStringLiteral("Big Roo"));
+    }
+
+    // A Paste and an Import Label show the patchbay again from the value
+    // grid without storing the fields first: what was typed is there.
+    void typedFieldsSurviveAPasteAndAnImport()
+    {
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
+        e.open();
+        QTest::keyClicks(e.TextClientName, "Big Room");
+        QTest::keyClicks(e.TextPatchbayNotes, "Drums left");
+
+        pasteFirstCellBeside(e);
+        QCOMPARE(e.TextClientName->text(), QStringLiteral("Big Room"));
+        QCOMPARE(e.TextPatchbayNotes->toPlainText(), QStringLiteral("Drums left"));
+
+        // An import onto the patchbay chosen in the pop-up shows the
+        // patchbay on screen again.
+        e.TextPatchbayNotes->moveCursor(QTextCursor::End);
+        QTest::keyClicks(e.TextPatchbayNotes, " and right");
+        e.PatchbayInventoryCombo->setListIndex(2);
+        e.setImportGrid(ValueGrid());
+        e.ImportCopyLabel(0, 2);
+        QCOMPARE(e.CurrentBay, 1);
+        QCOMPARE(e.TextClientName->text(), QStringLiteral("Big Room"));
+        QCOMPARE(e.TextPatchbayNotes->toPlainText(), QStringLiteral("Drums left and right"));
+    }
+
+    // Undo puts back the fields as the undone command's snapshot holds
+    // them; Redo as they stood at the Undo.
+    void undoAndRedoTakeTheTypedFieldsAlong()
+    {
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
+        e.open();
+        QTest::keyClicks(e.TextPatchbayNotes, "before");
+        pasteFirstCellBeside(e);
+        e.TextPatchbayNotes->moveCursor(QTextCursor::End);
+        QTest::keyClicks(e.TextPatchbayNotes, " after");
+        QTest::keyClicks(e.TextClientName, "Big Room");
+        QCOMPARE(e.document().history().UndoCurrentLevel(), 1);
+
+        e.UndoRecallFromTempfile();
+        QCOMPARE(e.TextPatchbayNotes->toPlainText(), QStringLiteral("before"));
+        QCOMPARE(e.TextClientName->text(), QString());
+        e.RedoRecallFromTempfile();
+        QCOMPARE(e.TextPatchbayNotes->toPlainText(), QStringLiteral("before after"));
+        QCOMPARE(e.TextClientName->text(), QStringLiteral("Big Room"));
+    }
+
+    // Every way text reaches a field past its keys meets the comma rule.
+    void commasPastedOrDroppedAreTakenOut_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("drop");
+        QTest::newRow("client name, context menu paste") << "TextClientName" << false;
+        QTest::newRow("client name, drop") << "TextClientName" << true;
+        QTest::newRow("notes, context menu paste") << "TextPatchbayNotes" << false;
+        QTest::newRow("notes, drop") << "TextPatchbayNotes" << true;
+    }
+
+    void commasPastedOrDroppedAreTakenOut()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, drop);
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
+        e.open();
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        MessageBoxScript boxes;
+        const QString text = QStringLiteral("Kick, Snare\nHat");
+        const bool notes = field == QLatin1String("TextPatchbayNotes");
+        QWidget *target = notes ? e.TextPatchbayNotes->viewport() : static_cast<QWidget *>(e.TextClientName);
+        if (drop) {
+            QMimeData data;
+            data.setText(text);
+            const QPoint at(5, 5);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            QVERIFY(enter.isAccepted());
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &move);
+            QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &dropped);
+        } else {
+            QApplication::clipboard()->setText(text);
+            std::unique_ptr<QMenu> menu(notes ? e.TextPatchbayNotes->createStandardContextMenu()
+                                              : e.TextClientName->createStandardContextMenu());
+            QAction *paste = nullptr;
+            for (QAction *item : menu->actions())
+                if (item->text().startsWith(QLatin1String("&Paste")))
+                    paste = item;
+            QVERIFY(paste && paste->isEnabled());
+            paste->trigger();
+        }
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Comma is not allowed")});
+        if (notes) {
+            QCOMPARE(e.TextPatchbayNotes->toPlainText(), QStringLiteral("Kick Snare\nHat"));
+            QCOMPARE(e.valueGrid().Cell(9, 8), QStringLiteral("Kick Snare\u2028Hat"));
+        } else {
+            QCOMPARE(e.TextClientName->text(), QStringLiteral("Kick Snare Hat"));
+            QCOMPARE(e.valueGrid().Cell(9, 6), QStringLiteral("Kick Snare Hat"));
+        }
     }
 };
 

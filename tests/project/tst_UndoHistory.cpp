@@ -93,6 +93,41 @@ private slots:
         QCOMPARE(document.history().canRedo(), redoLevel == 1);
     }
 
+    // What a view of the history is given: the snapshots the next undos put
+    // back, newest first, and the redo snapshot while a redo is available.
+    void snapshotsAsAViewSeesThem_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("undoCells"); // cell (0, 0) of each, newest first
+        QTest::addColumn<QString>("redoCell");      // "none" for no redo
+
+        QTest::newRow("start") << "" << QStringList() << "none";
+        QTest::newRow("three edits, undo") << "eA eB eC u" << QStringList{"A", ""} << "C";
+        QTest::newRow("edit, undo: the oldest is held, not reachable") << "eA u" << QStringList() << "A";
+        QTest::newRow("edit, undo, redo") << "eA u r" << QStringList{""} << "none";
+        QTest::newRow("twelve edits: ten held") << edits(12)
+                                                << QStringList{"11", "10", "9", "8", "7", "6", "5", "4", "3", "2"}
+                                                << "none";
+        QTest::newRow("twelve edits, eleven undos") << edits(12) + " " + undos(11) << QStringList{"2"} << "2";
+        QTest::newRow("reset") << "eA eB u x" << QStringList() << "none";
+    }
+
+    void snapshotsAsAViewSeesThem()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, undoCells);
+        QFETCH(QString, redoCell);
+
+        LabelDocument document;
+        run(document, script);
+        QStringList cells;
+        for (const ValueGrid &snapshot : document.history().undoSnapshots())
+            cells << snapshot.Cell(0, 0);
+        QCOMPARE(cells, undoCells);
+        const ValueGrid *redo = document.history().redoSnapshot();
+        QCOMPARE(redo ? redo->Cell(0, 0) : QStringLiteral("none"), redoCell);
+    }
+
     void undoAndRedoRestoreTheWholeGrid()
     {
         // A label copied into another patchbay, notes with line ends and the

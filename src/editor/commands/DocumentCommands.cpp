@@ -120,7 +120,7 @@ void DocumentCommands::RebuildDropdown()
         entries << patchbayEntry(e.valueGrid(), bay);
     e.PatchbayInventoryCopyFROM->AddRows(entries);
     e.PatchbayInventoryCopyTO->AddRows(entries);
-    entries << QStringLiteral("   ***  Copy Label  ***") << QStringLiteral("   *** Import Label ***");
+    entries << copyLabelEntry() << importLabelEntry();
     e.PatchbayInventoryCombo->AddRows(entries);
     for (int i = 0; i < 3; ++i)
         popups[i]->showRow(selected[i]);
@@ -372,7 +372,10 @@ void DocumentCommands::OpenRecent()
             if (e.RecentFileWidth < width)
                 e.RecentFileWidth = width + 40;
         }
-        height = int(e.recentFiles().entries().size()) * 30 + 60;
+        // A row's own height for each row, as after an open or a save: the
+        // list has no scroll bar, so a shorter list would cut off its last
+        // rows and leave them out of reach.
+        height = int(e.recentFiles().entries().size()) * e.RecentFilesListbox->RowHeight();
     } else {
         // Neither a failed write of the list nor a path it refuses (one that
         // holds a line end) costs the user anything now: the list shows what
@@ -380,7 +383,7 @@ void DocumentCommands::OpenRecent()
         const FileResult entered = e.recentFiles().enter(e.RecentFolderPath);
         if (!entered)
             qWarning("The recent-files list was not stored: %s", qUtf8Printable(entered.errorText()));
-        height = e.recentFiles().enteredCount() * 40;
+        height = e.recentFiles().enteredCount() * e.RecentFilesListbox->RowHeight();
     }
     e.RecentFilesListbox->DeleteAllRows();
     for (const QString &path : e.recentFiles().entries())

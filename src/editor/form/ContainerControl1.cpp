@@ -22,6 +22,7 @@
 #include "editor/widgets/PlainList.h"
 #include "editor/widgets/ImportValueWindow.h"
 #include "editor/widgets/PasteWindow.h"
+#include "editor/widgets/UndoRedoWindow.h"
 #include "editor/widgets/ValueWindow.h"
 #include "core/TextNumber.h"
 #include "core/Version.h"
@@ -69,6 +70,8 @@ ContainerControl1::~ContainerControl1()
         view->setGrid(nullptr);
     if (PasteWindow *view = PasteWindow::existing(); view && view->clipboard() == &m_clipboard)
         view->setClipboard(nullptr);
+    if (UndoRedoWindow *view = UndoRedoWindow::existing(); view && view->history() == &m_document.history())
+        view->setHistory(nullptr);
     // A field with the focus ends its edit now, while every control is
     // whole, and not half destroyed inside its own destructor.
     if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))

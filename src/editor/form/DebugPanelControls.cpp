@@ -10,6 +10,7 @@
 #include "editor/pictures/PictureConstants.h"
 #include "editor/widgets/ImportValueWindow.h"
 #include "editor/widgets/PasteWindow.h"
+#include "editor/widgets/UndoRedoWindow.h"
 #include "editor/widgets/ValueWindow.h"
 #include "platform/KeyboardState.h"
 #include "platform/Listbox.h"
@@ -339,8 +340,13 @@ void DebugPanelControls::PastWindowButton_Action()
     window->raise();
 }
 
-// Shows the undo snapshots' holder window; it comes with undo and redo.
-void DebugPanelControls::OpenUndoRedo_Action() {}
+void DebugPanelControls::OpenUndoRedo_Action()
+{
+    UndoRedoWindow *window = UndoRedoWindow::instance();
+    window->setHistory(&m_debugEditor->document().history());
+    window->show();
+    window->raise();
+}
 
 void DebugPanelControls::OpenValueWindow1_Action()
 {

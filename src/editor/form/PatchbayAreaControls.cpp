@@ -4,6 +4,7 @@
 #include "editor/widgets/Canvas.h"
 #include "editor/commands/DragDropCommands.h"
 #include "editor/commands/EditingCommands.h"
+#include "editor/commands/PatchbayMenuCommands.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/form/EditorGeometry.h"
 #include "editor/form/FormControls.h"
@@ -399,16 +400,14 @@ void PatchbayAreaControls::bindProjectFields()
 
 // --- Label area ------------------------------------------------------------------------
 
-bool PatchbayAreaControls::CanvasPatchbay_ConstructContextualMenu(QMenu *, int, int)
+bool PatchbayAreaControls::CanvasPatchbay_ConstructContextualMenu(QMenu *base, int x, int y)
 {
-    // The Recall Patchbay Label menu: built with the patchbay switch.
-    return false;
+    return PatchbayMenuCommands(*m_patchbayEditor).ConstructContextualMenu(base, x, y);
 }
 
-bool PatchbayAreaControls::CanvasPatchbay_ContextualMenuAction(QAction *)
+bool PatchbayAreaControls::CanvasPatchbay_ContextualMenuAction(QAction *item)
 {
-    // Recalls the chosen patchbay, or opens Copy Label / Import Label.
-    return false;
+    return PatchbayMenuCommands(*m_patchbayEditor).ContextualMenuAction(item);
 }
 
 // --- Label strips ----------------------------------------------------------------------
@@ -558,12 +557,18 @@ bool PatchbayAreaControls::TextClientName_KeyDown(const QString &key)
     return FieldTextRule::refuseTypedKey(key);
 }
 
+// Both fields store their text at every change, with no undo snapshot: a
+// Paste, a drop or an Import Label shows the patchbay again from the value
+// grid without storing the fields first, and must find the typed text there.
 void PatchbayAreaControls::TextClientName_TextChange()
 {
+    storeClientName();
     m_patchbayEditor->TitleUnsavedChanges();
 }
 
-void PatchbayAreaControls::TextClientName_LostFocus()
+void PatchbayAreaControls::TextClientName_LostFocus() { storeClientName(); }
+
+void PatchbayAreaControls::storeClientName()
 {
     // The client name belongs to the whole project: patchbay 1's settings row.
     m_patchbayEditor->document().setCell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName,
@@ -577,5 +582,10 @@ bool PatchbayAreaControls::TextPatchbayNotes_KeyDown(const QString &key)
 
 void PatchbayAreaControls::TextPatchbayNotes_TextChange()
 {
-    m_patchbayEditor->TitleUnsavedChanges();
+    // The notes belong to the shown patchbay, their line ends kept in the
+    // cell as U+2028, as the commit stores them.
+    ContainerControl1 &e = *m_patchbayEditor;
+    e.document().setCell(PatchbayBlock::settingsRow(e.CurrentValueRows), PatchbayBlock::Notes,
+                         FieldTextRule::linesToCell(TextPatchbayNotes->toPlainText()));
+    e.TitleUnsavedChanges();
 }

@@ -116,6 +116,8 @@ private:
     StripSide stripSide(int number) const;
     // A jack strip's Open: one empty row and the label column count.
     void openJackStrip(PlainList *strip);
+    // Writes the client name field into its one cell of the value grid.
+    void storeClientName();
 
     ContainerControl1 *m_patchbayEditor = nullptr;
 };

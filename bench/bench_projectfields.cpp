@@ -1,0 +1,72 @@
+// A character typed into the patchbay notes, which hold 2,000 characters
+// already: the field's whole work per key (the comma rule, the notes stored
+// into the value grid, the dirty mark with the window title and the
+// patchbay pop-ups' rebuild) against the same key typed into a bare
+// QPlainTextEdit with the same text (expected <= 2x).
+
+#include "app/AppEditorHost.h"
+#include "editor/form/ContainerControl1.h"
+#include "harness/Bench.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextCursor>
+
+#include <cstdio>
+
+namespace {
+
+void typeKey(QWidget *field)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(field, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(field, &release);
+}
+
+void fill(QPlainTextEdit *field, const QString &text)
+{
+    field->setPlainText(text);
+    field->moveCursor(QTextCursor::End);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir data;
+    if (!Bench::useNewDataFolder(data.path(), "bench_projectfields"))
+        return 1;
+
+    AppEditorHost host;
+    host.replaceQuit([] {});
+    ContainerControl1 editor(host);
+    editor.open();
+    editor.show();
+
+    // Words and line ends, as notes are written.
+    QString notes;
+    while (notes.size() < 2000)
+        notes += notes.size() % 80 < 70 ? QStringLiteral("patch ") : QStringLiteral("point\n");
+    notes.truncate(2000);
+
+    QPlainTextEdit bare;
+    bare.resize(editor.TextPatchbayNotes->size());
+    bare.show();
+    fill(editor.TextPatchbayNotes, notes);
+    fill(&bare, notes);
+    QApplication::processEvents();
+
+    QList<double> oursMs, bareMs;
+    for (int i = 0; i < 201; ++i) {
+        bareMs += Bench::timeRepeated(1, [&] { typeKey(&bare); });
+        oursMs += Bench::timeRepeated(1, [&] { typeKey(editor.TextPatchbayNotes); });
+    }
+    Bench::printComparison(QStringLiteral("A key typed into 2,000 characters of notes"), QStringLiteral("notes field"),
+                           oursMs, QStringLiteral("bare QPlainTextEdit"), bareMs);
+    std::fflush(stdout);
+    return 0;
+}

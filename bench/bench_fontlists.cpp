@@ -7,7 +7,6 @@
 // and taken away again, which makes Qt read the list afresh at its next call.
 
 #include "app/AppEditorHost.h"
-#include "core/DataFolder.h"
 #include "editor/form/ContainerControl1.h"
 #include "harness/Bench.h"
 #include "platform/Listbox.h"
@@ -45,11 +44,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QTemporaryDir data;
-    DataFolder::setOverride(data.filePath(QStringLiteral("data")));
-    if (!DataFolder::ensure().ok()) {
-        std::fprintf(stderr, "bench_fontlists: no data folder\n");
+    if (!Bench::useNewDataFolder(data.path(), "bench_fontlists"))
         return 1;
-    }
 
     AppEditorHost host;
     host.replaceQuit([] {});

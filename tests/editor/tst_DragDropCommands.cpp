@@ -92,6 +92,18 @@ private:
     }
     bool drop(Cell at) { return dropOn(at, *labelDrag()); }
 
+    // A real press on a cell, a move far enough to start a drag, a release.
+    void mouseDrag(Cell from)
+    {
+        QWidget *viewport = strip(from.strip).viewport();
+        const QPoint at = pointOf(from);
+        const QPoint to = at + QPoint(30, 0);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+        QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    }
+
     // A press on a strip, which records the drag range before its click.
     void press(int number) { number == 1 ? e().GridList_MouseDown(0, 0) : e().GridList2_MouseDown(0, 0); }
 
@@ -477,13 +489,9 @@ private slots:
             insideTheDrag = boxes.texts();
             QCOMPARE(grid(Attribute::Text, 1, 0, 2), QStringLiteral("Lead"));
         };
-        const QPoint at = pointOf({1, 0, 2});
-        QTest::mouseClick(strip(1).viewport(), Qt::LeftButton, {}, at); // a merged label is dragged once selected
-        QTest::mousePress(strip(1).viewport(), Qt::LeftButton, {}, at);
-        QMouseEvent move(QEvent::MouseMove, at + QPoint(30, 0), strip(1).viewport()->mapToGlobal(at + QPoint(30, 0)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(strip(1).viewport(), &move);
-        QTest::mouseRelease(strip(1).viewport(), Qt::LeftButton, {}, at + QPoint(30, 0));
+        // A merged label is dragged once selected.
+        QTest::mouseClick(strip(1).viewport(), Qt::LeftButton, {}, pointOf({1, 0, 2}));
+        mouseDrag({1, 0, 2});
         strip(1).dragStarter = nullptr;
         QCOMPARE(drags, 1);
         QCOMPARE(insideTheDrag, QStringList());
@@ -498,9 +506,7 @@ private slots:
             QVERIFY(dropOn({1, 1, 10}, *mime));
             e().Control = 0;
         };
-        QTest::mousePress(strip(1).viewport(), Qt::LeftButton, {}, at);
-        QApplication::sendEvent(strip(1).viewport(), &move);
-        QTest::mouseRelease(strip(1).viewport(), Qt::LeftButton, {}, at + QPoint(30, 0));
+        mouseDrag({1, 0, 2});
         strip(1).dragStarter = nullptr;
         QCOMPARE(grid(Attribute::Text, 1, 1, 10), QStringLiteral("Lead"));
         QCOMPARE(grid(Attribute::Text, 1, 0, 2), QStringLiteral("Lead"));
@@ -544,15 +550,9 @@ private slots:
 
         std::unique_ptr<QMimeData> mime;
         strip(1).dragStarter = [&](const ListDragItem &item) { mime.reset(strip(1).dragMimeData(item)); };
-        const QPoint at = pointOf({1, 0, 6});
         {
             const ScopedKeyboardSource keys(shiftPress ? Qt::ShiftModifier : Qt::NoModifier);
-            QTest::mousePress(strip(1).viewport(), Qt::LeftButton, {}, at);
-            QMouseEvent move(QEvent::MouseMove, at + QPoint(30, 0),
-                             strip(1).viewport()->mapToGlobal(at + QPoint(30, 0)), Qt::NoButton, Qt::LeftButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(strip(1).viewport(), &move);
-            QTest::mouseRelease(strip(1).viewport(), Qt::LeftButton, {}, at + QPoint(30, 0));
+            mouseDrag({1, 0, 6});
         }
         strip(1).dragStarter = nullptr;
         QVERIFY(mime);

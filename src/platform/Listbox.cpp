@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QtMath>
@@ -1238,6 +1239,8 @@ QMimeData *Listbox::dragMimeData(const ListDragItem &item) const
     mime->setImageData(item.picture);
     if (item.row >= 0)
         mime->setData(rowDragFormat(), QByteArray::number(quintptr(this)) + ':' + QByteArray::number(item.row));
+    if (!item.privateFormat.isEmpty())
+        mime->setData(item.privateFormat, item.privateData);
     return mime;
 }
 
@@ -1300,15 +1303,22 @@ void Listbox::startDrag(int row)
     item.hotSpot = m_pressPos - QPoint(0, toViewport(rect.topLeft()).y());
     if (!onDragRow(item, row))
         return;
-    if (dragStarter) {
-        dragStarter(item);
-        return;
+    const QPointer<Listbox> self(this);
+    {
+        const QScopedValueRollback running(s_runningDrags, s_runningDrags + 1);
+        if (dragStarter) {
+            dragStarter(item);
+        } else {
+            auto *drag = new QDrag(this);
+            drag->setMimeData(dragMimeData(item));
+            drag->setPixmap(QPixmap::fromImage(item.picture));
+            drag->setHotSpot(item.hotSpot);
+            drag->exec(Qt::CopyAction | Qt::MoveAction);
+        }
     }
-    auto *drag = new QDrag(this);
-    drag->setMimeData(dragMimeData(item));
-    drag->setPixmap(QPixmap::fromImage(item.picture));
-    drag->setHotSpot(item.hotSpot);
-    drag->exec(Qt::CopyAction | Qt::MoveAction);
+    // The drag's loop has ended: what a drop left for later can run now.
+    if (self)
+        onDragEnded();
 }
 
 // --- Editing ------------------------------------------------------------------
@@ -1610,6 +1620,12 @@ void Listbox::onDropObject(const QMimeData *data, int x, int y, int action)
     m_rows.erase(m_rows.begin() + from);
     m_rows.insert(m_rows.begin() + to, std::move(moved));
     viewport()->update();
+}
+
+void Listbox::onDragEnded()
+{
+    if (handlers.DragEnded)
+        handlers.DragEnded();
 }
 
 bool Listbox::onHeaderPressed(int column) { return handlers.HeaderPressed && handlers.HeaderPressed(column); }

@@ -6,6 +6,7 @@
 #include "platform/TextEdit.h"
 
 #include <QAbstractScrollArea>
+#include <QByteArray>
 #include <QImage>
 #include <QStringList>
 
@@ -45,12 +46,15 @@ private:
 };
 
 // What a row drag carries: the rows' text and a picture shown under the
-// pointer.
+// pointer, and optionally one private type of the holder's own, by which it
+// tells its drags from any other.
 struct ListDragItem {
     int row = -1; // the row dragged
     QString text;
     QImage picture;
     QPoint hotSpot;
+    QString privateFormat; // a MIME type; empty: none
+    QByteArray privateData;
 };
 
 // The program's multi-column list: cells with their own text, tag, type,
@@ -162,6 +166,9 @@ public:
         // A drag the list accepts moves over it: True refuses the drop.
         std::function<bool(int x, int y, const QMimeData *item, int action)> DragOver;
         std::function<void(const QMimeData *item, int x, int y, int action)> DropObject;
+        // A row drag this list started has ended: its drop, if any, has been
+        // delivered (raised on the list the drag came from).
+        std::function<void()> DragEnded;
     };
     // The holder's handlers. A subclass's `handlers` names this same object as
     // its own larger set.
@@ -322,8 +329,13 @@ public:
     // QDrag (which does nothing without a window system).
     std::function<void(const ListDragItem &)> dragStarter;
     // What a drag of the item carries (a new object, for the drag to own):
-    // its text, its picture, and which row of this list it is.
+    // its text, its picture, which row of this list it is and the holder's
+    // private type.
     QMimeData *dragMimeData(const ListDragItem &item) const;
+    // Whether a row drag of any list of the program is running: from its
+    // start until the drag (or the seam) has returned. A drop heard
+    // meanwhile is heard inside the drag's own event loop.
+    static bool dragRunning() { return s_runningDrags > 0; }
 
     // Shows the context menu built for a request and answers the chosen
     // item; tests replace it, since a real pop-up would block. Empty shows
@@ -374,6 +386,7 @@ protected:
     // A drag the list accepts is over it; True refuses it.
     virtual bool onDragOver(const QMimeData *data, int x, int y, int action);
     virtual void onDropObject(const QMimeData *data, int x, int y, int action);
+    virtual void onDragEnded();
     virtual bool onHeaderPressed(int column);
 
     // Whether the space bar is held, as far as the list's key events tell.
@@ -538,4 +551,5 @@ private:
     QPoint m_pressPos;
     bool m_dragStarted = false;
     bool m_spaceDown = false;
+    static inline int s_runningDrags = 0;
 };

@@ -1,4 +1,5 @@
 #include "editor/widgets/Canvas.h"
+#include "editor/commands/DragDropCommands.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/form/EditorGeometry.h"
 #include "editor/widgets/PlainList.h"
@@ -166,23 +167,31 @@ private slots:
         QVERIFY(!e.CanvasPatchbay->handlers.MouseDown);
     }
 
-    void theLabelStripsTakeDroppedTextOnceOpen()
+    // Once open the strips take a label drag of this editor; any other text
+    // they refuse.
+    void theLabelStripsTakeLabelDragsOnceOpen()
     {
         RecordingEditorHost host;
         ContainerControl1 e(host);
         QVERIFY(e.GridList->EnableDragReorder());
+        ListDragItem item;
+        item.text = QStringLiteral("L");
+        item.privateFormat = DragDropCommands::labelDragFormat();
+        item.privateData = DragDropCommands::labelDragIdentity();
+        const std::unique_ptr<QMimeData> label(e.GridList->dragMimeData(item));
         QMimeData text;
         text.setText(QStringLiteral("L"));
-        const auto offer = [&](ListboxModule::ListboxMergable *strip) {
-            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton,
+        const auto offer = [&](ListboxModule::ListboxMergable *strip, const QMimeData &mime) {
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
                                   Qt::NoModifier);
             QApplication::sendEvent(strip->viewport(), &enter);
             return enter.isAccepted();
         };
-        QVERIFY(!offer(e.GridList));
+        QVERIFY(!offer(e.GridList, *label));
         e.open();
-        QVERIFY(offer(e.GridList));
-        QVERIFY(offer(e.GridList2));
+        QVERIFY(offer(e.GridList, *label));
+        QVERIFY(offer(e.GridList2, *label));
+        QVERIFY(!offer(e.GridList, text));
     }
 
     void aTypedCommaIsRefusedWithItsMessage_data()

@@ -534,6 +534,36 @@ private slots:
         QCOMPARE(carried, QStringList{QStringLiteral("row 1")});
     }
 
+    // While a row drag runs the program knows it; when it has returned the
+    // list raises DragEnded, and the drag carries the holder's private type.
+    void aRowDragRunsUntilItEnds()
+    {
+        Listbox list;
+        makeBare(list, 100, 60);
+        list.setEnableDrag(true);
+        list.AddRow({QStringLiteral("a")});
+        list.handlers.DragRow = [](ListDragItem &item, int) {
+            item.privateFormat = QStringLiteral("application/x-test-mark");
+            item.privateData = "mine";
+            return true;
+        };
+        QStringList heard;
+        list.dragStarter = [&](const ListDragItem &item) {
+            std::unique_ptr<QMimeData> mime(list.dragMimeData(item));
+            heard << QStringLiteral("drag %1 %2").arg(Listbox::dragRunning()).arg(
+                QString::fromLatin1(mime->data(QStringLiteral("application/x-test-mark"))));
+        };
+        list.handlers.DragEnded = [&] { heard << QStringLiteral("ended %1").arg(Listbox::dragRunning()); };
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(60, 8), list.viewport()->mapToGlobal(QPointF(60, 8)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list.viewport(), &move);
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, QPoint(60, 8));
+        QCOMPARE(heard, QStringList({"drag 1 mine", "ended 0"}));
+    }
+
     // With reordering on, a row dropped back on its list moves there unless
     // the holder takes the drop; another list's row is no reorder.
     void rowsReorderWhenSwitchedOn_data()

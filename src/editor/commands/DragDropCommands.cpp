@@ -1,10 +1,324 @@
+// Label drag and drop. A drop runs once the drag's own event loop has ended
+// (or at once, when no drag of this program is running), with the target
+// cell and the key flags its event found; it writes the value grid alone and
+// the recall at its end shows the result in both strips.
+
 #include "editor/commands/DragDropCommands.h"
 
-// Until labels can be dragged, every press and drag goes to the list.
+#include "editor/form/ContainerControl1.h"
+#include "editor/strips/LabelColours.h"
+#include "editor/strips/StripSide.h"
+#include "listcontrol/ListboxMergable.h"
+#include "platform/Listbox.h"
+#include "platform/MessageBoxService.h"
 
-void DragDropCommands::DragDropOutofBounds() {} // refuses a drop outside the label and undoes it
+#include <QCoreApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QRandomGenerator>
 
-bool DragDropCommands::MouseDown(const StripSide &, int, int) { return false; }               // sets the drag range
-bool DragDropCommands::DragRow(const StripSide &, ListDragItem &, int) { return false; }      // starts a label drag
-bool DragDropCommands::DragOver(const StripSide &, int, int, const QMimeData *, int) { return false; } // the drop cell
-void DragDropCommands::DropObject(const StripSide &, const QMimeData *, int, int, int) {} // moves or copies the labels
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+using Attribute = StripSide::Attribute;
+
+const QString DropOutside = QStringLiteral(
+    "You are thrying to drop outside the borders of the patchbay label. This drop event has been aborted.");
+
+// The last column any strip can have: the grid's data columns end there.
+constexpr int LastDataColumn = 48;
+
+int wholeNumber(const QString &text) { return DebugPanelControls::clampedNumber(text, -1000000, 1000000); }
+
+// What one strip row of one column carries in a drop. Colour codes belong
+// to the column and travel apart; the italics rows never move.
+struct CellValues {
+    QString text;
+    QString span;
+    QString bold;
+    QString line;
+};
+
+CellValues readCell(const StripSide &side, int row, int column, const QString &text)
+{
+    return {text, side.gridText(Attribute::Span, row, column), side.gridText(Attribute::Bold, row, column),
+            side.gridText(Attribute::Line, row, column)};
+}
+
+void writeGrid(ContainerControl1 &e, const StripSide &side, Attribute attribute, int row, int column,
+               const QString &text)
+{
+    e.document().setCell(side.gridRow(attribute, row), column, text);
+}
+
+void writeCell(ContainerControl1 &e, const StripSide &side, int row, int column, const CellValues &values)
+{
+    writeGrid(e, side, Attribute::Text, row, column, values.text);
+    writeGrid(e, side, Attribute::Span, row, column, values.span);
+    writeGrid(e, side, Attribute::Bold, row, column, values.bold);
+    writeGrid(e, side, Attribute::Line, row, column, values.line);
+}
+
+// A move empties what it took; the colour codes stay with the column.
+void clearCell(ContainerControl1 &e, const StripSide &side, int row, int column)
+{
+    writeCell(e, side, row, column, CellValues());
+}
+
+using ColourPair = std::array<QString, 2>;
+
+ColourPair readColours(const StripSide &side, int column)
+{
+    return {side.gridText(Attribute::Colour, 0, column), side.gridText(Attribute::Colour, 1, column)};
+}
+
+void writeColours(ContainerControl1 &e, const StripSide &side, int column, const ColourPair &codes)
+{
+    writeGrid(e, side, Attribute::Colour, 0, column, codes[0]);
+    writeGrid(e, side, Attribute::Colour, 1, column, codes[1]);
+}
+
+// The text a column of a range carries: what the strip shows there, but for
+// a column covered by a merged label, whose own text the grid keeps (the
+// strip shows the label's text over the whole label).
+QString rangeText(const StripSide &side, int row, int column)
+{
+    if (side.labelStart(row, column) != column)
+        return side.gridText(Attribute::Text, row, column);
+    return side.strip().Cell(row, column);
+}
+
+// Whether a label of that span placed at the column reaches past the strip.
+bool spanOutside(const QString &span, int column, int lastShown)
+{
+    const int width = wholeNumber(span);
+    return width >= 1 && column + width - 1 > lastShown;
+}
+
+} // namespace
+
+QString DragDropCommands::labelDragFormat() { return QStringLiteral("application/x-ombix-label-drag"); }
+
+QByteArray DragDropCommands::labelDragIdentity()
+{
+    static const QByteArray identity = QByteArray::number(QCoreApplication::applicationPid()) + ':'
+        + QByteArray::number(QRandomGenerator::global()->generate64());
+    return identity;
+}
+
+bool DragDropCommands::isLabelDrag(const QMimeData *data)
+{
+    return data && data->hasFormat(labelDragFormat()) && data->data(labelDragFormat()) == labelDragIdentity();
+}
+
+void DragDropCommands::DragDropOutofBounds()
+{
+    MessageBoxService::ask(DropOutside, MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
+    m_editor.UndoRecallFromTempfile();
+}
+
+bool DragDropCommands::MouseDown(const StripSide &side, int, int)
+{
+    ContainerControl1 &e = m_editor;
+    // The range comes from the selection before this press: the press's own
+    // click moves or ends it.
+    if (e.shift == 1) {
+        e.RowsSelectedDrag = e.TextRow->text() != e.TextRow1->text() ? 2 : 1;
+        e.toColumnDragMultipleStart = wholeNumber(e.TextColumn->text());
+        e.toColumnDragMultipleEnd = wholeNumber(e.TextColumn1->text());
+        e.labelDrag.rangePressed = e.GridSelected == side.number();
+        e.labelDrag.rangeRow = e.mRow;
+    } else if (e.shift == 0) {
+        e.toColumnDragMultipleStart = e.mColumn;
+        e.toColumnDragMultipleEnd = e.mColumn;
+        e.labelDrag.rangePressed = false;
+    }
+    return false;
+}
+
+bool DragDropCommands::DragRow(const StripSide &side, ListDragItem &drag, int row)
+{
+    ContainerControl1 &e = m_editor;
+    ListboxModule::ListboxMergable &strip = side.strip();
+    const int width = e.mCurrentColumn >= 0 && e.mCurrentColumn < strip.ColumnCount()
+        ? strip.Column(e.mCurrentColumn).WidthActual()
+        : 0;
+    const int span = wholeNumber(side.gridText(Attribute::Span, e.mRow, e.mColumn));
+    const int columns = e.toColumnDragMultipleEnd - e.toColumnDragMultipleStart + (span != 0 ? span : 1);
+
+    // A bar over the dragged columns, one row high or, for both rows, two;
+    // every column counts as wide as the pressed one.
+    QImage picture(strip.width(), 2 * strip.RowHeight(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    const int height = e.RowsSelectedDrag < 2 ? picture.height() / 2 : e.RowsSelectedDrag == 2 ? picture.height() : 0;
+    if (columns > 0 && width > 0 && height > 0) {
+        QPainter painter(&picture);
+        painter.fillRect(e.mCurrentColumn * width, 0, columns * width, height, LabelColours::selection());
+    }
+    drag.picture = picture;
+    drag.text = strip.Cell(row, e.mCurrentColumn);
+    drag.privateFormat = labelDragFormat();
+    drag.privateData = labelDragIdentity();
+    return true;
+}
+
+bool DragDropCommands::DragOver(const StripSide &side, int x, int y, const QMimeData *drag, int)
+{
+    if (!isLabelDrag(drag))
+        return true;
+    ContainerControl1 &e = m_editor;
+    e.mNewColumn = side.strip().ColumnFromXY(x, y);
+    e.mNewRow = side.strip().RowFromXY(x, y);
+    return false;
+}
+
+void DragDropCommands::DropObject(const StripSide &side, const QMimeData *drag, int, int, int)
+{
+    // A drop event can be made by hand and reach the strip without any drag
+    // over it: the mark is checked again.
+    if (!isLabelDrag(drag))
+        return;
+    ContainerControl1 &e = m_editor;
+    const LabelDragState::Drop drop{side.number(), e.mNewRow, e.mNewColumn, e.Control, e.Dragging};
+    // Inside a running drag no message box may open: the drop waits for the
+    // drag to end in its own strip.
+    if (Listbox::dragRunning())
+        e.labelDrag.pendingDrop = drop;
+    else
+        runDrop(drop);
+}
+
+void DragDropCommands::DragEnded()
+{
+    std::optional<LabelDragState::Drop> &pending = m_editor.labelDrag.pendingDrop;
+    if (!pending)
+        return;
+    const LabelDragState::Drop drop = *pending;
+    pending.reset();
+    runDrop(drop);
+}
+
+void DragDropCommands::runDrop(const LabelDragState::Drop &drop)
+{
+    ContainerControl1 &e = m_editor;
+    e.commitOpenEdits();
+    const StripSide target = e.side(drop.target);
+    e.mNewRow = drop.newRow;
+    e.mNewColumn = drop.newColumn;
+    e.Control = drop.control;
+    e.Dragging = drop.dragging;
+
+    // A cell dropped back on itself.
+    if (e.GridSelected == target.number() && e.mNewRow == e.mRow && e.mNewColumn == e.mColumn)
+        return;
+
+    const int points = wholeNumber(e.TextFieldPoints->text());
+    // The strip as the user sees it bounds the drop: the layout below is
+    // made from the fields, which need not hold the shown patchbay's values.
+    const int lastShown = std::min(target.lastColumn(), LastDataColumn);
+    e.TempFileUndoMethod();
+    e.LabelSpacingTemporary();
+
+    if (const std::optional<StripSide> source = e.selectedSide()) {
+        if (e.labelDrag.rangePressed && e.Dragging == 1)
+            rangeDrop(*source, target, points, lastShown);
+        else if (e.shift == 0 && !singleCellDrop(*source, target, points, lastShown))
+            return;
+    }
+
+    e.RowsSelectedDrag = 0;
+    e.Dragging = 0;
+    e.Control = 0;
+    e.shift = 0;
+    e.labelDrag.rangePressed = false;
+    e.RecallPatchbay();
+    e.TitleUnsavedChanges();
+}
+
+bool DragDropCommands::singleCellDrop(const StripSide &source, const StripSide &target, int points, int lastShown)
+{
+    ContainerControl1 &e = m_editor;
+    const int row = e.mRow;
+    const int column = e.mColumn;
+    const QString span = source.gridText(Attribute::Span, row, column);
+    if (e.mNewColumn == points && wholeNumber(span) != 0) {
+        e.DragDropOutofBounds();
+        return false;
+    }
+    if (e.mNewRow < 0 || e.mNewColumn < 0 || e.mNewColumn > lastShown)
+        return true;
+    if (spanOutside(span, e.mNewColumn, lastShown)) {
+        e.DragDropOutofBounds();
+        return false;
+    }
+
+    writeCell(e, target, e.mNewRow, e.mNewColumn, readCell(source, row, column, source.strip().Cell(row, column)));
+    writeColours(e, target, e.mNewColumn, readColours(source, column));
+    if (e.Control == 0)
+        clearCell(e, source, row, column);
+    return true;
+}
+
+void DragDropCommands::rangeDrop(const StripSide &source, const StripSide &target, int points, int lastShown)
+{
+    ContainerControl1 &e = m_editor;
+    const int start = e.toColumnDragMultipleStart;
+    const int end = e.toColumnDragMultipleEnd;
+    if (end < start)
+        return;
+    const int first = e.mNewColumn;
+    if (first + (end - start) > points) {
+        e.DragDropOutofBounds();
+        return;
+    }
+    if (e.mNewRow < 0 || first < 0 || first > lastShown)
+        return; // no column has a place
+
+    // Both rows, or the anchor row into the row under the pointer.
+    const bool bothRows = e.RowsSelectedDrag == 2;
+    const std::vector<int> sourceRows = bothRows ? std::vector<int>{0, 1} : std::vector<int>{e.labelDrag.rangeRow};
+    const std::vector<int> targetRows = bothRows ? std::vector<int>{0, 1} : std::vector<int>{e.mNewRow};
+
+    // Every source column is read before anything is written, so that a range
+    // moved over its own columns carries what it held.
+    struct Column {
+        std::vector<CellValues> cells;
+        ColourPair colours;
+    };
+    std::vector<Column> columns;
+    for (int l = start; l <= end; ++l) {
+        Column column{{}, readColours(source, l)};
+        for (const int row : sourceRows)
+            column.cells.push_back(readCell(source, row, l, rangeText(source, row, l)));
+        columns.push_back(column);
+    }
+
+    // No column, and no label, may end past the strip.
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const int to = first + int(i);
+        const bool outside = to > lastShown
+            || std::any_of(columns[i].cells.begin(), columns[i].cells.end(),
+                           [&](const CellValues &cell) { return spanOutside(cell.span, to, lastShown); });
+        if (outside) {
+            e.DragDropOutofBounds();
+            return;
+        }
+    }
+
+    if (e.Control == 0) {
+        for (int l = start; l <= end; ++l)
+            for (const int row : sourceRows)
+                clearCell(e, source, row, l);
+    }
+    for (const Column &column : columns) {
+        for (size_t r = 0; r < targetRows.size(); ++r)
+            writeCell(e, target, targetRows[r], e.mNewColumn, column.cells[r]);
+        writeColours(e, target, e.mNewColumn, column.colours);
+        ++e.mNewColumn;
+    }
+}

@@ -1,14 +1,31 @@
 #pragma once
 
+#include "editor/form/LabelDragState.h"
+
+#include <QByteArray>
+#include <QString>
+
 class ContainerControl1;
 class QMimeData;
 class StripSide;
 struct ListDragItem;
 
-// Drag and drop of labels within and between the strips.
+// Drag and drop of labels within and between the strips. The press records
+// the range a drag carries, the drag start gives the drag its picture and
+// this editor's mark, the drag over records the target cell, and the drop
+// moves or copies the labels in the value grid alone, then recalls the
+// patchbay. Ctrl (Control) makes a drop a copy; Shift held at the drop
+// (Dragging) carries a multi-selection the press found.
 class DragDropCommands {
 public:
     explicit DragDropCommands(ContainerControl1 &editor) : m_editor(editor) {}
+
+    // The type by which a label drag is known, and what it holds: this
+    // program's process id and a number chosen once per run, so that a drag
+    // from another program or another copy of this one is never taken.
+    static QString labelDragFormat();
+    static QByteArray labelDragIdentity();
+    static bool isLabelDrag(const QMimeData *data);
 
     void DragDropOutofBounds();
 
@@ -16,7 +33,14 @@ public:
     bool DragRow(const StripSide &side, ListDragItem &drag, int row);
     bool DragOver(const StripSide &side, int x, int y, const QMimeData *drag, int action);
     void DropObject(const StripSide &side, const QMimeData *drag, int x, int y, int action);
+    // The drag that a strip started has ended: a drop heard inside it runs.
+    void DragEnded();
 
 private:
-    [[maybe_unused]] ContainerControl1 &m_editor;
+    void runDrop(const LabelDragState::Drop &drop);
+    // False when the drop was refused, which ends it at once.
+    bool singleCellDrop(const StripSide &source, const StripSide &target, int points, int lastShown);
+    void rangeDrop(const StripSide &source, const StripSide &target, int points, int lastShown);
+
+    ContainerControl1 &m_editor;
 };

@@ -4,6 +4,7 @@
 #include "editor/form/DebugPanelControls.h"
 #include "editor/form/EditorHost.h"
 #include "editor/form/FileDropdownControls.h"
+#include "editor/form/LabelDragState.h"
 #include "editor/form/PatchbayAreaControls.h"
 #include "editor/form/SpacingDropdownControls.h"
 #include "editor/strips/StripSide.h"
@@ -202,6 +203,7 @@ public:
     int toColumnDragMultipleStart = 0;
     int toColumnDragMultipleEnd = 0;
     int RowsSelectedDrag = 0;
+    LabelDragState labelDrag;
 
     // Key state, polled by the key timers.
     int Control = 0;

@@ -301,6 +301,7 @@ void PatchbayAreaControls::bindGridList()
     h.DropObject = [this](const QMimeData *item, int x, int y, int action) {
         GridList_DropObject(item, x, y, action);
     };
+    h.DragEnded = [this] { GridList_DragEnded(); };
     GridList->installEventFilter(new StripTabKeys(GridList, [this](const QString &key) { return GridList_KeyDown(key); }));
 }
 
@@ -331,6 +332,7 @@ void PatchbayAreaControls::bindGridList2()
     h.DropObject = [this](const QMimeData *item, int x, int y, int action) {
         GridList2_DropObject(item, x, y, action);
     };
+    h.DragEnded = [this] { GridList2_DragEnded(); };
     GridList2->installEventFilter(
         new StripTabKeys(GridList2, [this](const QString &key) { return GridList2_KeyDown(key); }));
 }
@@ -519,6 +521,8 @@ void PatchbayAreaControls::GridList2_DropObject(const QMimeData *drag, int x, in
 {
     DragDropCommands(*m_patchbayEditor).DropObject(stripSide(2), drag, x, y, action);
 }
+void PatchbayAreaControls::GridList_DragEnded() { DragDropCommands(*m_patchbayEditor).DragEnded(); }
+void PatchbayAreaControls::GridList2_DragEnded() { DragDropCommands(*m_patchbayEditor).DragEnded(); }
 
 // --- Edit fields ---------------------------------------------------------------------------
 

@@ -64,6 +64,7 @@ struct PatchbayAreaControls {
     bool GridList_DragRow(ListDragItem &drag, int row);
     bool GridList_DragOver(int x, int y, const QMimeData *drag, int action);
     void GridList_DropObject(const QMimeData *drag, int x, int y, int action);
+    void GridList_DragEnded();
 
     // --- Lower label strip ---------------------------------------------------------
     void GridList2_DoubleClick();
@@ -80,6 +81,7 @@ struct PatchbayAreaControls {
     bool GridList2_DragRow(ListDragItem &drag, int row);
     bool GridList2_DragOver(int x, int y, const QMimeData *drag, int action);
     void GridList2_DropObject(const QMimeData *drag, int x, int y, int action);
+    void GridList2_DragEnded();
 
     // --- In-place edit fields ----------------------------------------------------------
     bool MergedLBEF1_KeyDown(const QString &key);

@@ -1,0 +1,84 @@
+// A two-row range drop over 24 columns, with its undo snapshot and the recall
+// that shows it, against a bare recall of the same patchbay (expected
+// <= 1.5x): the drop's own share is its checks and some 250 cell reads and
+// writes.
+
+#include "app/AppEditorHost.h"
+#include "core/DataFolder.h"
+#include "editor/commands/DragDropCommands.h"
+#include "editor/form/ContainerControl1.h"
+#include "harness/Bench.h"
+#include "listcontrol/ListboxMergable.h"
+#include "platform/Listbox.h"
+#include "project/PatchbayBlock.h"
+
+#include <QApplication>
+#include <QMimeData>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir data;
+    // A folder of its own that does not exist yet, so that the first use
+    // seeds it with an empty "user.bay", as on a new installation.
+    DataFolder::setOverride(data.filePath(QStringLiteral("data")));
+    if (!DataFolder::ensure().ok()) {
+        std::fprintf(stderr, "bench_dragdrop: no data folder\n");
+        return 1;
+    }
+
+    AppEditorHost host;
+    host.replaceQuit([] {});
+    ContainerControl1 editor(host);
+    editor.open();
+    const int settings = PatchbayBlock::settingsRow(editor.CurrentValueRows);
+    editor.document().setCell(settings, PatchbayBlock::Points, QStringLiteral("24"));
+    editor.document().setCell(settings, PatchbayBlock::GroupSpacing, QStringLiteral("8"));
+    for (int column = 0; column < 24; ++column) {
+        editor.document().setCell(0, column, QStringLiteral("In %1").arg(column + 1));
+        editor.document().setCell(1, column, QStringLiteral("Out %1").arg(column + 1));
+    }
+    editor.RecallPatchbay();
+
+    // Both rows of the upper strip, columns 0 to 23, pressed with Shift and
+    // dropped with Shift and Ctrl held on the lower strip: a copy, so that
+    // every run does the same work.
+    ListDragItem item;
+    item.text = QStringLiteral("In 1");
+    item.privateFormat = DragDropCommands::labelDragFormat();
+    item.privateData = DragDropCommands::labelDragIdentity();
+    const std::unique_ptr<QMimeData> mime(editor.GridList->dragMimeData(item));
+    auto drop = [&] {
+        editor.GridSelected = 1;
+        editor.mRow = 0;
+        editor.mColumn = 0;
+        editor.setSelectionAnchor(0, 0);
+        editor.setSelectionEnd(1, 23);
+        editor.shift = 1;
+        editor.RowsSelected = 2;
+        editor.GridList_MouseDown(0, 0);
+        editor.mNewRow = 0;
+        editor.mNewColumn = 0;
+        editor.Dragging = 1;
+        editor.Control = 1;
+        editor.GridList2_DropObject(mime.get(), 0, 0, int(Qt::CopyAction));
+    };
+    auto recall = [&] { editor.RecallPatchbay(); };
+    drop();
+    if (editor.document().Cell(3, 23) != QStringLiteral("Out 24")) {
+        std::fprintf(stderr, "bench_dragdrop: the drop did not copy the range\n");
+        return 1;
+    }
+    QList<double> dropMs, recallMs;
+    for (int i = 0; i < 31; ++i) {
+        recallMs += Bench::timeRepeated(1, recall);
+        dropMs += Bench::timeRepeated(1, drop);
+    }
+    Bench::printComparison(QStringLiteral("A two-row range drop over 24 columns"), QStringLiteral("drop and recall"),
+                           dropMs, QStringLiteral("bare recall"), recallMs);
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+// What a label drag keeps beside the editor's drag properties: whether the
+// press that started it carried a multi-selection, and a drop that waits for
+// the drag's own event loop to end before it runs.
+struct LabelDragState {
+    // The press found a multi-selection in the strip pressed; a drop with
+    // Shift held then moves that range, from the anchor row it had.
+    bool rangePressed = false;
+    int rangeRow = 0;
+
+    // A drop as its event found the editor: the strip dropped on, the target
+    // cell and the key flags.
+    struct Drop {
+        int target = 0; // 1 upper strip, 2 lower
+        int newRow = -1;
+        int newColumn = -1;
+        int control = 0;
+        int dragging = 0;
+    };
+    std::optional<Drop> pendingDrop;
+};

@@ -1,0 +1,575 @@
+#include "StripCommandTest.h"
+
+#include "editor/commands/DragDropCommands.h"
+#include "editor/strips/LabelColours.h"
+#include "platform/Listbox.h"
+#include "project/PatchbayBlock.h"
+#include "support/MessageBoxScript.h"
+#include "support/ScopedKeyboardSource.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString DropOutside = QStringLiteral(
+    "You are thrying to drop outside the borders of the patchbay label. This drop event has been aborted.");
+
+struct Cell {
+    int strip = 1;
+    int row = 0;
+    int column = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Cell)
+
+class TestDragDropCommands : public StripCommandTest {
+    Q_OBJECT
+private:
+    // A label with every attribute a drop moves: text, span, bold, line, and
+    // its column's colour code.
+    void putLabel(Cell at, const QString &text, const QString &span = QString(), const QString &colour = "4")
+    {
+        setGrid(Attribute::Text, at.strip, at.row, at.column, text);
+        setGrid(Attribute::Span, at.strip, at.row, at.column, span);
+        setGrid(Attribute::Bold, at.strip, at.row, at.column, "1");
+        setGrid(Attribute::Line, at.strip, at.row, at.column, "1");
+        setGrid(Attribute::Colour, at.strip, 0, at.column, colour);
+        setGrid(Attribute::Colour, at.strip, 1, at.column, colour);
+    }
+    QStringList labelAt(Cell at)
+    {
+        return {grid(Attribute::Text, at.strip, at.row, at.column), grid(Attribute::Span, at.strip, at.row, at.column),
+                grid(Attribute::Bold, at.strip, at.row, at.column), grid(Attribute::Line, at.strip, at.row, at.column)};
+    }
+    QStringList coloursAt(int strip, int column)
+    {
+        return {grid(Attribute::Colour, strip, 0, column), grid(Attribute::Colour, strip, 1, column)};
+    }
+    static QStringList label(const QString &text, const QString &span = QString())
+    {
+        return {text, span, "1", "1"};
+    }
+
+    // A drag as the strips mark it: this editor's identity unless another is
+    // given.
+    std::unique_ptr<QMimeData> labelDrag(const QByteArray &identity = DragDropCommands::labelDragIdentity())
+    {
+        ListDragItem item;
+        item.row = 0;
+        item.text = QStringLiteral("dragged");
+        item.privateFormat = DragDropCommands::labelDragFormat();
+        item.privateData = identity;
+        return std::unique_ptr<QMimeData>(strip(1).dragMimeData(item));
+    }
+    QPoint pointOf(Cell at)
+    {
+        ListboxModule::ListboxMergable &s = strip(at.strip);
+        return s.viewport()->mapFrom(&s, s.cellRect(at.row, at.column).center());
+    }
+    // The drag enters a strip over a cell and is released there; whether the
+    // strip took it.
+    bool dropOn(Cell at, const QMimeData &mime) { return enterOn(at, mime) && releaseOn(at, mime); }
+    bool enterOn(Cell at, const QMimeData &mime)
+    {
+        QDragEnterEvent enter(pointOf(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(strip(at.strip).viewport(), &enter);
+        return enter.isAccepted();
+    }
+    // A drop event alone, as a hand-made one reaches the strip.
+    bool releaseOn(Cell at, const QMimeData &mime)
+    {
+        QDropEvent drop(pointOf(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(strip(at.strip).viewport(), &drop);
+        return drop.isAccepted();
+    }
+    bool drop(Cell at) { return dropOn(at, *labelDrag()); }
+
+    // A real press on a cell, a move far enough to start a drag, a release.
+    void mouseDrag(Cell from)
+    {
+        QWidget *viewport = strip(from.strip).viewport();
+        const QPoint at = pointOf(from);
+        const QPoint to = at + QPoint(30, 0);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+        QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    }
+
+    // A press on a strip, which records the drag range before its click.
+    void press(int number) { number == 1 ? e().GridList_MouseDown(0, 0) : e().GridList2_MouseDown(0, 0); }
+
+    // A multi-selection from anchor to end, the press of a drag on it and a
+    // drop with Shift held: its range is carried.
+    void shiftDrop(Cell anchor, Cell end, Cell target, int control)
+    {
+        focus(anchor.strip, anchor.row, anchor.column);
+        extendTo(end.row, end.column);
+        press(anchor.strip);
+        e().Dragging = 1;
+        e().Control = control;
+        QVERIFY(drop(target));
+    }
+
+    // A drop that must be refused: the message, the grid as before, one
+    // undo step taken back and Redo available.
+    void expectRefused(const std::function<void()> &dropIt)
+    {
+        const ValueGrid before = e().valueGrid();
+        const int level = undoLevel();
+        MessageBoxScript boxes;
+        dropIt();
+        QCOMPARE(boxes.texts(), QStringList{DropOutside});
+        QCOMPARE(boxes.shown().constFirst().icon, MessageBoxService::Icon::Caution);
+        QVERIFY(e().valueGrid() == before);
+        QCOMPARE(undoLevel(), level);
+        QVERIFY(e().document().history().canRedo());
+        QVERIFY(e().FileIsDirty());
+    }
+
+private slots:
+    // Shown, so that the strips have their cells where a drag finds them.
+    void init()
+    {
+        openEditor();
+        e().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e()));
+        layout(QStringLiteral("8"));
+        recall();
+    }
+    void cleanup() { closeEditor(); }
+
+    // One cell, in the four source and target combinations; Ctrl makes it
+    // a copy. The text is what the source strip shows, the colour codes go
+    // as a pair and stay behind on a move.
+    void aSingleCellMovesOrCopies_data()
+    {
+        QTest::addColumn<Cell>("from");
+        QTest::addColumn<Cell>("to");
+        QTest::addColumn<int>("control");
+        for (const int control : {0, 1}) {
+            const char *kind = control ? "copy" : "move";
+            QTest::addRow("upper to upper, %s", kind) << Cell{1, 0, 3} << Cell{1, 1, 7} << control;
+            QTest::addRow("lower to upper, %s", kind) << Cell{2, 1, 3} << Cell{1, 0, 7} << control;
+            QTest::addRow("upper to lower, %s", kind) << Cell{1, 0, 3} << Cell{2, 0, 3} << control;
+            QTest::addRow("lower to lower, %s", kind) << Cell{2, 0, 10} << Cell{2, 1, 2} << control;
+        }
+    }
+    void aSingleCellMovesOrCopies()
+    {
+        QFETCH(Cell, from);
+        QFETCH(Cell, to);
+        QFETCH(int, control);
+        putLabel(from, "Kick");
+        putLabel(to, "Old", QString(), "2");
+        setGrid(Attribute::Text, to.strip, 1 - to.row, to.column, "Neighbour");
+        recall();
+        focus(from.strip, from.row, from.column);
+        press(from.strip);
+        e().Control = control;
+        const int level = undoLevel();
+
+        QVERIFY(drop(to));
+        QCOMPARE(labelAt(to), label("Kick"));
+        QCOMPARE(coloursAt(to.strip, to.column), QStringList({"4", "4"}));
+        QCOMPARE(grid(Attribute::Text, to.strip, 1 - to.row, to.column), QStringLiteral("Neighbour"));
+        QCOMPARE(labelAt(from), control ? label("Kick") : QStringList({"", "", "", ""}));
+        QCOMPARE(coloursAt(from.strip, from.column), QStringList({"4", "4"}));
+        QCOMPARE(strip(to.strip).Cell(to.row, to.column), QStringLiteral("Kick"));
+        QCOMPARE(undoLevel(), level + 1);
+        QVERIFY(e().FileIsDirty());
+        QCOMPARE(QList<int>({e().Control, e().Dragging, e().shift, e().RowsSelectedDrag}), QList<int>({0, 0, 0, 0}));
+    }
+
+    // An empty cell's drag carries text too: it moves its emptiness.
+    void anEmptyCellIsDroppedLikeAnyOther()
+    {
+        putLabel({1, 0, 9}, "Snare");
+        recall();
+        focus(1, 0, 4);
+        press(1);
+        QVERIFY(drop({1, 0, 9}));
+        QCOMPARE(grid(Attribute::Text, 1, 0, 9), QString());
+    }
+
+    // A cell dropped back on itself does nothing at all.
+    void aCellDroppedOnItselfChangesNothing()
+    {
+        putLabel({1, 1, 5}, "Tom");
+        recall();
+        focus(1, 1, 5);
+        extendTo(1, 8);
+        press(1);
+        const ValueGrid before = e().valueGrid();
+        const int level = undoLevel();
+        QVERIFY(drop({1, 1, 5}));
+        QVERIFY(e().valueGrid() == before);
+        QCOMPARE(undoLevel(), level);
+        QVERIFY(!e().FileIsDirty());
+        QCOMPARE(e().shift, 1);
+    }
+
+    // A release with no cell under it copies nothing, yet is one undo step
+    // and marks the document.
+    void aDropOffTheCellsWritesNothing()
+    {
+        putLabel({1, 0, 3}, "Hat");
+        recall();
+        focus(1, 0, 3);
+        press(1);
+        const ValueGrid before = e().valueGrid();
+        const int level = undoLevel();
+        const std::unique_ptr<QMimeData> mime = labelDrag();
+        QVERIFY(enterOn({2, 0, 12}, *mime));
+        e().mNewRow = -1; // the pointer last seen below the rows
+        QVERIFY(releaseOn({2, 0, 12}, *mime));
+        QVERIFY(e().valueGrid() == before);
+        QCOMPARE(undoLevel(), level + 1);
+        QVERIFY(e().FileIsDirty());
+    }
+
+    // One row or both rows of a range, carried with Shift held; Ctrl copies.
+    void aRangeMovesOrCopies_data()
+    {
+        QTest::addColumn<Cell>("anchor");
+        QTest::addColumn<Cell>("end");
+        QTest::addColumn<Cell>("target");
+        QTest::addColumn<int>("control");
+        for (const int control : {0, 1}) {
+            const char *kind = control ? "copy" : "move";
+            QTest::addRow("one row, upper to upper, %s", kind) << Cell{1, 1, 2} << Cell{1, 1, 4} << Cell{1, 0, 20} << control;
+            QTest::addRow("one row, lower to upper, %s", kind) << Cell{2, 0, 2} << Cell{2, 0, 4} << Cell{1, 1, 30} << control;
+            QTest::addRow("two rows, upper to lower, %s", kind) << Cell{1, 0, 2} << Cell{1, 1, 4} << Cell{2, 1, 20} << control;
+            QTest::addRow("two rows, lower to lower, %s", kind) << Cell{2, 1, 2} << Cell{2, 0, 4} << Cell{2, 0, 40} << control;
+        }
+    }
+    void aRangeMovesOrCopies()
+    {
+        QFETCH(Cell, anchor);
+        QFETCH(Cell, end);
+        QFETCH(Cell, target);
+        QFETCH(int, control);
+        for (int row = 0; row < 2; ++row)
+            for (int c = 2; c <= 4; ++c)
+                putLabel({anchor.strip, row, c}, QStringLiteral("L%1%2").arg(row).arg(c), QString(), QString::number(c));
+        recall();
+        shiftDrop(anchor, end, target, control);
+
+        const bool bothRows = anchor.row != end.row;
+        const QList<int> rows = bothRows ? QList<int>{0, 1} : QList<int>{anchor.row};
+        for (int i = 0; i < 3; ++i) {
+            const int c = 2 + i;
+            for (const int row : rows) {
+                const int targetRow = bothRows ? row : target.row;
+                QCOMPARE(labelAt({target.strip, targetRow, target.column + i}), label(QStringLiteral("L%1%2").arg(row).arg(c)));
+                QCOMPARE(labelAt({anchor.strip, row, c}),
+                         control ? label(QStringLiteral("L%1%2").arg(row).arg(c)) : QStringList({"", "", "", ""}));
+            }
+            QCOMPARE(coloursAt(target.strip, target.column + i), QStringList({QString::number(c), QString::number(c)}));
+            QCOMPARE(coloursAt(anchor.strip, c), QStringList({QString::number(c), QString::number(c)}));
+        }
+        if (!bothRows) // the other row of the source stays
+            QCOMPARE(grid(Attribute::Text, anchor.strip, 1 - anchor.row, 3), QStringLiteral("L%1%2").arg(1 - anchor.row).arg(3));
+        QCOMPARE(e().mNewColumn, target.column + 3);
+    }
+
+    // Without Shift at the drop a multi-selection is not carried: a
+    // Shift-press leaves it selected and moves nothing.
+    void aRangeWithoutShiftMovesNothing()
+    {
+        putLabel({1, 0, 2}, "A");
+        recall();
+        focus(1, 0, 2);
+        extendTo(0, 4);
+        press(1);
+        e().Dragging = 0;
+        const ValueGrid before = e().valueGrid();
+        QVERIFY(drop({1, 0, 20}));
+        QVERIFY(e().valueGrid() == before);
+    }
+
+    // A merged label inside a range travels whole; the columns it covers
+    // carry their own text, not copies of the label's.
+    void coveredColumnsCarryTheirOwnText()
+    {
+        putLabel({1, 0, 5}, "Wide", "3");
+        setGrid(Attribute::Text, 1, 0, 6, "own6");
+        setGrid(Attribute::Text, 1, 0, 7, "own7");
+        recall();
+        QCOMPARE(strip(1).Cell(0, 6), QStringLiteral("Wide"));
+        shiftDrop({1, 0, 5}, {1, 0, 7}, {1, 0, 20}, 0);
+        QCOMPARE(QStringList({grid(Attribute::Text, 1, 0, 20), grid(Attribute::Text, 1, 0, 21),
+                              grid(Attribute::Text, 1, 0, 22)}),
+                 QStringList({"Wide", "own6", "own7"}));
+        QCOMPARE(grid(Attribute::Span, 1, 0, 20), QStringLiteral("3"));
+        QCOMPARE(strip(1).CellLeft(0, 22), 20);
+    }
+
+    // A range moved over its own columns carries what they held; a move to
+    // the left gives the same as column by column.
+    void overlappingMovesKeepTheRange_data()
+    {
+        QTest::addColumn<Cell>("anchor");
+        QTest::addColumn<Cell>("end");
+        QTest::addColumn<Cell>("target");
+        QTest::addColumn<QStringList>("row0");   // texts of columns 3 to 11, row 0
+        QTest::addColumn<QStringList>("colours"); // colour codes of columns 3 to 11
+        QTest::newRow("right, same row") << Cell{1, 0, 5} << Cell{1, 0, 9} << Cell{1, 0, 7}
+                                         << QStringList({"", "", "", "", "a", "b", "c", "d", "e"})
+                                         << QStringList({"0", "0", "1", "2", "1", "2", "3", "4", "5"});
+        QTest::newRow("left, same row") << Cell{1, 0, 5} << Cell{1, 0, 9} << Cell{1, 0, 3}
+                                        << QStringList({"a", "b", "c", "d", "e", "", "", "", ""})
+                                        << QStringList({"1", "2", "3", "4", "5", "4", "5", "0", "0"});
+        QTest::newRow("two rows in place, through the other row") << Cell{1, 0, 5} << Cell{1, 1, 9} << Cell{1, 1, 5}
+                                        << QStringList({"", "", "a", "b", "c", "d", "e", "", ""})
+                                        << QStringList({"0", "0", "1", "2", "3", "4", "5", "0", "0"});
+    }
+    void overlappingMovesKeepTheRange()
+    {
+        QFETCH(Cell, anchor);
+        QFETCH(Cell, end);
+        QFETCH(Cell, target);
+        QFETCH(QStringList, row0);
+        QFETCH(QStringList, colours);
+        for (int c = 0; c < 12; ++c) {
+            setGrid(Attribute::Colour, 1, 0, c, "0");
+            setGrid(Attribute::Colour, 1, 1, c, "0");
+        }
+        const QStringList texts = {"a", "b", "c", "d", "e"};
+        for (int i = 0; i < 5; ++i) {
+            putLabel({1, 0, 5 + i}, texts[i], QString(), QString::number(i + 1));
+            setGrid(Attribute::Text, 1, 1, 5 + i, texts[i].toUpper());
+        }
+        recall();
+        shiftDrop(anchor, end, target, 0);
+        QStringList gotTexts, gotColours;
+        for (int c = 3; c <= 11; ++c) {
+            gotTexts << grid(Attribute::Text, 1, 0, c);
+            gotColours << grid(Attribute::Colour, 1, 0, c);
+        }
+        QCOMPARE(gotTexts, row0);
+        QCOMPARE(gotColours, colours);
+    }
+
+    // What would leave the label is refused, the grid put back as before.
+    void dropsPastTheEndAreRefused_data()
+    {
+        QTest::addColumn<QString>("gaps");
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<Cell>("anchor");
+        QTest::addColumn<Cell>("end"); // column < 0: a single cell
+        QTest::addColumn<QString>("span");
+        QTest::addColumn<Cell>("target");
+        QTest::newRow("merged cell on column N") << "8" << "48" << Cell{1, 0, 2} << Cell{1, 0, -1} << "2" << Cell{2, 0, 48};
+        QTest::newRow("span of 3 near the end") << "8" << "48" << Cell{1, 0, 2} << Cell{1, 0, -1} << "3" << Cell{1, 1, 47};
+        QTest::newRow("range that does not fit") << "8" << "48" << Cell{1, 0, 2} << Cell{1, 0, 6} << "" << Cell{1, 0, 45};
+        QTest::newRow("24 points without group space")
+            << "0" << "24" << Cell{1, 0, 2} << Cell{1, 1, 6} << "" << Cell{2, 0, 20};
+        QTest::newRow("range ending in a span of 3") << "8" << "48" << Cell{1, 0, 0} << Cell{1, 0, 2} << "3" << Cell{1, 0, 45};
+    }
+    void dropsPastTheEndAreRefused()
+    {
+        QFETCH(QString, gaps);
+        QFETCH(QString, points);
+        QFETCH(Cell, anchor);
+        QFETCH(Cell, end);
+        QFETCH(QString, span);
+        QFETCH(Cell, target);
+        layout(gaps, points);
+        recall();
+        for (int c = 0; c < 8; ++c)
+            putLabel({anchor.strip, anchor.row, c}, QStringLiteral("P%1").arg(c));
+        setGrid(Attribute::Span, anchor.strip, anchor.row, end.column < 0 ? anchor.column : end.column, span);
+        recall();
+        expectRefused([&] {
+            if (end.column < 0) {
+                focus(anchor.strip, anchor.row, anchor.column);
+                press(anchor.strip);
+                QVERIFY(drop(target));
+            } else {
+                shiftDrop(anchor, end, target, 0);
+            }
+        });
+        QCOMPARE(strip(anchor.strip).Cell(anchor.row, anchor.column), QStringLiteral("P%1").arg(anchor.column));
+    }
+
+    // Drags from other programs, or from another copy of this one, are not
+    // taken, neither over the strip nor by a drop event made by hand.
+    void foreignDragsAreRefused_data()
+    {
+        QTest::addColumn<bool>("plainText");
+        QTest::newRow("plain text") << true;
+        QTest::newRow("another copy of the program") << false;
+    }
+    void foreignDragsAreRefused()
+    {
+        QFETCH(bool, plainText);
+        putLabel({1, 0, 3}, "Bass");
+        recall();
+        focus(1, 0, 3);
+        press(1);
+        std::unique_ptr<QMimeData> mime = plainText ? std::make_unique<QMimeData>() : labelDrag("1:2");
+        mime->setText(QStringLiteral("Bass"));
+        const ValueGrid before = e().valueGrid();
+        const int level = undoLevel();
+        QVERIFY(!dropOn({1, 0, 9}, *mime));
+        releaseOn({1, 0, 9}, *mime);
+        QVERIFY(e().valueGrid() == before);
+        QCOMPARE(undoLevel(), level);
+    }
+
+    // The drag's picture: the strip's width and two rows high, with a bar
+    // from the pressed column, as many columns wide as the drag carries, one
+    // row or both high.
+    void theDragPictureShowsTheDraggedColumns_data()
+    {
+        QTest::addColumn<int>("rowsSelectedDrag");
+        QTest::addColumn<QString>("span");
+        QTest::addColumn<int>("rangeEnd");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("one cell") << 0 << "" << 6 << 1;
+        QTest::newRow("merged cell") << 1 << "3" << 6 << 3;
+        QTest::newRow("two rows") << 2 << "" << 9 << 4;
+    }
+    void theDragPictureShowsTheDraggedColumns()
+    {
+        QFETCH(int, rowsSelectedDrag);
+        QFETCH(QString, span);
+        QFETCH(int, rangeEnd);
+        QFETCH(int, columns);
+        putLabel({2, 1, 6}, "Keys", span);
+        recall();
+        focus(2, 1, 6);
+        e().mCurrentColumn = 6;
+        e().toColumnDragMultipleStart = 6;
+        e().toColumnDragMultipleEnd = rangeEnd;
+        e().RowsSelectedDrag = rowsSelectedDrag;
+        ListDragItem item;
+        QVERIFY(e().GridList2_DragRow(item, 1));
+
+        ListboxModule::ListboxMergable &s = strip(2);
+        const int width = s.Column(6).WidthActual();
+        const int barHeight = rowsSelectedDrag == 2 ? 2 * s.RowHeight() : s.RowHeight();
+        QCOMPARE(item.picture.size(), QSize(s.width(), 2 * s.RowHeight()));
+        const QColor bar = LabelColours::selection();
+        QCOMPARE(item.picture.pixelColor(6 * width, 0), bar);
+        QCOMPARE(item.picture.pixelColor(6 * width + columns * width - 1, barHeight - 1), bar);
+        QCOMPARE(item.picture.pixelColor(6 * width - 1, 0).alpha(), 0);
+        QCOMPARE(item.picture.pixelColor(6 * width + columns * width, 0).alpha(), 0);
+        if (barHeight < item.picture.height())
+            QCOMPARE(item.picture.pixelColor(6 * width, barHeight).alpha(), 0);
+        QCOMPARE(item.text, QStringLiteral("Keys"));
+        std::unique_ptr<QMimeData> mime(s.dragMimeData(item));
+        QVERIFY(DragDropCommands::isLabelDrag(mime.get()));
+    }
+
+    // A drop heard while the drag still runs waits for it to end, so that no
+    // message box opens inside the drag; the key flags are those of the drop.
+    void aDropInsideTheDragRunsWhenTheDragEnds()
+    {
+        putLabel({1, 0, 2}, "Lead", "2");
+        recall();
+        MessageBoxScript boxes;
+        QStringList insideTheDrag;
+        int drags = 0;
+        strip(1).dragStarter = [&](const ListDragItem &item) {
+            ++drags;
+            std::unique_ptr<QMimeData> mime(strip(1).dragMimeData(item));
+            e().Control = 1;
+            QVERIFY(dropOn({1, 1, 48}, *mime));
+            e().Control = 0;
+            insideTheDrag = boxes.texts();
+            QCOMPARE(grid(Attribute::Text, 1, 0, 2), QStringLiteral("Lead"));
+        };
+        // A merged label is dragged once selected.
+        QTest::mouseClick(strip(1).viewport(), Qt::LeftButton, {}, pointOf({1, 0, 2}));
+        mouseDrag({1, 0, 2});
+        strip(1).dragStarter = nullptr;
+        QCOMPARE(drags, 1);
+        QCOMPARE(insideTheDrag, QStringList());
+        QCOMPARE(boxes.texts(), QStringList{DropOutside}); // a merged label on column N
+
+        // Dropped elsewhere, the copy made with the flags of the drop.
+        putLabel({1, 0, 2}, "Lead");
+        recall();
+        strip(1).dragStarter = [&](const ListDragItem &item) {
+            std::unique_ptr<QMimeData> mime(strip(1).dragMimeData(item));
+            e().Control = 1;
+            QVERIFY(dropOn({1, 1, 10}, *mime));
+            e().Control = 0;
+        };
+        mouseDrag({1, 0, 2});
+        strip(1).dragStarter = nullptr;
+        QCOMPARE(grid(Attribute::Text, 1, 1, 10), QStringLiteral("Lead"));
+        QCOMPARE(grid(Attribute::Text, 1, 0, 2), QStringLiteral("Lead"));
+    }
+
+    // Real presses: the range is recorded from the selection before the
+    // press. A Shift-press on the top row of a two-row selection carries both
+    // rows; a plain press on a selection carries it when Shift is held at
+    // the drop, else only the pressed cell.
+    void thePressRecordsTheSelectionBeforeItsClick_data()
+    {
+        QTest::addColumn<bool>("shiftPress");
+        QTest::addColumn<int>("dragging");
+        QTest::addColumn<QStringList>("upper");  // row 0 and row 1 texts at columns 20 to 22
+        QTest::addColumn<QStringList>("source"); // row 0 and row 1 texts at columns 5 to 7 after
+        QTest::newRow("Shift-press on the top row, Shift at the drop")
+            << true << 1 << QStringList({"a", "b", "c", "A", "B", "C"}) << QStringList({"", "", "", "", "", ""});
+        QTest::newRow("plain press, Shift at the drop")
+            << false << 1 << QStringList({"a", "b", "c", "A", "B", "C"}) << QStringList({"", "", "", "", "", ""});
+        QTest::newRow("plain press, no Shift at the drop")
+            << false << 0 << QStringList({"b", "", "", "", "", ""}) << QStringList({"a", "", "c", "A", "B", "C"});
+    }
+    void thePressRecordsTheSelectionBeforeItsClick()
+    {
+        QFETCH(bool, shiftPress);
+        QFETCH(int, dragging);
+        QFETCH(QStringList, upper);
+        QFETCH(QStringList, source);
+        const QStringList texts = {"a", "b", "c"};
+        for (int i = 0; i < 3; ++i) {
+            putLabel({1, 0, 5 + i}, texts[i]);
+            putLabel({1, 1, 5 + i}, texts[i].toUpper());
+        }
+        recall();
+        QTest::mouseClick(strip(1).viewport(), Qt::LeftButton, {}, pointOf({1, 0, 5}));
+        {
+            const ScopedKeyboardSource shift(Qt::ShiftModifier);
+            QTest::mouseClick(strip(1).viewport(), Qt::LeftButton, {}, pointOf({1, 1, 7}));
+        }
+        QCOMPARE(e().RowsSelected, 2);
+
+        std::unique_ptr<QMimeData> mime;
+        strip(1).dragStarter = [&](const ListDragItem &item) { mime.reset(strip(1).dragMimeData(item)); };
+        {
+            const ScopedKeyboardSource keys(shiftPress ? Qt::ShiftModifier : Qt::NoModifier);
+            mouseDrag({1, 0, 6});
+        }
+        strip(1).dragStarter = nullptr;
+        QVERIFY(mime);
+        QCOMPARE(e().RowsSelectedDrag, 2);
+        e().Dragging = dragging;
+        QVERIFY(dropOn({1, 0, 20}, *mime));
+
+        QStringList gotUpper, gotSource;
+        for (int row = 0; row < 2; ++row)
+            for (int c = 0; c < 3; ++c) {
+                gotUpper << grid(Attribute::Text, 1, row, 20 + c);
+                gotSource << grid(Attribute::Text, 1, row, 5 + c);
+            }
+        QCOMPARE(gotUpper, upper);
+        QCOMPARE(gotSource, source);
+    }
+};
+
+QTEST_MAIN(TestDragDropCommands)
+#include "tst_DragDropCommands.moc"

@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -241,10 +242,23 @@ void PrintPreviewWindow::bindHandlers()
     ToolButtonPrint3->handlers.MouseUp = [this](int, int) { ToolButtonPrint3_MouseUp(); };
 
     // Escape is the program's command that closes the preview; while this
-    // modal window is in front the main window's key cannot reach it.
+    // modal window is in front the main window's key cannot reach it. The
+    // shortcut takes it wherever the focus is (the offset fields refuse it
+    // as a typed key); a key sent to the window itself ends in
+    // keyPressEvent.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, [this] { guardEvent([this] { close(); }); });
+}
+
+void PrintPreviewWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PrintPreviewWindow::open()

@@ -106,6 +106,9 @@ public:
     void Timer1_Action();
     void Event_Open();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     friend class SingleInstance<PrintPreviewWindow>;
     // Builds the form only: the window is not yet the one instance, so

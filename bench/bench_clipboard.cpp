@@ -6,34 +6,23 @@
 //     against filling three bare QComboBoxes with the same 59 texts
 //     (expected <= 1.5x).
 
-#include "app/AppEditorHost.h"
-#include "core/DataFolder.h"
 #include "editor/form/ContainerControl1.h"
 #include "harness/Bench.h"
+#include "harness/BenchEditor.h"
 #include "platform/PopupMenu.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QTemporaryDir data;
-    // A folder of its own that does not exist yet, so that the first use
-    // seeds it with an empty "user.bay", as on a new installation.
-    DataFolder::setOverride(data.filePath(QStringLiteral("data")));
-    if (!DataFolder::ensure().ok()) {
-        std::fprintf(stderr, "bench_clipboard: no data folder\n");
+    BenchEditor opened("bench_clipboard");
+    if (!opened.ok())
         return 1;
-    }
-
-    AppEditorHost host;
-    host.replaceQuit([] {});
-    ContainerControl1 editor(host);
-    editor.open();
+    ContainerControl1 &editor = opened.editor();
     for (int column = 0; column < 49; ++column) {
         editor.document().setCell(0, column, QStringLiteral("In %1").arg(column + 1));
         editor.document().setCell(1, column, QStringLiteral("Out %1").arg(column + 1));

@@ -4,11 +4,10 @@
 // cannot do without: CommitPatchbay plus one bare render of the same sheet
 // onto a 792 x 612 image. Target: at most 1.5x.
 
-#include "app/AppEditorHost.h"
-#include "core/DataFolder.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/widgets/UpDownArrows.h"
 #include "harness/Bench.h"
+#include "harness/BenchEditor.h"
 #include "platform/Graphics.h"
 #include "print/PageRenderer.h"
 #include "print/PrintPreviewWindow.h"
@@ -16,7 +15,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <cstdio>
@@ -24,19 +22,10 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QTemporaryDir data;
-    // A folder of its own that does not exist yet, so that the first use
-    // seeds it with an empty "user.bay", as on a new installation.
-    DataFolder::setOverride(data.filePath(QStringLiteral("data")));
-    if (!DataFolder::ensure().ok()) {
-        std::fprintf(stderr, "bench_previewarrow: no data folder\n");
+    BenchEditor opened("bench_previewarrow");
+    if (!opened.ok())
         return 1;
-    }
-
-    AppEditorHost host;
-    host.replaceQuit([] {});
-    ContainerControl1 editor(host);
-    editor.open();
+    ContainerControl1 &editor = opened.editor();
     for (int column = 0; column < 49; ++column) {
         for (int row = 0; row < 4; ++row)
             editor.document().setCell(row, column, QStringLiteral("Ch %1").arg(row * 49 + column + 1));

@@ -4,17 +4,15 @@
 // without the editor's paint handlers, where each list draws its plain
 // cells. Target: at most 1.5x the plain lists, and under 2 ms.
 
-#include "app/AppEditorHost.h"
-#include "core/DataFolder.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/widgets/PlainList.h"
 #include "harness/Bench.h"
+#include "harness/BenchEditor.h"
 #include "listcontrol/ListboxMergable.h"
 #include "project/PatchbayBlock.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <vector>
@@ -49,19 +47,10 @@ void fillLabels(ContainerControl1 &e)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QTemporaryDir data;
-    // A folder of its own that does not exist yet, so that the first use
-    // seeds it with an empty "user.bay", as on a new installation.
-    DataFolder::setOverride(data.filePath(QStringLiteral("data")));
-    if (!DataFolder::ensure().ok()) {
-        std::fprintf(stderr, "bench_strippaint: no data folder\n");
+    BenchEditor opened("bench_strippaint");
+    if (!opened.ok())
         return 1;
-    }
-
-    AppEditorHost host;
-    host.replaceQuit([] {});
-    ContainerControl1 editor(host);
-    editor.open();
+    ContainerControl1 &editor = opened.editor();
     fillLabels(editor);
 
     const std::vector<QWidget *> lists{editor.GridList, editor.GridListPatchPoints, editor.GridList2,

@@ -1,9 +1,12 @@
 #include "Bench.h"
 
+#include "core/DataFolder.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -108,6 +111,15 @@ QString argumentValue(const QStringList &arguments, const QString &name)
             return argument.mid(prefix.size());
     }
     return {};
+}
+
+bool useNewDataFolder(const QTemporaryDir &dir, const char *benchName)
+{
+    DataFolder::setOverride(dir.filePath(QStringLiteral("data")));
+    if (DataFolder::ensure().ok())
+        return true;
+    std::fprintf(stderr, "%s: no data folder\n", benchName);
+    return false;
 }
 
 } // namespace Bench

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTemporaryDir;
+
 #include <functional>
 #include <optional>
 
@@ -46,5 +48,11 @@ void printPeakMemory(const QString &oursName, const QList<double> &ours, const Q
 
 // The value of "--name=value" among the program's arguments; empty when absent.
 QString argumentValue(const QStringList &arguments, const QString &name);
+
+// Points the program's data folder at a folder in (dir) that does not exist
+// yet, so that its first use seeds it with an empty "user.bay", as on a new
+// installation. False, told on stderr under the benchmark's name, when it
+// cannot be made.
+bool useNewDataFolder(const QTemporaryDir &dir, const char *benchName);
 
 } // namespace Bench

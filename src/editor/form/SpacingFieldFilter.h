@@ -19,7 +19,8 @@ class QLineEdit;
 // the field's text, spaces and line ends at its ends taken off, is made of
 // digits and "." (and "-" in a signed field) alone; otherwise
 // the field keeps what it had. No comma or line end can reach the settings row this
-// way. Text set by code is not checked.
+// way. Text set by code is never refused, though a number's surrounding
+// spaces and line ends go from it as from a paste.
 class SpacingFieldFilter : public QObject {
     Q_OBJECT
 public:

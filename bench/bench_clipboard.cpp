@@ -6,28 +6,23 @@
 //     against filling three bare QComboBoxes with the same 59 texts
 //     (expected <= 1.5x).
 
-#include "app/AppEditorHost.h"
 #include "editor/form/ContainerControl1.h"
 #include "harness/Bench.h"
+#include "harness/BenchEditor.h"
 #include "platform/PopupMenu.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QTemporaryDir data;
-    if (!Bench::useNewDataFolder(data.path(), "bench_clipboard"))
+    BenchEditor opened("bench_clipboard");
+    if (!opened.ok())
         return 1;
-
-    AppEditorHost host;
-    host.replaceQuit([] {});
-    ContainerControl1 editor(host);
-    editor.open();
+    ContainerControl1 &editor = opened.editor();
     for (int column = 0; column < 49; ++column) {
         editor.document().setCell(0, column, QStringLiteral("In %1").arg(column + 1));
         editor.document().setCell(1, column, QStringLiteral("Out %1").arg(column + 1));

@@ -3,18 +3,16 @@
 // <= 1.5x): the drop's own share is its checks and some 250 cell reads and
 // writes.
 
-#include "app/AppEditorHost.h"
-#include "core/DataFolder.h"
 #include "editor/commands/DragDropCommands.h"
 #include "editor/form/ContainerControl1.h"
 #include "harness/Bench.h"
+#include "harness/BenchEditor.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/Listbox.h"
 #include "project/PatchbayBlock.h"
 
 #include <QApplication>
 #include <QMimeData>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -22,19 +20,10 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QTemporaryDir data;
-    // A folder of its own that does not exist yet, so that the first use
-    // seeds it with an empty "user.bay", as on a new installation.
-    DataFolder::setOverride(data.filePath(QStringLiteral("data")));
-    if (!DataFolder::ensure().ok()) {
-        std::fprintf(stderr, "bench_dragdrop: no data folder\n");
+    BenchEditor opened("bench_dragdrop");
+    if (!opened.ok())
         return 1;
-    }
-
-    AppEditorHost host;
-    host.replaceQuit([] {});
-    ContainerControl1 editor(host);
-    editor.open();
+    ContainerControl1 &editor = opened.editor();
     const int settings = PatchbayBlock::settingsRow(editor.CurrentValueRows);
     editor.document().setCell(settings, PatchbayBlock::Points, QStringLiteral("24"));
     editor.document().setCell(settings, PatchbayBlock::GroupSpacing, QStringLiteral("8"));

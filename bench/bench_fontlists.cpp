@@ -6,9 +6,9 @@
 // the system. Before every run, of either kind, an application font is added
 // and taken away again, which makes Qt read the list afresh at its next call.
 
-#include "app/AppEditorHost.h"
 #include "editor/form/ContainerControl1.h"
 #include "harness/Bench.h"
+#include "harness/BenchEditor.h"
 #include "platform/Listbox.h"
 #include "platform/PopupMenu.h"
 
@@ -16,7 +16,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -43,14 +42,10 @@ QByteArray someFontFile()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QTemporaryDir data;
-    if (!Bench::useNewDataFolder(data.path(), "bench_fontlists"))
+    BenchEditor opened("bench_fontlists");
+    if (!opened.ok())
         return 1;
-
-    AppEditorHost host;
-    host.replaceQuit([] {});
-    ContainerControl1 editor(host);
-    editor.open();
+    ContainerControl1 &editor = opened.editor();
 
     const QByteArray fontFile = someFontFile();
     if (fontFile.isEmpty()) {

@@ -4,14 +4,13 @@
 // patchbay pop-ups' rebuild) against the same key typed into a bare
 // QPlainTextEdit with the same text (expected <= 2x).
 
-#include "app/AppEditorHost.h"
 #include "editor/form/ContainerControl1.h"
 #include "harness/Bench.h"
+#include "harness/BenchEditor.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTextCursor>
 
 #include <cstdio>
@@ -37,14 +36,10 @@ void fill(QPlainTextEdit *field, const QString &text)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QTemporaryDir data;
-    if (!Bench::useNewDataFolder(data.path(), "bench_projectfields"))
+    BenchEditor opened("bench_projectfields");
+    if (!opened.ok())
         return 1;
-
-    AppEditorHost host;
-    host.replaceQuit([] {});
-    ContainerControl1 editor(host);
-    editor.open();
+    ContainerControl1 &editor = opened.editor();
     editor.show();
 
     // Words and line ends, as notes are written.

@@ -4,16 +4,15 @@
 // without the editor's paint handlers, where each list draws its plain
 // cells. Target: at most 1.5x the plain lists, and under 2 ms.
 
-#include "app/AppEditorHost.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/widgets/PlainList.h"
 #include "harness/Bench.h"
+#include "harness/BenchEditor.h"
 #include "listcontrol/ListboxMergable.h"
 #include "project/PatchbayBlock.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <vector>
@@ -48,14 +47,10 @@ void fillLabels(ContainerControl1 &e)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QTemporaryDir data;
-    if (!Bench::useNewDataFolder(data.path(), "bench_strippaint"))
+    BenchEditor opened("bench_strippaint");
+    if (!opened.ok())
         return 1;
-
-    AppEditorHost host;
-    host.replaceQuit([] {});
-    ContainerControl1 editor(host);
-    editor.open();
+    ContainerControl1 &editor = opened.editor();
     fillLabels(editor);
 
     const std::vector<QWidget *> lists{editor.GridList, editor.GridListPatchPoints, editor.GridList2,

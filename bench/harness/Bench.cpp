@@ -7,20 +7,12 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 
 namespace Bench {
-
-bool useNewDataFolder(const QString &parent, const char *benchName)
-{
-    DataFolder::setOverride(QDir(parent).filePath(QStringLiteral("data")));
-    if (DataFolder::ensure().ok())
-        return true;
-    std::fprintf(stderr, "%s: no data folder\n", benchName);
-    return false;
-}
 
 double median(QList<double> samples)
 {
@@ -127,6 +119,15 @@ QString argumentValue(const QStringList &arguments, const QString &name)
             return argument.mid(prefix.size());
     }
     return {};
+}
+
+bool useNewDataFolder(const QTemporaryDir &dir, const char *benchName)
+{
+    DataFolder::setOverride(dir.filePath(QStringLiteral("data")));
+    if (DataFolder::ensure().ok())
+        return true;
+    std::fprintf(stderr, "%s: no data folder\n", benchName);
+    return false;
 }
 
 } // namespace Bench

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTemporaryDir;
+
 #include <functional>
 #include <optional>
 
@@ -46,13 +48,13 @@ void printComparison(const QString &title, const QString &oursName, const QList<
 void printPeakMemory(const QString &oursName, const QList<double> &ours, const QString &baselineName,
                      const QList<double> &baseline);
 
-// Points the program's data folder at a folder inside parent that does not
-// exist yet and creates it, so that the first use seeds it with an empty
-// "user.bay", as on a new installation. False, after a message naming the
-// benchmark, when it cannot be created.
-bool useNewDataFolder(const QString &parent, const char *benchName);
-
 // The value of "--name=value" among the program's arguments; empty when absent.
 QString argumentValue(const QStringList &arguments, const QString &name);
+
+// Points the program's data folder at a folder in (dir) that does not exist
+// yet, so that its first use seeds it with an empty "user.bay", as on a new
+// installation. False, told on stderr under the benchmark's name, when it
+// cannot be made.
+bool useNewDataFolder(const QTemporaryDir &dir, const char *benchName);
 
 } // namespace Bench

@@ -3,6 +3,7 @@
 #include "app/HelpWindow.h"
 #include "bays/UserPatchbays.h"
 #include "print/LabelSheetPrinter.h"
+#include "print/PrintPreviewWindow.h"
 #include "clipboard/Import.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,21 @@ void AppEditorHost::closeUserBays()
 PrintResult AppEditorHost::printLabelSheet(const ContainerControl1 &editor)
 {
     return LabelSheetPrinter::print(editor);
+}
+
+void AppEditorHost::drawPrintPreview(ContainerControl1 &editor)
+{
+    PrintPreviewWindow::drawFor(editor);
+}
+
+QWidget *AppEditorHost::showPrintPreview(ContainerControl1 &editor)
+{
+    return &PrintPreviewWindow::showFor(editor);
+}
+
+QPageLayout AppEditorHost::choosePageSetup()
+{
+    return LabelSheetPrinter::pageSetup();
 }
 
 void AppEditorHost::showImportLabel(ContainerControl1 &editor)

@@ -11,7 +11,8 @@ class Import;
 class UserPatchbays;
 
 // The program as the editor sees it: the help window, the end of the
-// program, the user types with their dialog, printing and the Import Label dialog. The main window owns one
+// program, the user types with their dialog, printing, the print preview
+// and the Import Label dialog. The main window owns one
 // and hands it to its editor. The dialog is made on first use over the
 // types, hidden; New closes it and the next use makes a new one.
 class AppEditorHost : public EditorHost {
@@ -29,6 +30,9 @@ public:
     void closeUserBays() override;
 
     PrintResult printLabelSheet(const ContainerControl1 &editor) override;
+    void drawPrintPreview(ContainerControl1 &editor) override;
+    QWidget *showPrintPreview(ContainerControl1 &editor) override;
+    QPageLayout choosePageSetup() override;
     void showImportLabel(ContainerControl1 &editor) override;
     // The Import Label dialog while one is open; never makes it.
     Import *existingImportDialog() const;

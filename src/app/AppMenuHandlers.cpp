@@ -10,6 +10,7 @@
 #include "bays/UserPatchbays.h"
 #include "core/UnhandledException.h"
 #include "editor/form/ContainerControl1.h"
+#include "print/PrintPreviewWindow.h"
 
 #include <QAction>
 #include <QShortcut>
@@ -171,7 +172,10 @@ bool App::Escape_Action()
 {
     // Only windows that are open: none is created or shown here. The help
     // window is not a dialog and stays.
-    // The print preview window, once the program has one, closes here first.
+    // The print preview closes first (it goes with its closing).
+    PrintPreviewWindow *preview = PrintPreviewWindow::existing();
+    if (preview && preview->isVisible())
+        preview->close();
     // The user types dialog is hidden, never closed: the types stay as
     // edited.
     MainEditingWindow *window = MainEditingWindow::existing();

@@ -79,4 +79,11 @@ PrintResult print(const SheetInput &input, const std::optional<QPageLayout> &pag
     return {PrintResult::Outcome::Printed, true, {}};
 }
 
+QPageLayout pageSetup()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PrintDialogService::execPageSetup(printer);
+    return printer.pageLayout();
+}
+
 } // namespace LabelSheetPrinter

@@ -22,4 +22,8 @@ PrintResult print(const ContainerControl1 &editor);
 // The same for any input and page setup.
 PrintResult print(const SheetInput &input, const std::optional<QPageLayout> &pageSetup);
 
+// The page setup dialog over a printer with the platform's defaults: the
+// page as the printer holds it afterwards, the dialog accepted or not.
+QPageLayout pageSetup();
+
 } // namespace LabelSheetPrinter

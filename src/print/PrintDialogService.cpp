@@ -1,7 +1,10 @@
 #include "print/PrintDialogService.h"
 
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <utility>
 
 bool PrintDialogService::exec(QPrinter &printer)
 {
@@ -12,9 +15,20 @@ bool PrintDialogService::exec(QPrinter &printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
+bool PrintDialogService::execPageSetup(QPrinter &printer)
+{
+    if (s_pageSetupAnswerSource)
+        return s_pageSetupAnswerSource(printer);
+    QPageSetupDialog dialog(&printer, nullptr);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 PrintDialogService::AnswerSource PrintDialogService::setAnswerSource(AnswerSource source)
 {
-    AnswerSource previous = std::move(s_answerSource);
-    s_answerSource = std::move(source);
-    return previous;
+    return std::exchange(s_answerSource, std::move(source));
+}
+
+PrintDialogService::AnswerSource PrintDialogService::setPageSetupAnswerSource(AnswerSource source)
+{
+    return std::exchange(s_pageSetupAnswerSource, std::move(source));
 }

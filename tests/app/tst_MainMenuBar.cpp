@@ -10,6 +10,7 @@
 #include "listcontrol/ListboxMergable.h"
 #include "platform/PopupMenu.h"
 #include "platform/TextEdit.h"
+#include "print/PrintPreviewWindow.h"
 #include "support/MessageBoxScript.h"
 #include "support/ScopedDataFolder.h"
 
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextEdit>
 
@@ -255,6 +258,54 @@ private slots:
         }
         QCOMPARE(shownAfter, shownBefore);
         QVERIFY(!HelpWindow::existing());
+        QVERIFY(!PrintPreviewWindow::existing());
+    }
+
+    // Print opens the preview over the editor; Escape closes it, the
+    // command and the key in the preview alike, also with the debug panel
+    // shown; the toolbar's button opens it as well.
+    void escapeClosesThePrintPreview_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("debugPanel");
+        QTest::newRow("print, command") << "print" << false;
+        QTest::newRow("print, key") << "print key" << false;
+        QTest::newRow("print, key, debug panel") << "print key" << true;
+        QTest::newRow("toolbar, key") << "toolbar key" << false;
+        QTest::newRow("debug button, key, debug panel") << "debug key" << true;
+    }
+    void escapeClosesThePrintPreview()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, debugPanel);
+        ContainerControl1 *e = editor();
+        if (debugPanel)
+            e->Debug();
+        auto hidePanel = qScopeGuard([&] {
+            if (debugPanel)
+                e->Debug();
+        });
+        app().passThrough = true;
+        if (road.startsWith(QLatin1String("print")))
+            QTest::keyClick(e->TextClientName, Qt::Key_P, Qt::ControlModifier);
+        else if (road.startsWith(QLatin1String("toolbar")))
+            e->ToolButtonPrint_MouseDown(0, 0);
+        else
+            QTest::mouseClick(e->ButtonPrintPreviewtemp, Qt::LeftButton);
+        QPointer<PrintPreviewWindow> preview = PrintPreviewWindow::existing();
+        QVERIFY(preview);
+        QVERIFY(preview->isVisible());
+        QCOMPARE(preview->parentWidget(), e);
+
+        if (road.endsWith(QLatin1String("key"))) {
+            QVERIFY(activate(preview));
+            QTest::keyClick(preview, Qt::Key_Escape);
+        } else {
+            QVERIFY(app().Escape_Action());
+        }
+        QVERIFY(!preview->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!preview);
     }
 
     // The user types dialog is hidden, never closed: its rows stay, and the

@@ -8,6 +8,7 @@
 #include "editor/widgets/PasteWindow.h"
 #include "editor/widgets/UndoRedoWindow.h"
 #include "editor/widgets/ValueWindow.h"
+#include "listcontrol/ListboxMergable.h"
 #include "platform/KeyboardState.h"
 #include "platform/Listbox.h"
 #include "platform/PopupMenu.h"
@@ -417,7 +418,9 @@ private slots:
         QCOMPARE(window->GridlistMerged->ListCount(), 0);
     }
 
-    void escapePressesTheCancelButtonOnlyWhileThePanelShows()
+    // Escape belongs to the program's command that closes the print
+    // preview: the panel's button never takes it, shown or hidden.
+    void escapeNeverPressesThePrintPreviewButton()
     {
         RecordingEditorHost host;
         ContainerControl1 e(host);
@@ -427,10 +430,30 @@ private slots:
         int presses = 0;
         connect(e.ButtonPrintPreviewtemp, &QPushButton::clicked, this, [&presses] { ++presses; });
         QTest::keyClick(&e, Qt::Key_Escape);
-        QCOMPARE(presses, 0);
         e.Debug();
         QTest::keyClick(&e, Qt::Key_Escape);
-        QCOMPARE(presses, 1);
+        QCOMPARE(presses, 0);
+        QVERIFY(host.calls.isEmpty());
+    }
+
+    // "PrintPreview" shows the preview window, then draws the sheet into it
+    // after committing the shown patchbay.
+    void printPreviewButtonShowsThenDraws()
+    {
+        QVERIFY(DataFolder::ensure().ok());
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
+        e.open();
+        e.GridList->setCell(0, 0, QStringLiteral("typed"));
+        QString committed;
+        host.onDrawPrintPreview = [&](ContainerControl1 &editor) {
+            committed = editor.document().Cell(0, 0);
+        };
+        e.Debug();
+        host.calls.clear();
+        QTest::mouseClick(e.ButtonPrintPreviewtemp, Qt::LeftButton);
+        QCOMPARE(host.calls, (QStringList{"showPrintPreview", "drawPrintPreview"}));
+        QCOMPARE(committed, QStringLiteral("typed"));
     }
 
     void debugTogglesThePanel()

@@ -1,11 +1,28 @@
 #include "OpenedEditorTest.h"
 
 #include "listcontrol/ListboxMergable.h"
+#include "project/PatchbayBlock.h"
 #include "support/MessageBoxScript.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(PrintResult::Outcome)
+Q_DECLARE_METATYPE(PrintOffset)
+
+namespace {
+
+QString offsetCell(const ContainerControl1 &e, PrintOffset offset)
+{
+    return e.document().Cell(PatchbayBlock::ProjectRow, offset == PrintOffset::Top ? PatchbayBlock::PrintOffsetTop
+                                                                                     : PatchbayBlock::PrintOffsetBottom);
+}
+
+int offsetValue(const ContainerControl1 &e, PrintOffset offset)
+{
+    return offset == PrintOffset::Top ? e.PrintTweakTop : e.PrintTweakBottom;
+}
+
+} // namespace
 
 class TestPrintCommands : public OpenedEditorTest {
     Q_OBJECT
@@ -50,6 +67,125 @@ private slots:
             QCOMPARE(boxes.shown().first().icon, MessageBoxService::Icon::Caution);
         QCOMPARE(e.GridList->Cell(0, 0), drawn ? QString() : QStringLiteral("stray"));
         QCOMPARE(e.FileIsDirty(), drawn ? 1 : 0);
+    }
+
+    // The preview shows what the strips hold: they go to the grid first,
+    // and the recall after the commit marks the document.
+    void printPreviewCommitsThenDraws()
+    {
+        ContainerControl1 &e = *m_editor;
+        e.GridList->setCell(0, 0, QStringLiteral("typed"));
+        QString drawnFrom;
+        m_host->onDrawPrintPreview = [&](ContainerControl1 &editor) { drawnFrom = editor.document().Cell(0, 0); };
+        m_host->calls.clear();
+
+        e.PrintPreview();
+
+        QCOMPARE(m_host->calls, QStringList{"drawPrintPreview"});
+        QCOMPARE(drawnFrom, QStringLiteral("typed"));
+        QCOMPARE(e.FileIsDirty(), 1);
+    }
+
+    // An offset field opens on the stored text, an empty cell taking the
+    // default first; whatever else the cell holds stays as it is.
+    void openingAnOffsetFieldReadsTheStoredText_data()
+    {
+        QTest::addColumn<PrintOffset>("offset");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("top empty") << PrintOffset::Top << "" << "2";
+        QTest::newRow("bottom empty") << PrintOffset::Bottom << "" << "-2";
+        QTest::newRow("top 5") << PrintOffset::Top << "5" << "5";
+        QTest::newRow("lone minus") << PrintOffset::Bottom << "-" << "-";
+        QTest::newRow("blank") << PrintOffset::Top << " " << " ";
+    }
+    void openingAnOffsetFieldReadsTheStoredText()
+    {
+        QFETCH(PrintOffset, offset);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        ContainerControl1 &e = *m_editor;
+        const int column = offset == PrintOffset::Top ? PatchbayBlock::PrintOffsetTop : PatchbayBlock::PrintOffsetBottom;
+        e.document().setCell(PatchbayBlock::ProjectRow, column, stored);
+        QCOMPARE(e.openPrintOffset(offset), shown);
+        QCOMPARE(offsetCell(e, offset), shown);
+        QCOMPARE(e.FileIsDirty(), 0);
+    }
+
+    // A field's text: the offset takes its whole number, held to a byte's
+    // range; the cell keeps the text as typed; the other offset is left.
+    void storingAnOffsetKeepsTheTextAndHoldsTheValue_data()
+    {
+        QTest::addColumn<PrintOffset>("offset");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("5") << PrintOffset::Top << "5" << 5;
+        QTest::newRow("cleared") << PrintOffset::Top << "" << 0;
+        QTest::newRow("lone minus") << PrintOffset::Bottom << "-" << 0;
+        QTest::newRow("fraction") << PrintOffset::Top << "1.5" << 1;
+        QTest::newRow("negative fraction") << PrintOffset::Bottom << "-1.5" << -1;
+        QTest::newRow("trailing minus") << PrintOffset::Top << "12-" << 12;
+        QTest::newRow("300 stops at 127") << PrintOffset::Top << "300" << 127;
+        QTest::newRow("128 stops at 127") << PrintOffset::Bottom << "128" << 127;
+        QTest::newRow("-129 stops at -128") << PrintOffset::Bottom << "-129" << -128;
+        QTest::newRow("beyond a double reads as 0") << PrintOffset::Top << "1e999" << 0;
+        QTest::newRow("letters") << PrintOffset::Top << "abc" << 0;
+        QTest::newRow("leading space") << PrintOffset::Bottom << " 5" << 5;
+    }
+    void storingAnOffsetKeepsTheTextAndHoldsTheValue()
+    {
+        QFETCH(PrintOffset, offset);
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        ContainerControl1 &e = *m_editor;
+        const PrintOffset other = offset == PrintOffset::Top ? PrintOffset::Bottom : PrintOffset::Top;
+        e.storePrintOffset(other, QStringLiteral("7"));
+        switchTo(7);
+        m_editor->document().markClean();
+
+        e.storePrintOffset(offset, text);
+
+        QCOMPARE(offsetValue(e, offset), value);
+        QCOMPARE(offsetCell(e, offset), text);
+        QCOMPARE(offsetValue(e, other), 7);
+        QCOMPARE(offsetCell(e, other), QStringLiteral("7"));
+        QCOMPARE(e.FileIsDirty(), 0);
+        QCOMPARE(e.document().history().UndoCurrentLevel(), 0);
+    }
+
+    // A step moves the offset and stops at the ends of its range.
+    void steppingAnOffsetStopsAtItsEnds_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("to");
+        QTest::newRow("up") << 2 << 1 << 3;
+        QTest::newRow("down") << 2 << -1 << 1;
+        QTest::newRow("up at 127") << 127 << 1 << 127;
+        QTest::newRow("down at -128") << -128 << -1 << -128;
+    }
+    void steppingAnOffsetStopsAtItsEnds()
+    {
+        QFETCH(int, from);
+        QFETCH(int, points);
+        QFETCH(int, to);
+        ContainerControl1 &e = *m_editor;
+        for (PrintOffset offset : {PrintOffset::Top, PrintOffset::Bottom}) {
+            (offset == PrintOffset::Top ? e.PrintTweakTop : e.PrintTweakBottom) = qint8(from);
+            QCOMPARE(e.stepPrintOffset(offset, points), to);
+            QCOMPARE(offsetValue(e, offset), to);
+        }
+    }
+
+    // The page setup dialog's page becomes the editor's, whatever it was.
+    void pageSetupTakesTheDialogsPage()
+    {
+        ContainerControl1 &e = *m_editor;
+        QVERIFY(!e.PrinterPageSetup);
+        const QPageLayout chosen(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF());
+        m_host->onChoosePageSetup = [&] { return chosen; };
+        e.PageSetup();
+        QCOMPARE(e.PrinterPageSetup, std::optional<QPageLayout>(chosen));
     }
 };
 

@@ -15,24 +15,56 @@ private:
     int m_keys = 0;
     int m_refused = 0;
 
-private slots:
-    void init()
+    using Numbers = SpacingFieldFilter::Numbers;
+
+    void makeField(Numbers numbers)
     {
+        delete m_field;
         m_field = new QLineEdit;
         m_keys = m_refused = 0;
-        SpacingFieldFilter::install(m_field, [this](const QString &key) {
-            ++m_keys;
-            const bool refused = SpacingFieldFilter::keyDown(m_field, key);
-            m_refused += refused ? 1 : 0;
-            return refused;
-        });
+        SpacingFieldFilter::install(
+            m_field,
+            [this, numbers](const QString &key) {
+                ++m_keys;
+                const bool refused = SpacingFieldFilter::keyDown(m_field, key, numbers);
+                m_refused += refused ? 1 : 0;
+                return refused;
+            },
+            numbers);
         m_field->setText(QStringLiteral("12"));
         m_field->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_field));
         m_field->setFocus();
     }
 
-    void cleanup() { delete m_field; }
+    // The text as a paste leaves it, then as a drop at the text's end does.
+    QStringList pastedAndDropped(const QString &incoming)
+    {
+        QStringList results;
+        QGuiApplication::clipboard()->setText(incoming);
+        m_field->paste();
+        results << m_field->text();
+
+        m_field->setText(QStringLiteral("12"));
+        QMimeData data;
+        data.setText(incoming);
+        const QPoint end(m_field->width() - 4, m_field->height() / 2); // after the text
+        QDragEnterEvent enterDrag(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_field, &enterDrag);
+        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_field, &drop);
+        results << m_field->text();
+        return results;
+    }
+
+private slots:
+    void init() { makeField(Numbers::Unsigned); }
+
+    void cleanup()
+    {
+        delete m_field;
+        m_field = nullptr;
+    }
 
     void typedKeys_data()
     {
@@ -109,20 +141,43 @@ private slots:
     {
         QFETCH(QString, incoming);
         QFETCH(QString, text);
+        QCOMPARE(pastedAndDropped(incoming), (QStringList{text, text}));
+    }
 
-        QGuiApplication::clipboard()->setText(incoming);
-        m_field->paste();
-        QCOMPARE(m_field->text(), text);
+    // A field of signed numbers (the print offsets) takes "-" as well,
+    // typed, pasted or dropped, and nothing else the spacing fields refuse.
+    void signedFieldTakesTheMinusSign_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("incoming");
+        QTest::addColumn<QString>("pasted");
 
+        const int none = Qt::NoModifier;
+        QTest::newRow("minus") << int(Qt::Key_Minus) << none << "12-" << "-3" << "12-3";
+        QTest::newRow("digit") << int(Qt::Key_5) << none << "125" << "-1.5" << "12-1.5";
+        QTest::newRow("plus") << int(Qt::Key_Plus) << none << "12" << "+3" << "12";
+        QTest::newRow("comma") << int(Qt::Key_Comma) << none << "12" << "1,5" << "12";
+        QTest::newRow("space") << int(Qt::Key_Space) << none << "12" << "- 3" << "12";
+        QTest::newRow("letter") << int(Qt::Key_A) << none << "12" << "abc" << "12";
+        QTest::newRow("select all key") << int(Qt::Key_A) << int(Qt::ControlModifier) << "12" << "1e5" << "12";
+        QTest::newRow("down arrow") << int(Qt::Key_Down) << none << "12" << "1\n2" << "12";
+    }
+    void signedFieldTakesTheMinusSign()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, typed);
+        QFETCH(QString, incoming);
+        QFETCH(QString, pasted);
+        makeField(Numbers::Signed);
+
+        QTest::keyClick(m_field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(m_field->text(), typed);
         m_field->setText(QStringLiteral("12"));
-        QMimeData data;
-        data.setText(incoming);
-        const QPoint end(m_field->width() - 4, m_field->height() / 2); // after the text
-        QDragEnterEvent enterDrag(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(m_field, &enterDrag);
-        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(m_field, &drop);
-        QCOMPARE(m_field->text(), text);
+        m_field->end(false);
+        QCOMPARE(pastedAndDropped(incoming), (QStringList{pasted, pasted}));
     }
 
     void textSetByCodeIsNotChecked()

@@ -14,7 +14,8 @@ class RecordingEditorHost : public EditorHost {
 public:
     // Each call by its name: "quitApplication", "showHelp", "openUserBays",
     // "showUserBays", "newUserBay", "closeUserBays", "printLabelSheet",
-    // "showImportLabel".
+    // "showImportLabel", "drawPrintPreview", "showPrintPreview",
+    // "choosePageSetup".
     QStringList calls;
     // The spacing values of each newUserBay.
     QList<QStringList> offered;
@@ -28,6 +29,11 @@ public:
     // What a print comes to; without one every print is cancelled.
     std::function<PrintResult(const ContainerControl1 &editor)> onPrintLabelSheet;
     std::function<void(ContainerControl1 &editor)> onShowImportLabel;
+    std::function<void(ContainerControl1 &editor)> onDrawPrintPreview;
+    // The window shown; without one there is none.
+    std::function<QWidget *(ContainerControl1 &editor)> onShowPrintPreview;
+    // The page the dialog leaves; without one a default layout.
+    std::function<QPageLayout()> onChoosePageSetup;
 
     // How often a call was made.
     int count(const QString &call) const { return int(calls.count(call)); }
@@ -56,6 +62,23 @@ public:
         calls << QStringLiteral("showImportLabel");
         if (onShowImportLabel)
             onShowImportLabel(editor);
+    }
+
+    void drawPrintPreview(ContainerControl1 &editor) override
+    {
+        calls << QStringLiteral("drawPrintPreview");
+        if (onDrawPrintPreview)
+            onDrawPrintPreview(editor);
+    }
+    QWidget *showPrintPreview(ContainerControl1 &editor) override
+    {
+        calls << QStringLiteral("showPrintPreview");
+        return onShowPrintPreview ? onShowPrintPreview(editor) : nullptr;
+    }
+    QPageLayout choosePageSetup() override
+    {
+        calls << QStringLiteral("choosePageSetup");
+        return onChoosePageSetup ? onChoosePageSetup() : QPageLayout();
     }
 
 private:

@@ -1,7 +1,33 @@
 #include "editor/commands/PrintCommands.h"
 
+#include "core/TextNumber.h"
 #include "editor/form/ContainerControl1.h"
 #include "platform/MessageBoxService.h"
+#include "project/LabelGeometry.h"
+#include "project/PatchbayBlock.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The offsets are single bytes: a value out of their range stops at its end
+// instead of wrapping round to the other side of the page.
+qint8 clampedOffset(int value)
+{
+    return qint8(std::clamp<int>(value, std::numeric_limits<qint8>::min(), std::numeric_limits<qint8>::max()));
+}
+
+// The cell that stores an offset: in patchbay 1's settings row, one pair for
+// the whole project whichever patchbay is shown.
+int offsetColumn(PrintOffset offset)
+{
+    return offset == PrintOffset::Top ? PatchbayBlock::PrintOffsetTop : PatchbayBlock::PrintOffsetBottom;
+}
+
+int defaultOffset(PrintOffset offset) { return offset == PrintOffset::Top ? 2 : -2; }
+
+} // namespace
 
 void PrintCommands::PrintFiles()
 {
@@ -18,4 +44,43 @@ void PrintCommands::PrintFiles()
     e.RecallPatchbay();
 }
 
-void PrintCommands::PrintPreview() {} // commits, then draws the sheet in the preview window
+void PrintCommands::PrintPreview()
+{
+    ContainerControl1 &e = m_editor;
+    // The sheet shows what the strips hold now, so they go to the grid
+    // first; the recall that ends the commit marks the document.
+    e.CommitPatchbay();
+    e.host().drawPrintPreview(e);
+}
+
+void PrintCommands::PageSetup()
+{
+    m_editor.PrinterPageSetup = m_editor.host().choosePageSetup();
+}
+
+QString PrintCommands::openPrintOffset(PrintOffset offset)
+{
+    LabelDocument &document = m_editor.document();
+    const int row = PatchbayBlock::ProjectRow;
+    if (document.Cell(row, offsetColumn(offset)).isEmpty())
+        document.setCell(row, offsetColumn(offset), TextNumber::fromNumber(defaultOffset(offset)));
+    return document.Cell(row, offsetColumn(offset));
+}
+
+void PrintCommands::storePrintOffset(PrintOffset offset, const QString &text)
+{
+    offsetValue(offset) = clampedOffset(LabelGeometry::whole(TextNumber::toNumber(text)));
+    m_editor.document().setCell(PatchbayBlock::ProjectRow, offsetColumn(offset), text);
+}
+
+int PrintCommands::stepPrintOffset(PrintOffset offset, int points)
+{
+    qint8 &value = offsetValue(offset);
+    value = clampedOffset(value + points);
+    return value;
+}
+
+qint8 &PrintCommands::offsetValue(PrintOffset offset)
+{
+    return offset == PrintOffset::Top ? m_editor.PrintTweakTop : m_editor.PrintTweakBottom;
+}

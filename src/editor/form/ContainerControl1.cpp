@@ -230,6 +230,16 @@ void ContainerControl1::DragDropOutofBounds() { DragDropCommands(*this).DragDrop
 
 void ContainerControl1::PrintFiles() { PrintCommands(*this).PrintFiles(); }
 void ContainerControl1::PrintPreview() { PrintCommands(*this).PrintPreview(); }
+void ContainerControl1::PageSetup() { PrintCommands(*this).PageSetup(); }
+QString ContainerControl1::openPrintOffset(PrintOffset offset) { return PrintCommands(*this).openPrintOffset(offset); }
+void ContainerControl1::storePrintOffset(PrintOffset offset, const QString &text)
+{
+    PrintCommands(*this).storePrintOffset(offset, text);
+}
+int ContainerControl1::stepPrintOffset(PrintOffset offset, int points)
+{
+    return PrintCommands(*this).stepPrintOffset(offset, points);
+}
 
 void ContainerControl1::Help() { m_host.showHelp(); }
 void ContainerControl1::Debug() { toggleDebugPanel(); }

@@ -6,6 +6,7 @@
 #include "editor/form/FileDropdownControls.h"
 #include "editor/form/LabelDragState.h"
 #include "editor/form/PatchbayAreaControls.h"
+#include "editor/form/PrintOffset.h"
 #include "editor/form/SpacingDropdownControls.h"
 #include "editor/strips/StripSide.h"
 #include "editor/form/ToolbarControls.h"
@@ -138,6 +139,11 @@ public:
     void CheckIfFontExists();
     void FontChange();
     void PrintPreview();
+    void PageSetup();
+    // The print preview's offset fields and arrows (PrintCommands).
+    QString openPrintOffset(PrintOffset offset);
+    void storePrintOffset(PrintOffset offset, const QString &text);
+    int stepPrintOffset(PrintOffset offset, int points);
     void OpenAndConvertFiles();
     void OpeningFilesAfter();
     void Erase();

@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 
 #include <cmath>
@@ -152,10 +151,6 @@ void DebugPanelControls::createDebugPanelControls(ContainerControl1 &editor)
 
     ButtonPrintPreviewtemp = makeButton(panel, "ButtonPrintPreviewtemp", QRect(1048, 592, 111, 22),
                                         QStringLiteral("PrintPreview"), true);
-    // The panel's cancel button: Esc presses it while the panel is shown.
-    auto *cancel = new QShortcut(QKeySequence(Qt::Key_Escape), ButtonPrintPreviewtemp);
-    cancel->setContext(Qt::WindowShortcut);
-    QObject::connect(cancel, &QShortcut::activated, ButtonPrintPreviewtemp, &QPushButton::click);
 
     GridlistFontlist = new Listbox(panel);
     GridlistFontlist->setObjectName(QStringLiteral("GridlistFontlist"));
@@ -328,9 +323,11 @@ void DebugPanelControls::OpenValueWindow_Action()
     window->raise();
 }
 
-// Shows the print preview window, then draws the sheet in it; the window
-// comes with the print preview.
-void DebugPanelControls::ButtonPrintPreviewtemp_Action() {}
+void DebugPanelControls::ButtonPrintPreviewtemp_Action()
+{
+    m_debugEditor->host().showPrintPreview(*m_debugEditor);
+    m_debugEditor->PrintPreview();
+}
 
 void DebugPanelControls::PastWindowButton_Action()
 {

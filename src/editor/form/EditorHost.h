@@ -2,17 +2,18 @@
 
 #include "editor/form/PrintResult.h"
 
+#include <QPageLayout>
 #include <QStringList>
 
 class ContainerControl1;
+class QWidget;
 class UserBayList;
 
 // Everything the editor asks of the program around it. The windows it opens
 // and the end of the program live above the editor's layer, so the editor
 // reaches them here and nowhere else. The program hands one host to the
 // editor as it builds it, for the editor's whole life; tests hand it a
-// recording one. Windows still to come (the print preview) add their calls
-// here.
+// recording one.
 class EditorHost {
 public:
     virtual ~EditorHost() = default;
@@ -46,6 +47,20 @@ public:
     // printer set up from the editor's page setup, then the sheet drawn and
     // sent at once. A cancelled dialog draws nothing.
     virtual PrintResult printLabelSheet(const ContainerControl1 &editor) = 0;
+
+    // --- Print preview ------------------------------------------------------------------
+    // Draws the editor's label sheet onto the print preview window's page,
+    // over what it shows. With no window open, one is built for the editor
+    // first and shows itself; building it draws the sheet already.
+    virtual void drawPrintPreview(ContainerControl1 &editor) = 0;
+    // Shows the print preview window, application-modal, building it (which
+    // draws the sheet) when none is open, and returns at once with it. The
+    // window is deleted when it closes.
+    virtual QWidget *showPrintPreview(ContainerControl1 &editor) = 0;
+    // Shows the page setup dialog over a printer with the platform's
+    // defaults and returns the page as the printer then holds it, whether
+    // the dialog was accepted or cancelled.
+    virtual QPageLayout choosePageSetup() = 0;
 
     // --- Import Label -------------------------------------------------------------------
     // Shows a new Import Label dialog, application-modal, over the editor's

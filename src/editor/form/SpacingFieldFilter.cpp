@@ -12,21 +12,28 @@
 
 namespace {
 
-bool isNumberCharacter(QChar c)
+using Numbers = SpacingFieldFilter::Numbers;
+
+bool isNumberCharacter(QChar c, Numbers numbers)
 {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.');
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
+           (numbers == Numbers::Signed && c == QLatin1Char('-'));
 }
 
 // Holds every change of the field's text that does not come from code
 // (typing, paste, drop, input methods) to the rule.
 class SpacingValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    SpacingValidator(Numbers numbers, QObject *parent)
+        : QValidator(parent)
+        , m_numbers(numbers)
+    {
+    }
 
     State validate(QString &input, int &position) const override
     {
         QString text = input;
-        if (!SpacingFieldFilter::acceptsText(text))
+        if (!SpacingFieldFilter::acceptsText(text, m_numbers))
             return Invalid;
         int leading = 0;
         while (leading < input.size() && input.at(leading).isSpace())
@@ -35,6 +42,9 @@ public:
         input = text;
         return Acceptable;
     }
+
+private:
+    Numbers m_numbers;
 };
 
 } // namespace
@@ -46,41 +56,41 @@ SpacingFieldFilter::SpacingFieldFilter(QLineEdit *field, KeyHandler keyDown)
 {
 }
 
-SpacingFieldFilter *SpacingFieldFilter::install(QLineEdit *field, KeyHandler keyDown)
+SpacingFieldFilter *SpacingFieldFilter::install(QLineEdit *field, KeyHandler keyDown, Numbers numbers)
 {
     auto *filter = new SpacingFieldFilter(field, std::move(keyDown));
     field->installEventFilter(filter);
-    field->setValidator(new SpacingValidator(filter));
+    field->setValidator(new SpacingValidator(numbers, filter));
     return filter;
 }
 
-bool SpacingFieldFilter::keyPasses(const QString &key)
+bool SpacingFieldFilter::keyPasses(const QString &key, Numbers numbers)
 {
     static constexpr char16_t editingKeys[] = {KeyCode::Return, KeyCode::Backspace, KeyCode::Delete,
                                                KeyCode::Home,   KeyCode::End,       KeyCode::Left,
                                                KeyCode::Right,  KeyCode::Tab};
-    if (key.size() == 1 && isNumberCharacter(key.front()))
+    if (key.size() == 1 && isNumberCharacter(key.front(), numbers))
         return true;
     return std::any_of(std::begin(editingKeys), std::end(editingKeys),
                        [&key](char16_t code) { return KeyCode::is(key, code); });
 }
 
-bool SpacingFieldFilter::keyDown(QLineEdit *field, const QString &key)
+bool SpacingFieldFilter::keyDown(QLineEdit *field, const QString &key, Numbers numbers)
 {
     if (KeyCode::is(key, KeyCode::Return)) {
         field->selectAll();
         return false;
     }
-    return !keyPasses(key);
+    return !keyPasses(key, numbers);
 }
 
-bool SpacingFieldFilter::acceptsText(QString &text)
+bool SpacingFieldFilter::acceptsText(QString &text, Numbers numbers)
 {
     // Line ends and spaces around a copied number go; inside it they refuse
     // the text, as any other character does.
     const QString kept = text.trimmed();
     for (const QChar c : kept)
-        if (!isNumberCharacter(c))
+        if (!isNumberCharacter(c, numbers))
             return false;
     text = kept;
     return true;

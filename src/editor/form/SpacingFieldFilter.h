@@ -9,15 +9,18 @@ class QLineEdit;
 
 // The input rule of a field that holds one spacing value (label height,
 // width per patch point, patch points, group spacing): a number made of the
-// digits and ".".
+// digits and ".". A field of signed numbers (the print offsets) takes "-"
+// as well, wherever it is typed.
 //
 // Typed keys go to the field's KeyDown handler, which ends with keyDown()
 // below: Return selects the whole text and passes; a digit, ".", Backspace,
-// Delete, Home, End, Left, Right and Tab pass; every other key is refused.
-// A change by paste or drop is kept only when the field's text, spaces and
-// line ends at its ends taken off, is made of digits and "." alone; otherwise
+// Delete, Home, End, Left, Right and Tab pass (and "-" in a signed field);
+// every other key is refused. A change by paste or drop is kept only when
+// the field's text, spaces and line ends at its ends taken off, is made of
+// digits and "." (and "-" in a signed field) alone; otherwise
 // the field keeps what it had. No comma or line end can reach the settings row this
-// way. Text set by code is not checked.
+// way. Text set by code is never refused, though a number's surrounding
+// spaces and line ends go from it as from a paste.
 class SpacingFieldFilter : public QObject {
     Q_OBJECT
 public:
@@ -25,18 +28,22 @@ public:
     // refuses the key.
     using KeyHandler = std::function<bool(const QString &key)>;
 
+    // The numbers a field holds: Signed ones take "-" as well.
+    enum class Numbers { Unsigned, Signed };
+
     // Puts the rule on the field; the filter lives as the field's child.
-    static SpacingFieldFilter *install(QLineEdit *field, KeyHandler keyDown);
+    static SpacingFieldFilter *install(QLineEdit *field, KeyHandler keyDown,
+                                       Numbers numbers = Numbers::Unsigned);
 
     // The key rule, for the field's KeyDown handler: True refuses the key.
-    static bool keyDown(QLineEdit *field, const QString &key);
+    static bool keyDown(QLineEdit *field, const QString &key, Numbers numbers = Numbers::Unsigned);
 
     // Whether a key passes the rule (Return included).
-    static bool keyPasses(const QString &key);
+    static bool keyPasses(const QString &key, Numbers numbers = Numbers::Unsigned);
 
     // Whether a field may hold this text once spaces and line ends at its
     // ends are taken off (which it then does: the text is changed so).
-    static bool acceptsText(QString &text);
+    static bool acceptsText(QString &text, Numbers numbers = Numbers::Unsigned);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -283,9 +283,15 @@ void ToolbarControls::ToolButtonFile_MouseUp(int, int)
 
 bool ToolbarControls::ToolButtonPrint_MouseDown(int, int)
 {
-    // Here the print preview window opens modally, on the press; it is built
-    // with printing.
-    ToolButtonPrint->setBackdrop(PictureName::ButtonPrinterDown);
+    // The print preview opens on the press. It is modal but keeps no loop
+    // of its own, so the button takes its pressed picture when the window
+    // has gone, as after a press that waited for it.
+    ContainerControl1 *e = m_toolbarEditor;
+    QWidget *preview = e->host().showPrintPreview(*e);
+    if (preview) {
+        QObject::connect(preview, &QObject::destroyed, ToolButtonPrint,
+                         [this] { ToolButtonPrint->setBackdrop(PictureName::ButtonPrinterDown); });
+    }
     return true;
 }
 

@@ -587,14 +587,21 @@ private slots:
         }
     }
 
-    void aPressOnPrintLeavesThePressedPicture()
+    // The press shows the preview and waits for nothing; the button takes
+    // its pressed picture when the preview has gone, until its next mouse
+    // event.
+    void aPressOnPrintLeavesThePressedPictureOnceThePreviewCloses()
     {
         PictureButton *print = m_editor->ToolButtonPrint;
+        auto *preview = new QWidget;
+        m_host->onShowPrintPreview = [preview](ContainerControl1 &) { return preview; };
         enter(print);
         QTest::mousePress(print, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(print->Backdrop(), QStringLiteral("ButtonPrinterDown"));
+        QCOMPARE(m_host->count(QStringLiteral("showPrintPreview")), 1);
         QTest::mouseRelease(print, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(print->Backdrop(), QStringLiteral("ButtonPrinterOver"));
+        delete preview;
+        QCOMPARE(print->Backdrop(), QStringLiteral("ButtonPrinterDown"));
         leave(print);
         QCOMPARE(print->Backdrop(), QStringLiteral("ButtonPrinter"));
     }

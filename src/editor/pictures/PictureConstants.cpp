@@ -52,10 +52,16 @@ void Pictures::drawBackdrop(QPainter &painter, const QRect &area, const QPixmap 
 {
     if (picture.isNull())
         return;
-    if (picture.width() == 1)
-        painter.drawPixmap(QRect(area.topLeft(), QSize(area.width(), picture.height())), picture);
-    else
+    if (picture.width() != 1) {
         painter.drawPixmap(area.topLeft(), picture);
+        return;
+    }
+    // Each row is one colour: plain fills, far cheaper than stretching the
+    // column across a window whose painting is clipped around its controls.
+    const QImage column = picture.toImage();
+    const int rows = qMin(area.height(), column.height());
+    for (int y = 0; y < rows; ++y)
+        painter.fillRect(QRect(area.left(), area.top() + y, area.width(), 1), QColor::fromRgba(column.pixel(0, y)));
 }
 
 QIcon Pictures::programIcon()

@@ -2,6 +2,8 @@
 
 #include "core/UnhandledException.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
@@ -9,6 +11,27 @@ PopupMenu::PopupMenu(QWidget *parent)
     : QComboBox(parent)
 {
     connect(this, &QComboBox::currentIndexChanged, this, &PopupMenu::selectionChanged);
+}
+
+// QComboBox hands a new font to its list window at once, building that
+// window (a list view in a window of its own) when there is none yet. While
+// the form is being built there is no need: the list window, once made,
+// takes the pop-up's font as its child. Most lists are never opened, and
+// start-up builds many pop-ups.
+void PopupMenu::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange && !testAttribute(Qt::WA_WState_Polished) && !isEditable()
+        && !hasListWindow()) {
+        QWidget::changeEvent(event);
+        updateGeometry();
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+bool PopupMenu::hasListWindow() const
+{
+    return findChild<QAbstractItemView *>() != nullptr;
 }
 
 PopupMenu::~PopupMenu()

@@ -53,9 +53,13 @@ public:
     QVariant RowTag(int row) const { return itemData(row); }
     void setRowTag(int row, const QVariant &tag);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     bool isRow(int row) const { return row >= 0 && row < count(); }
     void selectionChanged();
+    bool hasListWindow() const;
 
     bool m_handlerRunning = false;
 };

@@ -2,12 +2,38 @@
 #include "core/Exceptions.h"
 #include "platform/PopupMenu.h"
 
+#include <QAbstractItemView>
 #include <QTest>
 
 class TestPopupMenu : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { ExceptionGuard::setReporter({}); }
+
+    // A font given while the pop-up is built builds no list, and the list
+    // shows in it when it opens; a font given to a shown pop-up reaches its
+    // list at once.
+    void theListTakesThePopupsFont()
+    {
+        QWidget form;
+        auto *popup = new PopupMenu(&form);
+        QFont bold = popup->font();
+        bold.setBold(true);
+        bold.setPointSize(17);
+        popup->setFont(bold);
+        QVERIFY(!popup->findChild<QAbstractItemView *>());
+        popup->AddRows({QStringLiteral("Patchbay 1"), QStringLiteral("Patchbay 2")});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        popup->showPopup();
+        QCOMPARE(popup->view()->font(), bold);
+        popup->hidePopup();
+
+        QFont other = bold;
+        other.setPointSize(9);
+        popup->setFont(other);
+        QCOMPARE(popup->view()->font(), other);
+    }
 
     void fillingNeitherSelectsNorRunsTheHandler()
     {

@@ -147,6 +147,47 @@ private slots:
     }
     void cleanup() { closeEditor(); }
 
+    // A label's line ends travel as the grid keeps them, U+2028, whether it
+    // goes alone or in a range, never as the line ends the strip shows.
+    void aMultiLineLabelKeepsItsLineEndsAlone()
+    {
+        const QString cell = QStringLiteral("Kick") + QChar(0x2028) + QStringLiteral("In");
+        putLabel({1, 0, 3}, cell);
+        recall();
+        focus(1, 0, 3);
+        press(1);
+        QVERIFY(drop({1, 1, 7}));
+        QCOMPARE(grid(Attribute::Text, 1, 1, 7), cell);
+    }
+
+    void aMultiLineLabelKeepsItsLineEndsInARange()
+    {
+        const QString cell = QStringLiteral("Kick") + QChar(0x2028) + QStringLiteral("In");
+        putLabel({1, 0, 3}, cell);
+        putLabel({1, 0, 4}, QStringLiteral("x"));
+        recall();
+        shiftDrop({1, 0, 3}, {1, 0, 4}, {1, 0, 10}, 0);
+        QCOMPARE(grid(Attribute::Text, 1, 0, 10), cell);
+    }
+
+    // The range of a drop comes from the selection fields, which the debug
+    // panel can set by hand: columns the strip does not have are neither
+    // read nor cleared, and nothing of the range moves.
+    void aRangeFromSelectionFieldsPastTheStripMovesNothing()
+    {
+        putLabel({1, 0, 40}, QStringLiteral("Keep"));
+        recall();
+        focus(1, 0, 40);
+        e().shift = 1;
+        e().TextColumn->setText(QStringLiteral("40"));
+        e().TextColumn1->setText(QStringLiteral("55"));
+        press(1);
+        e().Dragging = 1;
+        e().GridList_DropObject(labelDrag().get(), 0, 0, 0);
+        QCOMPARE(grid(Attribute::Text, 1, 0, 40), QStringLiteral("Keep"));
+        QCOMPARE(grid(Attribute::Text, 1, 0, 0), QString());
+    }
+
     // One cell, in the four source and target combinations; Ctrl makes it
     // a copy. The text is what the source strip shows, the colour codes go
     // as a pair and stay behind on a move.

@@ -53,6 +53,19 @@ private slots:
     void init() { openEditor(); }
     void cleanup() { closeEditor(); }
 
+    // Some desktops put an accelerator "&" into the text an action shows:
+    // the entry is still read from its own caption.
+    void anAcceleratorInTheShownTextChangesNothing()
+    {
+        ContainerControl1 &e = *m_editor;
+        QMenu base;
+        QVERIFY(e.CanvasPatchbay_ConstructContextualMenu(&base, 10, 10));
+        QAction *bay12 = base.actions().first()->menu()->actions().at(11);
+        bay12->setText(QStringLiteral("&") + bay12->text());
+        QVERIFY(e.CanvasPatchbay_ContextualMenuAction(bay12));
+        QCOMPARE(e.CurrentBay, 12);
+    }
+
     void theMenuListsThePatchbaysAsTheyAreNow()
     {
         ContainerControl1 &e = *m_editor;

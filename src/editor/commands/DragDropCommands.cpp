@@ -9,6 +9,7 @@
 #include "editor/strips/LabelColours.h"
 #include "editor/strips/StripSide.h"
 #include "listcontrol/ListboxMergable.h"
+#include "platform/FieldTextRule.h"
 #include "platform/Listbox.h"
 #include "platform/MessageBoxService.h"
 
@@ -90,7 +91,8 @@ QString rangeText(const StripSide &side, int row, int column)
 {
     if (side.labelStart(row, column) != column)
         return side.gridText(Attribute::Text, row, column);
-    return side.strip().Cell(row, column);
+    // The strip shows a label's line ends; the grid keeps them as U+2028.
+    return FieldTextRule::linesToCell(side.strip().Cell(row, column));
 }
 
 // Whether a label of that span placed at the column reaches past the strip.
@@ -257,7 +259,8 @@ bool DragDropCommands::singleCellDrop(const StripSide &source, const StripSide &
         return false;
     }
 
-    writeCell(e, target, e.mNewRow, e.mNewColumn, readCell(source, row, column, source.strip().Cell(row, column)));
+    writeCell(e, target, e.mNewRow, e.mNewColumn,
+              readCell(source, row, column, FieldTextRule::linesToCell(source.strip().Cell(row, column))));
     writeColours(e, target, e.mNewColumn, readColours(source, column));
     if (e.Control == 0)
         clearCell(e, source, row, column);
@@ -269,7 +272,9 @@ void DragDropCommands::rangeDrop(const StripSide &source, const StripSide &targe
     ContainerControl1 &e = m_editor;
     const int start = e.toColumnDragMultipleStart;
     const int end = e.toColumnDragMultipleEnd;
-    if (end < start)
+    // The range comes from the selection fields, which the debug panel can
+    // also set: only columns the source strip has are read or cleared.
+    if (end < start || start < 0 || end > source.lastColumn())
         return;
     const int first = e.mNewColumn;
     if (first + (end - start) > points) {

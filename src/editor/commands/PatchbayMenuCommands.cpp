@@ -29,17 +29,20 @@ bool PatchbayMenuCommands::ConstructContextualMenu(QMenu *base, int, int)
     if (e.shift == 1)
         return false;
     QMenu *recall = base->addMenu(QStringLiteral("Recall Patchbay Label"));
+    // Each entry keeps its caption in its data: some desktops put an
+    // accelerator "&" into the text an action shows.
+    const auto addEntry = [recall](const QString &caption) { recall->addAction(caption)->setData(caption); };
     for (int bay = 1; bay <= PatchbayBlock::BayCount; ++bay)
-        recall->addAction(patchbayEntry(e.valueGrid(), bay));
-    recall->addAction(copyLabelEntry());
-    recall->addAction(importLabelEntry());
+        addEntry(patchbayEntry(e.valueGrid(), bay));
+    addEntry(copyLabelEntry());
+    addEntry(importLabelEntry());
     return true;
 }
 
 bool PatchbayMenuCommands::ContextualMenuAction(const QAction *item)
 {
     ContainerControl1 &e = m_editor;
-    const QString key = entryKey(item->text());
+    const QString key = entryKey(item->data().toString());
     if (isKey(key, copyLabelEntry())) {
         e.CanvasCopyLabel->show();
         return false;

@@ -232,6 +232,10 @@ void PrintPreviewWindow::bindHandlers()
             [this] { guardEvent([this] { TextPrintingTweakBottom_TextChange(); }); });
     connect(TextPrintingTweakTop, &QLineEdit::textChanged, this,
             [this] { guardEvent([this] { TextPrintingTweakTop_TextChange(); }); });
+    // What the user types shows at once: the page never shows other offsets
+    // than the ones Print Label prints with. The arrows draw by themselves.
+    for (QLineEdit *field : {TextPrintingTweakTop, TextPrintingTweakBottom})
+        connect(field, &QLineEdit::textEdited, this, [this] { guardEvent([this] { redraw(); }); });
 
     // Only a click chooses: the form's own Landscape runs nothing, and a
     // click on the orientation in force redraws as any other.

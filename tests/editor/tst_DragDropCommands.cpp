@@ -147,6 +147,21 @@ private slots:
     }
     void cleanup() { closeEditor(); }
 
+    // A label dropped anywhere on a merged label lands on its first column,
+    // where the merged label's text lives: nothing is lost under it.
+    void aDropOnAMergedLabelLandsOnItsFirstColumn()
+    {
+        putLabel({1, 0, 3}, QStringLiteral("cc"));
+        putLabel({1, 0, 9}, QStringLiteral("merged"), QStringLiteral("3"));
+        recall();
+        focus(1, 0, 3);
+        press(1);
+        QVERIFY(drop({1, 0, 10}));
+        QCOMPARE(grid(Attribute::Text, 1, 0, 9), QStringLiteral("cc"));
+        QCOMPARE(grid(Attribute::Text, 1, 0, 10), QString());
+        QCOMPARE(grid(Attribute::Text, 1, 0, 3), QString());
+    }
+
     // A label's line ends travel as the grid keeps them, U+2028, whether it
     // goes alone or in a range, never as the line ends the strip shows.
     void aMultiLineLabelKeepsItsLineEndsAlone()

@@ -257,7 +257,7 @@ private slots:
     }
 
     // Typed into a field, an offset is stored as typed and used within its
-    // range; it shows at the next draw.
+    // range, and the page shows it at once.
     void typedOffsetsAreStoredAsTyped_data()
     {
         QTest::addColumn<QString>("typed");
@@ -285,7 +285,8 @@ private slots:
         QCOMPARE(offsetCell(*m_editor, PatchbayBlock::PrintOffsetTop), stored);
         QCOMPARE(int(m_editor->PrintTweakTop), value);
         QCOMPARE(m_editor->PrintTweakBottom, -2);
-        QCOMPARE(draws(), 2);
+        QVERIFY(draws() > 2);
+        QCOMPARE(w->CanvasPreview->drawing(), rendered(*m_editor, PrintPreviewWindow::LandscapePage));
     }
 
     // Each press steps its offset, shows it, stores it in patchbay 1's

@@ -174,8 +174,11 @@ bool DragDropCommands::DragOver(const StripSide &side, int x, int y, const QMime
     if (!isLabelDrag(drag))
         return true;
     ContainerControl1 &e = m_editor;
-    e.mNewColumn = side.strip().ColumnFromXY(x, y);
     e.mNewRow = side.strip().RowFromXY(x, y);
+    // Anywhere on a merged label is its first column, where its text lives:
+    // a column it covers shows nothing of its own, and a label written there
+    // would be lost.
+    e.mNewColumn = side.labelStart(e.mNewRow, side.strip().ColumnFromXY(x, y));
     return false;
 }
 

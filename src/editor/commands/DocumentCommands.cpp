@@ -524,12 +524,6 @@ void DocumentCommands::NewFile()
     e.LabelCurrentBay->setText(QStringLiteral("Patchbay 1"));
     e.ResetUndoRedo();
     e.SetDefaultFont();
-    // A pop-up already on the default font runs no change, while the strips
-    // may still draw the old project's font: one it set, or one this system
-    // lacks, which was replaced by the default only in the project.
-    e.SavedFont = e.DefaultFont;
-    e.GridList->setTextFont(e.DefaultFont);
-    e.GridList2->setTextFont(e.DefaultFont);
     e.ComboFontSize->chooseRow(DefaultFontSizeRow);
     e.CanvasPatchbay->hide();
     e.OpeningTasks();

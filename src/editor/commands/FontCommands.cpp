@@ -40,9 +40,7 @@ void FontCommands::FontChange()
     ContainerControl1 &e = m_editor;
     e.commitOpenEdits();
     if (e.FontMenu->ListIndex() != -1) {
-        e.SavedFont = e.FontMenu->Text();
-        e.GridList->setTextFont(e.SavedFont);
-        e.GridList2->setTextFont(e.SavedFont);
+        setStripFont(e.FontMenu->Text());
         e.document().setCell(PatchbayBlock::settingsRow(e.CurrentValueRows), PatchbayBlock::Font, e.SavedFont);
         e.LabelCurrentFont->setText(e.SavedFont);
     }
@@ -51,13 +49,23 @@ void FontCommands::FontChange()
 
 // Selects the default font in the font pop-up. A pop-up already on it runs
 // no change: a new project then keeps the font the label holds, which a
-// recall writes into its empty first patchbay.
+// recall writes into its empty first patchbay. The strips show the default
+// font either way: they may still draw the previous project's font, one it
+// set or one this system lacks, which was replaced only in the project.
 void FontCommands::SetDefaultFont()
 {
     ContainerControl1 &e = m_editor;
     const int row = fontRow(e.DefaultFont);
     if (row != -1)
         e.FontMenu->setListIndex(row);
+    setStripFont(e.DefaultFont);
+}
+
+void FontCommands::setStripFont(const QString &font)
+{
+    m_editor.SavedFont = font;
+    m_editor.GridList->setTextFont(font);
+    m_editor.GridList2->setTextFont(font);
 }
 
 void FontCommands::FontPlus() { stepSize(+1); }

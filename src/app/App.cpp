@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QScopedValueRollback>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <cstdio>
@@ -27,6 +28,11 @@ App::App(int &argc, char **argv)
     setDesktopFileName(QStringLiteral("ombix"));
     // Set before the first window, so every control is made with it.
     setStyle(new ProgramStyle);
+    // Qt's raster engine splits a fill of about a hundred lines or more
+    // across the global thread pool, which starts a thread per core the first
+    // time: some milliseconds here, spent in the first paint on the window's
+    // scroll bar. The program's paints are small; one helper thread serves.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // Every window of the program shows its icon; the desktop takes the
     // same drawing from the icon theme the install fills.
     setWindowIcon(Pictures::programIcon());

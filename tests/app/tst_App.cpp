@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFileOpenEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 
 // Records the documents the application opens instead of opening them.
@@ -27,7 +29,27 @@ class TestApp : public QObject {
 private:
     static RecordingApp &app() { return *static_cast<RecordingApp *>(App::instance()); }
 
+    static int threadsInProcess()
+    {
+        return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    }
+
 private slots:
+    // First, before any other paint has started painting threads: the
+    // window-wide scroll bar's lines are a fill Qt splits across threads.
+    void paintingStartsAtMostOneHelperThread()
+    {
+        QScrollBar bar(Qt::Horizontal);
+        bar.setRange(0, 100);
+        bar.resize(1416, 16);
+        QImage picture(bar.size(), QImage::Format_ARGB32_Premultiplied);
+        const int before = threadsInProcess();
+        QPainter painter(&picture);
+        bar.render(&painter);
+        painter.end();
+        QVERIFY2(threadsInProcess() <= before + 1, qPrintable(QString::number(threadsInProcess() - before)));
+    }
+
     void argumentsGiveTheLabelFiles_data()
     {
         QTest::addColumn<QStringList>("arguments");

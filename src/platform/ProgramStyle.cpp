@@ -1,14 +1,6 @@
 #include "ProgramStyle.h"
 
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
-
-namespace {
-
-constexpr int ArrowsSize = 16;
-
-} // namespace
+#include "OverflowArrowsIcon.h"
 
 ProgramStyle::ProgramStyle() = default;
 
@@ -24,25 +16,7 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *option
     }
 }
 
-// Two chevrons pointing right (or down): ">>".
 QIcon ProgramStyle::overflowArrows(Qt::Orientation direction)
 {
-    QPixmap picture(ArrowsSize, ArrowsSize);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    if (direction == Qt::Vertical) {
-        painter.translate(ArrowsSize, 0);
-        painter.rotate(90);
-    }
-    for (const qreal left : {4.0, 8.5}) {
-        QPainterPath chevron;
-        chevron.moveTo(left, 4);
-        chevron.lineTo(left + 3.5, 8);
-        chevron.lineTo(left, 12);
-        painter.drawPath(chevron);
-    }
-    painter.end();
-    return QIcon(picture);
+    return QIcon(new OverflowArrowsIcon(direction));
 }

@@ -28,23 +28,28 @@ private slots:
     void overflowArrowsAreDrawnForBothDirections_data()
     {
         QTest::addColumn<int>("which");
-        QTest::newRow("horizontal") << int(QStyle::SP_ToolBarHorizontalExtensionButton);
-        QTest::newRow("vertical") << int(QStyle::SP_ToolBarVerticalExtensionButton);
+        QTest::addColumn<int>("size");
+        QTest::newRow("horizontal") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << 16;
+        QTest::newRow("vertical") << int(QStyle::SP_ToolBarVerticalExtensionButton) << 16;
+        QTest::newRow("horizontal, high resolution") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << 32;
     }
 
+    // Drawn at the size asked, inside it, and greyed when disabled.
     void overflowArrowsAreDrawnForBothDirections()
     {
         QFETCH(int, which);
+        QFETCH(int, size);
         const QIcon icon = QApplication::style()->standardIcon(QStyle::StandardPixmap(which));
-        const QImage picture = icon.pixmap(16, 16).toImage();
-        QVERIFY(!picture.isNull());
+        const QImage picture = icon.pixmap(size, size).toImage();
+        QCOMPARE(picture.size(), QSize(size, size));
         // Something is drawn, and the picture is not filled whole.
         int drawn = 0;
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
                 drawn += qAlpha(picture.pixel(x, y)) > 0;
         QVERIFY(drawn > 0);
-        QVERIFY(drawn < picture.width() * picture.height());
+        QVERIFY(drawn < picture.width() * picture.height() / 2);
+        QVERIFY(icon.pixmap(size, size, QIcon::Disabled).toImage() != picture);
     }
 };
 

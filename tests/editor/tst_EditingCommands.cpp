@@ -209,15 +209,18 @@ private slots:
         QCOMPARE(undoLevels(), 0);
     }
 
-    void typedLetterTakesItsCaseFromTheShiftPoll_data()
+    // The first letter opens the edit in the case it was typed in, whatever
+    // the Shift poll last saw: a quick Shift+K comes before the poll.
+    void typedLetterKeepsItsOwnCase_data()
     {
         QTest::addColumn<int>("dragging");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("letter");
-        QTest::newRow("k, Shift polled") << 1 << int(Qt::NoModifier) << "K";
-        QTest::newRow("K, Shift not polled") << 0 << int(Qt::ShiftModifier) << "k";
+        QTest::newRow("k, Shift polled but let go") << 1 << int(Qt::NoModifier) << "k";
+        QTest::newRow("K, before the poll saw Shift") << 0 << int(Qt::ShiftModifier) << "K";
+        QTest::newRow("K, Caps Lock") << 0 << int(Qt::NoModifier) << "K";
     }
-    void typedLetterTakesItsCaseFromTheShiftPoll()
+    void typedLetterKeepsItsOwnCase()
     {
         QFETCH(int, dragging);
         QFETCH(int, modifiers);
@@ -226,7 +229,8 @@ private slots:
         click(2, 1, 20);
         e.Shiftkey->stop();
         e.Dragging = dragging;
-        QTest::keyClick(e.GridList2, Qt::Key_K, Qt::KeyboardModifiers(modifiers));
+        // The key's text as the keyboard gives it.
+        QTest::sendKeyEvent(QTest::Click, e.GridList2, Qt::Key_K, letter, Qt::KeyboardModifiers(modifiers));
         TextEdit *editor = activeEditor(2);
         QVERIFY(editor);
         QCOMPARE(editor->Text(), letter);
@@ -237,6 +241,30 @@ private slots:
         QCOMPARE(e.mColumn, 21);
         QVERIFY(e.FileIsDirty());
         QVERIFY(e.GridList2->hasFocus());
+        e.Shiftkey->start();
+    }
+
+    // A shortcut whose menu item is disabled reaches the strip as a key:
+    // it types nothing into the label.
+    void letterWithACommandKeyTypesNothing_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl") << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Shift") << int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Alt") << int(Qt::AltModifier);
+    }
+    void letterWithACommandKeyTypesNothing()
+    {
+        QFETCH(int, modifiers);
+        ContainerControl1 &e = *m_editor;
+        label(1, 0, 5, QStringLiteral("Kick"), QStringLiteral("1"));
+        e.document().markClean();
+        click(1, 0, 5);
+        QTest::keyClick(e.GridList, Qt::Key_S, Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!activeEditor(1));
+        QCOMPARE(gridText(1, 0, 5), QStringLiteral("Kick"));
+        QCOMPARE(e.GridList->Cell(0, 5), QStringLiteral("Kick"));
+        QVERIFY(!e.FileIsDirty());
     }
 
     // On a covered column, typing, Return and Backspace work on the label.

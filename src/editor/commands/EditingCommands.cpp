@@ -11,6 +11,7 @@
 #include "project/LabelGeometry.h"
 #include "project/ValueGrid.h"
 
+#include <QGuiApplication>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -163,7 +164,11 @@ bool EditingCommands::KeyDown(const StripSide &side, const QString &key)
     e.EnableDisableMenuItems();
 
     const QChar typed = key.size() == 1 ? key.front() : QChar();
-    const bool character = isAsciiDigit(typed) || isAsciiLetter(typed);
+    // A letter held with Ctrl, Alt or Meta is a command whose menu item is
+    // disabled just now (Qt then hands the key on), never text for the label.
+    const bool commandHeld = QGuiApplication::keyboardModifiers()
+        & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool character = !commandHeld && (isAsciiDigit(typed) || isAsciiLetter(typed));
     const bool onCell = side.hasCell(e.mRow, e.mColumn);
 
     if (KeyCode::is(key, KeyCode::Tab) || KeyCode::is(key, KeyCode::Right)) {
@@ -183,12 +188,10 @@ bool EditingCommands::KeyDown(const StripSide &side, const QString &key)
             strip.setCell(e.mRow, newColumn, QString());
             commitCell(side, e.mRow, newColumn);
         } else {
-            if (character) {
-                // The case follows the Shift key as last polled, whatever the
-                // key's own text.
-                const QString text(typed);
-                strip.setCell(e.mRow, newColumn, e.Dragging == 1 ? text.toUpper() : text.toLower());
-            }
+            // The letter keeps the case it was typed in (Shift or Caps Lock),
+            // as the rest of the label typed into the open edit does.
+            if (character)
+                strip.setCell(e.mRow, newColumn, QString(typed));
             e.EditCurrentCell(e.mRow, newColumn);
         }
     }

@@ -171,8 +171,9 @@ private slots:
     }
 
     // Each corrupt file shows its message (an older one after the warning)
-    // and leaves a new project, with no second question.
-    void corruptFileLeavesANewProject_data()
+    // and keeps the open project as it stood, unsaved changes and all,
+    // though "No" was answered to saving them: nothing replaced it.
+    void corruptFileKeepsTheProject_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("messages");
@@ -185,12 +186,13 @@ private slots:
                                   << QStringList{UnsavedQuestion, OlderWarning, CorruptFile};
     }
 
-    void corruptFileLeavesANewProject()
+    void corruptFileKeepsTheProject()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, messages);
         ContainerControl1 &e = *m_editor;
-        dirtyProject();
+        const ValueGrid before = dirtyProject();
+        const int columns = e.GridList->ColumnCount();
         const QString path = filePath(QStringLiteral("bad.lbl"));
         writeFile(path, bytes);
 
@@ -198,12 +200,12 @@ private slots:
         boxes.queueAnswer(MessageBoxService::NoCode);
         open(path);
         QCOMPARE(boxes.texts(), messages);
-        QVERIFY(e.TheFile.isEmpty());
-        QCOMPARE(e.windowTitle(), QStringLiteral("Ombix Version 3.5"));
-        QCOMPARE(e.FileIsDirty(), 0);
-        QCOMPARE(e.TextClientName->text(), QString());
-        QCOMPARE(e.valueGrid().Cell(0, 0), QString());
-        QCOMPARE(e.valueGrid().Cell(4, 0), QString());
+        QVERIFY(e.valueGrid() == before);
+        QCOMPARE(e.TextClientName->text(), QStringLiteral("Changed"));
+        QCOMPARE(e.GridList->ColumnCount(), columns);
+        QCOMPARE(e.TheFile, filePath(QStringLiteral("mine.lbl")));
+        QCOMPARE(e.FileIsDirty(), 1);
+        QCOMPARE(e.windowTitle(), QStringLiteral("mine.lbl *unsaved changes"));
         QCOMPARE(readAll(path), bytes);
         QCOMPARE(readAll(filePath(QStringLiteral("mine.lbl"))), currentFile(QStringLiteral("3.5")));
     }

@@ -4,7 +4,8 @@
 //
 // A file is read whole into a fresh grid first; the open project is replaced
 // only once that read has succeeded. Until then a stop (Cancel, a cancelled
-// dialog, a refused name, an unreadable file) leaves the project as it was.
+// dialog, a refused name, an unreadable or damaged file) leaves the project
+// as it was.
 
 #include "editor/commands/OpenCommands.h"
 
@@ -125,13 +126,19 @@ void OpenCommands::openProject(bool fromRecentList)
             Box::showPlain(couldNotOpen());
         return stop();
     }
+    if (!result.ok()) {
+        // An answered "No" gave the project up for a file that cannot be
+        // shown: the project stays, unsaved changes and all.
+        if (result.format == LabelFileReader::Format::Older)
+            caution(olderFormatWarning());
+        caution(corruptFile());
+        return stop();
+    }
     e.filename = path;
     e.LabelSpacingTemporary();
 
     if (result.format == LabelFileReader::Format::Older)
         return finishOlderFile(result);
-    if (!result.ok())
-        return corruptFileNewProject();
     e.document().replaceGrid(result.grid);
     if (!LabelFileReader::isCurrentVersion(e.document().grid()))
         e.V35Check();
@@ -152,23 +159,13 @@ void OpenCommands::finishOlderFile(const LabelFileReader::Result &result)
     if (result.status == LabelFileReader::Status::Unreadable)
         return;
     if (!result.ok())
-        return corruptFileNewProject();
+        return caution(corruptFile());
     e.document().replaceGrid(result.grid);
     e.ConvertedFile = 1;
     // Upgraded before the recall and the forced Save As, so that both show
     // and write the spans the current format expects.
     e.V35Check();
     e.OpeningFilesAfter();
-}
-
-void OpenCommands::corruptFileNewProject()
-{
-    ContainerControl1 &e = m_editor;
-    caution(corruptFile());
-    // The old project was given up when the open went on past the question:
-    // the new project follows without asking again.
-    e.document().markClean();
-    e.NewFile();
 }
 
 void OpenCommands::V35Check()

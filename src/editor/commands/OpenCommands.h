@@ -18,8 +18,8 @@ public:
     void OpeningFilesAfter();
 
     // The older-format ending of an open: the warning, then the converted
-    // grid with the upgrade offered, or the corrupt-file ending. Import
-    // Label ends here for an older file as well.
+    // grid with the upgrade offered, or the corrupt-file message with the
+    // project kept. Import Label ends here for an older file as well.
     void finishOlderFile(const LabelFileReader::Result &result);
 
     // Open's refusals, which Import Label shows as well.
@@ -31,7 +31,5 @@ private:
     // Open and open from the recent-files list, which differ only in where
     // the file comes from and in their messages.
     void openProject(bool fromRecentList);
-    // Shows the corrupt-file message and leaves a new project.
-    void corruptFileNewProject();
     ContainerControl1 &m_editor;
 };

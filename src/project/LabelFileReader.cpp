@@ -87,39 +87,25 @@ LabelFileReader::Result LabelFileReader::read(const QByteArray &bytes)
     if (result.format == Format::Older && result.lineCount < OlderLineCount)
         return result;
 
-    // Only the lines the grid can take have been found: decode those bytes.
-    const QByteArrayView body(bytes.constData() + start, spans.constLast().end - start);
-    const QString text = FileReader::decodeUtf8OrLatin1(body);
-    // Every line end is one character in either encoding, so the byte spans
-    // of the lines map onto the text once the offsets are known in it.
-    QList<QStringView> lines;
-    lines.reserve(spans.size());
-    {
-        qsizetype from = 0;
-        for (int i = 0; i < spans.size(); ++i) {
-            qsizetype to = from;
-            while (to < text.size() && text.at(to) != QLatin1Char('\n') && text.at(to) != QLatin1Char('\r'))
-                ++to;
-            lines.append(QStringView(text).mid(from, to - from));
-            if (to < text.size() && text.at(to) == QLatin1Char('\r') && to + 1 < text.size() &&
-                text.at(to + 1) == QLatin1Char('\n'))
-                ++to;
-            from = to + 1;
-        }
-    }
+    // Each line is decoded on its own, so that one stray byte reads only its
+    // own line in the fallback and leaves the accents of every other line.
+    const auto line = [&bytes, &spans](int index) {
+        const LineSpan span = spans.at(index);
+        return FileReader::decodeUtf8OrLatin1(QByteArrayView(bytes).sliced(span.begin, span.end - span.begin));
+    };
 
     ValueGrid grid;
     if (result.format == Format::Current) {
-        for (int row = 0; row < lines.size(); ++row)
-            if (!storeLine(lines.at(row), row, grid))
+        for (int row = 0; row < spans.size(); ++row)
+            if (!storeLine(line(row), row, grid))
                 return result;
     } else {
         // Lines 1-4 to rows 0-3; lines 5-8 dropped; lines 9-49 to rows 4-44.
-        for (int line = 1; line <= OlderLineCount; ++line) {
-            if (line >= 5 && line <= 8)
+        for (int number = 1; number <= OlderLineCount; ++number) {
+            if (number >= 5 && number <= 8)
                 continue;
-            const int row = line <= 4 ? line - 1 : line - 5;
-            if (!storeLine(lines.at(line - 1), row, grid))
+            const int row = number <= 4 ? number - 1 : number - 5;
+            if (!storeLine(line(number - 1), row, grid))
                 return result;
         }
     }

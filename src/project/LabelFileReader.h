@@ -9,10 +9,12 @@
 // Reads a label project file (".lbl") into a fresh grid. Nothing here touches
 // the open document: the editor swaps the grid in only after a good read.
 //
-// Line ends LF, CR LF and CR are all accepted, as is a UTF-8 byte-order mark;
-// a file that is not valid UTF-8 is read as Latin-1. A line end after the
-// last line starts no further line (a saved file counts 960 lines), and an
-// empty file counts as one, empty, line.
+// Line ends LF, CR LF and CR are all accepted, as is a UTF-8 byte-order mark.
+// The encoding is decided line by line: a line that is valid UTF-8 is read as
+// UTF-8, any other line as Latin-1, so that a stray byte in one line cannot
+// garble the accents of the rest. A line end after the last line starts no
+// further line (a saved file counts 960 lines), and an empty file counts as
+// one, empty, line.
 //
 // A file of 100 lines or more is in the current format: line j goes to row j.
 // A shorter one is an older file that holds a single patchbay: lines 1-4 go

@@ -129,6 +129,84 @@ private slots:
             QVERIFY(result.grid == ValueGrid());
     }
 
+    // The encoding is decided per line: lines 0 and 5 of a 100-line file are
+    // replaced, each checked in field 0 (line 5 also in field 1).
+    void encodingPerLine_data()
+    {
+        QTest::addColumn<QByteArray>("bom");
+        QTest::addColumn<QByteArray>("line0");
+        QTest::addColumn<QByteArray>("line5");
+        QTest::addColumn<QString>("cell0");
+        QTest::addColumn<QString>("cell5");
+        QTest::addColumn<QString>("cell5Next");
+
+        QTest::newRow("mixed: only the bad line in Latin-1")
+            << QByteArray() << QByteArray("Studio \xFF A") << QByteArray("Caf\xC3\xA9,\xC3\x9C-Bass")
+            << QStringLiteral("Studio \u00ff A") << QStringLiteral("Caf\u00e9") << QStringLiteral("\u00dc-Bass");
+        QTest::newRow("wholly UTF-8") << QByteArray() << QByteArray("\xE2\x80\x93 A \xF0\x9F\x8E\xB5")
+                                      << QByteArray("Caf\xC3\xA9,\xC3\x9C-Bass") << QStringLiteral("\u2013 A \U0001F3B5")
+                                      << QStringLiteral("Caf\u00e9") << QStringLiteral("\u00dc-Bass");
+        QTest::newRow("wholly Latin-1") << QByteArray() << QByteArray("caf\xE9") << QByteArray("\xDC-Bass,\xA9 2")
+                                        << QStringLiteral("caf\u00e9") << QStringLiteral("\u00dc-Bass")
+                                        << QStringLiteral("\u00a9 2");
+        // A lead byte, a stray byte, then the continuation byte: the line is
+        // not UTF-8 even though its other characters are.
+        QTest::newRow("multi-byte character split by a bad byte")
+            << QByteArray() << QByteArray("Caf\xC3\xFF\xA9") << QByteArray("\xC3\x9C-Bass,Kick")
+            << QStringLiteral("Caf\u00c3\u00ff\u00a9") << QStringLiteral("\u00dc-Bass") << QStringLiteral("Kick");
+        QTest::newRow("byte-order mark before a Latin-1 first line")
+            << QByteArray("\xEF\xBB\xBF") << QByteArray("caf\xE9") << QByteArray("Caf\xC3\xA9,x")
+            << QStringLiteral("caf\u00e9") << QStringLiteral("Caf\u00e9") << QStringLiteral("x");
+    }
+
+    void encodingPerLine()
+    {
+        QFETCH(QByteArray, bom);
+        QFETCH(QByteArray, line0);
+        QFETCH(QByteArray, line5);
+        QFETCH(QString, cell0);
+        QFETCH(QString, cell5);
+        QFETCH(QString, cell5Next);
+
+        const QByteArray file =
+            bom + withLine(withLine(numberedFile(100), 0, line0 + QByteArray(48, ',')), 5, line5 + QByteArray(48, ','));
+        const LabelFileReader::Result result = LabelFileReader::read(file);
+        QVERIFY(result.ok());
+        QCOMPARE(result.grid.Cell(0, 0), cell0);
+        QCOMPARE(result.grid.Cell(5, 0), cell5);
+        QCOMPARE(result.grid.Cell(5, 1), cell5Next);
+        QCOMPARE(result.grid.Cell(6, 0), QStringLiteral("r6c0"));
+    }
+
+    // A saved project with one stray byte in the client name opens, saves
+    // and reopens with its accented labels intact.
+    void strayByteSurvivesSaveAndReopen()
+    {
+        const int project = PatchbayBlock::ProjectRow;
+        QByteArrayList clientLine(LabelFileReader::FieldCount + 1);
+        clientLine[PatchbayBlock::ClientName] = "Studio \xFF A";
+        const QByteArray bytes =
+            withLine(withLine(numberedFile(960), 0, "Caf\xC3\xA9,\xC3\x9C-Bass" + QByteArray(48, ',')), project,
+                     clientLine.join(','));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("mixed.lbl"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+
+        const LabelFileReader::Result opened = LabelFileReader::readFile(path);
+        QVERIFY(opened.ok());
+        QVERIFY(LabelFileWriter::write(path, opened.grid).ok());
+        const LabelFileReader::Result reopened = LabelFileReader::readFile(path);
+        QVERIFY(reopened.ok());
+        QCOMPARE(reopened.grid.Cell(0, 0), QStringLiteral("Caf\u00e9"));
+        QCOMPARE(reopened.grid.Cell(0, 1), QStringLiteral("\u00dc-Bass"));
+        QCOMPARE(reopened.grid.Cell(project, PatchbayBlock::ClientName), QStringLiteral("Studio \u00ff A"));
+        QVERIFY(reopened.grid == opened.grid);
+    }
+
     // Rows past a current-format file's last line stay as a bare grid has
     // them.
     void rowsPastTheFileStayEmpty()

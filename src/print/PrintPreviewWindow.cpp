@@ -10,10 +10,12 @@
 #include "editor/widgets/Canvas.h"
 #include "editor/widgets/PictureButton.h"
 #include "editor/widgets/UpDownArrows.h"
+#include "platform/KeyCode.h"
 #include "print/PageRenderer.h"
 #include "print/PreviewCanvas.h"
 #include "project/LabelGeometry.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -95,6 +97,9 @@ PrintPreviewWindow::PrintPreviewWindow(ContainerControl1 &editor)
 
 PrintPreviewWindow::~PrintPreviewWindow()
 {
+    // A field losing the focus as the window goes ends no edit.
+    TextPrintingTweakTop->disconnect(this);
+    TextPrintingTweakBottom->disconnect(this);
     ToolButtonPrint2->clearHandlers();
     ToolButtonPrint3->clearHandlers();
     UpDownArrows1->clearHandlers();
@@ -236,6 +241,10 @@ void PrintPreviewWindow::bindHandlers()
     // than the ones Print Label prints with. The arrows draw by themselves.
     for (QLineEdit *field : {TextPrintingTweakTop, TextPrintingTweakBottom})
         connect(field, &QLineEdit::textEdited, this, [this] { guardEvent([this] { redraw(); }); });
+    // Leaving a field ends its typing (Return ends it in KeyDown).
+    for (PrintOffset offset : {PrintOffset::Top, PrintOffset::Bottom})
+        connect(offsetField(offset), &QLineEdit::editingFinished, this,
+                [this, offset] { guardEvent([this, offset] { finishOffsetField(offset); }); });
 
     // Only a click chooses: the form's own Landscape runs nothing, and a
     // click on the orientation in force redraws as any other.
@@ -253,6 +262,16 @@ void PrintPreviewWindow::bindHandlers()
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, [this] { guardEvent([this] { close(); }); });
+}
+
+void PrintPreviewWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing ends the typing in both fields, whichever had the focus.
+    guardEvent([this] {
+        finishOffsetField(PrintOffset::Top);
+        finishOffsetField(PrintOffset::Bottom);
+    });
+    QWidget::closeEvent(event);
 }
 
 void PrintPreviewWindow::keyPressEvent(QKeyEvent *event)
@@ -361,12 +380,32 @@ void PrintPreviewWindow::TextPrintingTweakBottom_TextChange()
 
 bool PrintPreviewWindow::TextPrintingTweakTop_KeyDown(const QString &key)
 {
-    return SpacingFieldFilter::keyDown(TextPrintingTweakTop, key, SpacingFieldFilter::Numbers::Signed);
+    return offsetKeyDown(PrintOffset::Top, key);
 }
 
 bool PrintPreviewWindow::TextPrintingTweakBottom_KeyDown(const QString &key)
 {
-    return SpacingFieldFilter::keyDown(TextPrintingTweakBottom, key, SpacingFieldFilter::Numbers::Signed);
+    return offsetKeyDown(PrintOffset::Bottom, key);
+}
+
+bool PrintPreviewWindow::offsetKeyDown(PrintOffset offset, const QString &key)
+{
+    // Return ends the typing before the filter selects the text, so the
+    // selection holds the text the field ends with.
+    if (KeyCode::is(key, KeyCode::Return))
+        finishOffsetField(offset);
+    return SpacingFieldFilter::keyDown(offsetField(offset), key, SpacingFieldFilter::Numbers::Signed);
+}
+
+void PrintPreviewWindow::finishOffsetField(PrintOffset offset)
+{
+    // The sheet already uses the settled offset; only the text follows it.
+    // An unchanged text is not set again, which would move the cursor and
+    // empty the field's undo.
+    QLineEdit *field = offsetField(offset);
+    const QString shown = m_editor.finishPrintOffset(offset, field->text());
+    if (shown != field->text())
+        field->setText(shown);
 }
 
 void PrintPreviewWindow::stepOffset(PrintOffset offset, int points)

@@ -107,6 +107,7 @@ public:
     void Event_Open();
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -123,6 +124,11 @@ private:
 
     QLineEdit *offsetField(PrintOffset offset) const;
     void openOffsetField(PrintOffset offset);
+    bool offsetKeyDown(PrintOffset offset, const QString &key);
+    // The user is done with the field (Return, the focus leaving it, the
+    // window closing): a number the sheet prints otherwise ("300", "3.7")
+    // shows as the offset in use, in the field and in the project.
+    void finishOffsetField(PrintOffset offset);
     void stepOffset(PrintOffset offset, int points);
     void chooseOrientation(QPageLayout::Orientation orientation);
     // Refresh with background erase, then the editor's PrintPreview.

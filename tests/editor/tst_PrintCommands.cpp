@@ -87,7 +87,8 @@ private slots:
     }
 
     // An offset field opens on the stored text, an empty cell taking the
-    // default first; whatever else the cell holds stays as it is.
+    // default first; a number the sheet would print otherwise becomes the
+    // offset in use; whatever else the cell holds stays as it is.
     void openingAnOffsetFieldReadsTheStoredText_data()
     {
         QTest::addColumn<PrintOffset>("offset");
@@ -98,6 +99,8 @@ private slots:
         QTest::newRow("top 5") << PrintOffset::Top << "5" << "5";
         QTest::newRow("lone minus") << PrintOffset::Bottom << "-" << "-";
         QTest::newRow("blank") << PrintOffset::Top << " " << " ";
+        QTest::newRow("300 from a file") << PrintOffset::Top << "300" << "127";
+        QTest::newRow("fraction from a file") << PrintOffset::Bottom << "-3.7" << "-3";
     }
     void openingAnOffsetFieldReadsTheStoredText()
     {
@@ -149,6 +152,47 @@ private slots:
         QCOMPARE(offsetCell(e, offset), text);
         QCOMPARE(offsetValue(e, other), 7);
         QCOMPARE(offsetCell(e, other), QStringLiteral("7"));
+        QCOMPARE(e.FileIsDirty(), 0);
+        QCOMPARE(e.document().history().UndoCurrentLevel(), 0);
+    }
+
+    // Once the user is done with a field, its text says the offset the
+    // sheet uses: a number out of range or with a fraction is rewritten in
+    // the cell; a text that is no number, or says its number as it stands,
+    // is kept. The document is not marked, as for any offset change.
+    void finishingAnOffsetShowsTheOffsetInUse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("value");
+        QTest::newRow("-9992") << "-9992" << "-128" << -128;
+        QTest::newRow("300") << "300" << "127" << 127;
+        QTest::newRow("128") << "128" << "127" << 127;
+        QTest::newRow("3.7 truncated") << "3.7" << "3" << 3;
+        QTest::newRow("-3.7 truncated") << "-3.7" << "-3" << -3;
+        QTest::newRow("-0.5 is 0") << "-0.5" << "0" << 0;
+        QTest::newRow("exponent from a file") << "1e5" << "127" << 127;
+        QTest::newRow("127 kept") << "127" << "127" << 127;
+        QTest::newRow("-128 kept") << "-128" << "-128" << -128;
+        QTest::newRow("trailing point kept") << "1." << "1." << 1;
+        QTest::newRow("trailing minus kept") << "12-" << "12-" << 12;
+        QTest::newRow("lone minus kept") << "-" << "-" << 0;
+        QTest::newRow("empty kept") << "" << "" << 0;
+        QTest::newRow("beyond a double kept") << "1e999" << "1e999" << 0;
+        QTest::newRow("letters kept") << "abc" << "abc" << 0;
+    }
+    void finishingAnOffsetShowsTheOffsetInUse()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(int, value);
+        ContainerControl1 &e = *m_editor;
+        for (PrintOffset offset : {PrintOffset::Top, PrintOffset::Bottom}) {
+            e.storePrintOffset(offset, text);
+            QCOMPARE(e.finishPrintOffset(offset, text), shown);
+            QCOMPARE(offsetCell(e, offset), shown);
+            QCOMPARE(offsetValue(e, offset), value);
+        }
         QCOMPARE(e.FileIsDirty(), 0);
         QCOMPARE(e.document().history().UndoCurrentLevel(), 0);
     }

@@ -88,7 +88,7 @@ private slots:
         QTest::newRow("up arrow") << int(Qt::Key_Up) << none << true << "12" << 2;
         QTest::newRow("escape") << int(Qt::Key_Escape) << none << true << "12" << 2;
         QTest::newRow("keypad enter") << int(Qt::Key_Enter) << none << true << "12" << 2;
-        QTest::newRow("paste key") << int(Qt::Key_V) << int(Qt::ControlModifier) << true << "12" << 2;
+        QTest::newRow("paste key") << int(Qt::Key_V) << int(Qt::ControlModifier) << false << "125" << 3;
     }
 
     void typedKeys()
@@ -105,6 +105,48 @@ private slots:
         QCOMPARE(m_refused, refused ? 1 : 0);
         QCOMPARE(m_field->text(), text);
         QCOMPARE(m_field->cursorPosition(), cursor);
+    }
+
+    // Keys held with Ctrl or Meta are the field's own editing shortcuts, in
+    // both kinds of field: the KeyDown handler hears them and lets them
+    // pass, and what a paste brings still meets the paste rule.
+    void editingShortcutsPass_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("unsignedText");
+        QTest::addColumn<QString>("signedText");
+        QTest::addColumn<QString>("clipboardAfter");
+
+        const auto ctrl = [](Qt::Key key) { return QKeyCombination(Qt::ControlModifier, key); };
+        QTest::newRow("select all, then type") << QKeySequence(ctrl(Qt::Key_A), QKeyCombination(Qt::Key_5)) << "9" << "5" << "5" << "9";
+        QTest::newRow("copy") << QKeySequence(ctrl(Qt::Key_A), ctrl(Qt::Key_C)) << "9" << "12" << "12" << "12";
+        QTest::newRow("cut") << QKeySequence(ctrl(Qt::Key_A), ctrl(Qt::Key_X)) << "9" << "" << "" << "12";
+        QTest::newRow("undo") << QKeySequence(QKeyCombination(Qt::Key_3), ctrl(Qt::Key_Z)) << "9" << "12" << "12" << "9";
+        QTest::newRow("paste") << QKeySequence(ctrl(Qt::Key_V)) << "-3" << "12" << "12-3" << "-3";
+        QTest::newRow("paste of letters") << QKeySequence(ctrl(Qt::Key_V)) << "3a" << "12" << "12" << "3a";
+        QTest::newRow("Shift+Insert") << QKeySequence(QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert)) << "-3"
+                                      << "12" << "12-3" << "-3";
+        QTest::newRow("Shift+Insert of a comma")
+            << QKeySequence(QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert)) << "3,5" << "12" << "12" << "3,5";
+        QTest::newRow("Meta") << QKeySequence(QKeyCombination(Qt::MetaModifier, Qt::Key_A), QKeyCombination(Qt::Key_5)) << "9"
+                              << "125" << "125" << "9";
+    }
+    void editingShortcutsPass()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, unsignedText);
+        QFETCH(QString, signedText);
+        QFETCH(QString, clipboardAfter);
+        for (const Numbers numbers : {Numbers::Unsigned, Numbers::Signed}) {
+            makeField(numbers);
+            QGuiApplication::clipboard()->setText(clipboard);
+            QTest::keySequence(m_field, keys);
+            QCOMPARE(m_refused, 0);
+            QCOMPARE(m_field->text(), numbers == Numbers::Signed ? signedText : unsignedText);
+            QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
+        }
     }
 
     void returnSelectsTheWholeTextAndPasses()

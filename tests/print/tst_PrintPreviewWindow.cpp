@@ -12,6 +12,7 @@
 #include "print/PreviewCanvas.h"
 #include "print/PrintPreviewWindow.h"
 #include "project/PatchbayBlock.h"
+#include "support/FileDialogScript.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -231,7 +232,8 @@ private slots:
 
     // The stored offsets as a file may hold them: shown as they are (a
     // number's surrounding blanks taken off, as from a paste), read as their
-    // leading number within a byte's range.
+    // leading number within a byte's range; a number the sheet prints
+    // otherwise shows as the offset in use.
     void storedOffsetsAreShownAsTheyAre_data()
     {
         QTest::addColumn<QString>("stored");
@@ -240,7 +242,7 @@ private slots:
         QTest::newRow("letters") << "abc" << "abc" << 0;
         QTest::newRow("beyond a double") << "1e999" << "1e999" << 0;
         QTest::newRow("leading space") << " 5" << "5" << 5;
-        QTest::newRow("300") << "300" << "300" << 127;
+        QTest::newRow("300") << "300" << "127" << 127;
         QTest::newRow("lone minus") << "-" << "-" << 0;
     }
     void storedOffsetsAreShownAsTheyAre()
@@ -287,6 +289,67 @@ private slots:
         QCOMPARE(m_editor->PrintTweakBottom, -2);
         QVERIFY(draws() > 2);
         QCOMPARE(w->CanvasPreview->drawing(), rendered(*m_editor, PrintPreviewWindow::LandscapePage));
+    }
+
+    // The tester's road: click the field, Ctrl+A, type, then finish with
+    // it. The typed text stands while typing; once done, the field, the
+    // project and a file saved afterwards hold the offset the sheet uses.
+    void finishingAFieldShowsWhatPrints_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("finish");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("value");
+        QTest::newRow("5, Return") << "5" << "Return" << "5" << 5;
+        QTest::newRow("-9992, Return") << "-9992" << "Return" << "-128" << -128;
+        QTest::newRow("300, Tab") << "300" << "Tab" << "127" << 127;
+        QTest::newRow("3.7, Cancel") << "3.7" << "Cancel" << "3" << 3;
+        QTest::newRow("-12, Tab") << "-12" << "Tab" << "-12" << -12;
+        QTest::newRow("lone minus, Return") << "-" << "Return" << "-" << 0;
+    }
+    void finishingAFieldShowsWhatPrints()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, finish);
+        QFETCH(QString, shown);
+        QFETCH(int, value);
+        PrintPreviewWindow *w = openedByPrint();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QLineEdit *field = w->TextPrintingTweakTop;
+        QTest::mouseClick(field, Qt::LeftButton);
+        QVERIFY(field->hasFocus());
+
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), typed);
+        QCOMPARE(w->CanvasPreview->drawing(), rendered(*m_editor, PrintPreviewWindow::LandscapePage));
+
+        if (finish == QLatin1String("Return")) {
+            QTest::keyClick(field, Qt::Key_Return);
+            QCOMPARE(field->selectedText(), shown);
+        } else if (finish == QLatin1String("Tab")) {
+            QTest::keyClick(field, Qt::Key_Tab);
+            QVERIFY(!field->hasFocus());
+        } else {
+            QTest::mouseClick(w->ToolButtonPrint3, Qt::LeftButton);
+            QVERIFY(!w->isVisible());
+        }
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(offsetCell(*m_editor, PatchbayBlock::PrintOffsetTop), shown);
+        QCOMPARE(int(m_editor->PrintTweakTop), value);
+        QCOMPARE(offsetCell(*m_editor, PatchbayBlock::PrintOffsetBottom), QStringLiteral("-2"));
+        settle();
+
+        FileDialogScript dialogs;
+        const QString path = filePath(QStringLiteral("offsets.lbl"));
+        dialogs.queuePath(path);
+        m_editor->SavingFiles();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(QString::fromUtf8(lines.at(PatchbayBlock::ProjectRow).split(',').at(PatchbayBlock::PrintOffsetTop)),
+                 shown);
     }
 
     // Each press steps its offset, shows it, stores it in patchbay 1's

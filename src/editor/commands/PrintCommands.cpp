@@ -18,6 +18,12 @@ qint8 clampedOffset(int value)
     return qint8(std::clamp<int>(value, std::numeric_limits<qint8>::min(), std::numeric_limits<qint8>::max()));
 }
 
+// The offset a field's text sets: its whole number, held to the range.
+qint8 offsetOfText(const QString &text)
+{
+    return clampedOffset(LabelGeometry::whole(TextNumber::toNumber(text)));
+}
+
 // The cell that stores an offset: in patchbay 1's settings row, one pair for
 // the whole project whichever patchbay is shown.
 int offsetColumn(PrintOffset offset)
@@ -64,13 +70,33 @@ QString PrintCommands::openPrintOffset(PrintOffset offset)
     const int row = PatchbayBlock::ProjectRow;
     if (document.Cell(row, offsetColumn(offset)).isEmpty())
         document.setCell(row, offsetColumn(offset), TextNumber::fromNumber(defaultOffset(offset)));
+    // A file may hold an offset the sheet cannot use as written ("300").
+    document.setCell(row, offsetColumn(offset), settledOffsetText(document.Cell(row, offsetColumn(offset))));
     return document.Cell(row, offsetColumn(offset));
 }
 
 void PrintCommands::storePrintOffset(PrintOffset offset, const QString &text)
 {
-    offsetValue(offset) = clampedOffset(LabelGeometry::whole(TextNumber::toNumber(text)));
+    offsetValue(offset) = offsetOfText(text);
     m_editor.document().setCell(PatchbayBlock::ProjectRow, offsetColumn(offset), text);
+}
+
+QString PrintCommands::finishPrintOffset(PrintOffset offset, const QString &text)
+{
+    // A text that stays was stored as it changed.
+    const QString settled = settledOffsetText(text);
+    if (settled != text)
+        storePrintOffset(offset, settled);
+    return settled;
+}
+
+QString PrintCommands::settledOffsetText(const QString &text)
+{
+    // Only a number the sheet would print otherwise is rewritten: one out of
+    // range or with a fraction. A text that is no number reads as 0 and says
+    // nothing else, so it stays, as do "-" and "1." on their way to a number.
+    const qint8 used = offsetOfText(text);
+    return TextNumber::toNumber(text) == used ? text : TextNumber::fromNumber(used);
 }
 
 int PrintCommands::stepPrintOffset(PrintOffset offset, int points)

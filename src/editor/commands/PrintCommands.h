@@ -21,16 +21,26 @@ public:
     // A new page setup from the page setup dialog, accepted or not.
     void PageSetup();
 
-    // The offset's stored text for its field, once the default ("2" or "-2")
-    // has been written into an empty cell.
+    // The offset's text for its field: the stored one, once the default
+    // ("2" or "-2") has been written into an empty cell, or the offset it
+    // sets if the sheet would print another (see finishPrintOffset).
     QString openPrintOffset(PrintOffset offset);
     // A change of the offset's field: the offset takes the text's whole
-    // number, held to -128..127, and the cell keeps the text as it is.
+    // number, held to -128..127, and the cell keeps the text as it is, so
+    // typing "-" or "1" on the way to "-12" is never rewritten.
     void storePrintOffset(PrintOffset offset, const QString &text);
+    // The user is done with the offset's field: a number out of range or
+    // with a fraction ("300", "3.7") becomes the offset the sheet uses
+    // ("127", "3"), stored as a change of the field; any other text is left
+    // as it was stored. Returns the text the field shows from now on.
+    QString finishPrintOffset(PrintOffset offset, const QString &text);
     // Moves the offset by points, held to -128..127; returns it as it now is.
     int stepPrintOffset(PrintOffset offset, int points);
 
 private:
+    // The text itself, or the offset it sets when the sheet would print
+    // another number than it says.
+    static QString settledOffsetText(const QString &text);
     qint8 &offsetValue(PrintOffset offset);
 
     ContainerControl1 &m_editor;

@@ -236,6 +236,10 @@ void ContainerControl1::storePrintOffset(PrintOffset offset, const QString &text
 {
     PrintCommands(*this).storePrintOffset(offset, text);
 }
+QString ContainerControl1::finishPrintOffset(PrintOffset offset, const QString &text)
+{
+    return PrintCommands(*this).finishPrintOffset(offset, text);
+}
 int ContainerControl1::stepPrintOffset(PrintOffset offset, int points)
 {
     return PrintCommands(*this).stepPrintOffset(offset, points);

@@ -143,6 +143,7 @@ public:
     // The print preview's offset fields and arrows (PrintCommands).
     QString openPrintOffset(PrintOffset offset);
     void storePrintOffset(PrintOffset offset, const QString &text);
+    QString finishPrintOffset(PrintOffset offset, const QString &text);
     int stepPrintOffset(PrintOffset offset, int points);
     void OpenAndConvertFiles();
     void OpeningFilesAfter();

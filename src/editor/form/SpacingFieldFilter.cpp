@@ -3,6 +3,7 @@
 #include "core/UnhandledException.h"
 #include "platform/KeyCode.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
@@ -81,6 +82,12 @@ bool SpacingFieldFilter::keyDown(QLineEdit *field, const QString &key, Numbers n
         field->selectAll();
         return false;
     }
+    // Ctrl+A names its key "a", but it selects the text: with Ctrl (or Meta,
+    // the Mac's Control) held a key is one of the field's own shortcuts
+    // (select all, copy, cut, paste, undo), never a typed character. What a
+    // paste brings in still meets the validator's rule.
+    if (QGuiApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return false;
     return !keyPasses(key, numbers);
 }
 

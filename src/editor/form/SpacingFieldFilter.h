@@ -13,7 +13,8 @@ class QLineEdit;
 // as well, wherever it is typed.
 //
 // Typed keys go to the field's KeyDown handler, which ends with keyDown()
-// below: Return selects the whole text and passes; a digit, ".", Backspace,
+// below: Return selects the whole text and passes; a key held with Ctrl or
+// Meta passes, as the field's own editing shortcut; a digit, ".", Backspace,
 // Delete, Home, End, Left, Right and Tab pass (and "-" in a signed field);
 // every other key is refused. A change by paste or drop is kept only when
 // the field's text, spaces and line ends at its ends taken off, is made of

@@ -20,6 +20,8 @@ public:
     static bool commandKey() { return eventModifiers().testFlag(Command); }
     static bool shiftKey() { return eventModifiers().testFlag(Shift); }
     static bool optionKey() { return eventModifiers().testFlag(Option); }
+    // Whether any of these keys was held for the event being handled.
+    static bool anyHeld(Qt::KeyboardModifiers keys) { return (eventModifiers() & keys) != Qt::NoModifier; }
 
     // The keys held right now, whatever event runs; the key-polling timers
     // read these.

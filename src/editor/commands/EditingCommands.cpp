@@ -8,10 +8,10 @@
 #include "platform/CellCodes.h"
 #include "platform/FieldTextRule.h"
 #include "platform/KeyCode.h"
+#include "platform/KeyboardState.h"
 #include "project/LabelGeometry.h"
 #include "project/ValueGrid.h"
 
-#include <QGuiApplication>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -166,8 +166,7 @@ bool EditingCommands::KeyDown(const StripSide &side, const QString &key)
     const QChar typed = key.size() == 1 ? key.front() : QChar();
     // A letter held with Ctrl, Alt or Meta is a command whose menu item is
     // disabled just now (Qt then hands the key on), never text for the label.
-    const bool commandHeld = QGuiApplication::keyboardModifiers()
-        & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool commandHeld = KeyboardState::anyHeld(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool character = !commandHeld && (isAsciiDigit(typed) || isAsciiLetter(typed));
     const bool onCell = side.hasCell(e.mRow, e.mColumn);
 

@@ -2,8 +2,8 @@
 
 #include "core/UnhandledException.h"
 #include "platform/KeyCode.h"
+#include "platform/KeyboardState.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
@@ -86,7 +86,7 @@ bool SpacingFieldFilter::keyDown(QLineEdit *field, const QString &key, Numbers n
     // the Mac's Control) held a key is one of the field's own shortcuts
     // (select all, copy, cut, paste, undo), never a typed character. What a
     // paste brings in still meets the validator's rule.
-    if (QGuiApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+    if (KeyboardState::anyHeld(Qt::ControlModifier | Qt::MetaModifier))
         return false;
     return !keyPasses(key, numbers);
 }

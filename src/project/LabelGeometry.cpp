@@ -67,7 +67,8 @@ Layout compute(const QString &heightText, const QString &widthText, const QStrin
     return l;
 }
 
-std::optional<Refusal> checkSpacing(const QString &heightText, const QString &widthText, const QString &pointsText)
+std::optional<Refusal> checkSpacing(const QString &heightText, const QString &widthText, const QString &pointsText,
+                                    const QString &groupSpacingText)
 {
     const double points = TextNumber::toNumber(pointsText);
     if (points > 48)
@@ -81,6 +82,11 @@ std::optional<Refusal> checkSpacing(const QString &heightText, const QString &wi
         return Refusal{QStringLiteral(" You cannot have a label with a height less than 1."), 0};
     if (height > 14)
         return Refusal{QStringLiteral(" You cannot have a label with a height greater than 14."), 0};
+    // A negative group space (from the user types dialog or a hand-edited
+    // file; the field takes no "-") would pull the second group back over
+    // the first, on screen and on the printed sheet.
+    if (TextNumber::toNumber(groupSpacingText) < 0)
+        return Refusal{QStringLiteral(" You cannot have a label with a negative group spacing."), 3};
     return std::nullopt;
 }
 

@@ -56,12 +56,13 @@ Layout compute(const QString &height, const QString &width, const QString &point
 
 // The checks a spacing must pass before it is laid out, in their order. A
 // refusal names its message and the settings-row column (0 Height, 1 Width,
-// 2 Points) from which its field is put back.
+// 2 Points, 3 Group Spacing) from which its field is put back.
 struct Refusal {
     QString message;
     int settingsColumn = 0;
     bool operator==(const Refusal &) const = default;
 };
-std::optional<Refusal> checkSpacing(const QString &height, const QString &width, const QString &points);
+std::optional<Refusal> checkSpacing(const QString &height, const QString &width, const QString &points,
+                                    const QString &groupSpacing);
 
 } // namespace LabelGeometry

@@ -321,6 +321,24 @@ private slots:
         QCOMPARE(e.SystemBayCombo->ListIndex(), -1);
     }
 
+    // A negative group space (a user type can hold one) is refused like the
+    // other checks: the strips stay, the field gets back what was applied.
+    void negativeGroupSpaceIsRefused()
+    {
+        MessageBoxScript boxes;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
+        e.open();
+        const QStringList applied = settingsRow(e);
+        const StripLayout before = stripLayout(e);
+        setFields(e, {"7", "7", "24", "-100"});
+        e.LabelLayoutTOValueWindow();
+        QCOMPARE(boxes.texts(), QStringList{" You cannot have a label with a negative group spacing."});
+        QCOMPARE(fields(e), (QStringList{"7", "7", "24", applied[3]}));
+        QCOMPARE(stripLayout(e), before);
+        QCOMPARE(settingsRow(e), applied);
+    }
+
     void applyIsRefusedYetMarksTheDocumentDirty()
     {
         MessageBoxScript boxes;

@@ -142,6 +142,7 @@ private slots:
         QTest::addColumn<QString>("height");
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("points");
+        QTest::addColumn<QString>("gaps");
         QTest::addColumn<QString>("message"); // empty: accepted
         QTest::addColumn<int>("column");
 
@@ -150,19 +151,23 @@ private slots:
         const QString narrow = " You cannot have a label with less than 4 milimeters TT Point Size.";
         const QString low = " You cannot have a label with a height less than 1.";
         const QString high = " You cannot have a label with a height greater than 14.";
-        QTest::newRow("bounds pass") << "1" << "4" << "48" << "" << 0;
-        QTest::newRow("upper bounds pass") << "14" << "4" << "20" << "" << 0;
-        QTest::newRow("48.5 points") << "7" << "7" << "48.5" << more << 2;
-        QTest::newRow("19.5 points") << "7" << "7" << "19.5" << less << 2;
-        QTest::newRow("empty points") << "7" << "7" << "" << less << 2;
-        QTest::newRow("width 3.99") << "7" << "3.99" << "48" << narrow << 1;
-        QTest::newRow("empty width") << "7" << "" << "48" << narrow << 1;
-        QTest::newRow("height 0.5") << "0.5" << "7" << "48" << low << 0;
-        QTest::newRow("empty height") << "" << "7" << "48" << low << 0;
-        QTest::newRow("height 14.5") << "14.5" << "7" << "48" << high << 0;
-        QTest::newRow("points first, then height") << "20" << "7" << "50" << more << 2;
-        QTest::newRow("width before height") << "20" << "2" << "48" << narrow << 1;
-        QTest::newRow("leading number counts") << "7mm" << "7abc" << "48 pts" << "" << 0;
+        const QString negativeGap = " You cannot have a label with a negative group spacing.";
+        QTest::newRow("bounds pass") << "1" << "4" << "48" << "6" << "" << 0;
+        QTest::newRow("upper bounds pass") << "14" << "4" << "20" << "6" << "" << 0;
+        QTest::newRow("48.5 points") << "7" << "7" << "48.5" << "6" << more << 2;
+        QTest::newRow("19.5 points") << "7" << "7" << "19.5" << "6" << less << 2;
+        QTest::newRow("empty points") << "7" << "7" << "" << "6" << less << 2;
+        QTest::newRow("width 3.99") << "7" << "3.99" << "48" << "6" << narrow << 1;
+        QTest::newRow("empty width") << "7" << "" << "48" << "6" << narrow << 1;
+        QTest::newRow("height 0.5") << "0.5" << "7" << "48" << "6" << low << 0;
+        QTest::newRow("empty height") << "" << "7" << "48" << "6" << low << 0;
+        QTest::newRow("height 14.5") << "14.5" << "7" << "48" << "6" << high << 0;
+        QTest::newRow("points first, then height") << "20" << "7" << "50" << "6" << more << 2;
+        QTest::newRow("width before height") << "20" << "2" << "48" << "6" << narrow << 1;
+        QTest::newRow("no group space") << "7" << "7" << "48" << "0" << "" << 0;
+        QTest::newRow("negative group space") << "7" << "7" << "24" << "-100" << negativeGap << 3;
+        QTest::newRow("height before group space") << "15" << "7" << "24" << "-1" << high << 0;
+        QTest::newRow("leading number counts") << "7mm" << "7abc" << "48 pts" << "6" << "" << 0;
     }
 
     void checks()
@@ -170,9 +175,10 @@ private slots:
         QFETCH(QString, height);
         QFETCH(QString, width);
         QFETCH(QString, points);
+        QFETCH(QString, gaps);
         QFETCH(QString, message);
         QFETCH(int, column);
-        const std::optional<LabelGeometry::Refusal> refusal = LabelGeometry::checkSpacing(height, width, points);
+        const std::optional<LabelGeometry::Refusal> refusal = LabelGeometry::checkSpacing(height, width, points, gaps);
         if (message.isEmpty()) {
             QVERIFY(!refusal);
         } else {

@@ -43,7 +43,8 @@ void SpacingCommands::LabelLayoutTOValueWindow()
 {
     ContainerControl1 &e = m_editor;
     const std::optional<LabelGeometry::Refusal> refusal =
-        LabelGeometry::checkSpacing(e.TextFieldHeight->text(), e.TextFieldWidth->text(), e.TextFieldPoints->text());
+        LabelGeometry::checkSpacing(e.TextFieldHeight->text(), e.TextFieldWidth->text(), e.TextFieldPoints->text(),
+                                    e.TextFieldGaps->text());
     if (!refusal) {
         e.LabelSpacing();
         return;

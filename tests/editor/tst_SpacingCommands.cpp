@@ -321,38 +321,38 @@ private slots:
         QCOMPARE(e.SystemBayCombo->ListIndex(), -1);
     }
 
-    // A negative group space (a user type can hold one) is refused like the
-    // other checks: the strips stay, the field gets back what was applied.
-    void negativeGroupSpaceIsRefused()
+    // A refused field gets back what was last applied; a negative group
+    // space (a user type can hold one) is refused like the others.
+    void applyIsRefusedYetMarksTheDocumentDirty_data()
     {
-        MessageBoxScript boxes;
-        RecordingEditorHost host;
-        ContainerControl1 e(host);
-        e.open();
-        const QStringList applied = settingsRow(e);
-        const StripLayout before = stripLayout(e);
-        setFields(e, {"7", "7", "24", "-100"});
-        e.LabelLayoutTOValueWindow();
-        QCOMPARE(boxes.texts(), QStringList{" You cannot have a label with a negative group spacing."});
-        QCOMPARE(fields(e), (QStringList{"7", "7", "24", applied[3]}));
-        QCOMPARE(stripLayout(e), before);
-        QCOMPARE(settingsRow(e), applied);
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("refusedField");
+        QTest::newRow("too many points") << QStringList{"20", "7", "50", "10"}
+                                         << " You cannot have a label with more than 48 points across." << 2;
+        QTest::newRow("negative group space") << QStringList{"7", "7", "24", "-100"}
+                                              << " You cannot have a label with a negative group spacing." << 3;
     }
 
     void applyIsRefusedYetMarksTheDocumentDirty()
     {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        QFETCH(int, refusedField);
         MessageBoxScript boxes;
         RecordingEditorHost host;
         ContainerControl1 e(host);
         e.open();
         const QStringList applied = settingsRow(e);
         const StripLayout before = stripLayout(e);
-        setFields(e, {"20", "7", "50", "10"});
+        setFields(e, typed);
 
         // A release anywhere ends the press: the button's release handler.
         e.ToolButtonSmallApply_MouseUp(0, 0);
-        QCOMPARE(boxes.texts(), QStringList{" You cannot have a label with more than 48 points across."});
-        QCOMPARE(fields(e), (QStringList{"20", "7", applied[2], "10"}));
+        QCOMPARE(boxes.texts(), QStringList{message});
+        QStringList putBack = typed;
+        putBack[refusedField] = applied[refusedField];
+        QCOMPARE(fields(e), putBack);
         QCOMPARE(stripLayout(e), before);
         QCOMPARE(settingsRow(e), applied);
         QCOMPARE(e.FileIsDirty(), 1);

@@ -68,11 +68,15 @@ QString PrintCommands::openPrintOffset(PrintOffset offset)
 {
     LabelDocument &document = m_editor.document();
     const int row = PatchbayBlock::ProjectRow;
-    if (document.Cell(row, offsetColumn(offset)).isEmpty())
-        document.setCell(row, offsetColumn(offset), TextNumber::fromNumber(defaultOffset(offset)));
-    // A file may hold an offset the sheet cannot use as written ("300").
-    document.setCell(row, offsetColumn(offset), settledOffsetText(document.Cell(row, offsetColumn(offset))));
-    return document.Cell(row, offsetColumn(offset));
+    const int column = offsetColumn(offset);
+    const QString stored = document.Cell(row, column);
+    // An empty cell takes the default; a file may hold an offset the sheet
+    // cannot use as written ("300").
+    const QString text =
+        settledOffsetText(stored.isEmpty() ? TextNumber::fromNumber(defaultOffset(offset)) : stored);
+    if (text != stored)
+        document.setCell(row, column, text);
+    return text;
 }
 
 void PrintCommands::storePrintOffset(PrintOffset offset, const QString &text)

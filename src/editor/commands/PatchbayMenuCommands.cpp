@@ -3,6 +3,7 @@
 #include "core/TextNumber.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/widgets/Canvas.h"
+#include "platform/MenuCaptions.h"
 #include "platform/PopupMenu.h"
 #include "project/PatchbayBlock.h"
 #include "project/PatchbayEntry.h"
@@ -29,20 +30,17 @@ bool PatchbayMenuCommands::ConstructContextualMenu(QMenu *base, int, int)
     if (e.shift == 1)
         return false;
     QMenu *recall = base->addMenu(QStringLiteral("Recall Patchbay Label"));
-    // Each entry keeps its caption in its data: some desktops put an
-    // accelerator "&" into the text an action shows.
-    const auto addEntry = [recall](const QString &caption) { recall->addAction(caption)->setData(caption); };
     for (int bay = 1; bay <= PatchbayBlock::BayCount; ++bay)
-        addEntry(patchbayEntry(e.valueGrid(), bay));
-    addEntry(copyLabelEntry());
-    addEntry(importLabelEntry());
+        MenuCaptions::add(recall, patchbayEntry(e.valueGrid(), bay));
+    MenuCaptions::add(recall, copyLabelEntry());
+    MenuCaptions::add(recall, importLabelEntry());
     return true;
 }
 
 bool PatchbayMenuCommands::ContextualMenuAction(const QAction *item)
 {
     ContainerControl1 &e = m_editor;
-    const QString key = entryKey(item->data().toString());
+    const QString key = entryKey(MenuCaptions::of(item));
     if (isKey(key, copyLabelEntry())) {
         e.CanvasCopyLabel->show();
         return false;

@@ -2,6 +2,7 @@
 
 #include "editor/form/ContainerControl1.h"
 #include "editor/strips/LabelColours.h"
+#include "platform/MenuCaptions.h"
 #include "platform/PopupMenu.h"
 #include "project/LabelPresets.h"
 
@@ -51,13 +52,14 @@ constexpr CaptionCommand EditItems[] = {
     {"Paste", &ContainerControl1::Paste},
 };
 
-// An item is known by the caption it keeps in its data: some platform themes
-// put a "&" into the text they show.
+// An entry is known by its caption; a separator keeps "-", which runs nothing.
 QAction *addItem(QMenu *menu, const QString &caption)
 {
-    QAction *item = caption == Separator ? menu->addSeparator() : menu->addAction(caption);
-    item->setData(caption);
-    return item;
+    if (caption != Separator)
+        return MenuCaptions::add(menu, caption);
+    QAction *separator = menu->addSeparator();
+    separator->setData(caption);
+    return separator;
 }
 
 bool sameCaption(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -117,7 +119,7 @@ bool StripMenuCommands::ConstructContextualMenu(const StripSide &, QMenu *base, 
 bool StripMenuCommands::ContextualMenuAction(const StripSide &, QAction *item)
 {
     if (item)
-        runCaption(item->data().toString());
+        runCaption(MenuCaptions::of(item));
     return true;
 }
 

@@ -37,6 +37,9 @@ App::App(int &argc, char **argv)
     // same drawing from the icon theme the install fills.
     setWindowIcon(Pictures::programIcon());
     MessageBoxService::setAnswerSink([this](int code) { MessageBoxHandler = code; });
+    // A key typed ahead of a message box must not answer it: the boxes
+    // tell by the time of the input events.
+    MessageBoxService::watchInput();
     endProgram = [](int exitCode) {
         std::fflush(nullptr);
         std::_Exit(exitCode);

@@ -924,6 +924,9 @@ bool ListboxMergable::Event_CellClick(int row, int column, int x, int y)
                     invalidateBlockCells(*block);
         if (handlers.CellClick && handlers.CellClick(row, column, x, y))
             return true;
+        // A Shift-click extends a selection, as on a block: it never edits.
+        if (KeyboardState::shiftKey())
+            return false;
         const int type = CellType(row, column);
         if (Selected(row) && (type >= CellTypeCode::Editable || (type == CellTypeCode::Default && ColumnType(column) >= CellTypeCode::Editable))) {
             EditCell(row, column);

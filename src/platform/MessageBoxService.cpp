@@ -1,12 +1,147 @@
 #include "MessageBoxService.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QSet>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
+
+// How long before a box appeared a key may have been pressed to be held
+// back: typing ahead is a matter of a moment, and a clock that wrapped, or
+// a timestamp of another clock, lies far outside it.
+constexpr qint64 TypeAheadMs = 10000;
+
+// The time of input events in their own clock, read off the events: an
+// event's timestamp plus the time since it arrived is never later than the
+// true time, whatever clock the timestamps use. Of the events of the last
+// moments the one that arrived quickest tells the time best, so it is kept.
+class InputClock : public QObject {
+public:
+    static InputClock &instance()
+    {
+        static auto *clock = new InputClock;
+        return *clock;
+    }
+
+    std::optional<quint64> now() const
+    {
+        if (!m_best)
+            return std::nullopt;
+        const qint64 since = std::min(m_elapsed.elapsed() - m_best->arrived, TypeAheadMs);
+        return m_best->timestamp + quint64(since);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            // Only the window system's own events carry its time.
+            if (event->spontaneous())
+                take(static_cast<const QInputEvent *>(event)->timestamp());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    InputClock() { m_elapsed.start(); }
+
+    void take(quint64 timestamp)
+    {
+        if (timestamp == 0)
+            return;
+        const qint64 arrived = m_elapsed.elapsed();
+        const Reading reading{timestamp, arrived};
+        // The later of two estimates of now is the better one; both are
+        // never too late.
+        if (!m_best || arrived - m_best->arrived > TypeAheadMs || estimate(reading) >= estimate(*m_best))
+            m_best = reading;
+    }
+
+    struct Reading {
+        quint64 timestamp;
+        qint64 arrived;
+    };
+    qint64 estimate(const Reading &reading) const { return qint64(reading.timestamp) - reading.arrived; }
+
+    QElapsedTimer m_elapsed;
+    std::optional<Reading> m_best;
+};
+
+// Drops the keys that reach a box but were pressed before it was first
+// painted, with the repeats and the release of such a key. Watches the
+// whole application, as a key goes to the box's focused button.
+class EarlyKeyFilter : public QObject {
+public:
+    EarlyKeyFilter(QMessageBox &box, MessageBoxService::EventClock clock)
+        : QObject(&box)
+        , m_box(&box)
+        , m_clock(std::move(clock))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_box && event->type() == QEvent::Paint && !m_shownAt)
+            m_shownAt = m_clock();
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease &&
+            event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || !m_box || (widget != m_box && !m_box->isAncestorOf(widget)))
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool early = pressedBeforeShown(key->timestamp()) || (key->isAutoRepeat() && m_early.contains(key->key()));
+        if (event->type() == QEvent::KeyRelease) {
+            const bool heldFromBefore = m_early.contains(key->key()) && !key->isAutoRepeat();
+            if (heldFromBefore)
+                m_early.remove(key->key());
+            return early || heldFromBefore;
+        }
+        if (!early)
+            return false;
+        if (event->type() == QEvent::KeyPress)
+            m_early.insert(key->key());
+        // Accepted, the key is the widget's own, so no shortcut (a button's
+        // Alt+letter) runs for it; then its press is dropped here.
+        event->accept();
+        return true;
+    }
+
+private:
+    bool pressedBeforeShown(quint64 timestamp) const
+    {
+        if (timestamp == 0)
+            return false;
+        const std::optional<quint64> shownAt = m_shownAt ? m_shownAt : m_clock();
+        if (!shownAt)
+            return false;
+        const qint64 before = qint64(*shownAt - timestamp);
+        return before > 0 && before <= TypeAheadMs;
+    }
+
+    QPointer<QMessageBox> m_box;
+    MessageBoxService::EventClock m_clock;
+    std::optional<quint64> m_shownAt;
+    QSet<int> m_early;
+};
 
 std::function<void(int)> &answerSink()
 {
@@ -84,6 +219,7 @@ int showModal(const MessageBoxService::Message &message)
 {
     QMessageBox box(QApplication::activeWindow());
     MessageBoxService::prepare(box, message);
+    MessageBoxService::refuseEarlyKeys(box);
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
     if (!clicked)
@@ -132,6 +268,26 @@ void MessageBoxService::setAnswerSink(std::function<void(int)> sink)
 MessageBoxService::AnswerSource MessageBoxService::setAnswerSource(AnswerSource source)
 {
     return std::exchange(s_answerSource, std::move(source));
+}
+
+void MessageBoxService::watchInput()
+{
+    // Once for each application object, however often it is called.
+    qApp->removeEventFilter(&InputClock::instance());
+    qApp->installEventFilter(&InputClock::instance());
+}
+
+MessageBoxService::EventClock MessageBoxService::setEventClock(EventClock clock)
+{
+    return std::exchange(s_eventClock, std::move(clock));
+}
+
+void MessageBoxService::refuseEarlyKeys(QMessageBox &box)
+{
+    EventClock clock = s_eventClock;
+    if (!clock)
+        clock = [] { return InputClock::instance().now(); };
+    new EarlyKeyFilter(box, std::move(clock));
 }
 
 int MessageBoxService::escapeCode(Buttons buttons)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QMessageBox;
 
@@ -63,7 +64,34 @@ public:
     // source it replaces, so that a scoped one can put it back.
     static AnswerSource setAnswerSource(AnswerSource source);
 
+    // Keys typed ahead. A key pressed before a box appeared (typing goes on
+    // while a command brings the box up) never answers it: its event is
+    // dropped when it reaches the box. What is "before" comes from the
+    // timestamps of the input events (QInputEvent::timestamp()), compared
+    // in their own clock: the event clock says what time it is now in it.
+    // A key with no timestamp, an unknown clock or a timestamp much older
+    // than the box (a clock that wrapped) lets the key through.
+
+    // The time now as input events' timestamps count it; none while it is
+    // not known.
+    using EventClock = std::function<std::optional<quint64>()>;
+
+    // Starts reading that time off the input events the program receives
+    // (the application calls it once, before its first window). No clock is
+    // assumed for the timestamps: an event's timestamp plus the time since
+    // it arrived is never later than the time now in theirs.
+    static void watchInput();
+
+    // Installs an event clock in place of the one watchInput() keeps; empty
+    // puts that one back. Returns the clock it replaces.
+    static EventClock setEventClock(EventClock clock);
+
+    // Guards a box against keys pressed before it was first painted, for
+    // as long as it lives. Every box the service shows has it.
+    static void refuseEarlyKeys(QMessageBox &box);
+
 private:
     static int present(const Message &message);
     static inline AnswerSource s_answerSource;
+    static inline EventClock s_eventClock;
 };

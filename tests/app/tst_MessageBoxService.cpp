@@ -2,10 +2,66 @@
 #include "support/MessageBoxScript.h"
 #include "platform/MessageBoxService.h"
 
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QTest>
+
+#include <optional>
 
 using Buttons = MessageBoxService::Buttons;
 using Icon = MessageBoxService::Icon;
+
+// The box the service shows for a question with Yes and No, on the screen
+// but not modal: it records which buttons keys press.
+class QuestionOnScreen {
+public:
+    QuestionOnScreen()
+    {
+        MessageBoxService::prepare(box, {QStringLiteral("Save first?"), {}, Buttons::YesNo, Icon::Question, false});
+        MessageBoxService::refuseEarlyKeys(box);
+        for (QAbstractButton *button : box.buttons())
+            QObject::connect(button, &QAbstractButton::pressed, &box, [this] { ++pressed; });
+        box.show();
+    }
+    bool ready() { return QTest::qWaitForWindowActive(&box); }
+
+    // A key pressed and let go at the times given, as the window system
+    // stamps them; the shortcut check comes first, as for every key.
+    // Answers whether the key was kept from any shortcut.
+    bool type(int key, const QString &text, quint64 pressedAt, quint64 releasedAt)
+    {
+        QWidget *target = box.focusWidget() ? box.focusWidget() : &box;
+        QKeyEvent override(QEvent::ShortcutOverride, key, Qt::NoModifier, text);
+        override.setTimestamp(pressedAt);
+        override.ignore();
+        QCoreApplication::sendEvent(target, &override);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        press.setTimestamp(pressedAt);
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        release.setTimestamp(releasedAt);
+        QCoreApplication::sendEvent(target, &release);
+        return override.isAccepted();
+    }
+
+    QMessageBox box;
+    int pressed = 0;
+};
+
+// Puts an event clock in for a test, and the previous one back after it.
+class ScopedEventClock {
+public:
+    explicit ScopedEventClock(std::optional<quint64> now)
+        : m_previous(MessageBoxService::setEventClock([now] { return now; }))
+    {
+    }
+    ~ScopedEventClock() { MessageBoxService::setEventClock(m_previous); }
+
+private:
+    MessageBoxService::EventClock m_previous;
+};
 
 class TestMessageBoxService : public QObject {
     Q_OBJECT
@@ -96,6 +152,86 @@ private slots:
         }
         QCOMPARE(MessageBoxService::ask(QStringLiteral("outer"), Buttons::YesNo), MessageBoxService::YesCode);
         QCOMPARE(outer.texts(), QStringList{"outer"});
+    }
+
+    // A key pressed before a box appeared never answers it: typed on, the
+    // "n" of a path does not press No, a space does not press OK. Keys
+    // pressed while it is shown answer it as they always did.
+    void keysTypedAheadDoNotAnswer_data()
+    {
+        QTest::addColumn<std::optional<quint64>>("shownAt");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<quint64>("pressedAt");
+        QTest::addColumn<quint64>("releasedAt");
+        QTest::addColumn<bool>("answered");
+
+        const std::optional<quint64> shown(100000);
+        const int n = Qt::Key_N;
+        const int space = Qt::Key_Space;
+        const QString in = QStringLiteral("n");
+        const QString blank = QStringLiteral(" ");
+        const QString ret = QStringLiteral("\r");
+        const QString esc = QStringLiteral("\x1b");
+        QTest::newRow("n before") << shown << n << in << quint64(99900) << quint64(99950) << false;
+        QTest::newRow("n while shown") << shown << n << in << quint64(100100) << quint64(100150) << true;
+        QTest::newRow("n as it is shown") << shown << n << in << quint64(100000) << quint64(100050) << true;
+        QTest::newRow("space before") << shown << space << blank << quint64(99900) << quint64(99950) << false;
+        QTest::newRow("space held from before") << shown << space << blank << quint64(99900) << quint64(100500) << false;
+        QTest::newRow("space while shown") << shown << space << blank << quint64(100100) << quint64(100150) << true;
+        QTest::newRow("Return before") << shown << int(Qt::Key_Return) << ret << quint64(99999) << quint64(99999) << false;
+        QTest::newRow("Escape before") << shown << int(Qt::Key_Escape) << esc << quint64(99000) << quint64(99000) << false;
+        // Whatever is not known lets the key through.
+        QTest::newRow("no timestamp") << shown << n << in << quint64(0) << quint64(0) << true;
+        QTest::newRow("clock not known") << std::optional<quint64>() << n << in << quint64(99900) << quint64(99950) << true;
+        QTest::newRow("long before") << shown << n << in << quint64(50000) << quint64(50050) << true;
+        QTest::newRow("clock wrapped") << std::optional<quint64>(0xfffffff0u) << n << in << quint64(5) << quint64(50) << true;
+    }
+    void keysTypedAheadDoNotAnswer()
+    {
+        QFETCH(std::optional<quint64>, shownAt);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(quint64, pressedAt);
+        QFETCH(quint64, releasedAt);
+        QFETCH(bool, answered);
+        const ScopedEventClock clock(shownAt);
+        QuestionOnScreen question;
+        QVERIFY(question.ready());
+
+        const bool keptFromShortcuts = question.type(key, text, pressedAt, releasedAt);
+        QCOMPARE(question.pressed > 0, answered);
+        if (!answered)
+            QVERIFY(keptFromShortcuts);
+    }
+
+    // Without a clock put in, the time comes from the input events
+    // themselves, whatever clock stamps them.
+    void theInputEventsTellTheTime()
+    {
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QElapsedTimer span;
+        span.start();
+        // The click is stamped after this time and no later than the
+        // time QTest goes on from.
+        const quint64 clickFrom = 7000000;
+        QTest::lastMouseTimestamp = int(clickFrom);
+        QTest::mouseClick(&window, Qt::LeftButton);
+        const auto clickedBy = quint64(QTest::lastMouseTimestamp);
+        {
+            QuestionOnScreen question;
+            QVERIFY(question.ready());
+            question.type(Qt::Key_N, QStringLiteral("n"), clickFrom - 1000, clickFrom - 990);
+            QCOMPARE(question.pressed, 0);
+        }
+        QuestionOnScreen question;
+        QVERIFY(question.ready());
+        // The box cannot have been shown later than this.
+        const quint64 later = clickedBy + quint64(span.elapsed()) + 1;
+        question.type(Qt::Key_N, QStringLiteral("n"), later, later);
+        QCOMPARE(question.pressed, 1);
     }
 
     void withoutDisplayNoBoxOpens()

@@ -28,21 +28,21 @@ protected:
 
     // A left click in a strip's cell; the Shift key, when held, as the
     // keyboard state reports it.
-    void click(int number, int row, int column, bool twice = false)
+    void click(int number, int row, int column, bool twice = false, Qt::KeyboardModifiers modifiers = {})
     {
         ListboxModule::ListboxMergable *s = strip(number);
         const QPoint at = s->viewport()->mapFrom(s, s->cellRect(row, column).center());
         if (twice)
-            QTest::mouseDClick(s->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(s->viewport(), Qt::LeftButton, modifiers, at);
         else
-            QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseClick(s->viewport(), Qt::LeftButton, modifiers, at);
     }
 
     // A click with the Shift key held: the end of a multi-selection.
     void shiftClick(int number, int row, int column)
     {
         const ScopedKeyboardSource shift(Qt::ShiftModifier);
-        click(number, row, column);
+        click(number, row, column, false, Qt::ShiftModifier);
     }
 
     // A label text, span or colour straight into strip and grid.

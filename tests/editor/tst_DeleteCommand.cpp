@@ -1,6 +1,7 @@
 #include "ShownEditorTest.h"
 #include "support/ScopedKeyboardSource.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -62,7 +63,7 @@ private slots:
 
     void deleteClearsTheCellOrTheSelection_data()
     {
-        QTest::addColumn<QString>("clicks"); // "r,c" a click, "+r,c" a Shift-click
+        QTest::addColumn<QString>("clicks"); // "r,c" a click, "+r,c" a Shift-click, "down" the Down key
         QTest::addColumn<QString>("empty");  // what stays filled
         const QString all = QStringLiteral("0:0,1,2,4,5,6,7,8,9,10,11;1:0,1,2,3,4,5,6,7,8,9,10,11");
         QTest::newRow("before any Shift-click") << "0,5" << "0:0,1,2,4,6,7,8,9,10,11;1:0,1,2,3,4,5,6,7,8,9,10,11";
@@ -71,6 +72,9 @@ private slots:
         QTest::newRow("both rows") << "0,8 +1,9" << "0:0,1,2,4,5,6,7,10,11;1:0,1,2,3,4,5,6,7,10,11";
         QTest::newRow("two rows, then a click") << "0,8 +1,9 1,7" << "0:0,1,2,4,5,6,7,8,9,10,11;1:0,1,2,3,4,5,6,8,9,10,11";
         QTest::newRow("into a label") << "0,3 +0,4" << "0:0,1,5,6,7,8,9,10,11;1:0,1,2,3,4,5,6,7,8,9,10,11";
+        // A key ends the range shown: the current cell alone, not the same
+        // columns in the row the key went to.
+        QTest::newRow("range ended by a key") << "0,8 +0,10 down" << "0:0,1,2,4,5,6,7,8,9,10,11;1:0,1,2,3,4,5,6,7,9,10,11";
         QTest::newRow("no strip yet") << "" << all;
     }
     void deleteClearsTheCellOrTheSelection()
@@ -80,7 +84,9 @@ private slots:
         ContainerControl1 &e = *m_editor;
         for (const QString &step : clicks.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const QStringList cell = step.mid(step.startsWith(QLatin1Char('+')) ? 1 : 0).split(QLatin1Char(','));
-            if (step.startsWith(QLatin1Char('+')))
+            if (step == QLatin1String("down"))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            else if (step.startsWith(QLatin1Char('+')))
                 shiftClick(cell[0].toInt(), cell[1].toInt());
             else
                 click(1, cell[0].toInt(), cell[1].toInt());
@@ -142,6 +148,29 @@ private slots:
         QTest::keyClick(e.GridList, Qt::Key_Delete);
         QCOMPARE(e.shift, 0);
         QCOMPARE(filled(), QStringLiteral("0:0,1,2,4,5,6,7,8,9,10,11;1:0,3,4,5,6,7,8,9,10,11"));
+    }
+
+    // A Shift-click on a label typed before opens no edit on it, so the
+    // Delete key empties the range shown; the key ends the range, and the
+    // next Delete empties the current cell alone.
+    void deleteKeyAfterAShiftClickOnAnEditedLabel()
+    {
+        ContainerControl1 &e = *m_editor;
+        click(1, 0, 6);
+        QTest::keyClick(e.GridList, Qt::Key_X);
+        QVERIFY(activeEditor(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(gridText(1, 0, 6), QStringLiteral("x"));
+        click(1, 0, 4);
+        shiftClick(0, 6);
+        QVERIFY(!activeEditor(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QCOMPARE(filled(), QStringLiteral("0:0,1,2,7,8,9,10,11;1:0,1,2,3,4,5,6,7,8,9,10,11"));
+        QCOMPARE(e.shift, 0);
+        label(1, 0, 4, QStringLiteral("again"));
+        label(1, 0, 5, QStringLiteral("kept"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QCOMPARE(filled(), QStringLiteral("0:0,1,2,5,7,8,9,10,11;1:0,1,2,3,4,5,6,7,8,9,10,11"));
     }
 
     void typedSelectionFieldsStayInTheStrip_data()

@@ -177,6 +177,7 @@ private slots:
         QTest::newRow("line separator") << QString(QStringLiteral("8") + QChar(0x2028)) << "128";
         QTest::newRow("line end inside refused") << "1\n2" << "12";
         QTest::newRow("space inside refused") << "1 2" << "12";
+        QTest::newRow("second point refused") << "1.2.3" << "12";
     }
 
     void textPastedOrDropped()
@@ -220,6 +221,51 @@ private slots:
         m_field->setText(QStringLiteral("12"));
         m_field->end(false);
         QCOMPARE(pastedAndDropped(incoming), (QStringList{pasted, pasted}));
+    }
+
+    // A number has one point: a second one, typed or pasted, is refused
+    // like any other refused key; one that takes the place of a selected
+    // point is not a second.
+    void oneDecimalPoint_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pasted"); // ".1" pasted in its place
+
+        QTest::newRow("after a point") << "6.65" << 4 << 0 << true << "6.65" << "6.65";
+        QTest::newRow("before a point") << "665." << 0 << 0 << true << "665." << "665.";
+        QTest::newRow("over the point") << "6.65" << 1 << 1 << false << "6.65" << "6.165";
+        QTest::newRow("over a selection with the point") << "6.65" << 0 << 3 << false << ".5" << ".15";
+        QTest::newRow("the first point") << "665" << 1 << 0 << false << "6.65" << "6.165";
+    }
+    void oneDecimalPoint()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(int, selected);
+        QFETCH(bool, refused);
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        const auto place = [&] {
+            m_field->setText(text);
+            m_field->setCursorPosition(cursor);
+            if (selected > 0)
+                m_field->setSelection(cursor, selected);
+        };
+        for (const Numbers numbers : {Numbers::Unsigned, Numbers::Signed}) {
+            makeField(numbers);
+            place();
+            QTest::keyClick(m_field, Qt::Key_Period);
+            QCOMPARE(m_refused, refused ? 1 : 0);
+            QCOMPARE(m_field->text(), typed);
+            place();
+            QGuiApplication::clipboard()->setText(QStringLiteral(".1"));
+            m_field->paste();
+            QCOMPARE(m_field->text(), pasted);
+        }
     }
 
     void textSetByCodeIsNotChecked()

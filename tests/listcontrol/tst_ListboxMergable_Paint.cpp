@@ -3,6 +3,7 @@
 
 #include "core/Exceptions.h"
 #include "platform/Graphics.h"
+#include "support/ScopedKeyboardSource.h"
 
 #include <QImage>
 #include <QSet>
@@ -294,6 +295,12 @@ private slots:
         s.click(2, 4, QPoint(5, 5));
         QCOMPARE(s.grid.EditingState(), EditStatus::NotEditing);
         QCOMPARE(s.grid.ListIndex(), 2);
+        {
+            // A Shift-click extends a selection; it never edits.
+            const ScopedKeyboardSource shift(Qt::ShiftModifier);
+            s.click(2, 4, QPoint(5, 5), Qt::ShiftModifier);
+            QCOMPARE(s.grid.EditingState(), EditStatus::NotEditing);
+        }
         s.click(2, 4, QPoint(5, 5));
         QCOMPARE(s.grid.EditingState(), EditStatus::ListEditor);
         s.grid.CommitEdit();

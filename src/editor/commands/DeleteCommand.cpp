@@ -13,9 +13,10 @@ void DeleteCommand::Delete()
     e.commitOpenEdits();
     e.TempFileUndoMethod();
     if (const std::optional<StripSide> side = e.selectedSide()) {
-        if (!e.hasSelectionEnd()) {
-            // No multi-selection has been made since the last plain click:
-            // the current cell alone.
+        if (e.shift != 1) {
+            // No range is shown: none was made, or a click or a key has
+            // ended it since. The current cell alone, never cells the user
+            // no longer sees.
             clearCell(*side, e.mRow, e.mColumn, Formatting::ClearedWithShift);
         } else {
             // Columns past the strip's end are no cells of it.

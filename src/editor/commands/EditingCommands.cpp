@@ -12,6 +12,7 @@
 #include "project/LabelGeometry.h"
 #include "project/ValueGrid.h"
 
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -160,6 +161,7 @@ bool EditingCommands::KeyDown(const StripSide &side, const QString &key)
     ListboxMergable &strip = side.strip();
     int newRow = e.mRow;
     int newColumn = e.mColumn;
+    const int rangeShown = e.shift;
     e.shift = 0;
     e.EnableDisableMenuItems();
 
@@ -179,6 +181,9 @@ bool EditingCommands::KeyDown(const StripSide &side, const QString &key)
     } else if (KeyCode::is(key, KeyCode::Up) || KeyCode::is(key, KeyCode::Down)) {
         newRow = moveVertically(side, KeyCode::is(key, KeyCode::Up), newColumn);
     } else if (KeyCode::is(key, KeyCode::Delete)) {
+        // The range shown as the key came is the one it empties; the key
+        // ends it all the same.
+        const QScopedValueRollback shown(e.shift, rangeShown);
         e.Delete();
     } else if (onCell && (KeyCode::is(key, KeyCode::Backspace) || KeyCode::is(key, KeyCode::Return) || character)) {
         // On a covered column the key acts on the label's first column.

@@ -48,6 +48,18 @@ private:
     Numbers m_numbers;
 };
 
+// Whether the key is a "." that would give the field a second one.
+bool addsSecondPoint(const QLineEdit *field, const QString &key)
+{
+    if (key != QLatin1String("."))
+        return false;
+    // The point typed replaces the selection, and any point in it.
+    QString kept = field->text();
+    if (field->hasSelectedText())
+        kept.remove(field->selectionStart(), field->selectedText().size());
+    return kept.contains(QLatin1Char('.'));
+}
+
 } // namespace
 
 SpacingFieldFilter::SpacingFieldFilter(QLineEdit *field, KeyHandler keyDown)
@@ -88,7 +100,7 @@ bool SpacingFieldFilter::keyDown(QLineEdit *field, const QString &key, Numbers n
     // paste brings in still meets the validator's rule.
     if (KeyboardState::anyHeld(Qt::ControlModifier | Qt::MetaModifier))
         return false;
-    return !keyPasses(key, numbers);
+    return !keyPasses(key, numbers) || addsSecondPoint(field, key);
 }
 
 bool SpacingFieldFilter::acceptsText(QString &text, Numbers numbers)
@@ -99,6 +111,9 @@ bool SpacingFieldFilter::acceptsText(QString &text, Numbers numbers)
     for (const QChar c : kept)
         if (!isNumberCharacter(c, numbers))
             return false;
+    // A number has one decimal point: "6.65.1" is none.
+    if (kept.count(QLatin1Char('.')) > 1)
+        return false;
     text = kept;
     return true;
 }

@@ -1,13 +1,17 @@
 #include "editor/form/ContainerControl1.h"
 #include "editor/form/EditorGeometry.h"
+#include "editor/widgets/Canvas.h"
 #include "editor/widgets/PictureButton.h"
 #include "editor/widgets/PlainList.h"
+#include "editor/widgets/RecentFilesList.h"
 #include "editor/widgets/ValueWindow.h"
 #include "listcontrol/ListboxMergable.h"
 #include "listcontrol/MergedLBEF.h"
 #include "platform/PopupMenu.h"
 #include "project/PatchbayBlock.h"
+#include "support/MessageBoxScript.h"
 #include "support/RecordingEditorHost.h"
+#include "support/ScopedDataFolder.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,47 +24,15 @@ using ListboxModule::ListboxMergable;
 class TestContainerControl1 : public QObject {
     Q_OBJECT
 private slots:
-    void stateStartsAtItsStartValues()
+    // Creation builds the form and binds its handlers, and nothing more: the
+    // editor covers its area and takes no focus itself, no Open handler has
+    // run and the document is bare until start-up writes into it.
+    void creationRunsNoOpenHandler()
     {
         RecordingEditorHost host;
         ContainerControl1 e(host);
         QCOMPARE(e.size(), QSize(1920, 1080));
         QCOMPARE(e.focusPolicy(), Qt::NoFocus);
-
-        QCOMPARE(e.CurrentBay, 1);
-        QCOMPARE(e.CurrentValueRows, 0);
-        QCOMPARE(e.CurrentDisplayedBay, 1);
-        QCOMPARE(e.CopyBayLabelFrom, 1);
-        QCOMPARE(e.CopyBayLabelTo, 1);
-        QCOMPARE(e.ColumsCountLabels, 48);
-        QCOMPARE(e.PrintTweakTop, qint8(2));
-        QCOMPARE(e.PrintTweakBottom, qint8(-2));
-        QCOMPARE(e.RecentFileWidth, 500.0);
-        QCOMPARE(e.DefaultFont, QStringLiteral("Arial"));
-        QVERIFY(!e.PrinterPageSetup.has_value());
-
-        const int zeros[] = {e.GridSelected, e.mRow, e.mColumn, e.mCurrentColumn, e.ColorClick, e.shift,
-                             e.RowsSelected, e.FileIsDirty(), e.ConvertedFile, e.RowCopied, e.RowstoPaste,
-                             e.ColumnstoPaste, e.StartingPoint, e.GridCopied, e.mNewRow, e.mNewColumn,
-                             e.toColumnDragMultipleStart, e.toColumnDragMultipleEnd, e.RowsSelectedDrag,
-                             e.Control, e.Dragging, e.UndoCurrentLevel, e.RedoCurrentLevel, e.MasterFontCount,
-                             e.GroupSpacingLocation, e.toRow, e.toColumn, e.SavedFontsize, e.ColumnsToMerge};
-        for (int value : zeros)
-            QCOMPARE(value, 0);
-        for (const QString *text : {&e.TheFile, &e.filename, &e.RecentFolderPath, &e.RecentFileClicked,
-                                    &e.SavedFont})
-            QVERIFY(text->isEmpty());
-        QVERIFY(!e.CancelClicked);
-        QVERIFY(!e.ToolButtonLabelIsClicked);
-        QVERIFY(!e.ToolButtonColorsClicked);
-        // The value grid is bare until start-up writes the spacing.
-        QCOMPARE(e.valueGrid(), ValueGrid());
-    }
-
-    void creationRunsNoOpenHandler()
-    {
-        RecordingEditorHost host;
-        ContainerControl1 e(host);
         QVERIFY(!e.isOpened());
         QCOMPARE(e.LabelCurrentBay->text(), QString());
         QCOMPARE(e.GridListPatchPoints->ListCount(), 0);
@@ -68,6 +40,58 @@ private slots:
         QCOMPARE(e.GridList->ListCount(), 0);
         QVERIFY(!e.MergedLBEF1->isHidden());
         QVERIFY(!e.MergedLBEF1->LB);
+        QCOMPARE(e.valueGrid(), ValueGrid());
+    }
+
+    // A new editor has nothing to undo or redo, no current cell and no
+    // changes: the history's commands and those that act on the current
+    // cell find nothing to act on and leave the project clean.
+    void aNewEditorsHistoryAndCellCommandsChangeNothing()
+    {
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
+        e.open();
+        MessageBoxScript boxes;
+        const ValueGrid started = e.valueGrid();
+        e.UndoRecallFromTempfile();
+        e.RedoRecallFromTempfile();
+        QVERIFY(!e.ToolbuttonUndo->isEnabled());
+        QVERIFY(!e.ToolbuttonRedo->isEnabled());
+        e.Bold();
+        e.Draw();
+        e.CenterMerge();
+        QCOMPARE(e.valueGrid(), started);
+        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(e.FileIsDirty(), 0);
+        QCOMPARE(e.windowTitle(), QStringLiteral("Ombix Version 3.5"));
+    }
+
+    // The patchbay pop-up starts on patchbay 1, the one shown, and its
+    // Copy Label entry puts it back there.
+    void theCopyLabelEntryOfANewEditorGoesBackToPatchbayOne()
+    {
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
+        e.open();
+        QCOMPARE(e.PatchbayInventoryCombo->ListIndex(), 0);
+        e.PatchbayInventoryCombo->setListIndex(19);
+        QCOMPARE(e.PatchbayInventoryCombo->ListIndex(), 0);
+        QVERIFY(!e.CanvasCopyLabel->isHidden());
+        QCOMPARE(e.LabelCurrentBay->text(), QStringLiteral("Patchbay 1"));
+    }
+
+    // Until a longer file name widens it, the recent-files list opens 500
+    // pixels wide.
+    void aNewEditorsRecentFilesListOpensFiveHundredWide()
+    {
+        ScopedDataFolder data;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
+        e.open();
+        e.RecentFilesListbox->AddRow({QStringLiteral("/a.lbl")});
+        e.ToolButtonOpenRecent_MouseEnter();
+        QVERIFY(!e.RecentFilesListbox->isHidden());
+        QCOMPARE(e.RecentFilesListbox->width(), 500);
     }
 
     void openRunsTheOpenHandlersThenEventOpenOnce()

@@ -167,6 +167,19 @@ private slots:
         QVERIFY(!e.CanvasPatchbay->handlers.MouseDown);
     }
 
+    // One binder serves both strips: what a strip raises acts on that strip.
+    void eachStripsHandlersActOnThatStrip()
+    {
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
+        e.open();
+        for (int number : {2, 1}) {
+            e.side(number).strip().handlers.CellClick(1, number + 2, 0, 0);
+            QCOMPARE(e.GridSelected, number);
+            QCOMPARE(e.mCurrentColumn, number + 2);
+        }
+    }
+
     // Once open the strips take a label drag of this editor; any other text
     // they refuse.
     void theLabelStripsTakeLabelDragsOnceOpen()

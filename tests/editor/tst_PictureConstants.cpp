@@ -257,39 +257,6 @@ private slots:
         QVERIFY2(firstCell.red() > 200 && firstCell.green() > 200 && firstCell.blue() < 100,
                  qPrintable(firstCell.name()));
     }
-
-    // Writes all pictures on one sheet to look at; only on request.
-    void contactSheet()
-    {
-        const QString path = qEnvironmentVariable("OMBIX_CONTACT_SHEET");
-        if (path.isEmpty())
-            QSKIP("set OMBIX_CONTACT_SHEET to a file name to write the sheet");
-        const QSize cell(200, 100);
-        const int columns = 8;
-        const QList<Pictures::PictureInfo> &list = Pictures::all();
-        QImage sheet(columns * cell.width(), int((list.size() + columns - 1) / columns) * cell.height(),
-                     QImage::Format_RGB32);
-        sheet.fill(QColor(200, 200, 200));
-        QPainter p(&sheet);
-        for (int i = 0; i < list.size(); ++i) {
-            const QRect box(QPoint(i % columns * cell.width(), i / columns * cell.height()), cell);
-            const QRect pictureArea = box.adjusted(4, 4, -4, -20);
-            for (int y = pictureArea.top(); y < pictureArea.bottom(); y += 8)
-                for (int x = pictureArea.left(); x < pictureArea.right(); x += 8)
-                    p.fillRect(QRect(x, y, 8, 8).intersected(pictureArea),
-                               (x / 8 + y / 8) % 2 ? QColor(236, 236, 236) : QColor(214, 214, 214));
-            const QPixmap picture = Pictures::byName(list.at(i).name);
-            QSize shown = picture.size();
-            if (shown.width() > pictureArea.width() || shown.height() > pictureArea.height())
-                shown.scale(pictureArea.size(), Qt::KeepAspectRatio);
-            const QRect target(pictureArea.center() - QPoint(shown.width() / 2, shown.height() / 2), shown);
-            p.drawPixmap(target, picture);
-            p.setPen(Qt::black);
-            p.drawText(box.adjusted(2, 0, -2, -3), Qt::AlignBottom | Qt::AlignHCenter, list.at(i).name);
-        }
-        p.end();
-        QVERIFY(sheet.save(path));
-    }
 };
 
 QTEST_MAIN(TestPictureConstants)

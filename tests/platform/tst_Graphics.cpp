@@ -211,8 +211,37 @@ private slots:
         const double plain = g.StringWidth(QStringLiteral("Patchbay"));
         g.setBold(true);
         QVERIFY(g.StringWidth(QStringLiteral("Patchbay")) >= plain);
-        QCOMPARE(&g.font(), &g.font()); // cached, not rebuilt
         QVERIFY(g.font().bold());
+    }
+
+    // A font is built once for its settings and shared by every context:
+    // settings seen before find the font built then, new settings a new one.
+    void fontsAreBuiltOncePerSettings()
+    {
+        Graphics first(100, 20);
+        first.setTextSize(14);
+        const QFont *plain = &first.font();
+        QCOMPARE(plain->pixelSize(), 14);
+        QVERIFY(!plain->bold());
+
+        Graphics second(100, 20);
+        second.setTextSize(14);
+        QCOMPARE(&second.font(), plain);
+
+        first.setBold(true);
+        const QFont *bold = &first.font();
+        QVERIFY(bold != plain);
+        QVERIFY(bold->bold());
+        first.setTextSize(15);
+        QVERIFY(&first.font() != bold);
+        QCOMPARE(first.font().pixelSize(), 15);
+        QVERIFY(first.font().bold());
+
+        first.setTextSize(14);
+        QCOMPARE(&first.font(), bold);
+        first.setBold(false);
+        QCOMPARE(&first.font(), plain);
+        QCOMPARE(&first.metrics(), &second.metrics());
     }
 };
 

@@ -30,6 +30,7 @@
 #include <QSignalBlocker>
 
 #include <limits>
+#include <utility>
 
 using ListboxModule::ListboxMergable;
 using ListboxModule::MergedLBEF;
@@ -202,18 +203,14 @@ void PatchbayAreaControls::createPatchbayAreaControls(ContainerControl1 &editor)
     bindCanvasPatchbay();
 
     GridList = makeLabelStrip(CanvasPatchbay, "GridList", QRect(115, 190, 1645, 50));
-    bindGridList();
     MergedLBEF1 = makeEditField(GridList, "MergedLBEF1", QRect(244, 198, 80, 22), false);
-    bindMergedLBEF1();
     GridListPatchPoints = makeJackStrip(CanvasPatchbay, "GridListPatchPoints", QRect(115, 240, 1645, 30));
-    bindGridListPatchPoints();
+    bindStrip(1);
 
     GridList2 = makeLabelStrip(CanvasPatchbay, "GridList2", QRect(115, 305, 1645, 50));
-    bindGridList2();
     MergedLBEF2 = makeEditField(GridList2, "MergedLBEF2", QRect(244, 313, 80, 22), true);
-    bindMergedLBEF2();
     GridListPatchPoints2 = makeJackStrip(CanvasPatchbay, "GridListPatchPoints2", QRect(115, 355, 1645, 30));
-    bindGridListPatchPoints2();
+    bindStrip(2);
 
     LabelCurrentBay = makeLabel(CanvasPatchbay, "LabelCurrentBay", QRect(66, 153, 148, 28), QString(),
                                 QColor(205, 205, 205), 14);
@@ -274,101 +271,45 @@ void PatchbayAreaControls::bindCanvasPatchbay()
     };
 }
 
-void PatchbayAreaControls::bindGridList()
+// Both strips are bound by this one body. Each line names a handler's twins
+// together and binds the one of the strip in hand, so no handler can be bound
+// for one strip and forgotten for the other.
+void PatchbayAreaControls::bindStrip(int number)
 {
-    auto &h = GridList->handlers;
-    h.CellClick = [this](int row, int column, int x, int y) { return GridList_CellClick(row, column, x, y); };
-    h.CellBackgroundPaint = [this](Graphics &g, int row, int column, bool selected) {
-        return GridList_CellBackgroundPaint(g, row, column, selected);
+    using Area = PatchbayAreaControls;
+    const auto twin = [this, number](auto upper, auto lower) {
+        return [this, handler = number == 1 ? upper : lower](auto &&...args) {
+            return (this->*handler)(std::forward<decltype(args)>(args)...);
+        };
     };
-    h.KeyDown = [this](const QString &key) { return GridList_KeyDown(key); };
-    h.CellKeyDown = [this](int row, int column, const QString &key) {
-        return GridList_CellKeyDown(row, column, key);
-    };
-    h.CellLostFocus = [this](int row, int column) { GridList_CellLostFocus(row, column); };
-    h.CellTextChange = [this](int row, int column) { GridList_CellTextChange(row, column); };
-    h.ConstructContextualMenu = [this](QMenu *base, int x, int y) {
-        return GridList_ConstructContextualMenu(base, x, y);
-    };
-    h.ContextualMenuAction = [this](QAction *item) { return GridList_ContextualMenuAction(item); };
-    h.Open = [this] { GridList_Open(); };
-    h.MouseDown = [this](int x, int y) { return GridList_MouseDown(x, y); };
-    h.DoubleClick = [this] { GridList_DoubleClick(); };
-    h.DragRow = [this](ListDragItem &item, int row) { return GridList_DragRow(item, row); };
-    h.DragOver = [this](int x, int y, const QMimeData *item, int action) {
-        return GridList_DragOver(x, y, item, action);
-    };
-    h.DropObject = [this](const QMimeData *item, int x, int y, int action) {
-        GridList_DropObject(item, x, y, action);
-    };
-    h.DragEnded = [this] { GridList_DragEnded(); };
-    GridList->installEventFilter(new StripTabKeys(GridList, [this](const QString &key) { return GridList_KeyDown(key); }));
-}
+    const StripSide side = stripSide(number);
 
-void PatchbayAreaControls::bindGridList2()
-{
-    auto &h = GridList2->handlers;
-    h.CellClick = [this](int row, int column, int x, int y) { return GridList2_CellClick(row, column, x, y); };
-    h.CellBackgroundPaint = [this](Graphics &g, int row, int column, bool selected) {
-        return GridList2_CellBackgroundPaint(g, row, column, selected);
-    };
-    h.KeyDown = [this](const QString &key) { return GridList2_KeyDown(key); };
-    h.CellKeyDown = [this](int row, int column, const QString &key) {
-        return GridList2_CellKeyDown(row, column, key);
-    };
-    h.CellLostFocus = [this](int row, int column) { GridList2_CellLostFocus(row, column); };
-    h.CellTextChange = [this](int row, int column) { GridList2_CellTextChange(row, column); };
-    h.ConstructContextualMenu = [this](QMenu *base, int x, int y) {
-        return GridList2_ConstructContextualMenu(base, x, y);
-    };
-    h.ContextualMenuAction = [this](QAction *item) { return GridList2_ContextualMenuAction(item); };
-    h.Open = [this] { GridList2_Open(); };
-    h.MouseDown = [this](int x, int y) { return GridList2_MouseDown(x, y); };
-    h.DoubleClick = [this] { GridList2_DoubleClick(); };
-    h.DragRow = [this](ListDragItem &item, int row) { return GridList2_DragRow(item, row); };
-    h.DragOver = [this](int x, int y, const QMimeData *item, int action) {
-        return GridList2_DragOver(x, y, item, action);
-    };
-    h.DropObject = [this](const QMimeData *item, int x, int y, int action) {
-        GridList2_DropObject(item, x, y, action);
-    };
-    h.DragEnded = [this] { GridList2_DragEnded(); };
-    GridList2->installEventFilter(
-        new StripTabKeys(GridList2, [this](const QString &key) { return GridList2_KeyDown(key); }));
-}
+    auto &h = side.strip().handlers;
+    h.CellClick = twin(&Area::GridList_CellClick, &Area::GridList2_CellClick);
+    h.CellBackgroundPaint = twin(&Area::GridList_CellBackgroundPaint, &Area::GridList2_CellBackgroundPaint);
+    h.KeyDown = twin(&Area::GridList_KeyDown, &Area::GridList2_KeyDown);
+    h.CellKeyDown = twin(&Area::GridList_CellKeyDown, &Area::GridList2_CellKeyDown);
+    h.CellLostFocus = twin(&Area::GridList_CellLostFocus, &Area::GridList2_CellLostFocus);
+    h.CellTextChange = twin(&Area::GridList_CellTextChange, &Area::GridList2_CellTextChange);
+    h.ConstructContextualMenu = twin(&Area::GridList_ConstructContextualMenu, &Area::GridList2_ConstructContextualMenu);
+    h.ContextualMenuAction = twin(&Area::GridList_ContextualMenuAction, &Area::GridList2_ContextualMenuAction);
+    h.Open = twin(&Area::GridList_Open, &Area::GridList2_Open);
+    h.MouseDown = twin(&Area::GridList_MouseDown, &Area::GridList2_MouseDown);
+    h.DoubleClick = twin(&Area::GridList_DoubleClick, &Area::GridList2_DoubleClick);
+    h.DragRow = twin(&Area::GridList_DragRow, &Area::GridList2_DragRow);
+    h.DragOver = twin(&Area::GridList_DragOver, &Area::GridList2_DragOver);
+    h.DropObject = twin(&Area::GridList_DropObject, &Area::GridList2_DropObject);
+    h.DragEnded = twin(&Area::GridList_DragEnded, &Area::GridList2_DragEnded);
+    side.strip().installEventFilter(
+        new StripTabKeys(&side.strip(), twin(&Area::GridList_KeyDown, &Area::GridList2_KeyDown)));
 
-void PatchbayAreaControls::bindMergedLBEF1()
-{
-    MergedLBEF1->handlers.KeyDown = [this](const QString &key) { return MergedLBEF1_KeyDown(key); };
-}
+    side.editField().handlers.KeyDown = twin(&Area::MergedLBEF1_KeyDown, &Area::MergedLBEF2_KeyDown);
 
-void PatchbayAreaControls::bindMergedLBEF2()
-{
-    MergedLBEF2->handlers.KeyDown = [this](const QString &key) { return MergedLBEF2_KeyDown(key); };
-}
-
-void PatchbayAreaControls::bindGridListPatchPoints()
-{
-    auto &h = GridListPatchPoints->handlers;
-    h.Open = [this] { GridListPatchPoints_Open(); };
-    h.CellBackgroundPaint = [this](Graphics &g, int row, int column) {
-        return GridListPatchPoints_CellBackgroundPaint(g, row, column);
-    };
-    h.CellTextPaint = [this](Graphics &g, int row, int column, int x, int y) {
-        return GridListPatchPoints_CellTextPaint(g, row, column, x, y);
-    };
-}
-
-void PatchbayAreaControls::bindGridListPatchPoints2()
-{
-    auto &h = GridListPatchPoints2->handlers;
-    h.Open = [this] { GridListPatchPoints2_Open(); };
-    h.CellBackgroundPaint = [this](Graphics &g, int row, int column) {
-        return GridListPatchPoints2_CellBackgroundPaint(g, row, column);
-    };
-    h.CellTextPaint = [this](Graphics &g, int row, int column, int x, int y) {
-        return GridListPatchPoints2_CellTextPaint(g, row, column, x, y);
-    };
+    auto &jacks = side.jackStrip().handlers;
+    jacks.Open = twin(&Area::GridListPatchPoints_Open, &Area::GridListPatchPoints2_Open);
+    jacks.CellBackgroundPaint =
+        twin(&Area::GridListPatchPoints_CellBackgroundPaint, &Area::GridListPatchPoints2_CellBackgroundPaint);
+    jacks.CellTextPaint = twin(&Area::GridListPatchPoints_CellTextPaint, &Area::GridListPatchPoints2_CellTextPaint);
 }
 
 void PatchbayAreaControls::bindProjectFields()

@@ -104,15 +104,12 @@ struct PatchbayAreaControls {
     void TextPatchbayNotes_TextChange();
 
 private:
-    // One binding function per control, so that a change in how lists report
-    // their events touches one place.
+    // One binding function per control or strip, so that a change in how
+    // lists report their events touches one place.
     void bindCanvasPatchbay();
-    void bindGridList();
-    void bindGridList2();
-    void bindMergedLBEF1();
-    void bindMergedLBEF2();
-    void bindGridListPatchPoints();
-    void bindGridListPatchPoints2();
+    // Binds a label strip (1 or 2), its edit field and its jack strip to the
+    // twin handlers of that strip.
+    void bindStrip(int number);
     void bindProjectFields();
     // The strip a twin handler hands to its command.
     StripSide stripSide(int number) const;

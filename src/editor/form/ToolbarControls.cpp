@@ -3,6 +3,7 @@
 #include "core/UnhandledException.h"
 #include "editor/widgets/Canvas.h"
 #include "editor/form/ContainerControl1.h"
+#include "editor/form/DropdownButton.h"
 #include "editor/form/EditorGeometry.h"
 #include "editor/form/FormControls.h"
 #include "editor/widgets/PictureButton.h"
@@ -300,101 +301,38 @@ void ToolbarControls::ToolButtonPrint_MouseUp(int, int)
     ToolButtonPrint->setBackdrop(PictureName::ButtonPrinterOver);
 }
 
-// --- Label Spacing button and the spacing drop-down --------------------------------------------
-// The pointer on the button shows the drop-down; a press pins it open (the
-// user then moves into it) and the next press, or its close box, hides it.
+// --- Label Spacing button and colour button ---------------------------------------------------
+// Both show their panel by one scheme (DropdownButton): the Label Spacing
+// button shows the spacing drop-down, the colour button the colour palette.
+// Entering the Label Spacing button also hides the file drop-down, which
+// lies where the spacing drop-down opens.
+
+DropdownButton ToolbarControls::labelSpacingDropdown() const
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    return DropdownButton(*ToolButtonLabel, *e->CanvasSpacingDropdown, e->ToolButtonLabelIsClicked);
+}
+
+DropdownButton ToolbarControls::colourDropdown() const
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    return DropdownButton(*ToolButtonColorSwatch, *e->CanvasColorDropdown, e->ToolButtonColorsClicked);
+}
 
 void ToolbarControls::ToolButtonLabel_MouseEnter()
 {
-    ContainerControl1 *e = m_toolbarEditor;
-    e->CanvasFileDropdown->hide();
-    ToolButtonLabel->setBackdrop(PictureName::ButtonComboOver);
-    if (!e->CanvasSpacingDropdown->isHidden())
-        ToolButtonLabel->setBackdrop(PictureName::ButtonComboDown);
-    if (!e->ToolButtonLabelIsClicked) {
-        e->CanvasSpacingDropdown->show();
-        ToolButtonLabel->setBackdrop(PictureName::ButtonComboDown);
-    }
+    m_toolbarEditor->CanvasFileDropdown->hide();
+    labelSpacingDropdown().mouseEnter();
 }
 
-void ToolbarControls::ToolButtonLabel_MouseExit()
-{
-    ContainerControl1 *e = m_toolbarEditor;
-    ToolButtonLabel->setBackdrop(PictureName::ButtonCombo);
-    if (!e->ToolButtonLabelIsClicked)
-        e->CanvasSpacingDropdown->hide();
-    if (!e->CanvasSpacingDropdown->isHidden())
-        ToolButtonLabel->setBackdrop(PictureName::ButtonComboDown);
-}
+void ToolbarControls::ToolButtonLabel_MouseExit() { labelSpacingDropdown().mouseExit(); }
+bool ToolbarControls::ToolButtonLabel_MouseDown(int, int) { return labelSpacingDropdown().mouseDown(); }
+void ToolbarControls::ToolButtonLabel_MouseUp(int, int) { labelSpacingDropdown().mouseUp(); }
 
-bool ToolbarControls::ToolButtonLabel_MouseDown(int, int)
-{
-    ContainerControl1 *e = m_toolbarEditor;
-    if (e->ToolButtonLabelIsClicked) {
-        e->CanvasSpacingDropdown->hide();
-        e->ToolButtonLabelIsClicked = false;
-    } else {
-        e->ToolButtonLabelIsClicked = true;
-        e->CanvasSpacingDropdown->show();
-    }
-    ToolButtonLabel->setBackdrop(PictureName::ButtonComboDown);
-    return true;
-}
-
-void ToolbarControls::ToolButtonLabel_MouseUp(int, int)
-{
-    ToolButtonLabel->setBackdrop(PictureName::ButtonComboOver);
-    if (!m_toolbarEditor->CanvasSpacingDropdown->isHidden())
-        ToolButtonLabel->setBackdrop(PictureName::ButtonComboDown);
-}
-
-// --- Colour button ----------------------------------------------------------------------------
-// The same scheme with the colour palette, except that entering the button
-// leaves the file drop-down alone: the pointer shows the palette, a press
-// pins it open and the next press, or the palette's close box, hides it.
-
-void ToolbarControls::ToolButtonColorSwatch_MouseEnter()
-{
-    ContainerControl1 *e = m_toolbarEditor;
-    ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorOver);
-    if (!e->CanvasColorDropdown->isHidden())
-        ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorDown);
-    if (!e->ToolButtonColorsClicked) {
-        e->CanvasColorDropdown->show();
-        ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorDown);
-    }
-}
-
-void ToolbarControls::ToolButtonColorSwatch_MouseExit()
-{
-    ContainerControl1 *e = m_toolbarEditor;
-    ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColor);
-    if (!e->ToolButtonColorsClicked)
-        e->CanvasColorDropdown->hide();
-    if (!e->CanvasColorDropdown->isHidden())
-        ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorDown);
-}
-
-bool ToolbarControls::ToolButtonColorSwatch_MouseDown(int, int)
-{
-    ContainerControl1 *e = m_toolbarEditor;
-    if (e->ToolButtonColorsClicked) {
-        e->CanvasColorDropdown->hide();
-        e->ToolButtonColorsClicked = false;
-    } else {
-        e->ToolButtonColorsClicked = true;
-        e->CanvasColorDropdown->show();
-    }
-    ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorDown);
-    return true;
-}
-
-void ToolbarControls::ToolButtonColorSwatch_MouseUp(int, int)
-{
-    ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorOver);
-    if (!m_toolbarEditor->CanvasColorDropdown->isHidden())
-        ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorDown);
-}
+void ToolbarControls::ToolButtonColorSwatch_MouseEnter() { colourDropdown().mouseEnter(); }
+void ToolbarControls::ToolButtonColorSwatch_MouseExit() { colourDropdown().mouseExit(); }
+bool ToolbarControls::ToolButtonColorSwatch_MouseDown(int, int) { return colourDropdown().mouseDown(); }
+void ToolbarControls::ToolButtonColorSwatch_MouseUp(int, int) { colourDropdown().mouseUp(); }
 
 // --- Spacing, patchbay and font buttons --------------------------------------------------------
 

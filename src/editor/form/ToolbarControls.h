@@ -6,6 +6,7 @@
 
 class Canvas;
 class ContainerControl1;
+class DropdownButton;
 class PictureButton;
 class PopupMenu;
 class QFrame;
@@ -128,6 +129,9 @@ private:
     void createEditGroup();
     void createFontGroup();
     void bindToolbarHandlers();
+    // The Label Spacing button and the colour button over their panels.
+    DropdownButton labelSpacingDropdown() const;
+    DropdownButton colourDropdown() const;
     // The key rule every spacing field shares; it first clears both spacing
     // pop-ups' selection, so a chosen type always matches the fields.
     bool spacingFieldKeyDown(QLineEdit *field, const QString &key);

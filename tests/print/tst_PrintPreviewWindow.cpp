@@ -29,6 +29,8 @@
 #include <QTimerEvent>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QRect LandscapePageRect(11, 110, 792, 612);

@@ -237,10 +237,10 @@ void PrintPreviewWindow::bindHandlers()
             [this] { guardEvent([this] { TextPrintingTweakBottom_TextChange(); }); });
     connect(TextPrintingTweakTop, &QLineEdit::textChanged, this,
             [this] { guardEvent([this] { TextPrintingTweakTop_TextChange(); }); });
-    // What the user types shows at once: the page never shows other offsets
-    // than the ones Print Label prints with. The arrows draw by themselves.
-    for (QLineEdit *field : {TextPrintingTweakTop, TextPrintingTweakBottom})
-        connect(field, &QLineEdit::textEdited, this, [this] { guardEvent([this] { redraw(); }); });
+    // What the user types shows at once. The arrows draw by themselves.
+    for (PrintOffset offset : {PrintOffset::Top, PrintOffset::Bottom})
+        connect(offsetField(offset), &QLineEdit::textEdited, this,
+                [this, offset] { guardEvent([this, offset] { showTypedOffset(offset); }); });
     // Leaving a field ends its typing (Return ends it in KeyDown).
     for (PrintOffset offset : {PrintOffset::Top, PrintOffset::Bottom})
         connect(offsetField(offset), &QLineEdit::editingFinished, this,
@@ -299,18 +299,22 @@ void PrintPreviewWindow::Event_Open()
     const QList<QScreen *> screens = QGuiApplication::screens();
     if (!screens.isEmpty())
         move(placement(screens.constFirst()->availableGeometry().size()));
-    redraw();
+    // The opening is where the strips go to the grid for this window: the
+    // editor's PrintPreview commits them, unless the command that builds the
+    // window has just done so.
+    CanvasPreview->refreshErasingBackground();
+    m_editor.PrintPreview();
 }
 
 void PrintPreviewWindow::Timer1_Action()
 {
-    redraw();
+    redrawPage();
 }
 
-void PrintPreviewWindow::redraw()
+void PrintPreviewWindow::redrawPage()
 {
     CanvasPreview->refreshErasingBackground();
-    m_editor.PrintPreview();
+    drawSheet();
 }
 
 // --- Orientation ---------------------------------------------------------------------------------
@@ -342,7 +346,7 @@ void PrintPreviewWindow::chooseOrientation(QPageLayout::Orientation orientation)
     const QSize page = orientation == QPageLayout::Landscape ? LandscapePage : PortraitPage;
     Paper->resize(page);
     CanvasPreview->resize(page);
-    redraw();
+    redrawPage();
 }
 
 // --- Print offsets -------------------------------------------------------------------------------
@@ -376,6 +380,15 @@ void PrintPreviewWindow::TextPrintingTweakTop_TextChange()
 void PrintPreviewWindow::TextPrintingTweakBottom_TextChange()
 {
     m_editor.storePrintOffset(PrintOffset::Bottom, TextPrintingTweakBottom->text());
+}
+
+void PrintPreviewWindow::showTypedOffset(PrintOffset offset)
+{
+    // Qt reports a typed change before the change itself, whose TextChange
+    // stores the offset: it is stored here first, so that the page shows the
+    // offset the field holds, the one Print Label prints with.
+    m_editor.storePrintOffset(offset, offsetField(offset)->text());
+    redrawPage();
 }
 
 bool PrintPreviewWindow::TextPrintingTweakTop_KeyDown(const QString &key)
@@ -412,7 +425,7 @@ void PrintPreviewWindow::stepOffset(PrintOffset offset, int points)
 {
     const int value = m_editor.stepPrintOffset(offset, points);
     offsetField(offset)->setText(TextNumber::fromNumber(value));
-    redraw();
+    redrawPage();
 }
 
 // Up moves a text row up on the paper on both arrows: the top offset counts

@@ -26,11 +26,12 @@ class UpDownArrows;
 // editor it serves and deleted when it closes, so that every opening starts
 // afresh: landscape, the offsets read again from the project.
 //
-// The sheet is drawn only by the editor's PrintPreview, which commits the
-// shown patchbay and then draws through the program's host, so the preview
-// and the print come from the same renderer. Opening the window draws it;
-// its one-shot timer draws it again a second later; the arrows and the
-// orientation buttons redraw it after a refresh.
+// The sheet is drawn by the renderer of the print. Opening the window draws
+// it through the editor's PrintPreview, which commits the shown patchbay
+// first. While the window is in front nothing can change the strips, so its
+// own redraws draw from the window without committing again: its one-shot
+// timer a second later, and the arrows, the orientation buttons and a typed
+// offset, each after a refresh.
 class PrintPreviewWindow : public QWidget, private SingleInstance<PrintPreviewWindow> {
     Q_OBJECT
 public:
@@ -129,10 +130,12 @@ private:
     // window closing): a number the sheet prints otherwise ("300", "3.7")
     // shows as the offset in use, in the field and in the project.
     void finishOffsetField(PrintOffset offset);
+    // A key changed the field's text: the page shows the offset it holds.
+    void showTypedOffset(PrintOffset offset);
     void stepOffset(PrintOffset offset, int points);
     void chooseOrientation(QPageLayout::Orientation orientation);
-    // Refresh with background erase, then the editor's PrintPreview.
-    void redraw();
+    // Refresh with background erase, then the sheet drawn again.
+    void redrawPage();
 
     ContainerControl1 &m_editor;
 };

@@ -436,9 +436,9 @@ private slots:
         QVERIFY(host.calls.isEmpty());
     }
 
-    // "PrintPreview" shows the preview window, then draws the sheet into it
-    // after committing the shown patchbay.
-    void printPreviewButtonShowsThenDraws()
+    // "PrintPreview" draws the sheet into the preview window after
+    // committing the shown patchbay, then shows the window.
+    void printPreviewButtonDrawsThenShows()
     {
         QVERIFY(DataFolder::ensure().ok());
         RecordingEditorHost host;
@@ -452,7 +452,7 @@ private slots:
         e.Debug();
         host.calls.clear();
         QTest::mouseClick(e.ButtonPrintPreviewtemp, Qt::LeftButton);
-        QCOMPARE(host.calls, (QStringList{"showPrintPreview", "drawPrintPreview"}));
+        QCOMPARE(host.calls, (QStringList{"drawPrintPreview", "showPrintPreview"}));
         QCOMPARE(committed, QStringLiteral("typed"));
     }
 

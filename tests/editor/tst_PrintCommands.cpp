@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <utility>
+
 Q_DECLARE_METATYPE(PrintResult::Outcome)
 Q_DECLARE_METATYPE(PrintOffset)
 
@@ -84,6 +86,35 @@ private slots:
         QCOMPARE(m_host->calls, QStringList{"drawPrintPreview"});
         QCOMPARE(drawnFrom, QStringLiteral("typed"));
         QCOMPARE(e.FileIsDirty(), 1);
+    }
+
+    // A window the draw builds opens by running PrintPreview again, inside
+    // the draw: the strips were committed a moment before, so its recall's
+    // checks run once and a refused stored layout is told once. The next
+    // command commits again.
+    void printPreviewCommitsOncePerCommand()
+    {
+        ContainerControl1 &e = *m_editor;
+        e.document().setCell(PatchbayBlock::settingsRow(PatchbayBlock::firstRow(1)), PatchbayBlock::Points,
+                             QStringLiteral("60"));
+        bool opening = true;
+        QString drawnFrom;
+        m_host->onDrawPrintPreview = [&](ContainerControl1 &editor) {
+            if (std::exchange(opening, false))
+                editor.PrintPreview();
+            drawnFrom = editor.document().Cell(0, 0);
+        };
+        m_host->calls.clear();
+        MessageBoxScript boxes;
+
+        e.PrintPreview();
+        QCOMPARE(m_host->count(QStringLiteral("drawPrintPreview")), 2);
+        QCOMPARE(boxes.texts(), QStringList{" You cannot have a label with more than 48 points across."});
+
+        e.GridList->setCell(0, 0, QStringLiteral("typed"));
+        e.PrintPreview();
+        QCOMPARE(drawnFrom, QStringLiteral("typed"));
+        QCOMPARE(boxes.texts().size(), 2);
     }
 
     // An offset field opens on the stored text, an empty cell taking the

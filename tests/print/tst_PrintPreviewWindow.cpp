@@ -1,12 +1,14 @@
 #include "PrintDialogScript.h"
 #include "editor/OpenedEditorTest.h"
 
+#include "core/TextNumber.h"
 #include "editor/pictures/PictureConstants.h"
 #include "editor/widgets/Canvas.h"
 #include "editor/widgets/PictureButton.h"
 #include "editor/widgets/UpDownArrows.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/Graphics.h"
+#include "platform/MessageBoxService.h"
 #include "print/LabelSheetPrinter.h"
 #include "print/PageRenderer.h"
 #include "print/PreviewCanvas.h"
@@ -14,33 +16,103 @@
 #include "project/PatchbayBlock.h"
 #include "support/FileDialogScript.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
 constexpr QRect LandscapePageRect(11, 110, 792, 612);
 constexpr QRect PortraitPageRect(11, 110, 612, 792);
 
-// The sheet of the editor's shown patchbay as the renderer draws it on its
-// own, on a transparent page of the size given.
-QImage rendered(const ContainerControl1 &editor, const QSize &page)
+const QString TooManyPoints = QStringLiteral(" You cannot have a label with more than 48 points across.");
+
+// A sheet as the renderer draws it on its own, on a transparent page of the
+// size given.
+QImage rendered(const SheetInput &input, const QSize &page)
 {
     QImage image(page, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     Graphics g(&painter, QRect(QPoint(), page));
-    PageRenderer(SheetInput::fromEditor(editor)).draw(g);
+    PageRenderer(input).draw(g);
     return image;
 }
+
+// The sheet of the editor's shown patchbay.
+QImage rendered(const ContainerControl1 &editor, const QSize &page)
+{
+    return rendered(SheetInput::fromEditor(editor), page);
+}
+
+// The editor's sheet at the offsets given, whatever the editor holds.
+QImage renderedAt(const ContainerControl1 &editor, int top, int bottom)
+{
+    SheetInput input = SheetInput::fromEditor(editor);
+    input.tweakTop = top;
+    input.tweakBottom = bottom;
+    return rendered(input, PrintPreviewWindow::LandscapePage);
+}
+
+// The offset a field's whole-number text stands for.
+int offsetIn(const QLineEdit *field)
+{
+    return int(TextNumber::toNumber(field->text()));
+}
+
+void fireTimer(QTimer *timer)
+{
+    QTimerEvent tick(timer->timerId());
+    QCoreApplication::sendEvent(timer, &tick);
+}
+
+// Message boxes that act on the window behind them as a box on the screen
+// does: each takes the focus, and the event loop it runs fires the preview's
+// timer if it is still to come (as it does a second after the window was
+// built, however long the box stays up). Each box is answered OK; the texts
+// are kept, with the most boxes that stood one over another.
+class ModalBoxes {
+public:
+    ModalBoxes()
+        : m_previous(MessageBoxService::setAnswerSource(
+              [this](const MessageBoxService::Message &message) { return answer(message); }))
+    {
+    }
+    ~ModalBoxes() { MessageBoxService::setAnswerSource(std::move(m_previous)); }
+    ModalBoxes(const ModalBoxes &) = delete;
+    ModalBoxes &operator=(const ModalBoxes &) = delete;
+
+    QStringList texts;
+    int deepest = 0;
+
+private:
+    int answer(const MessageBoxService::Message &message)
+    {
+        texts << message.text;
+        deepest = std::max(deepest, ++m_open);
+        if (QWidget *focus = QApplication::focusWidget())
+            focus->clearFocus();
+        PrintPreviewWindow *preview = PrintPreviewWindow::existing();
+        if (preview && preview->Timer1->isActive())
+            fireTimer(preview->Timer1);
+        --m_open;
+        return MessageBoxService::OkCode;
+    }
+
+    int m_open = 0;
+    MessageBoxService::AnswerSource m_previous;
+};
 
 QString offsetCell(const ContainerControl1 &e, int column)
 {
@@ -60,16 +132,36 @@ private:
     // A closed window goes once the event loop deletes it.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    static void fireTimer(QTimer *timer)
-    {
-        QTimerEvent tick(timer->timerId());
-        QCoreApplication::sendEvent(timer, &tick);
-    }
-
     PrintPreviewWindow *openedByPrint()
     {
         m_editor->PrintPreview();
         return window();
+    }
+
+    // A label in each text row of both strips, so that each offset moves
+    // some of the sheet's pixels.
+    void labelEveryRow()
+    {
+        m_editor->GridList->setCell(0, 0, QStringLiteral("IN 1"));
+        m_editor->GridList->setCell(1, 2, QStringLiteral("IN 2"));
+        m_editor->GridList2->setCell(0, 4, QStringLiteral("OUT 1"));
+        m_editor->GridList2->setCell(1, 6, QStringLiteral("OUT 2"));
+    }
+
+    // Patchbay 1 with a layout every recall refuses, as a file may hold it.
+    void storeRefusedLayout()
+    {
+        m_editor->document().setCell(PatchbayBlock::settingsRow(PatchbayBlock::firstRow(1)), PatchbayBlock::Points,
+                                     QStringLiteral("60"));
+    }
+
+    // The window in front, with the focus in the field.
+    static void clickInto(PrintPreviewWindow *w, QLineEdit *field)
+    {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(field, Qt::LeftButton);
+        QVERIFY(field->hasFocus());
     }
 
 private slots:
@@ -153,16 +245,89 @@ private slots:
         QCOMPARE(w->Timer1->interval(), 1000);
     }
 
-    // Print with no window: the opening draws, the command draws again, and
-    // the timer once more; it fires no second time.
+    // Print with no window: the opening draws, the command draws again; the
+    // timer draws once more from the window itself, and fires no second time.
     void printWithNoWindowDrawsTwiceThenOnceFromTheTimer()
     {
         PrintPreviewWindow *w = openedByPrint();
         QCOMPARE(draws(), 2);
         QCOMPARE(m_editor->FileIsDirty(), 1);
         fireTimer(w->Timer1);
-        QCOMPARE(draws(), 3);
+        QCOMPARE(draws(), 2);
         QVERIFY(!w->Timer1->isActive());
+        QCOMPARE(w->CanvasPreview->drawing(), rendered(*m_editor, PrintPreviewWindow::LandscapePage));
+    }
+
+    // A stored layout the recall refuses ("60" points, as a file may hold)
+    // is told once by each road into the preview, and never in a second box
+    // over the first, however long the box stays up.
+    void aRefusedStoredLayoutIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("Print") << "print";
+        QTest::newRow("toolbar") << "toolbar";
+        QTest::newRow("debug panel") << "debug";
+    }
+    void aRefusedStoredLayoutIsToldOnce()
+    {
+        QFETCH(QString, road);
+        storeRefusedLayout();
+        ModalBoxes boxes;
+        if (road == QLatin1String("print"))
+            m_editor->PrintPreview();
+        else if (road == QLatin1String("toolbar"))
+            m_editor->ToolButtonPrint_MouseDown(0, 0);
+        else
+            m_editor->ButtonPrintPreviewtemp->click();
+        PrintPreviewWindow *w = window();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        if (w->Timer1->isActive())
+            fireTimer(w->Timer1);
+        QCOMPARE(boxes.texts, QStringList{TooManyPoints});
+        QCOMPARE(boxes.deepest, 1);
+    }
+
+    // Nothing in the window commits or recalls the patchbay, since nothing
+    // can change the strips while it is in front: typing, the arrows, the
+    // orientation and the timer tell no caution of a refused stored layout,
+    // and no box takes the focus from a field halfway through a number.
+    void nothingInTheWindowRecallsThePatchbay_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("typed -12") << "-12";
+        QTest::newRow("typed 1.5") << "1.5";
+        QTest::newRow("arrow") << "arrow";
+        QTest::newRow("orientation") << "orientation";
+        QTest::newRow("timer") << "timer";
+    }
+    void nothingInTheWindowRecallsThePatchbay()
+    {
+        QFETCH(QString, action);
+        labelEveryRow();
+        storeRefusedLayout();
+        ModalBoxes boxes;
+        PrintPreviewWindow *w = openedByPrint();
+        QCOMPARE(boxes.texts, QStringList{TooManyPoints});
+        QLineEdit *field = w->TextPrintingTweakTop;
+        clickInto(w, field);
+
+        QSize page = PrintPreviewWindow::LandscapePage;
+        if (action == QLatin1String("arrow")) {
+            QTest::mouseClick(w->UpDownArrows1->upArrow(), Qt::LeftButton);
+        } else if (action == QLatin1String("orientation")) {
+            QTest::mouseClick(w->Portrait, Qt::LeftButton);
+            page = PrintPreviewWindow::PortraitPage;
+        } else if (action == QLatin1String("timer")) {
+            fireTimer(w->Timer1);
+        } else {
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, action);
+            QCOMPARE(field->text(), action);
+            QVERIFY(field->hasFocus());
+        }
+        QCOMPARE(boxes.texts, QStringList{TooManyPoints});
+        QCOMPARE(w->CanvasPreview->drawing(), rendered(*m_editor, page));
     }
 
     // Print on an open window draws over what the page shows: no new window,
@@ -287,8 +452,52 @@ private slots:
         QCOMPARE(offsetCell(*m_editor, PatchbayBlock::PrintOffsetTop), stored);
         QCOMPARE(int(m_editor->PrintTweakTop), value);
         QCOMPARE(m_editor->PrintTweakBottom, -2);
-        QVERIFY(draws() > 2);
         QCOMPARE(w->CanvasPreview->drawing(), rendered(*m_editor, PrintPreviewWindow::LandscapePage));
+    }
+
+    // After every key the page shows exactly the offset its field holds,
+    // which is the one Print Label prints with.
+    void thePageFollowsEveryKey_data()
+    {
+        QTest::addColumn<bool>("top");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("top field") << true << QStringList{"End", "0", "Backspace", "5"};
+        QTest::newRow("bottom field") << false << QStringList{"End", "5", "Backspace", "Backspace", "7"};
+        QTest::newRow("a value replaced") << true << QStringList{"SelectAll", "9", "SelectAll", "-", "3"};
+        QTest::newRow("a value deleted") << false << QStringList{"SelectAll", "Delete", "4"};
+    }
+    void thePageFollowsEveryKey()
+    {
+        QFETCH(bool, top);
+        QFETCH(QStringList, keys);
+        labelEveryRow();
+        PrintPreviewWindow *w = openedByPrint();
+        // The Print command draws over the opening's sheet; the timer leaves
+        // the page with one, as a key that changes nothing finds it.
+        fireTimer(w->Timer1);
+        // The labels move with each offset.
+        QVERIFY(renderedAt(*m_editor, 2, -2) != renderedAt(*m_editor, 3, -2));
+        QVERIFY(renderedAt(*m_editor, 2, -2) != renderedAt(*m_editor, 2, -3));
+        QLineEdit *field = top ? w->TextPrintingTweakTop : w->TextPrintingTweakBottom;
+        clickInto(w, field);
+
+        for (const QString &key : keys) {
+            if (key == QLatin1String("End"))
+                QTest::keyClick(field, Qt::Key_End);
+            else if (key == QLatin1String("Backspace"))
+                QTest::keyClick(field, Qt::Key_Backspace);
+            else if (key == QLatin1String("Delete"))
+                QTest::keyClick(field, Qt::Key_Delete);
+            else if (key == QLatin1String("SelectAll"))
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            else
+                QTest::keyClicks(field, key);
+            const int topOffset = offsetIn(w->TextPrintingTweakTop);
+            const int bottomOffset = offsetIn(w->TextPrintingTweakBottom);
+            QCOMPARE(w->CanvasPreview->drawing(), renderedAt(*m_editor, topOffset, bottomOffset));
+            QCOMPARE(int(m_editor->PrintTweakTop), topOffset);
+            QCOMPARE(int(m_editor->PrintTweakBottom), bottomOffset);
+        }
     }
 
     // The tester's road: click the field, Ctrl+A, type, then finish with
@@ -379,12 +588,14 @@ private slots:
         const int column = top ? PatchbayBlock::PrintOffsetTop : PatchbayBlock::PrintOffsetBottom;
         m_editor->document().setCell(PatchbayBlock::ProjectRow, column, QString::number(from));
         switchTo(7);
+        labelEveryRow();
         PrintPreviewWindow *w = openedByPrint();
         UpDownArrows *arrows = top ? w->UpDownArrows1 : w->UpDownArrows2;
 
         QTest::mouseClick(up ? arrows->upArrow() : arrows->downArrow(), Qt::LeftButton);
 
-        QCOMPARE(draws(), 3);
+        // Drawn from the window, with no commit through the editor.
+        QCOMPARE(draws(), 2);
         QCOMPARE(int(top ? m_editor->PrintTweakTop : m_editor->PrintTweakBottom), to);
         QCOMPARE((top ? w->TextPrintingTweakTop : w->TextPrintingTweakBottom)->text(), QString::number(to));
         QCOMPARE(offsetCell(*m_editor, column), QString::number(to));
@@ -425,7 +636,8 @@ private slots:
         PrintPreviewWindow *w = openedByPrint();
         for (const QString &name : clicks)
             QTest::mouseClick(w->findChild<QRadioButton *>(name), Qt::LeftButton);
-        QCOMPARE(draws(), 2 + clicks.size());
+        // Drawn from the window, with no commit through the editor.
+        QCOMPARE(draws(), 2);
         QCOMPARE(int(m_editor->PrinterPageSetup->orientation()), orientation);
         QCOMPARE(w->Paper->geometry().translated(w->Canvas1->pos()), page);
         QCOMPARE(w->CanvasPreview->geometry().translated(w->Canvas1->pos()), page);

@@ -6,6 +6,8 @@
 #include "project/LabelGeometry.h"
 #include "project/PatchbayBlock.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <limits>
 
@@ -54,8 +56,13 @@ void PrintCommands::PrintPreview()
 {
     ContainerControl1 &e = m_editor;
     // The sheet shows what the strips hold now, so they go to the grid
-    // first; the recall that ends the commit marks the document.
-    e.CommitPatchbay();
+    // first; the recall that ends the commit marks the document. A window
+    // built by this draw opens by drawing through here again: the strips
+    // were committed a moment ago, and a second commit would only run the
+    // recall's checks again, with their cautions.
+    if (!e.previewDrawing)
+        e.CommitPatchbay();
+    const QScopedValueRollback drawing(e.previewDrawing, true);
     e.host().drawPrintPreview(e);
 }
 

@@ -16,7 +16,8 @@ public:
     // lays the strips out again and recalls the patchbay into them.
     void PrintFiles();
     // Commits the shown patchbay, then draws its label sheet in the print
-    // preview window, building the window when none is open.
+    // preview window, building the window when none is open. The opening of
+    // a window built so draws through here too, and commits nothing more.
     void PrintPreview();
     // A new page setup from the page setup dialog, accepted or not.
     void PageSetup();

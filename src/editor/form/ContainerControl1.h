@@ -254,6 +254,10 @@ public:
     // Set while LabelSpacing applies the settings row again after refusing
     // an over-long label: a second refusal then ends quietly.
     bool spacingRetry = false;
+    // Set while PrintPreview has the sheet drawn after its commit: the
+    // preview window's opening, which draws through PrintPreview inside that
+    // draw, commits the strips no second time.
+    bool previewDrawing = false;
 
 signals:
     // Reported by open() as each step has run: the name of each area's

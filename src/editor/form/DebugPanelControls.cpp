@@ -325,8 +325,11 @@ void DebugPanelControls::OpenValueWindow_Action()
 
 void DebugPanelControls::ButtonPrintPreviewtemp_Action()
 {
-    m_debugEditor->host().showPrintPreview(*m_debugEditor);
+    // Drawn first, then shown: a window the draw builds shows itself, and
+    // its opening commits nothing after the draw's own commit, so a stored
+    // layout the recall refuses is told once.
     m_debugEditor->PrintPreview();
+    m_debugEditor->host().showPrintPreview(*m_debugEditor);
 }
 
 void DebugPanelControls::PastWindowButton_Action()

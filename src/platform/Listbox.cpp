@@ -285,6 +285,7 @@ int Listbox::addPosition(int &depth) const
 void Listbox::insertRowData(int index, RowData data)
 {
     m_rows.insert(m_rows.begin() + index, std::move(data));
+    ++m_rowsChanges;
     if (m_editRow >= index)
         ++m_editRow;
     for (ExpandContext &context : m_expanding) {
@@ -338,6 +339,7 @@ void Listbox::RemoveRow(int row)
         endEdit(false);
     const bool wasSelected = m_rows[size_t(row)].selected;
     m_rows.erase(m_rows.begin() + row);
+    ++m_rowsChanges;
     if (m_editRow > row)
         --m_editRow;
     for (ExpandContext &context : m_expanding) {
@@ -358,6 +360,7 @@ void Listbox::DeleteAllRows()
         endEdit(false);
     const bool hadSelection = SelCount() > 0;
     m_rows.clear();
+    ++m_rowsChanges;
     m_lastIndex = -1;
     m_selectionAnchor = -1;
     m_scrollRow = 0;
@@ -402,6 +405,7 @@ void Listbox::setExpanded(int row, bool expanded)
             if (m_editRow == r)
                 endEdit(false);
             m_rows.erase(m_rows.begin() + r);
+            ++m_rowsChanges;
         }
         if (m_editRow >= end)
             m_editRow -= end - row - 1;
@@ -442,6 +446,7 @@ void Listbox::Sort(int column, bool ascending)
     for (int index : order)
         sorted.push_back(std::move(m_rows[size_t(index)]));
     m_rows = std::move(sorted);
+    ++m_rowsChanges;
     viewport()->update();
 }
 
@@ -635,6 +640,8 @@ int Listbox::visibleRowCount() const
 QPoint Listbox::toList(const QPoint &viewportPoint) const { return viewportPoint + viewport()->geometry().topLeft(); }
 QPoint Listbox::toViewport(const QPoint &listPoint) const { return listPoint - viewport()->geometry().topLeft(); }
 
+int Listbox::heightForRows(int rows) const { return rows * m_rowHeight + HeaderHeight() + 2 * frameWidth(); }
+
 int Listbox::RowFromXY(int x, int y) const
 {
     const QPoint v = toViewport(QPoint(x, y));
@@ -777,14 +784,12 @@ int Listbox::proposedTextX(int row, int column) const
     return x + 4;
 }
 
-void Listbox::paintDefaultBackground(Graphics &g, int row)
+void Listbox::paintSelectionHighlight(Graphics &g, int row)
 {
-    if (Selected(row)) {
-        const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
-        g.setForeColor(palette().color(group, QPalette::Highlight));
-    } else {
-        g.setForeColor(Qt::white);
-    }
+    if (!Selected(row))
+        return;
+    const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
+    g.setForeColor(palette().color(group, QPalette::Highlight));
     g.FillRect(0, 0, g.Width(), g.Height());
 }
 
@@ -885,9 +890,13 @@ void Listbox::paintCell(QPainter &, Graphics &rows, int row, int column, const Q
     std::unique_ptr<Graphics> g = rows.Clip(rect.x(), rect.y(), rect.width(), rect.height());
     g->setLabelFont(cellFont(row, column));
     const bool exists = row < ListCount();
+    // The plain ground goes first, so that a hook may paint over it and still
+    // leave the selection's highlight to the list.
+    g->setForeColor(Qt::white);
+    g->FillRect(0, 0, g->Width(), g->Height());
     g->setForeColor(Qt::black);
     if (!onCellBackgroundPaint(*g, row, column))
-        paintDefaultBackground(*g, row);
+        paintSelectionHighlight(*g, row);
     if (!exists)
         return;
 
@@ -1057,7 +1066,12 @@ void Listbox::mousePressEvent(QMouseEvent *event)
         const QRect rect = cellRect(row, column);
         const int cx = p.x() - rect.x();
         const int cy = p.y() - rect.y();
+        const quint64 rowsChangesBefore = m_rowsChanges;
         if (onCellClick(row, column, cx, cy))
+            return;
+        // A holder that refilled or reordered the rows has taken the click:
+        // the row it was on may be gone, or another row now.
+        if (m_rowsChanges != rowsChangesBefore)
             return;
         const RowData &data = m_rows[size_t(row)];
         if (column == 0 && m_hierarchical && data.folder && cx < 16 + 12 * data.depth && cx >= 12 * data.depth) {
@@ -1619,6 +1633,7 @@ void Listbox::onDropObject(const QMimeData *data, int x, int y, int action)
     RowData moved = std::move(m_rows[size_t(from)]);
     m_rows.erase(m_rows.begin() + from);
     m_rows.insert(m_rows.begin() + to, std::move(moved));
+    ++m_rowsChanges;
     viewport()->update();
 }
 

@@ -101,7 +101,9 @@ struct ListDragItem {
 //  - No exception leaves a Qt event handler, signal or timer: each runs its
 //    body through guardEvent(), which hands what escapes to the one reporter
 //    (reportUnhandledException()), queued, once.
-// In a paint hook (g) is a Graphics covering exactly the cell.
+// In a paint hook (g) is a Graphics covering exactly the cell. A cell's
+// background is the list's white ground, then the background hook, then,
+// unless the hook answered True, the list's highlight of a selected row.
 //
 // Geometry is in the list's own coordinates: (0, 0) is the list's top-left
 // corner; a Border is one pixel wide; the heading, when shown, lies above
@@ -134,7 +136,8 @@ public:
         std::function<void()> DoubleClick;
         std::function<void()> GotFocus;
         std::function<void()> LostFocus;
-        // (x, y) relative to the cell.
+        // (x, y) relative to the cell. False lets the list select the row,
+        // unless the handler changed the rows: then the click ends there.
         std::function<bool(int row, int column, int x, int y)> CellClick;
         std::function<bool(const QString &key)> KeyDown;
         std::function<bool(int row, int column, const QString &key)> CellKeyDown;
@@ -300,6 +303,10 @@ public:
     int ScrollPositionX() const { return m_scrollX; } // pixels
     void setScrollPositionX(int x);
 
+    // The height at which the list shows exactly that many whole rows: the
+    // heading and the frame take their share (no horizontal scroll bar).
+    int heightForRows(int rows) const;
+
     // Row under a point of the list, -1 for none; ColumnFromXY likewise.
     int RowFromXY(int x, int y) const;
     int ColumnFromXY(int x, int y) const;
@@ -355,10 +362,15 @@ protected:
     // The hooks: each default raises the holder's handler of that name.
     virtual void onOpen();
     virtual void onClose();
+    // The background of a cell: the list has filled it with its plain white
+    // ground first. True: the hook painted the whole background and the list
+    // adds nothing. False: the list adds its own, the highlight of a selected
+    // row, over whatever the hook painted.
     virtual bool onCellBackgroundPaint(Graphics &, int, int) { return false; }
     // (x, y): where the list would draw the text, baseline y.
     virtual bool onCellTextPaint(Graphics &, int, int, int, int) { return false; }
-    // (x, y) relative to the cell.
+    // (x, y) relative to the cell. False lets the list select the row, unless
+    // the hook changed the rows: then the click ends there.
     virtual bool onCellClick(int row, int column, int x, int y);
     virtual bool onCellKeyDown(int row, int column, const QString &key);
     virtual void onCellGotFocus(int row, int column);
@@ -393,7 +405,7 @@ protected:
     bool SpaceBarDown() const { return m_spaceDown; }
 
     // The list's own drawing, used when the hooks leave a cell to it.
-    void paintDefaultBackground(Graphics &g, int row);
+    void paintSelectionHighlight(Graphics &g, int row);
     void paintDefaultText(Graphics &g, int row, int column, int x, int y);
 
     // Qt
@@ -515,6 +527,8 @@ private:
     void raiseOnce(bool &raised, void (Listbox::*hook)());
 
     std::vector<RowData> m_rows;
+    // Counts each change of which rows the list holds or of their order.
+    quint64 m_rowsChanges = 0;
     std::vector<ColumnData> m_columns;
     std::vector<ExpandContext> m_expanding;
     int m_lastIndex = -1;

@@ -1,6 +1,7 @@
 #include "project/ValueGrid.h"
 
 #include "core/Exceptions.h"
+#include "project/PatchbayBlock.h"
 
 namespace {
 
@@ -43,6 +44,14 @@ const QStringList &ValueGrid::captionRow()
         return row;
     }();
     return captions;
+}
+
+ValueGrid ValueGrid::bareImportGrid()
+{
+    ValueGrid grid;
+    grid.setCell(CaptionRow, PatchbayBlock::PrintOffsetTop, QString());
+    grid.setCell(CaptionRow, PatchbayBlock::PrintOffsetBottom, QString());
+    return grid;
 }
 
 QString ValueGrid::Cell(int row, int column) const

@@ -42,6 +42,11 @@ public:
     // The captions of row 8, columns 0 to 18; columns 19 to 49 are empty.
     static const QStringList &captionRow();
 
+    // A bare grid to import into: its caption row names no print offsets
+    // (columns 10 and 11), which only the project's own grid holds. The first
+    // import puts the file's own row 8 there.
+    static ValueGrid bareImportGrid();
+
     static bool contains(int row, int column)
     {
         return row >= 0 && row < RowCount && column >= 0 && column < ColumnTotal;

@@ -31,7 +31,7 @@ private slots:
         row("CanvasCopyLabel") << "Canvas" << "CanvasTopBackground" << QRect(396, 70, 249, 70) << none << none;
         row("PatchbayInventoryCopyTO") << "PopupMenu" << "CanvasCopyLabel" << QRect(437, 108, 145, 25) << none << none;
         row("ToolButtonSmallCopyLabel") << "PictureButton" << "CanvasCopyLabel" << QRect(585, 93, 58, 25)
-                                        << "Recall Listed Patchbay Label" << "SmallButtonCopyLabel";
+                                        << none << "SmallButtonCopyLabel";
         row("SmallLabelCopy") << "QLabel" << "ToolButtonSmallCopyLabel" << QRect(610, 95, 31, 20) << none << none;
         row("CanvasClose6") << "Canvas" << "CanvasCopyLabel" << QRect(628, 78, 12, 12) << none << none;
         row("LabelFrom") << "QLabel" << "CanvasCopyLabel" << QRect(396, 79, 38, 20) << none << none;

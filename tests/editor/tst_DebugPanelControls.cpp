@@ -106,6 +106,32 @@ private slots:
             QCOMPARE(button->text(), text);
     }
 
+    // Each fixed caption of the panel and its prompt reads whole in this
+    // system's font: one too wide for its control is set smaller.
+    void everyCaptionReadsWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"LabelTextRow", "LabelTextColumn", "LabelTextRow1", "LabelTextColumn1",
+                                 "LabelTextRow3", "LabelTextColumn2", "LabelDragging", "LabelControl", "labelDebug",
+                                 "CheckBox1", "OpenValueWindow", "OpenValueWindow1", "ButtonPrintPreviewtemp",
+                                 "PastWindowButton", "OpenUndoRedo", "ButtonDisable", "LabelDebugPrompt"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void everyCaptionReadsWhole()
+    {
+        QFETCH(QString, name);
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
+        auto *control = e.findChild<QWidget *>(name);
+        QVERIFY(control);
+        QVERIFY2(control->sizeHint().width() <= control->width(),
+                 qPrintable(QStringLiteral("%1 needs %2 of %3 pixels")
+                                .arg(name)
+                                .arg(control->sizeHint().width())
+                                .arg(control->width())));
+    }
+
     void panelAndPromptStartHidden()
     {
         RecordingEditorHost host;
@@ -370,6 +396,34 @@ private slots:
         QVERIFY(shown->isVisible());
         QCOMPARE(shown->windowTitle(), title);
         QCOMPARE(shown->GridlistMerged->ListCount(), rows);
+    }
+
+    // The clipboard's windows: never smaller than 64 x 64, their list passed
+    // by Tab; the import grid names no print offsets in its caption row
+    // before the first import puts a file's own row there.
+    void theClipboardWindowsKeepTheirForm_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Import Val Window") << "OpenValueWindow1";
+        QTest::newRow("Open Paste Win") << "PastWindowButton";
+    }
+
+    void theClipboardWindowsKeepTheirForm()
+    {
+        QFETCH(QString, button);
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
+        e.findChild<QPushButton *>(button)->click();
+        GridWindow *window = ImportValueWindow::existing();
+        if (!window)
+            window = PasteWindow::existing();
+        QVERIFY(window);
+        QCOMPARE(window->minimumSize(), QSize(64, 64));
+        QVERIFY(!(window->GridlistMerged->focusPolicy() & Qt::TabFocus));
+        if (window != ImportValueWindow::existing())
+            return;
+        const QStringList captions = window->GridlistMerged->Cell(8, -1).split(QLatin1Char('\t'));
+        QCOMPARE(captions.mid(8, 6), QStringList({"Notes", "Version", "", "", "", "CPY:"}));
     }
 
     // The undo window lists the snapshots the history holds, newest undo

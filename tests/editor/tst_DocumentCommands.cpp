@@ -241,7 +241,7 @@ private slots:
 
         const QByteArray first = readAll(path);
         QCOMPARE(first, freshProjectFile());
-        QCOMPARE(e.RecentFilesListbox->height(), 40);
+        QCOMPARE(e.RecentFilesListbox->height(), 40 + 2); // a row and the frame
         QCOMPARE(e.TheFile, path);
         QCOMPARE(e.RecentFolderPath, QDir::toNativeSeparators(path));
 
@@ -657,7 +657,7 @@ private slots:
         m_editor->open();
         QCOMPARE(m_editor->RecentFilesListbox->ListCount(), 3);
         QCOMPARE(m_editor->RecentFilesListbox->Cell(1, 0), QStringLiteral("/a/two.lbl"));
-        QCOMPARE(m_editor->RecentFilesListbox->height(), 120);
+        QCOMPARE(m_editor->RecentFilesListbox->height(), 3 * 40 + 2);
     }
 
     // A file name may hold a line end, which no line of "Config.dat" can:
@@ -683,7 +683,7 @@ private slots:
         QCOMPARE(readAll(path), freshProjectFile());
         QCOMPARE(m_editor->RecentFilesListbox->ListCount(), 2);
         QCOMPARE(m_editor->RecentFilesListbox->Cell(0, 0), QStringLiteral("/a/one.lbl"));
-        QCOMPARE(m_editor->RecentFilesListbox->height(), 80);
+        QCOMPARE(m_editor->RecentFilesListbox->height(), 2 * 40 + 2);
         QCOMPARE(readAll(DataFolder::filePath(QStringLiteral("Config.dat"))), before);
     }
 };

@@ -111,7 +111,8 @@ private slots:
         QVERIFY(e.CanvasFileDropdown->isHidden());
         QCOMPARE(e.RecentFilesListbox->parentWidget(), &e);
         // No recent files: no rows, no height.
-        QCOMPARE(localToEditor(e.RecentFilesListbox), QRect(191, 163, 200, 0));
+        // No rows yet: the list's frame alone.
+        QCOMPARE(localToEditor(e.RecentFilesListbox), QRect(191, 163, 200, 2));
         QVERIFY(e.RecentFilesListbox->isHidden());
         QCOMPARE(e.RecentFilesListbox->RowHeight(), 40);
         QVERIFY(e.RecentFilesListbox->Bold());
@@ -236,25 +237,21 @@ private slots:
         QVERIFY(e.CanvasFileDropdown->isHidden());
     }
 
+    // The list as drawn: grey rows, the row under the pointer darker.
     void theRowUnderThePointerIsHighlighted()
     {
         ContainerControl1 &e = *m_editor;
         fillRecentFiles(3);
-        e.RecentFilesListbox_MouseMove(20, 40 + 20);
+        openPanel();
+        enter(e.ToolButtonOpenRecent);
+        e.RecentFilesListbox_MouseMove(20, 1 + 40 + 20);
         QCOMPARE(e.TextRecentRow->text(), QStringLiteral("1"));
 
-        auto rowColour = [&](int row) {
-            QImage image(50, 40, QImage::Format_ARGB32);
-            image.fill(Qt::black);
-            QPainter painter(&image);
-            Graphics g(&painter, image.rect());
-            const bool handled = e.RecentFilesListbox_CellBackgroundPaint(g, row, 0);
-            painter.end();
-            return handled ? QColor() : image.pixelColor(25, 20);
-        };
-        QCOMPARE(rowColour(0), QColor(242, 242, 242));
-        QCOMPARE(rowColour(1), QColor(224, 224, 224));
-        QCOMPARE(rowColour(2), QColor(242, 242, 242));
+        const QImage image = e.RecentFilesListbox->grab().toImage();
+        const int x = image.width() - 20; // right of the paths
+        QCOMPARE(image.pixelColor(x, 1 + 20), QColor(242, 242, 242));
+        QCOMPARE(image.pixelColor(x, 1 + 40 + 20), QColor(224, 224, 224));
+        QCOMPARE(image.pixelColor(x, 1 + 80 + 20), QColor(242, 242, 242));
     }
 
     void clickingARowClosesTheListAndThePanel()
@@ -270,10 +267,24 @@ private slots:
         QVERIFY(e.CanvasFileDropdown->isHidden());
     }
 
-    // The list has no scroll bar: at start-up it is as high as its rows, so
-    // the last of ten rows is shown and takes a click.
-    void tenRecentFilesAtStartUpAreAllInReach()
+    // The list has no scroll bar: it is as high as its rows and its frame,
+    // so the last of ten rows takes a click, and a click that opens nothing
+    // leaves every row in reach from the newest down, none selected.
+    void theNewestRowStaysInReachAfterAClickThatOpensNothing_data()
     {
+        QTest::addColumn<bool>("unsavedChanges");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("its file gone") << false
+                                       << QStringList{QStringLiteral("The file you selected cannot be found.  It may have moved.")};
+        QTest::newRow("Cancel to the unsaved changes")
+            << true
+            << QStringList{QStringLiteral("Your file has UNSAVED CHANGES.  Do you wish to save your file before continuing?")};
+    }
+
+    void theNewestRowStaysInReachAfterAClickThatOpensNothing()
+    {
+        QFETCH(bool, unsavedChanges);
+        QFETCH(QStringList, messages);
         delete m_editor;
         QStringList paths;
         for (int row = 0; row < 10; ++row)
@@ -289,17 +300,32 @@ private slots:
         m_editor->open();
 
         ContainerControl1 &e = *m_editor;
-        QCOMPARE(e.RecentFilesListbox->ListCount(), 10);
-        QCOMPARE(e.RecentFilesListbox->height(), 400);
+        RecentFilesList *list = e.RecentFilesListbox;
+        QCOMPARE(list->ListCount(), 10);
+        QCOMPARE(list->height(), 1 + 10 * 40 + 1);
+        if (unsavedChanges)
+            e.document().markDirty();
         openPanel();
         enter(e.ToolButtonOpenRecent);
-        QVERIFY(e.RecentFilesListbox->isVisible());
+        QVERIFY(list->isVisible());
 
         MessageBoxScript boxes;
-        QTest::mouseClick(e.RecentFilesListbox->viewport(), Qt::LeftButton, {}, QPoint(20, 9 * 40 + 20));
+        if (unsavedChanges)
+            boxes.queueAnswer(MessageBoxService::CancelCode);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, 9 * 40 + 20));
         QCOMPARE(e.RecentFileClicked, paths.last());
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("The file you selected cannot be found.  It may have moved.")});
-        QVERIFY(e.RecentFilesListbox->isHidden());
+        QCOMPARE(boxes.texts(), messages);
+        QVERIFY(list->isHidden());
+
+        openPanel();
+        enter(e.ToolButtonOpenRecent);
+        QCOMPARE(list->viewport()->height(), 10 * 40);
+        QCOMPARE(list->ScrollPosition(), 0);
+        QCOMPARE(list->ListIndex(), -1);
+        QCOMPARE(list->RowFromXY(20, 1 + 20), 0);
+        QCOMPARE(list->RowFromXY(20, 1 + 9 * 40 + 39), 9);
+        const QImage image = list->grab().toImage();
+        QCOMPARE(image.pixelColor(image.width() - 20, 1 + 9 * 40 + 20), QColor(242, 242, 242));
     }
 
     void leavingTheListClosesTheListAndThePanel()

@@ -226,6 +226,55 @@ private slots:
         QCOMPARE(list.Listbox::CellState(0, 0), 1);
     }
 
+    // The list lays its white ground first; a hook that answers False may
+    // paint over it and still gets the selection's highlight on top.
+    void backgroundHooksPaintOverTheGround_data()
+    {
+        QTest::addColumn<QColor>("hookFill"); // invalid: the hook paints nothing
+        QTest::addColumn<bool>("handled");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<QString>("shown"); // "ground", "hook" or "highlight"
+        const QColor grey(242, 242, 242);
+        QTest::newRow("no hook") << QColor() << false << false << "ground";
+        QTest::newRow("no hook, selected") << QColor() << false << true << "highlight";
+        QTest::newRow("fill left to the list") << grey << false << false << "hook";
+        QTest::newRow("fill left to the list, selected") << grey << false << true << "highlight";
+        QTest::newRow("fill handled, selected") << grey << true << true << "hook";
+    }
+
+    void backgroundHooksPaintOverTheGround()
+    {
+        QFETCH(QColor, hookFill);
+        QFETCH(bool, handled);
+        QFETCH(bool, selected);
+        QFETCH(QString, shown);
+        struct FillingList : Listbox {
+            QColor fill;
+            bool answer = false;
+            bool onCellBackgroundPaint(Graphics &g, int, int) override
+            {
+                if (fill.isValid()) {
+                    g.setForeColor(fill);
+                    g.FillRect(0, 0, g.Width(), g.Height());
+                }
+                return answer;
+            }
+        } list;
+        list.fill = hookFill;
+        list.answer = handled;
+        makeBare(list, 100, 40);
+        list.setRowHeight(20);
+        list.AddRow({QString()});
+        list.AddRow({QString()});
+        if (selected)
+            list.setListIndex(0);
+        const QImage image = list.grab().toImage();
+        const QColor expected = shown == QStringLiteral("ground") ? QColor(Qt::white)
+                                : shown == QStringLiteral("hook") ? hookFill
+                                                                  : list.palette().color(QPalette::Inactive, QPalette::Highlight);
+        QCOMPARE(image.pixelColor(50, 10), expected);
+    }
+
     void paintFailureIsReportedLater()
     {
         struct ThrowingList : Listbox {
@@ -345,6 +394,39 @@ private slots:
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(130, 25));
         QCOMPARE(list.ListIndex(), 1);
         QCOMPARE(list.events, QStringList({"click 1,1 at 30,5", "change 1"}));
+    }
+
+    // A click whose hook refills the list ends there: the row it was on is
+    // gone, or another row now, and the list selects nothing of it.
+    void aClickEndsWhereItsHookRefillsTheRows_data()
+    {
+        QTest::addColumn<int>("rowsAfter");
+        QTest::newRow("refilled shorter") << 1;
+        QTest::newRow("refilled as long") << 3;
+    }
+
+    void aClickEndsWhereItsHookRefillsTheRows()
+    {
+        QFETCH(int, rowsAfter);
+        Listbox list;
+        makeBare(list, 100, 60);
+        list.setRowHeight(20);
+        for (const char *text : {"a", "b", "c"})
+            list.AddRow({QString::fromLatin1(text)});
+        int clicks = 0;
+        list.handlers.CellClick = [&](int, int, int, int) {
+            ++clicks;
+            list.DeleteAllRows();
+            for (int row = 0; row < rowsAfter; ++row)
+                list.AddRow({QStringLiteral("new %1").arg(row)});
+            return false;
+        };
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(20, 50));
+        QCOMPARE(clicks, 1);
+        QCOMPARE(list.ListCount(), rowsAfter);
+        QCOMPARE(list.ListIndex(), -1);
     }
 
     void shiftAndCtrlClicksInAMultipleList()

@@ -372,10 +372,10 @@ void DocumentCommands::OpenRecent()
             if (e.RecentFileWidth < width)
                 e.RecentFileWidth = width + 40;
         }
-        // A row's own height for each row, as after an open or a save: the
-        // list has no scroll bar, so a shorter list would cut off its last
-        // rows and leave them out of reach.
-        height = int(e.recentFiles().entries().size()) * e.RecentFilesListbox->RowHeight();
+        // Every row whole, as after an open or a save: the list has no scroll
+        // bar, so a shorter list would cut off its last row, and a click there
+        // would scroll the newest row out of reach.
+        height = e.RecentFilesListbox->heightForRows(int(e.recentFiles().entries().size()));
     } else {
         // Neither a failed write of the list nor a path it refuses (one that
         // holds a line end) costs the user anything now: the list shows what
@@ -383,7 +383,7 @@ void DocumentCommands::OpenRecent()
         const FileResult entered = e.recentFiles().enter(e.RecentFolderPath);
         if (!entered)
             qWarning("The recent-files list was not stored: %s", qUtf8Printable(entered.errorText()));
-        height = e.recentFiles().enteredCount() * e.RecentFilesListbox->RowHeight();
+        height = e.RecentFilesListbox->heightForRows(e.recentFiles().enteredCount());
     }
     e.RecentFilesListbox->DeleteAllRows();
     for (const QString &path : e.recentFiles().entries())

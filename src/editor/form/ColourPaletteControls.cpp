@@ -77,8 +77,7 @@ void ColourPaletteControls::createCopyLabelPanel()
     QWidget *panel = CanvasCopyLabel;
     PatchbayInventoryCopyTO = popup(panel, "PatchbayInventoryCopyTO", QRect(437, 108, 145, 25));
     ToolButtonSmallCopyLabel = pictureButton(panel, "ToolButtonSmallCopyLabel", QRect(585, 93, 58, 25),
-                                             PictureName::SmallButtonCopyLabel,
-                                             QStringLiteral("Recall Listed Patchbay Label"));
+                                             PictureName::SmallButtonCopyLabel);
     ToolButtonSmallCopyLabel->setFocusPolicy(Qt::ClickFocus);
     // The panel stays open after a copy, so that several can follow.
     ToolButtonSmallCopyLabel->handlers.Command = [e] {

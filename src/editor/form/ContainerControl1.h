@@ -268,7 +268,7 @@ signals:
 private:
     LabelDocument m_document;
     LabelClipboard m_clipboard;
-    ValueGrid m_importGrid;
+    ValueGrid m_importGrid = ValueGrid::bareImportGrid();
     RecentFiles m_recentFiles;
     EditorHost &m_host;
     bool m_opened = false;

@@ -8,6 +8,7 @@
 #include "editor/form/EditorGeometry.h"
 #include "editor/form/FormControls.h"
 #include "editor/pictures/PictureConstants.h"
+#include "editor/widgets/FittedFont.h"
 #include "editor/widgets/ImportValueWindow.h"
 #include "editor/widgets/PasteWindow.h"
 #include "editor/widgets/UndoRedoWindow.h"
@@ -54,10 +55,19 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &editorRect, co
     return label;
 }
 
+// A fixed caption, set smaller where this system's font would cut it off.
+QLabel *makeCaption(QWidget *parent, const char *name, const QRect &editorRect, const QString &text,
+                    const QFont &font, const QColor &colour, Qt::Alignment alignment)
+{
+    QLabel *label = makeLabel(parent, name, editorRect, text, font, colour, alignment, false);
+    FittedFont::fitCaption(label);
+    return label;
+}
+
 // The caption beside a state field.
 QLabel *makeMirrorCaption(QWidget *parent, const char *name, const QRect &editorRect, const QString &text)
 {
-    return makeLabel(parent, name, editorRect, text, systemFont(11, false), Qt::black, Qt::AlignRight, false);
+    return makeCaption(parent, name, editorRect, text, systemFont(11, false), Qt::black, Qt::AlignRight);
 }
 
 // A field that holds editor state: editable, centred, grey, out of the tab
@@ -86,6 +96,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QRect &editorRe
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    FittedFont::fitCaption(button);
     return button;
 }
 
@@ -182,14 +193,15 @@ void DebugPanelControls::createDebugPanelControls(ContainerControl1 &editor)
     TextDragging = makeStateField(panel, "TextDragging", QRect(766, 521, 33, 15));
     LabelControl = makeMirrorCaption(panel, "LabelControl", QRect(806, 521, 52, 12), QStringLiteral("Control"));
     TextControl = makeStateField(panel, "TextControl", QRect(861, 521, 33, 15));
-    labelDebug = makeLabel(panel, "labelDebug", QRect(1017, 480, 146, 20), QStringLiteral("DEBUG WINDOW"),
-                           systemFont(14, true), Qt::white, Qt::AlignRight, false);
+    labelDebug = makeCaption(panel, "labelDebug", QRect(1017, 480, 146, 20), QStringLiteral("DEBUG WINDOW"),
+                             systemFont(14, true), Qt::white, Qt::AlignRight);
 
     CheckBox1 = new QCheckBox(QStringLiteral("Show Label Measurments"), panel);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     setEditorGeometry(CheckBox1, QRect(988, 501, 172, 20));
     CheckBox1->setChecked(false);
     CheckBox1->setFocusPolicy(Qt::StrongFocus);
+    FittedFont::fitCaption(CheckBox1);
 
     QObject::connect(OpenValueWindow, &QPushButton::clicked, OpenValueWindow,
                      guarded([this] { OpenValueWindow_Action(); }));
@@ -239,9 +251,8 @@ void DebugPanelControls::createDebugPrompt(ContainerControl1 &editor)
     QObject::connect(DebugPrompt, &QLineEdit::textChanged, DebugPrompt,
                      guarded([this] { DebugPrompt_TextChange(); }));
 
-    LabelDebugPrompt = makeLabel(&editor, "LabelDebugPrompt", QRect(608, 455, 92, 20),
-                                 QStringLiteral("Debug Code:"), systemFont(0, true), Qt::white, Qt::AlignLeft,
-                                 false);
+    LabelDebugPrompt = makeCaption(&editor, "LabelDebugPrompt", QRect(608, 455, 92, 20),
+                                   QStringLiteral("Debug Code:"), systemFont(0, true), Qt::white, Qt::AlignLeft);
     LabelDebugPrompt->hide();
 }
 

@@ -204,6 +204,11 @@ void FileDropdownControls::ToolButtonOpenRecent_MouseEnter()
         return;
     ToolButtonOpenRecent->setBackdrop(PictureName::MenuOpenRecentOver);
     setRecentRow(-1);
+    // Shown from its newest row with no row selected: the list selects a
+    // clicked row, which stays when the click opened nothing (its file gone,
+    // or the open cancelled).
+    RecentFilesListbox->setListIndex(-1);
+    RecentFilesListbox->setScrollPosition(0);
     RecentFilesListbox->show();
     RecentFilesListbox->raise();
     RecentFilesListbox->resize(int(m_fileEditor->RecentFileWidth), RecentFilesListbox->height());

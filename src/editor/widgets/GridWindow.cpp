@@ -63,6 +63,12 @@ void GridWindow::sourceChanged()
         refresh();
 }
 
+void GridWindow::useClipboardWindowForm()
+{
+    setMinimumSize(64, 64);
+    GridlistMerged->setFocusPolicy(Qt::ClickFocus);
+}
+
 void GridWindow::refresh()
 {
     const QList<QStringList> rows = currentRows();

@@ -45,6 +45,9 @@ protected:
     virtual QList<QStringList> currentRows() const = 0;
     // The source changed: the next refresh reads it whole.
     void sourceChanged();
+    // The form of the clipboard's windows (the label clipboard's and the
+    // import grid's): never smaller than 64 x 64, and Tab passes their list by.
+    void useClipboardWindowForm();
 
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;

@@ -10,5 +10,5 @@ public:
     using SingleInstance<ImportValueWindow>::instance;
     using SingleInstance<ImportValueWindow>::existing;
 
-    explicit ImportValueWindow(QWidget *parent = nullptr) : ValueWindow(parent) {}
+    explicit ImportValueWindow(QWidget *parent = nullptr) : ValueWindow(parent) { useClipboardWindowForm(); }
 };

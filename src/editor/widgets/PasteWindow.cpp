@@ -8,6 +8,7 @@ PasteWindow::PasteWindow(QWidget *parent)
                   QRect(0, 28, 100, 480), 50, QRect(110, 28, 10, 974), false},
                  parent)
 {
+    useClipboardWindowForm();
 }
 
 PasteWindow::~PasteWindow() = default;

@@ -2,17 +2,12 @@
 
 #include "core/UnhandledException.h"
 #include "editor/pictures/PictureConstants.h"
+#include "editor/widgets/FittedFont.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-
-constexpr int MinimumCaptionPixels = 8;
-
-} // namespace
 
 PictureButton::PictureButton(QWidget *parent)
     : QWidget(parent)
@@ -80,13 +75,8 @@ QLabel *PictureButton::addCaption(const QString &objectName, const QString &text
     QFont font = QApplication::font();
     if (pixelSize > 0)
         font.setPixelSize(pixelSize);
-    // A caption wider than its label in this system's font is set smaller
-    // until it fits, rather than cut off.
-    for (int px = QFontInfo(font).pixelSize();
-         QFontMetrics(font).horizontalAdvance(text) > size.width() && px > MinimumCaptionPixels;) {
-        font.setPixelSize(--px);
-    }
-    caption->setFont(font);
+    caption->setFont(FittedFont::shrunk(
+        font, [&](const QFont &f) { return QFontMetrics(f).horizontalAdvance(text) > size.width(); }));
     QPalette palette = caption->palette();
     palette.setColor(QPalette::WindowText, color);
     caption->setPalette(palette);

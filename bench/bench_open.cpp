@@ -1,6 +1,6 @@
 // Reading a full label project (every patchbay's label rows filled, 960
 // lines) from the page cache through the label file reader, against a plain
-// read of the same file split into lines and fields (expected <= 2x). The
+// read of the same file split into lines and fields (expected <= 1.3x). The
 // reader's share is the line-end and encoding checks, trimming each field
 // and filling the grid.
 

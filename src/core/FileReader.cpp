@@ -18,27 +18,46 @@ Result readAll(const QString &path, qint64 maxSize)
         result.status = Status::TooLarge;
         return result;
     }
-    // A file can claim a size it does not keep to (a file under /proc):
-    // the read itself stops one byte past the limit.
-    QByteArray bytes = file.read(maxSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return result;
-    if (bytes.size() > maxSize) {
-        result.status = Status::TooLarge;
-        return result;
+    // The buffer starts at the size the file claims, one byte more to see
+    // its end, and grows only for a file that claims less than it keeps (a
+    // file under /proc claims 0): a buffer of maxSize for every read would
+    // cost far more than a small file's read, and no more than maxSize + 1
+    // bytes are ever read.
+    QByteArray bytes(qMin(file.size(), maxSize) + 1, Qt::Uninitialized);
+    qint64 filled = 0;
+    for (;;) {
+        const qint64 got = file.read(bytes.data() + filled, bytes.size() - filled);
+        if (got < 0)
+            return result;
+        if (got == 0)
+            break;
+        filled += got;
+        if (filled > maxSize) {
+            result.status = Status::TooLarge;
+            return result;
+        }
+        if (filled == bytes.size())
+            bytes.resize(qMin(2 * bytes.size(), maxSize + 1));
     }
+    bytes.truncate(filled);
     result.status = Status::Ok;
     result.bytes = std::move(bytes);
     return result;
 }
 
-QString decodeUtf8OrLatin1(QByteArrayView bytes)
+std::optional<QString> decodeUtf8(QByteArrayView bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
-        return QString::fromLatin1(bytes);
+        return std::nullopt;
     return text;
+}
+
+QString decodeUtf8OrLatin1(QByteArrayView bytes)
+{
+    std::optional<QString> text = decodeUtf8(bytes);
+    return text ? *std::move(text) : QString::fromLatin1(bytes);
 }
 
 QString decodeText(const QByteArray &bytes)

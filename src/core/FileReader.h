@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 // Reads a whole file the program was handed or keeps for itself. Only a
 // regular file is opened: a pipe would hold the open up until something
 // writes to it, and a device such as /dev/zero would be read without end,
@@ -28,7 +30,11 @@ Result readAll(const QString &path, qint64 maxSize);
 // A UTF-8 byte-order mark is dropped.
 QString decodeText(const QByteArray &bytes);
 
-// The same rule for bytes whose byte-order mark, if any, is already gone.
+// The text of bytes that are valid UTF-8, checked and decoded in one pass;
+// nothing when they are not.
+std::optional<QString> decodeUtf8(QByteArrayView bytes);
+
+// The same rule as decodeText for bytes whose byte-order mark, if any, is already gone.
 QString decodeUtf8OrLatin1(QByteArrayView bytes);
 
 } // namespace FileReader

@@ -34,9 +34,10 @@ void drawLabel(const SheetContext &sheet, const StripPiece &piece, const LayerCu
                                 : LabelGeometry::whole(piece.rows.lowerBaseline - double(lineStep) * (lines.size() - 1));
     Graphics &g = sheet.g;
     for (const QString &line : lines) {
-        // Measured in the regular weight, also for a bold label.
-        const double half = g.StringWidth(line) / 2;
+        // Measured in the weight it is drawn in: a bold label is wider, and
+        // measured in the regular weight it would lean to the right.
         g.setBold(bold);
+        const double half = g.StringWidth(line) / 2;
         g.DrawString(line, LabelGeometry::whole(cursor.x - half + width * span / 2), baseline);
         g.setBold(false);
         baseline = LabelGeometry::whole(double(baseline) + lineStep);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,6 +40,24 @@ private slots:
         const QString link = dir.filePath(QStringLiteral("link.txt"));
         QVERIFY(QFile::link(path, link));
         QCOMPARE(FileReader::readAll(link, 5).bytes, QByteArray("12345"));
+    }
+
+    // A file under /proc claims a size of 0 and holds more: it is read on
+    // to its end, or refused once it passes the limit.
+    void fileLongerThanItClaimsIsReadToItsEnd()
+    {
+        const QString path = QStringLiteral("/proc/self/status");
+        if (!QFileInfo(path).isFile() || QFileInfo(path).size() != 0)
+            QSKIP("no /proc file that claims a size of 0");
+
+        const FileReader::Result whole = FileReader::readAll(path, 1024 * 1024);
+        QCOMPARE(whole.status, FileReader::Status::Ok);
+        QVERIFY(whole.bytes.startsWith("Name:"));
+        QVERIFY(whole.bytes.endsWith('\n'));
+
+        const FileReader::Result over = FileReader::readAll(path, 64);
+        QCOMPARE(over.status, FileReader::Status::TooLarge);
+        QVERIFY(over.bytes.isEmpty());
     }
 
     // Nothing but a regular file is opened: a pipe would hold the open up

@@ -8,7 +8,7 @@
 
 // A Graphics that draws nothing and records what it is asked to draw (a text
 // with the font it was asked in), in a font where every character is 6
-// pixels wide, lines are 12 high with an ascent of 9.
+// pixels wide, 7 in bold, lines are 12 high with an ascent of 9.
 class RecordingGraphics : public Graphics {
 public:
     struct Text {
@@ -40,7 +40,7 @@ public:
         return sub;
     }
 
-    double StringWidth(const QString &text) override { return 6.0 * text.size(); }
+    double StringWidth(const QString &text) override { return (Bold() ? 7.0 : 6.0) * text.size(); }
     int TextHeight() override { return 12; }
     int TextAscent() override { return 9; }
     void DrawString(const QString &text, double x, double y, double width, bool condense) override

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -98,7 +99,7 @@ private:
             e.document().setCell(PatchbayBlock::settingsRow(0), column, settings.at(column));
         const QList<std::tuple<int, int, QString>> cells{
             {0, 0, "In1"}, {14, 0, "1"}, {1, 0, "Kick"}, {5, 0, "2"}, {0, 25, "In25"},
-            {2, 48, "Out48"}, {10, 5, "1"}, {22, 3, "4"}, {24, 7, "6"}};
+            {2, 48, "Out48"}, {10, 5, "1"}, {22, 3, "4"}, {24, 7, "6"}, {0, 10, "Monitoring"}, {14, 10, "1"}};
         for (const auto &[row, column, text] : cells)
             e.document().setCell(row, column, text);
         MessageBoxScript boxes;
@@ -218,6 +219,9 @@ private slots:
         at(QStringLiteral("Kick"), {{52, 87}});
         at(QStringLiteral("In25"), {{660, 82}, {119, 162}});
         at(QStringLiteral("Out48"), {{680, 322}});
+        // Bold, it is 6 points wider than in the regular weight: centred by
+        // its bold width on column 10, whose middle is at 297.
+        at(QStringLiteral("Monitoring"), {{266, 82}});
 
         // Fills, one pixel inside and outside their edges at 72 dpi.
         const QImage page = m_poppler.raster(pdf, 72, QRect(0, 0, 792, 612));
@@ -262,6 +266,30 @@ private slots:
         QVERIFY(across[0].second >= 8 && across[0].second <= 15);
         QVERIFY(dark(page.pixel(162, 75)));
         QVERIFY(!dark(page.pixel(162, 84)));
+    }
+
+    // The header names the patchbay shown, not the entry the pop-up was
+    // moved to since: choosing an entry does not recall it.
+    void headerNamesThePatchbayShownNotThePopupsEntry()
+    {
+        ContainerControl1 &e = *m_editor;
+        MessageBoxScript boxes;
+        switchTo(3);
+        e.PatchbayInventoryCombo->chooseRow(6);
+        QCOMPARE(e.PatchbayInventoryCombo->ListIndex(), 6);
+        const QString pdf = filePath(QStringLiteral("sheet.pdf"));
+        PrintDialogScript dialog;
+        dialog.printToFile(pdf);
+
+        e.PrintFiles();
+
+        QCOMPARE(boxes.texts(), QStringList{});
+        const std::optional<QByteArray> bbox = m_poppler.run(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+        QVERIFY2(bbox, qPrintable(m_poppler.error));
+        const QList<Word> all = words(*bbox);
+        const auto label = std::find_if(all.begin(), all.end(), [](const Word &w) { return w.text == "Number:"; });
+        QVERIFY(label != all.end() && label + 1 != all.end());
+        QCOMPARE((label + 1)->text, QStringLiteral("3"));
     }
 
     // A line of pen 1 on a PDF page scaled to points is one point wide, as

@@ -255,7 +255,8 @@ private slots:
         QCOMPARE(dividers, lines);
     }
 
-    // "abc" is 18 wide in the recorder: it is centred by half of that.
+    // "abc" is 18 wide in the recorder, 21 in bold: it is centred by half of
+    // the width it is drawn in.
     void labelsAreCentredOnTheirColumnOrSpan_data()
     {
         QTest::addColumn<int>("column");
@@ -269,7 +270,8 @@ private slots:
         QTest::newRow("span abc") << 0 << "abc" << "" << 43;
         QTest::newRow("from the group space") << 10 << "2" << "" << 487; // 422 - 9 + 74
         QTest::newRow("after the group space") << 11 << "" << "" << 505;
-        QTest::newRow("bold") << 0 << "" << "1" << 61;
+        QTest::newRow("bold") << 0 << "" << "1" << 60; // 52 - 10.5 + 18.5
+        QTest::newRow("bold, span 2") << 0 << "2" << "1" << 78; // 52 - 10.5 + 37
         QTest::newRow("bold 0") << 0 << "" << "0" << 61;
         QTest::newRow("bold blank 1") << 0 << "" << " 1" << 61;
     }

@@ -139,24 +139,38 @@ private slots:
         QTest::addColumn<QString>("cell0");
         QTest::addColumn<QString>("cell5");
         QTest::addColumn<QString>("cell5Next");
+        QTest::addColumn<QByteArray>("eol");
 
         QTest::newRow("mixed: only the bad line in Latin-1")
             << QByteArray() << QByteArray("Studio \xFF A") << QByteArray("Caf\xC3\xA9,\xC3\x9C-Bass")
-            << QStringLiteral("Studio \u00ff A") << QStringLiteral("Caf\u00e9") << QStringLiteral("\u00dc-Bass");
+            << QStringLiteral("Studio \u00ff A") << QStringLiteral("Caf\u00e9") << QStringLiteral("\u00dc-Bass")
+            << QByteArray("\n");
         QTest::newRow("wholly UTF-8") << QByteArray() << QByteArray("\xE2\x80\x93 A \xF0\x9F\x8E\xB5")
                                       << QByteArray("Caf\xC3\xA9,\xC3\x9C-Bass") << QStringLiteral("\u2013 A \U0001F3B5")
-                                      << QStringLiteral("Caf\u00e9") << QStringLiteral("\u00dc-Bass");
+                                      << QStringLiteral("Caf\u00e9") << QStringLiteral("\u00dc-Bass")
+                                      << QByteArray("\n");
         QTest::newRow("wholly Latin-1") << QByteArray() << QByteArray("caf\xE9") << QByteArray("\xDC-Bass,\xA9 2")
                                         << QStringLiteral("caf\u00e9") << QStringLiteral("\u00dc-Bass")
-                                        << QStringLiteral("\u00a9 2");
+                                        << QStringLiteral("\u00a9 2") << QByteArray("\n");
         // A lead byte, a stray byte, then the continuation byte: the line is
         // not UTF-8 even though its other characters are.
         QTest::newRow("multi-byte character split by a bad byte")
             << QByteArray() << QByteArray("Caf\xC3\xFF\xA9") << QByteArray("\xC3\x9C-Bass,Kick")
-            << QStringLiteral("Caf\u00c3\u00ff\u00a9") << QStringLiteral("\u00dc-Bass") << QStringLiteral("Kick");
+            << QStringLiteral("Caf\u00c3\u00ff\u00a9") << QStringLiteral("\u00dc-Bass") << QStringLiteral("Kick")
+            << QByteArray("\n");
         QTest::newRow("byte-order mark before a Latin-1 first line")
             << QByteArray("\xEF\xBB\xBF") << QByteArray("caf\xE9") << QByteArray("Caf\xC3\xA9,x")
-            << QStringLiteral("caf\u00e9") << QStringLiteral("Caf\u00e9") << QStringLiteral("x");
+            << QStringLiteral("caf\u00e9") << QStringLiteral("Caf\u00e9") << QStringLiteral("x")
+            << QByteArray("\n");
+        // Line ends other than LF, in a file decoded in one go and in one
+        // decoded line by line.
+        QTest::newRow("wholly UTF-8, CR LF")
+            << QByteArray() << QByteArray("\xE2\x80\x93 A") << QByteArray("Caf\xC3\xA9,\xC3\x9C-Bass")
+            << QStringLiteral("\u2013 A") << QStringLiteral("Caf\u00e9") << QStringLiteral("\u00dc-Bass")
+            << QByteArray("\r\n");
+        QTest::newRow("mixed, CR") << QByteArray() << QByteArray("Studio \xFF A") << QByteArray("Caf\xC3\xA9,x")
+                                   << QStringLiteral("Studio \u00ff A") << QStringLiteral("Caf\u00e9")
+                                   << QStringLiteral("x") << QByteArray("\r");
     }
 
     void encodingPerLine()
@@ -167,9 +181,11 @@ private slots:
         QFETCH(QString, cell0);
         QFETCH(QString, cell5);
         QFETCH(QString, cell5Next);
+        QFETCH(QByteArray, eol);
 
         const QByteArray file =
-            bom + withLine(withLine(numberedFile(100), 0, line0 + QByteArray(48, ',')), 5, line5 + QByteArray(48, ','));
+            bom + withLine(withLine(numberedFile(100), 0, line0 + QByteArray(48, ',')), 5, line5 + QByteArray(48, ','))
+                      .replace('\n', eol);
         const LabelFileReader::Result result = LabelFileReader::read(file);
         QVERIFY(result.ok());
         QCOMPARE(result.grid.Cell(0, 0), cell0);

@@ -33,9 +33,10 @@ public:
     // failed (the message has been shown then).
     bool saveProject();
 
-private:
     // The undo and redo levels and both buttons follow the history.
     void showUndoRedoState();
+
+private:
     // Fills the strips' rows, spans, lines and bold from the shown block.
     void recallStrips();
 

@@ -243,8 +243,12 @@ void UserPatchbays::Import()
     const QString path = FileDialogs::openFile(QStringLiteral("Bay File (*.bay)"));
     if (path.isEmpty())
         return;
-    if (!m_types.appendFile(path))
+    if (!m_types.appendFile(path)) {
         showMissingFile();
+        return;
+    }
+    // The types are read: the next dialog opens in their folder.
+    FileDialogs::rememberFolderOf(path);
 }
 
 void UserPatchbays::showMissingFile()

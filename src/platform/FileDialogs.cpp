@@ -10,8 +10,9 @@
 
 namespace {
 
-// Dialogs open where the user last chose a file in this session; the first
-// one opens in the Documents folder rather than wherever the program started.
+// Dialogs open where a file was last opened or saved after a dialog in this
+// session; the first one opens in the Documents folder rather than wherever
+// the program started.
 QString &lastFolder()
 {
     static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -21,7 +22,7 @@ QString &lastFolder()
 QString showModal(const FileDialogs::Request &request)
 {
     QFileDialog dialog(QApplication::activeWindow());
-    dialog.setDirectory(lastFolder());
+    dialog.setDirectory(request.folder);
     dialog.setNameFilter(request.filter);
     if (request.kind == FileDialogs::Kind::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -35,21 +36,29 @@ QString showModal(const FileDialogs::Request &request)
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const QString chosen = dialog.selectedFiles().constFirst();
-    lastFolder() = QFileInfo(chosen).absolutePath();
-    return chosen;
+    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace
 
 QString FileDialogs::openFile(const QString &filter)
 {
-    return present({Kind::Open, filter, {}});
+    return present({Kind::Open, filter, {}, startFolder()});
 }
 
 QString FileDialogs::savePath(const QString &filter, const QString &suggestedName)
 {
-    return present({Kind::Save, filter, suggestedName});
+    return present({Kind::Save, filter, suggestedName, startFolder()});
+}
+
+QString FileDialogs::startFolder()
+{
+    return lastFolder();
+}
+
+void FileDialogs::rememberFolderOf(const QString &file)
+{
+    lastFolder() = QFileInfo(file).absolutePath();
 }
 
 QString FileDialogs::defaultSuffix(const QString &filter)

@@ -16,6 +16,7 @@ public:
         Kind kind = Kind::Open;
         QString filter;        // e.g. "Label File (*.lbl)"
         QString suggestedName; // save dialogs only
+        QString folder;        // where the dialog opens
         bool operator==(const Request &) const = default;
     };
 
@@ -25,6 +26,15 @@ public:
     // A path to save to, starting from the suggested name; the filter's first
     // extension is added when the user types none. Empty when cancelled.
     static QString savePath(const QString &filter, const QString &suggestedName = {});
+
+    // The folder the next dialog opens in: the folder of the last file that
+    // was opened or saved after a dialog, the Documents folder before that.
+    static QString startFolder();
+    // Called once the open or the save of a file chosen in a dialog has
+    // succeeded: the next dialog opens in its folder. A choice that is then
+    // refused or fails is not remembered, so no dialog starts in a folder
+    // where nothing could be opened or saved.
+    static void rememberFolderOf(const QString &file);
 
     // The extension of the filter's first pattern: "lbl" for "Label File (*.lbl)".
     static QString defaultSuffix(const QString &filter);

@@ -11,8 +11,10 @@
 // behind the undo history's back:
 //  - an editing command calls snapshot() once before it changes anything
 //    (TempFileUndoMethod), then setCell() for each cell it writes;
-//  - the commands that take no snapshot (fonts, spacing, project fields,
-//    commit and recall) call setCell() alone;
+//  - the commands that take no snapshot (fonts, spacing, commit and recall)
+//    call setCell() alone;
+//  - the project fields write their typed text with typeCell(), which makes
+//    each visit to a field one undo step of its own;
 //  - undo(), redo() and resetHistory() drive the history; the editor recalls
 //    the shown patchbay afterwards;
 //  - markDirty() / markClean() set the dirty flag (FileIsDirty); nothing here
@@ -38,6 +40,17 @@ public:
     void snapshot() { m_history.push(m_grid); }
     bool undo() { return m_history.undo(m_grid); }
     bool redo() { return m_history.redo(m_grid); }
+    // Typed text of a project field into its cell, the first change of a
+    // visit taking a snapshot first (see UndoHistory). Returns true when it
+    // took one.
+    bool typeCell(int row, int column, const QString &text)
+    {
+        const bool pushed = m_history.pushTyping(m_grid, row, column);
+        m_grid.setCell(row, column, text);
+        return pushed;
+    }
+    // The field was left: its next change is a new undo step.
+    void endTyping() { m_history.endTyping(); }
     void resetHistory() { m_history.reset(); }
     const UndoHistory &history() const { return m_history; }
 

@@ -2,6 +2,7 @@
 
 void UndoHistory::push(const ValueGrid &grid)
 {
+    m_openTyping.reset();
     ++m_undoLevel;
     m_undo.prepend(grid);
     if (m_undo.size() > HeldSnapshots)
@@ -14,6 +15,8 @@ bool UndoHistory::undo(ValueGrid &grid)
     // has at least one, since every push since the last reset left one.
     if (m_undoLevel == 0 || m_undo.isEmpty())
         return false;
+    m_openTyping.reset();
+    m_typedSinceUndo.clear();
     --m_undoLevel;
     m_redoLevel = 1;
     m_redo = grid;
@@ -30,7 +33,23 @@ bool UndoHistory::redo(ValueGrid &grid)
         return false;
     m_redoLevel = 0;
     push(grid);
-    grid = m_redo;
+    ValueGrid redone = m_redo;
+    for (const CellPosition &typed : std::as_const(m_typedSinceUndo))
+        redone.setCell(typed.row, typed.column, grid.Cell(typed.row, typed.column));
+    m_typedSinceUndo.clear();
+    grid = redone;
+    return true;
+}
+
+bool UndoHistory::pushTyping(const ValueGrid &grid, int row, int column)
+{
+    const CellPosition typed{row, column};
+    if (!m_typedSinceUndo.contains(typed))
+        m_typedSinceUndo << typed;
+    if (m_openTyping == typed)
+        return false;
+    push(grid);
+    m_openTyping = typed;
     return true;
 }
 
@@ -40,6 +59,8 @@ void UndoHistory::reset()
     // rather than keep whole grids alive for nothing.
     m_undoLevel = 0;
     m_redoLevel = 0;
+    m_openTyping.reset();
+    m_typedSinceUndo.clear();
     m_undo.clear();
     m_redo = ValueGrid();
 }

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <optional>
+
 // Undo and redo over whole value-grid snapshots: up to ten undo snapshots,
 // newest first, and one redo snapshot, the grid as it stood right before the
 // most recent undo. The snapshots are ValueGrid copies, which share their
@@ -13,6 +15,13 @@
 // has no upper bound, although only ten snapshots are held: once the held
 // snapshots run out, each further undo puts the oldest held one back again,
 // until the level reaches 0.
+//
+// Text typed into a project field (the client name, the notes) is an undo
+// step of its own: the first change of a visit to the field pushes, and the
+// visit's later changes join that step until the field is left or anything
+// else happens in the history. So an undo takes typed text back before the
+// label step under it, and never throws away text typed after that step.
+// A redo keeps what was typed since the last undo.
 //
 // Use it through LabelDocument, which owns the grid it restores.
 class UndoHistory {
@@ -37,9 +46,17 @@ public:
     // the redo snapshot. Returns false, changing nothing, at level 0.
     bool undo(ValueGrid &grid);
 
-    // Pushes grid, then puts the redo snapshot into it. Returns false,
+    // Pushes grid, then puts the redo snapshot into it, except the cells
+    // typed into since the last undo, which keep their text. Returns false,
     // changing nothing, when no redo is available.
     bool redo(ValueGrid &grid);
+
+    // Called before typed text goes into cell (row, column) of grid: pushes
+    // grid unless the typing step of that cell is still open. Returns true
+    // when it pushed.
+    bool pushTyping(const ValueGrid &grid, int row, int column);
+    // The field was left: its next change starts a new step.
+    void endTyping() { m_openTyping.reset(); }
 
     // Forgets every undo and redo step.
     void reset();
@@ -51,8 +68,16 @@ public:
     const ValueGrid *redoSnapshot() const { return canRedo() ? &m_redo : nullptr; }
 
 private:
+    struct CellPosition {
+        int row = 0;
+        int column = 0;
+        bool operator==(const CellPosition &) const = default;
+    };
+
     QList<ValueGrid> m_undo; // newest first, at most HeldSnapshots
     ValueGrid m_redo;
     int m_undoLevel = 0;
     int m_redoLevel = 0;
+    std::optional<CellPosition> m_openTyping; // the cell whose typing step is open
+    QList<CellPosition> m_typedSinceUndo;     // kept by a redo
 };

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -218,6 +219,34 @@ private slots:
         QTest::keyClick(agreement, Qt::Key_Escape);
         QCOMPARE(app().operations.last(), QStringLiteral("Escape"));
         QVERIFY(help->isVisible());
+    }
+
+    // Ctrl+Z in the notes field is the editor's Undo: it takes back what was
+    // typed in this visit to the field, leaves what was typed before, and
+    // keeps the label edit made in between; Ctrl+Y brings the typing back.
+    void undoKeyInTheNotesTakesBackTheTypingFirst()
+    {
+        ContainerControl1 *e = editor();
+        QPlainTextEdit *notes = e->TextPatchbayNotes;
+        app().passThrough = true;
+        notes->setFocus();
+        notes->moveCursor(QTextCursor::End);
+        QTest::keyClicks(notes, "Patch A ");
+        const QString before = notes->toPlainText();
+        notes->clearFocus();
+        e->TempFileUndoMethod();
+        e->side(1).writeText(0, 4, QStringLiteral("X1"));
+
+        notes->setFocus();
+        notes->moveCursor(QTextCursor::End);
+        QTest::keyClicks(notes, "Drums");
+        QTest::keyClick(notes, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(app().operations, QStringList{"UndoRecallFromTempfile"});
+        QCOMPARE(notes->toPlainText(), before);
+        QCOMPARE(e->GridList->Cell(0, 4), QStringLiteral("X1"));
+        QTest::keyClick(notes, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(notes->toPlainText(), before + QStringLiteral("Drums"));
+        QCOMPARE(e->GridList->Cell(0, 4), QStringLiteral("X1"));
     }
 
     // A cell's in-place editor keeps Escape, which ends the edit; the other

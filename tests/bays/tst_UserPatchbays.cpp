@@ -3,6 +3,7 @@
 #include "core/DataFolder.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/widgets/PlainList.h"
+#include "platform/FileDialogs.h"
 #include "platform/PopupMenu.h"
 #include "support/PopupEntries.h"
 #include "support/RecordingEditorHost.h"
@@ -192,11 +193,15 @@ private slots:
         QCOMPARE(contents(DataFolder::filePath("user.bay")), QByteArray());
         QCOMPARE(e.UserBayCombo->ListCount(), 0);
 
+        QCOMPARE(FileDialogs::startFolder(), folder.root());
+
+        // A file that cannot be read leaves the next dialog's folder as it was.
         MessageBoxScript boxes;
-        dialogs.queuePath(QDir(folder.root()).filePath("gone.bay"));
+        dialogs.queuePath(QDir(folder.root()).filePath("elsewhere/gone.bay"));
         bays->Import();
         QCOMPARE(boxes.texts(), QStringList{missingFileMessage()});
         QCOMPARE(bays->GridlistUserBays->ListCount(), 3);
+        QCOMPARE(FileDialogs::startFolder(), folder.root());
     }
 };
 

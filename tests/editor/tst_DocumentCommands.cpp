@@ -4,6 +4,7 @@
 #include "editor/widgets/RecentFilesList.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/CellCodes.h"
+#include "platform/FileDialogs.h"
 #include "platform/PopupMenu.h"
 #include "project/PatchbayBlock.h"
 #include "support/FileDialogScript.h"
@@ -263,7 +264,9 @@ private slots:
         const QByteArray before = readAll(path);
 
         // Save As to a place that cannot be written: the message, no file,
-        // still dirty; the old file as it was.
+        // still dirty; the old file as it was, and still the project's file.
+        // The next dialog opens where the last save succeeded, not in the
+        // folder that could not be written.
         typeClientName(QStringLiteral("Big Room"));
         MessageBoxScript boxes;
         FileDialogScript dialogs;
@@ -272,9 +275,10 @@ private slots:
         QCOMPARE(boxes.texts(), QStringList{CouldNotCreate});
         QCOMPARE(boxes.shown().first().icon, MessageBoxService::Icon::Caution);
         QCOMPARE(e.FileIsDirty(), 1);
-        QVERIFY(e.TheFile.isEmpty());
-        QCOMPARE(e.windowTitle(), QStringLiteral("Ombix *unsaved changes"));
+        QCOMPARE(e.TheFile, path);
+        QCOMPARE(e.windowTitle(), QStringLiteral("studio.lbl *unsaved changes"));
         QCOMPARE(readAll(path), before);
+        QCOMPARE(FileDialogs::startFolder(), m_files->path());
 
         // "user.bay" in any case is refused as well.
         dialogs.queuePath(filePath(QStringLiteral("User.Bay")));
@@ -282,6 +286,48 @@ private slots:
         QCOMPARE(boxes.texts(), QStringList({CouldNotCreate, CouldNotCreate}));
         QVERIFY(!QFile::exists(filePath(QStringLiteral("User.Bay"))));
         QCOMPARE(e.FileIsDirty(), 1);
+
+        // Save still writes the project's own file, asking nothing.
+        e.SavingFiles();
+        QCOMPARE(dialogs.requests().size(), 2);
+        QCOMPARE(e.FileIsDirty(), 0);
+        QVERIFY(readAll(path) != before);
+    }
+
+    // A cancelled Save As changes nothing: the project's file, the title,
+    // the dirty mark and the folder the next dialog opens in.
+    void cancelledSaveAsChangesNothing_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::addColumn<bool>("dirty");
+        QTest::newRow("saved, clean") << true << false;
+        QTest::newRow("saved, changed") << true << true;
+        QTest::newRow("untitled, changed") << false << true;
+    }
+    void cancelledSaveAsChangesNothing()
+    {
+        QFETCH(bool, withFile);
+        QFETCH(bool, dirty);
+        ContainerControl1 &e = *m_editor;
+        const QString path = filePath(QStringLiteral("studio.lbl"));
+        if (withFile)
+            saveAs(path);
+        if (dirty)
+            typeClientName(QStringLiteral("Big Room"));
+        const QString title = e.windowTitle();
+        const QString folder = FileDialogs::startFolder();
+
+        FileDialogScript dialogs;
+        e.SavingAsFiles();
+        QCOMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(e.TheFile, withFile ? path : QString());
+        QCOMPARE(e.windowTitle(), title);
+        QCOMPARE(e.FileIsDirty(), dirty ? 1 : 0);
+        QCOMPARE(FileDialogs::startFolder(), folder);
+
+        // Save goes on to the project's file without a dialog.
+        e.SavingFiles();
+        QCOMPARE(dialogs.requests().size(), withFile ? 1 : 2);
     }
 
     // A save that fails, at the write or before it, leaves the shown

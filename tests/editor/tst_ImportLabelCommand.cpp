@@ -2,12 +2,14 @@
 #include "core/HandedOverFile.h"
 #include "editor/form/ContainerControl1.h"
 #include "listcontrol/ListboxMergable.h"
+#include "platform/FileDialogs.h"
 #include "platform/PopupMenu.h"
 #include "project/PatchbayBlock.h"
 #include "support/FileDialogScript.h"
 #include "support/MessageBoxScript.h"
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -141,6 +143,20 @@ private slots:
         QCOMPARE(e.GridList->ColumnCount(), columns);
         QVERIFY(e.FileIsDirty());
         QCOMPARE(m_host->count(QStringLiteral("showImportLabel")), 1);
+    }
+
+    // The next dialog opens where a file was last read for an import; a
+    // damaged one leaves it where it was.
+    void onlyAReadFileMovesTheDialogsFolder()
+    {
+        MessageBoxScript boxes;
+        import(QStringLiteral("good.lbl"), labelFile(960), boxes);
+        QCOMPARE(FileDialogs::startFolder(), m_files->path());
+        QVERIFY(QDir(m_files->path()).mkdir(QStringLiteral("elsewhere")));
+        QCOMPARE(import(QStringLiteral("elsewhere/empty.lbl"), QByteArray(), boxes), QStringList{CorruptFile});
+        QCOMPARE(FileDialogs::startFolder(), m_files->path());
+        import(QStringLiteral("elsewhere/good.lbl"), labelFile(960), boxes);
+        QCOMPARE(FileDialogs::startFolder(), filePath(QStringLiteral("elsewhere")));
     }
 
     void anUnreadableFileIsTold()

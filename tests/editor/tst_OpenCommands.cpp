@@ -4,6 +4,7 @@
 #include "editor/widgets/PictureButton.h"
 #include "editor/widgets/RecentFilesList.h"
 #include "listcontrol/ListboxMergable.h"
+#include "platform/FileDialogs.h"
 #include "platform/PopupMenu.h"
 #include "project/PatchbayBlock.h"
 #include "support/FileDialogScript.h"
@@ -253,6 +254,37 @@ private slots:
         QCOMPARE(e.FileIsDirty(), 1);
         QVERIFY(e.document().isDirty());
         QCOMPARE(e.windowTitle(), QStringLiteral("mine.lbl *unsaved changes"));
+    }
+
+    // The next dialog opens in the folder of the last file opened: a file
+    // that is refused, missing or damaged leaves it where it was.
+    void onlyAnOpenedFileMovesTheDialogsFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // "none" writes no file
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("opened") << "other.lbl" << currentFile(QStringLiteral("3.5")) << true;
+        QTest::newRow("missing") << "gone.lbl" << QByteArray("none") << false;
+        QTest::newRow("damaged") << "bad.lbl" << QByteArray() << false;
+        QTest::newRow("reserved name") << "Config.dat" << currentFile(QStringLiteral("3.5")) << false;
+    }
+    void onlyAnOpenedFileMovesTheDialogsFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, opened);
+        MessageBoxScript boxes;
+        writeFile(filePath(QStringLiteral("mine.lbl")), currentFile(QStringLiteral("3.5")));
+        open(filePath(QStringLiteral("mine.lbl")));
+        QCOMPARE(FileDialogs::startFolder(), m_files->path());
+
+        QVERIFY(QDir(m_files->path()).mkdir(QStringLiteral("elsewhere")));
+        const QString path = filePath(QStringLiteral("elsewhere/") + name);
+        if (bytes != "none")
+            writeFile(path, bytes);
+        open(path);
+        QCOMPARE(m_editor->TheFile, opened ? path : filePath(QStringLiteral("mine.lbl")));
+        QCOMPARE(FileDialogs::startFolder(), opened ? filePath(QStringLiteral("elsewhere")) : m_files->path());
     }
 
     void cancelDropsTheHandedOverFile()

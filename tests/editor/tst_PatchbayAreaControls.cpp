@@ -2,6 +2,7 @@
 #include "editor/commands/DragDropCommands.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/form/EditorGeometry.h"
+#include "editor/widgets/PictureButton.h"
 #include "editor/widgets/PlainList.h"
 #include "listcontrol/ListboxMergable.h"
 #include "listcontrol/MergedLBEF.h"
@@ -266,9 +267,9 @@ private slots:
         QVERIFY(!e.FileIsDirty());
     }
 
-    // Typing stores both fields at once, with no snapshot of its own: the
-    // client name into the project's cell whatever patchbay is shown, the
-    // notes into the shown patchbay's settings row.
+    // Typing stores both fields at once, each field's typing one undo step:
+    // the client name into the project's cell whatever patchbay is shown,
+    // the notes into the shown patchbay's settings row.
     void typingStoresBothFieldsAtEveryChange()
     {
         RecordingEditorHost host;
@@ -284,7 +285,8 @@ private slots:
         QCOMPARE(e.valueGrid().Cell(209, 8), QStringLiteral("one\u2028two"));
         QCOMPARE(e.valueGrid().Cell(9, 8), QString());
         QVERIFY(e.FileIsDirty());
-        QVERIFY(!e.document().history().canUndo());
+        QCOMPARE(e.document().history().UndoCurrentLevel(), 2);
+        QVERIFY(e.ToolbuttonUndo->isEnabled());
 
         // A deletion is a change too.
         QTest::keyClick(e.TextClientName, Qt::Key_Backspace);
@@ -317,8 +319,10 @@ private slots:
         QCOMPARE(e.TextPatchbayNotes->toPlainText(), QStringLiteral("Drums left and right"));
     }
 
-    // Undo puts back the fields as the undone command's snapshot holds
-    // them; Redo as they stood at the Undo.
+    // Typing in a field is an undo step of its own: Undo takes the fields'
+    // typing back one step at a time, newest first, and the label step
+    // between them leaves the fields as they are; Redo brings back the step
+    // last undone.
     void undoAndRedoTakeTheTypedFieldsAlong()
     {
         RecordingEditorHost host;
@@ -329,14 +333,23 @@ private slots:
         e.TextPatchbayNotes->moveCursor(QTextCursor::End);
         QTest::keyClicks(e.TextPatchbayNotes, " after");
         QTest::keyClicks(e.TextClientName, "Big Room");
-        QCOMPARE(e.document().history().UndoCurrentLevel(), 1);
+        QCOMPARE(e.document().history().UndoCurrentLevel(), 4);
 
         e.UndoRecallFromTempfile();
-        QCOMPARE(e.TextPatchbayNotes->toPlainText(), QStringLiteral("before"));
-        QCOMPARE(e.TextClientName->text(), QString());
-        e.RedoRecallFromTempfile();
         QCOMPARE(e.TextPatchbayNotes->toPlainText(), QStringLiteral("before after"));
-        QCOMPARE(e.TextClientName->text(), QStringLiteral("Big Room"));
+        QCOMPARE(e.TextClientName->text(), QString());
+        e.UndoRecallFromTempfile();
+        QCOMPARE(e.TextPatchbayNotes->toPlainText(), QStringLiteral("before"));
+        e.UndoRecallFromTempfile(); // the paste
+        QCOMPARE(e.TextPatchbayNotes->toPlainText(), QStringLiteral("before"));
+        QCOMPARE(e.valueGrid().Cell(9, 8), QStringLiteral("before"));
+        e.RedoRecallFromTempfile();
+        QCOMPARE(e.TextPatchbayNotes->toPlainText(), QStringLiteral("before"));
+        e.UndoRecallFromTempfile();
+        e.UndoRecallFromTempfile();
+        QCOMPARE(e.TextPatchbayNotes->toPlainText(), QString());
+        e.RedoRecallFromTempfile();
+        QCOMPARE(e.TextPatchbayNotes->toPlainText(), QStringLiteral("before"));
     }
 
     // Every way text reaches a field past its keys meets the comma rule.

@@ -19,13 +19,30 @@ private slots:
         QCOMPARE(FileDialogs::openFile(QStringLiteral("Bay File (*.bay)")), QString()); // queue empty: cancelled
 
         using Kind = FileDialogs::Kind;
+        const QString folder = FileDialogs::startFolder();
         const QList<FileDialogs::Request> expected{
-            {Kind::Open, QStringLiteral("Label File (*.lbl)"), {}},
-            {Kind::Save, QStringLiteral("Label File (*.lbl)"), QStringLiteral("Untitled")},
-            {Kind::Open, QStringLiteral("Bay File (*.bay)"), {}},
-            {Kind::Open, QStringLiteral("Bay File (*.bay)"), {}},
+            {Kind::Open, QStringLiteral("Label File (*.lbl)"), {}, folder},
+            {Kind::Save, QStringLiteral("Label File (*.lbl)"), QStringLiteral("Untitled"), folder},
+            {Kind::Open, QStringLiteral("Bay File (*.bay)"), {}, folder},
+            {Kind::Open, QStringLiteral("Bay File (*.bay)"), {}, folder},
         };
         QCOMPARE(script.requests(), expected);
+    }
+
+    // A choice alone moves no dialog: the folder is remembered only once the
+    // caller has opened or saved the file.
+    void dialogsOpenWhereAFileWasLastOpenedOrSaved()
+    {
+        FileDialogScript script;
+        const QString before = FileDialogs::startFolder();
+        script.queuePath(QStringLiteral("/proc/kmsg.lbl"));
+        QCOMPARE(FileDialogs::savePath(QStringLiteral("Label File (*.lbl)")), QStringLiteral("/proc/kmsg.lbl"));
+        QCOMPARE(FileDialogs::startFolder(), before);
+
+        FileDialogs::rememberFolderOf(QStringLiteral("/tmp/studio/a.lbl"));
+        QCOMPARE(FileDialogs::startFolder(), QStringLiteral("/tmp/studio"));
+        FileDialogs::openFile(QStringLiteral("Label File (*.lbl)"));
+        QCOMPARE(script.requests().constLast().folder, QStringLiteral("/tmp/studio"));
     }
 
     void withoutDisplayNoDialogOpens()

@@ -5,17 +5,25 @@
 
 namespace {
 
+const int NotesRow = PatchbayBlock::settingsRow(PatchbayBlock::firstRow(1));
+
 // Runs a script of steps on a document whose patchbay 1 label cell (0, 0)
 // tells the states apart:
 //   "eX"  an edit: a snapshot, then X written into the cell
 //   "p"   a snapshot alone (as a command that refuses after its snapshot)
 //   "u"   undo, "r" redo, "x" reset
+//   "tX"  X typed into the notes field (the notes cell holds X afterwards)
+//   "l"   the notes field left
 void run(LabelDocument &document, const QString &script)
 {
     for (const QString &step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (step.startsWith(QLatin1Char('e'))) {
             document.snapshot();
             document.setCell(0, 0, step.mid(1));
+        } else if (step.startsWith(QLatin1Char('t'))) {
+            document.typeCell(NotesRow, PatchbayBlock::Notes, step.mid(1));
+        } else if (step == QLatin1String("l")) {
+            document.endTyping();
         } else if (step == QLatin1String("p")) {
             document.snapshot();
         } else if (step == QLatin1String("u")) {
@@ -91,6 +99,47 @@ private slots:
         QCOMPARE(document.history().RedoCurrentLevel(), redoLevel);
         QCOMPARE(document.history().canUndo(), undoLevel > 0);
         QCOMPARE(document.history().canRedo(), redoLevel == 1);
+    }
+
+    // Each visit to a field is one step of its own: an undo takes typed text
+    // back before the label step under it, leaves typed text alone when it
+    // takes back a label step, and a redo keeps what was typed since.
+    void typingSteps_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<int>("undoLevel");
+        QTest::addColumn<int>("redoLevel");
+
+        QTest::newRow("one visit is one step") << "tA tAB tABC" << "" << "ABC" << 1 << 0;
+        QTest::newRow("edit, typing, undo: the typing goes") << "eX tA tAB u" << "X" << "" << 1 << 1;
+        QTest::newRow("edit, typing, two undos") << "eX tA u u" << "" << "" << 0 << 1;
+        QTest::newRow("typing, edit, undo: the typing stays") << "tA l eX u" << "" << "A" << 1 << 1;
+        QTest::newRow("two visits, undo") << "tA l tAB u" << "" << "A" << 1 << 1;
+        QTest::newRow("an edit ends the visit") << "tA eX tAB u" << "X" << "A" << 2 << 1;
+        QTest::newRow("an undo ends the visit") << "eX tA u tB u" << "X" << "" << 1 << 1;
+        QTest::newRow("typing undone, redo") << "eX tA u r" << "X" << "A" << 2 << 0;
+        QTest::newRow("edit undone, typing, redo keeps the typing") << "eX u tA r" << "X" << "A" << 2 << 0;
+        QTest::newRow("typing undone, typing, redo keeps the new typing") << "tA l u tB r" << "" << "B" << 2 << 0;
+        QTest::newRow("redo, undo") << "eX u tA r u" << "" << "A" << 1 << 1;
+        QTest::newRow("reset ends the visit") << "tA x tAB u" << "" << "A" << 0 << 1;
+    }
+
+    void typingSteps()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, cell);
+        QFETCH(QString, notes);
+        QFETCH(int, undoLevel);
+        QFETCH(int, redoLevel);
+
+        LabelDocument document;
+        run(document, script);
+        QCOMPARE(document.Cell(0, 0), cell);
+        QCOMPARE(document.Cell(NotesRow, PatchbayBlock::Notes), notes);
+        QCOMPARE(document.history().UndoCurrentLevel(), undoLevel);
+        QCOMPARE(document.history().RedoCurrentLevel(), redoLevel);
     }
 
     // What a view of the history is given: the snapshots the next undos put

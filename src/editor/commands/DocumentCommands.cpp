@@ -430,17 +430,31 @@ void DocumentCommands::OpeningTasks()
 
 bool DocumentCommands::saveProject()
 {
+    return save(m_editor.TheFile.isEmpty());
+}
+
+bool DocumentCommands::saveProjectAs()
+{
+    return save(true);
+}
+
+bool DocumentCommands::save(bool askForFile)
+{
     ContainerControl1 &e = m_editor;
+    // The file is chosen before anything is stored or laid out again: a
+    // cancelled dialog leaves the project's file, the title and the dirty
+    // mark as they were. An open label edit ends first all the same, as it
+    // does for every command.
+    e.commitOpenEdits();
+    QString path = e.TheFile;
+    if (askForFile) {
+        path = FileDialogs::savePath(LabelFileFilter);
+        if (path.isEmpty())
+            return false;
+    }
+    e.filename = path;
     e.CommitPatchbay();
     e.document().stampFormatVersion();
-
-    if (e.TheFile.isEmpty()) {
-        e.filename = FileDialogs::savePath(LabelFileFilter);
-        if (e.filename.isEmpty())
-            return false;
-    } else {
-        e.filename = e.TheFile;
-    }
 
     e.LabelSpacingTemporary();
     // The writer refuses the program's own file names and writes nothing
@@ -453,6 +467,10 @@ bool DocumentCommands::saveProject()
         MessageBoxService::ask(CouldNotCreate, MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
         return false;
     }
+    // Only a folder a file was really saved in is where the next dialog
+    // opens.
+    if (askForFile)
+        FileDialogs::rememberFolderOf(e.filename);
     e.TheFile = e.filename;
     e.RecentFolderPath = QDir::toNativeSeparators(QFileInfo(e.filename).absoluteFilePath());
     e.RecallPatchbay();
@@ -469,9 +487,7 @@ void DocumentCommands::SavingFiles()
 
 void DocumentCommands::SavingAsFiles()
 {
-    ContainerControl1 &e = m_editor;
-    e.TheFile.clear();
-    saveProject();
+    saveProjectAs();
 }
 
 // --- The unsaved-changes question, New and Exit -------------------------------------------------------

@@ -28,14 +28,19 @@ public:
     void NewFile();
     void ExitProgram();
 
-    // Saves to TheFile, or to a file the save dialog gives; true once the
-    // file is written, false when the dialog was cancelled or the write
-    // failed (the message has been shown then).
+    // Saves to TheFile, or to a file the save dialog gives when there is
+    // none; true once the file is written, false when the dialog was
+    // cancelled (nothing changed then) or the write failed (the message has
+    // been shown then, and the project keeps its file).
     bool saveProject();
+    // The same, always asking for the file.
+    bool saveProjectAs();
 
-private:
     // The undo and redo levels and both buttons follow the history.
     void showUndoRedoState();
+
+private:
+    bool save(bool askForFile);
     // Fills the strips' rows, spans, lines and bold from the shown block.
     void recallStrips();
 

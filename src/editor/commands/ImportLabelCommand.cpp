@@ -26,7 +26,8 @@ void ImportLabelCommand::ImportLabel()
     e.commitOpenEdits();
 
     QString path = HandedOverFile::take();
-    if (path.isEmpty())
+    const bool chosenInDialog = path.isEmpty();
+    if (chosenInDialog)
         path = FileDialogs::openFile(OmbixFileTypes::LabelFile().filter());
     if (path.isEmpty())
         return;
@@ -47,6 +48,9 @@ void ImportLabelCommand::ImportLabel()
         Box::ask(OpenCommands::corruptFile(), Box::Buttons::Ok, Box::Icon::Caution);
         return;
     }
+    // The file is read: the next dialog opens in its folder.
+    if (chosenInDialog)
+        FileDialogs::rememberFolderOf(path);
     if (result.format == LabelFileReader::Format::Older)
         return openOlderFile(path, result);
 

@@ -104,12 +104,15 @@ void OpenCommands::openProject(bool fromRecentList)
     };
 
     QString path;
+    bool chosenInDialog = false;
     if (fromRecentList) {
         path = QDir::fromNativeSeparators(e.RecentFileClicked);
     } else {
         path = HandedOverFile::take();
-        if (path.isEmpty())
+        if (path.isEmpty()) {
             path = FileDialogs::openFile(OmbixFileTypes::LabelFile().filter());
+            chosenInDialog = true;
+        }
     }
     if (path.isEmpty())
         return stop();
@@ -134,6 +137,9 @@ void OpenCommands::openProject(bool fromRecentList)
         caution(corruptFile());
         return stop();
     }
+    // The file is read: the next dialog opens in its folder.
+    if (chosenInDialog)
+        FileDialogs::rememberFolderOf(path);
     e.filename = path;
     e.LabelSpacingTemporary();
 

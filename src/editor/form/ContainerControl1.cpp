@@ -159,6 +159,7 @@ void ContainerControl1::keepCurrentColumnInStrip()
 }
 
 void ContainerControl1::endMultiSelection() { SelectionCommands(*this).endMultiSelection(); }
+void ContainerControl1::showUndoRedoState() { DocumentCommands(*this).showUndoRedoState(); }
 
 // --- Commands: each lives in its command unit --------------------------------------------------
 

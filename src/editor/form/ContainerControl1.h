@@ -91,6 +91,8 @@ public:
     void keepCurrentColumnInStrip();
     // Ends the multi-selection: the current cell goes right of its end.
     void endMultiSelection();
+    // The undo and redo levels and both buttons follow the history.
+    void showUndoRedoState();
 
     // The program around the editor: its windows and its end.
     EditorHost &host() const { return m_host; }

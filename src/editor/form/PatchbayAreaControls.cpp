@@ -5,6 +5,7 @@
 #include "editor/commands/DragDropCommands.h"
 #include "editor/commands/EditingCommands.h"
 #include "editor/commands/PatchbayMenuCommands.h"
+#include "editor/commands/ProjectFieldCommands.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/form/EditorGeometry.h"
 #include "editor/form/FormControls.h"
@@ -18,7 +19,6 @@
 #include "platform/FieldTextRule.h"
 #include "platform/KeyCode.h"
 #include "platform/LabelFont.h"
-#include "project/PatchbayBlock.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -330,7 +330,8 @@ void PatchbayAreaControls::bindProjectFields()
         });
     });
     TextPatchbayNotes->installEventFilter(new ProjectFieldEvents(
-        TextPatchbayNotes, [this](const QString &key) { return TextPatchbayNotes_KeyDown(key); }));
+        TextPatchbayNotes, [this](const QString &key) { return TextPatchbayNotes_KeyDown(key); },
+        [this] { TextPatchbayNotes_LostFocus(); }));
     QObject::connect(TextPatchbayNotes, &QPlainTextEdit::textChanged, TextPatchbayNotes, [this] {
         guardEvent([this] {
             // The notes keep their line ends; pasted commas go.
@@ -502,23 +503,12 @@ bool PatchbayAreaControls::TextClientName_KeyDown(const QString &key)
     return FieldTextRule::refuseTypedKey(key);
 }
 
-// Both fields store their text at every change, with no undo snapshot: a
-// Paste, a drop or an Import Label shows the patchbay again from the value
-// grid without storing the fields first, and must find the typed text there.
 void PatchbayAreaControls::TextClientName_TextChange()
 {
-    storeClientName();
-    m_patchbayEditor->TitleUnsavedChanges();
+    ProjectFieldCommands(*m_patchbayEditor).ClientNameChanged();
 }
 
-void PatchbayAreaControls::TextClientName_LostFocus() { storeClientName(); }
-
-void PatchbayAreaControls::storeClientName()
-{
-    // The client name belongs to the whole project: patchbay 1's settings row.
-    m_patchbayEditor->document().setCell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName,
-                                          TextClientName->text());
-}
+void PatchbayAreaControls::TextClientName_LostFocus() { ProjectFieldCommands(*m_patchbayEditor).ClientNameLeft(); }
 
 bool PatchbayAreaControls::TextPatchbayNotes_KeyDown(const QString &key)
 {
@@ -527,10 +517,7 @@ bool PatchbayAreaControls::TextPatchbayNotes_KeyDown(const QString &key)
 
 void PatchbayAreaControls::TextPatchbayNotes_TextChange()
 {
-    // The notes belong to the shown patchbay, their line ends kept in the
-    // cell as U+2028, as the commit stores them.
-    ContainerControl1 &e = *m_patchbayEditor;
-    e.document().setCell(PatchbayBlock::settingsRow(e.CurrentValueRows), PatchbayBlock::Notes,
-                         FieldTextRule::linesToCell(TextPatchbayNotes->toPlainText()));
-    e.TitleUnsavedChanges();
+    ProjectFieldCommands(*m_patchbayEditor).NotesChanged();
 }
+
+void PatchbayAreaControls::TextPatchbayNotes_LostFocus() { ProjectFieldCommands(*m_patchbayEditor).NotesLeft(); }

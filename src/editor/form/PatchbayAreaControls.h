@@ -102,6 +102,7 @@ struct PatchbayAreaControls {
     void TextClientName_LostFocus();
     bool TextPatchbayNotes_KeyDown(const QString &key);
     void TextPatchbayNotes_TextChange();
+    void TextPatchbayNotes_LostFocus();
 
 private:
     // One binding function per control or strip, so that a change in how
@@ -115,8 +116,6 @@ private:
     StripSide stripSide(int number) const;
     // A jack strip's Open: one empty row and the label column count.
     void openJackStrip(PlainList *strip);
-    // Writes the client name field into its one cell of the value grid.
-    void storeClientName();
 
     ContainerControl1 *m_patchbayEditor = nullptr;
 };

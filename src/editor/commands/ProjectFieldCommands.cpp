@@ -1,0 +1,49 @@
+// The project fields' text into the value grid, one undo step per visit.
+
+#include "editor/commands/ProjectFieldCommands.h"
+
+#include "editor/form/ContainerControl1.h"
+#include "platform/FieldTextRule.h"
+#include "project/PatchbayBlock.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+// Both fields store at every change: a Paste, a drop or an Import Label shows
+// the patchbay again from the value grid without storing the fields first,
+// and must find the typed text there.
+void ProjectFieldCommands::ClientNameChanged()
+{
+    ContainerControl1 &e = m_editor;
+    // The client name belongs to the whole project: patchbay 1's settings row.
+    storeTyped(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName, e.TextClientName->text());
+}
+
+void ProjectFieldCommands::NotesChanged()
+{
+    ContainerControl1 &e = m_editor;
+    // The notes belong to the shown patchbay, their line ends kept in the
+    // cell as U+2028, as the commit stores them.
+    storeTyped(PatchbayBlock::settingsRow(e.CurrentValueRows), PatchbayBlock::Notes,
+               FieldTextRule::linesToCell(e.TextPatchbayNotes->toPlainText()));
+}
+
+void ProjectFieldCommands::ClientNameLeft()
+{
+    ContainerControl1 &e = m_editor;
+    e.document().endTyping();
+    e.document().setCell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName, e.TextClientName->text());
+}
+
+void ProjectFieldCommands::NotesLeft()
+{
+    m_editor.document().endTyping();
+}
+
+void ProjectFieldCommands::storeTyped(int row, int column, const QString &text)
+{
+    ContainerControl1 &e = m_editor;
+    if (e.document().typeCell(row, column, text))
+        e.showUndoRedoState();
+    e.TitleUnsavedChanges();
+}

@@ -86,8 +86,9 @@ JackColumns StripSide::jackColumns() const
                                      : jacks;
 }
 
-void StripSide::settleCoveredColumns(int stripRow, int columnCount, const QList<int> &placed) const
+QList<int> StripSide::settleCoveredColumns(int stripRow, int columnCount, const QList<int> &placed) const
 {
+    QList<int> shortened;
     // The grid's data columns end at 48; column 49 is never written.
     const int count = std::min(columnCount, ValueGrid::ColumnTotal - 1);
     int column = 0;
@@ -111,9 +112,11 @@ void StripSide::settleCoveredColumns(int stripRow, int columnCount, const QList<
         if (covered <= end) {
             const int kept = covered - column;
             setGridText(Attribute::Span, stripRow, column, kept >= 2 ? QString::number(kept) : QString());
+            shortened << column;
         }
         column = covered;
     }
+    return shortened;
 }
 
 int StripSide::lastColumn() const { return strip().ColumnCount() - 1; }

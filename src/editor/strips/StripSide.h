@@ -66,7 +66,8 @@ public:
     // line and bold, as a Merge clears them (the colours stay). A label just
     // placed at one of the `placed` columns wins: an older label it would
     // lie under ends before it. A span the strip cannot show covers nothing.
-    void settleCoveredColumns(int stripRow, int columnCount, const QList<int> &placed = {}) const;
+    // Answers the first columns of the labels that were made shorter.
+    QList<int> settleCoveredColumns(int stripRow, int columnCount, const QList<int> &placed = {}) const;
 
     // --- Paired writes -------------------------------------------------------
     // Each answers whether it wrote: a cell the strip does not have (a

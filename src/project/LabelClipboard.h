@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/JackColumns.h"
 #include "project/ValueGrid.h"
 
 #include <QList>
@@ -45,10 +46,16 @@ public:
     // columns, with copiedRow (0 or 1) as the strips' copied row.
     void copyLabelRows(const ValueGrid &grid, int firstRow, int copiedRow);
 
+    // The columns that had a jack at the Copy: a range copied across the
+    // group space is pasted onto consecutive jacks.
+    const JackColumns &copiedJacks() const { return m_copiedJacks; }
+    void setCopiedJacks(const JackColumns &jacks) { m_copiedJacks = jacks; }
+
     // The captions of row 8: the settings row's names, "Used?" for the
     // ninth, and the header's.
     static const QStringList &captionRow();
 
 private:
     QList<QStringList> m_rows;
+    JackColumns m_copiedJacks;
 };

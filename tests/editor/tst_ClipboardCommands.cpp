@@ -263,7 +263,9 @@ private slots:
         QCOMPARE(e.valueGrid().Cell(0, 11), QStringLiteral("Snare"));
     }
 
-    void aPasteEndingOnTheLastColumnLeavesTheFocusOnTheFirst()
+    // The current column stays past the strip, so that the next paste is
+    // refused rather than written over the row's first labels.
+    void aPasteEndingOnTheLastColumnLeavesTheFocusPastIt()
     {
         ContainerControl1 &e = editor();
         layOut(QStringLiteral("48"), QStringLiteral("10"));
@@ -271,10 +273,94 @@ private slots:
         shiftClick(1, 0, 2);
         e.Copy();
         click(1, 0, 46);
+        {
+            MessageBoxScript boxes;
+            e.Paste();
+            QVERIFY(boxes.texts().isEmpty());
+        }
+        QCOMPARE(e.mColumn, 49);
+        expectRefusal();
+    }
+
+    // A paste counts jacks: a range copied across the group space (column
+    // 24) keeps its labels on consecutive jacks, and the group space of the
+    // target keeps its own text.
+    void aRangeAcrossTheGroupSpaceStaysOnConsecutiveJacks_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QList<int>>("sources");
+        QTest::addColumn<QList<int>>("targets");
+        QTest::newRow("copied across the gap") << 22 << 26 << 10 << QList<int>{22, 23, 25, 26}
+                                              << QList<int>{10, 11, 12, 13};
+        QTest::newRow("pasted across the gap") << 8 << 11 << 22 << QList<int>{8, 9, 10, 11}
+                                              << QList<int>{22, 23, 25, 26};
+        QTest::newRow("pasted on the gap") << 8 << 9 << 24 << QList<int>{8, 9} << QList<int>{25, 26};
+        QTest::newRow("both, onto the last jacks") << 22 << 26 << 45 << QList<int>{22, 23, 25, 26}
+                                                  << QList<int>{45, 46, 47, 48};
+    }
+    void aRangeAcrossTheGroupSpaceStaysOnConsecutiveJacks()
+    {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(int, target);
+        QFETCH(QList<int>, sources);
+        QFETCH(QList<int>, targets);
+        ContainerControl1 &e = editor();
+        layOut(QStringLiteral("48"), QStringLiteral("10"));
+        for (int c = first; c <= last; ++c)
+            e.document().setCell(0, c, QStringLiteral("J%1").arg(c));
+        e.document().setCell(3, 24, QStringLiteral("gap"));
+        click(1, 0, first);
+        shiftClick(1, 0, last);
+        e.Copy();
+        click(2, 1, target);
         MessageBoxScript boxes;
         e.Paste();
         QVERIFY(boxes.texts().isEmpty());
-        QCOMPARE(e.mColumn, 0);
+        for (int i = 0; i < sources.size(); ++i)
+            QCOMPARE(e.valueGrid().Cell(3, targets[i]), QStringLiteral("J%1").arg(sources[i]));
+        QCOMPARE(e.valueGrid().Cell(3, 24), QStringLiteral("gap"));
+        QCOMPARE(e.mColumn, targets.last() + 1);
+    }
+
+    // A merged pair pasted across the group space covers two jacks; what
+    // its span covers is cleared, as a Merge clears it, and a neighbour it
+    // comes to cover goes too.
+    void aPastedMergedLabelHidesNothing_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("span");
+        QTest::addColumn<QList<int>>("cleared");
+        QTest::newRow("across the gap") << 23 << "3" << QList<int>{24, 25};
+        QTest::newRow("over a neighbour's first column") << 14 << "2" << QList<int>{15};
+    }
+    void aPastedMergedLabelHidesNothing()
+    {
+        QFETCH(int, target);
+        QFETCH(QString, span);
+        QFETCH(QList<int>, cleared);
+        ContainerControl1 &e = editor();
+        layOut(QStringLiteral("48"), QStringLiteral("10"));
+        e.document().setCell(0, 5, QStringLiteral("Pair"));
+        e.document().setCell(4, 5, QStringLiteral("2"));
+        for (const int c : {15, 16, 24, 25}) {
+            e.document().setCell(0, c, QStringLiteral("old%1").arg(c));
+            e.document().setCell(4, c, c == 15 ? QStringLiteral("2") : QString());
+        }
+        e.RecallPatchbay();
+        click(1, 0, 5);
+        e.Copy();
+        click(1, 0, target);
+        e.Paste();
+        QCOMPARE(e.valueGrid().Cell(0, target), QStringLiteral("Pair"));
+        QCOMPARE(e.valueGrid().Cell(4, target), span);
+        for (const int c : cleared) {
+            QCOMPARE(e.valueGrid().Cell(0, c), QString());
+            QCOMPARE(e.valueGrid().Cell(4, c), QString());
+        }
+        QCOMPARE(e.GridList->CellLeft(0, cleared.last()), target);
     }
 
     void refusals_data()

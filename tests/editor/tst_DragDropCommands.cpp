@@ -352,9 +352,9 @@ private slots:
         QVERIFY(e().valueGrid() == before);
     }
 
-    // A merged label inside a range travels whole; the columns it covers
-    // carry their own text, not copies of the label's.
-    void coveredColumnsCarryTheirOwnText()
+    // A merged label inside a range travels whole; what the columns it
+    // covers held is not carried, as a Merge clears them.
+    void coveredColumnsLoseTheirOwnText()
     {
         putLabel({1, 0, 5}, "Wide", "3");
         setGrid(Attribute::Text, 1, 0, 6, "own6");
@@ -364,9 +364,92 @@ private slots:
         shiftDrop({1, 0, 5}, {1, 0, 7}, {1, 0, 20}, 0);
         QCOMPARE(QStringList({grid(Attribute::Text, 1, 0, 20), grid(Attribute::Text, 1, 0, 21),
                               grid(Attribute::Text, 1, 0, 22)}),
-                 QStringList({"Wide", "own6", "own7"}));
+                 QStringList({"Wide", "", ""}));
         QCOMPARE(grid(Attribute::Span, 1, 0, 20), QStringLiteral("3"));
         QCOMPARE(strip(1).CellLeft(0, 22), 20);
+    }
+
+    // A range counts jacks: the group space (column 24) neither receives a
+    // label nor carries one, so the labels stay on consecutive jacks.
+    void aRangeAcrossTheGroupSpaceStaysOnConsecutiveJacks_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QList<int>>("sources");
+        QTest::addColumn<QList<int>>("targets");
+        QTest::newRow("copied across the gap, dropped before it")
+            << 22 << 26 << 10 << QList<int>{22, 23, 25, 26} << QList<int>{10, 11, 12, 13};
+        QTest::newRow("dropped across the gap") << 8 << 11 << 22 << QList<int>{8, 9, 10, 11} << QList<int>{22, 23, 25, 26};
+        QTest::newRow("dropped on the gap") << 8 << 9 << 24 << QList<int>{8, 9} << QList<int>{25, 26};
+    }
+    void aRangeAcrossTheGroupSpaceStaysOnConsecutiveJacks()
+    {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(int, target);
+        QFETCH(QList<int>, sources);
+        QFETCH(QList<int>, targets);
+        for (int c = first; c <= last; ++c)
+            putLabel({1, 0, c}, QStringLiteral("J%1").arg(c));
+        putLabel({2, 1, 24}, QStringLiteral("gap"));
+        recall();
+        shiftDrop({1, 0, first}, {1, 0, last}, {2, 1, target}, 1);
+        for (int i = 0; i < sources.size(); ++i)
+            QCOMPARE(labelAt({2, 1, targets[i]}), label(QStringLiteral("J%1").arg(sources[i])));
+        QCOMPARE(grid(Attribute::Text, 2, 1, 24), QStringLiteral("gap"));
+        QCOMPARE(grid(Attribute::Text, 2, 1, targets.last() + 1), QString());
+        QCOMPARE(e().mNewColumn, targets.last() + 1);
+    }
+
+    // A merged pair that lands across the group space covers two jacks: its
+    // span takes the group space in, which is cleared.
+    void aMergedLabelLandingAcrossTheGroupSpaceKeepsItsJacks()
+    {
+        putLabel({1, 0, 5}, "Pair", "2");
+        putLabel({1, 0, 24}, "gap");
+        recall();
+        shiftDrop({1, 0, 5}, {1, 0, 6}, {1, 0, 23}, 1);
+        QCOMPARE(labelAt({1, 0, 23}), label("Pair", "3"));
+        QCOMPARE(labelAt({1, 0, 24}), QStringList({"", "", "", ""}));
+        QCOMPARE(strip(1).CellLeft(0, 25), 23);
+    }
+
+    // The dragged merged label, moved onto a column its own span covers,
+    // lands there with its span; what it now covers is cleared, and the
+    // column it left keeps its colours. A copy there is a drop on itself.
+    void aMergedLabelMovesOntoItsOwnColumns_data()
+    {
+        QTest::addColumn<int>("control");
+        QTest::addColumn<int>("pointed");
+        QTest::newRow("move by one column") << 0 << 6;
+        QTest::newRow("move by two columns") << 0 << 7;
+        QTest::newRow("copy: nothing changes") << 1 << 6;
+    }
+    void aMergedLabelMovesOntoItsOwnColumns()
+    {
+        QFETCH(int, control);
+        QFETCH(int, pointed);
+        putLabel({1, 0, 5}, "Wide", "3", "2");
+        putLabel({1, 0, 8}, "Next", QString(), "5");
+        putLabel({1, 0, 10}, "Far");
+        recall();
+        const ValueGrid before = e().valueGrid();
+        focus(1, 0, 5);
+        press(1);
+        e().Control = control;
+        QVERIFY(drop({1, 0, pointed}));
+        if (control) {
+            QVERIFY(e().valueGrid() == before);
+            return;
+        }
+        QCOMPARE(labelAt({1, 0, pointed}), label("Wide", "3"));
+        QCOMPARE(labelAt({1, 0, 5}), QStringList({"", "", "", ""}));
+        QCOMPARE(coloursAt(1, 5), QStringList({"2", "2"}));
+        for (int c = pointed + 1; c <= pointed + 2; ++c)
+            QCOMPARE(labelAt({1, 0, c}), QStringList({"", "", "", ""}));
+        QCOMPARE(grid(Attribute::Text, 1, 0, 10), QStringLiteral("Far"));
+        QCOMPARE(strip(1).CellLeft(0, pointed + 2), pointed);
     }
 
     // A range moved over its own columns carries what they held; a move to

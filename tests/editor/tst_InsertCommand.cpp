@@ -34,12 +34,17 @@ QStringList gridRow(const ContainerControl1 &e, int strip, int line)
     return texts;
 }
 
-// A row of old texts with the given texts written over it from a column on.
-QStringList oldRowWith(int from, const QStringList &texts)
+// A row of old texts with the given texts written over it from a column on,
+// one a column but for the group space, which keeps its text.
+QStringList oldRowWith(int from, const QStringList &texts, int groupSpace = -1)
 {
     QStringList row(Columns, Old);
-    for (int i = 0; i < texts.size(); ++i)
-        row[from + i] = texts[i];
+    int column = from;
+    for (const QString &text : texts) {
+        if (column == groupSpace)
+            ++column;
+        row[column++] = text;
+    }
     return row;
 }
 
@@ -82,22 +87,30 @@ private slots:
         QTest::addColumn<int>("preset");
         QTest::addColumn<QStringList>("written"); // from start on
         QTest::addColumn<int>("endColumn");
+        QTest::addColumn<int>("groupSpace"); // the column skipped, -1 none
 
         QTest::newRow("L-R, upper strip, top line")
-            << "10" << "" << 1 << 0 << 10 << 0 << QStringList{"L", "R"} << 12;
+            << "10" << "" << 1 << 0 << 10 << 0 << QStringList{"L", "R"} << 12 << -1;
         QTest::newRow("L-R, lower strip, bottom line")
-            << "10" << "" << 2 << 1 << 10 << 0 << QStringList{"L", "R"} << 12;
+            << "10" << "" << 2 << 1 << 10 << 0 << QStringList{"L", "R"} << 12 << -1;
         QTest::newRow("cut at column Points, which still gets its text")
-            << "10" << "" << 1 << 1 << 40 << 6 << numbers(1, 9) << 48;
-        QTest::newRow("runs through the group space")
-            << "10" << "" << 1 << 0 << 0 << 9 << numbers(1, 48) << 48;
+            << "10" << "" << 1 << 1 << 40 << 6 << numbers(1, 9) << 48 << -1;
+        // The texts go to jacks: the group space has none.
+        QTest::newRow("1-48 from the first jack: jack n reads n")
+            << "10" << "" << 2 << 0 << 0 << 9 << numbers(1, 48) << 48 << 24;
+        QTest::newRow("1-8 from three jacks before the group space")
+            << "10" << "" << 1 << 0 << 21 << 5 << numbers(1, 8) << 30 << 24;
+        QTest::newRow("from the group space: the next jack on")
+            << "10" << "" << 1 << 1 << 24 << 0 << QStringList{"L", "R"} << 27 << 24;
         // A run that ends past the strip leaves the current column at 0.
+        QTest::newRow("no group space: 1-48 from the first jack: jack n reads n")
+            << "0" << "" << 1 << 0 << 0 << 9 << numbers(1, 48) << 0 << -1;
         QTest::newRow("no group space: the text aimed past the strip is dropped")
-            << "0" << "" << 2 << 0 << 40 << 6 << numbers(1, 8) << 0;
+            << "0" << "" << 2 << 0 << 40 << 6 << numbers(1, 8) << 0 << -1;
         QTest::newRow("Points typed below the column: the run goes on to its end")
-            << "10" << "30" << 1 << 0 << 40 << 6 << numbers(1, 9) << 0;
+            << "10" << "30" << 1 << 0 << 40 << 6 << numbers(1, 9) << 0 << -1;
         QTest::newRow("Points with a fraction never stops the run")
-            << "10" << "47.5" << 2 << 1 << 44 << 5 << numbers(1, 5) << 0;
+            << "10" << "47.5" << 2 << 1 << 44 << 5 << numbers(1, 5) << 0 << -1;
     }
     void insertWritesThePresetFromTheFocusedCell()
     {
@@ -109,6 +122,7 @@ private slots:
         QFETCH(int, preset);
         QFETCH(QStringList, written);
         QFETCH(int, endColumn);
+        QFETCH(int, groupSpace);
 
         ContainerControl1 &e = *m_editor;
         e.TextFieldGaps->setText(gaps);
@@ -129,10 +143,12 @@ private slots:
 
         for (int s = 1; s <= 2; ++s)
             for (int l = 0; l < 2; ++l)
-                QCOMPARE(gridRow(e, s, l), s == strip && l == line ? oldRowWith(start, written) : QStringList(Columns, Old));
+                QCOMPARE(gridRow(e, s, l),
+                         s == strip && l == line ? oldRowWith(start, written, groupSpace) : QStringList(Columns, Old));
         ListboxMergable *shown = strip == 1 ? e.GridList : e.GridList2;
-        for (int i = 0; i < written.size(); ++i)
-            QCOMPARE(shown->Cell(line, start + i), written[i]);
+        const QStringList expected = oldRowWith(start, written, groupSpace);
+        for (int c = 0; c < shown->ColumnCount(); ++c)
+            QCOMPARE(shown->Cell(line, c), expected[c]);
         QCOMPARE(e.mColumn, endColumn);
         QCOMPARE(e.mRow, line);
         QCOMPARE(e.GridSelected, strip);

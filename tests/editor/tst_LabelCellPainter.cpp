@@ -438,6 +438,14 @@ private slots:
         e.mColumn = 1;
         QVERIFY(!paintCell(1, 0, 3).result);
         QCOMPARE(e.mColumn, 0);
+
+        // One past the strip's last column, where a paste that filled the
+        // strip leaves it, the column stays, so that the next paste is
+        // refused.
+        e.TextFieldPoints->setText(QStringLiteral("48"));
+        e.mColumn = e.GridList->ColumnCount();
+        paintCell(1, 0, 3);
+        QCOMPARE(e.mColumn, e.GridList->ColumnCount());
     }
 
     void paintingLeavesTheDocumentAlone()

@@ -140,10 +140,11 @@ private slots:
         QCOMPARE(grid(Attribute::Colour, other, 0, 6), QStringLiteral("1"));
         QCOMPARE(grid(Attribute::Line, side, row, 5), QStringLiteral("0"));
         QCOMPARE(strip(side).CellBorderLeft(row, 5), int(BorderCode::Default));
-        QCOMPARE(grid(Attribute::Line, side, row, 6), QStringLiteral("1"));
+        // The covered column keeps nothing hidden under the pair.
+        QCOMPARE(grid(Attribute::Line, side, row, 6), QString());
         QCOMPARE(grid(Attribute::Line, side, 1 - row, 5), QStringLiteral("1"));
         QCOMPARE(strip(side).CellBorderLeft(1 - row, 5), int(BorderCode::Thick));
-        QCOMPARE(grid(Attribute::Bold, side, row, 6), QStringLiteral("1"));
+        QCOMPARE(grid(Attribute::Bold, side, row, 6), QString());
         QCOMPARE(grid(Attribute::Span, side, row, 5), QStringLiteral("2"));
         QCOMPARE(grid(Attribute::Span, side, 1 - row, 5), QString());
         QCOMPARE(strip(other).CellWidth(row, 5), 1);
@@ -307,7 +308,9 @@ private slots:
 
     // A label that starts left of the selection keeps its span, as the
     // selection commands leave everything outside their columns.
-    void aSpanLeftOfTheSelectionKeepsItsValue()
+    // A label the selection begins inside ends before the new label, in the
+    // grid and on the screen, so that the next recall shows both.
+    void aLabelLeftOfTheSelectionEndsBeforeIt()
     {
         layout(QStringLiteral("10"));
         setGrid(Attribute::Span, 1, 0, 8, QStringLiteral("3"));
@@ -315,10 +318,14 @@ private slots:
         focus(1, 0, 10);
         extendTo(0, 12);
         e().CenterMergeMultiple();
-        QCOMPARE(grid(Attribute::Span, 1, 0, 8), QStringLiteral("3"));
+        QCOMPARE(grid(Attribute::Span, 1, 0, 8), QStringLiteral("2"));
+        QCOMPARE(strip(1).CellWidth(0, 8), 2);
         QCOMPARE(grid(Attribute::Span, 1, 0, 10), QStringLiteral("3"));
         QCOMPARE(strip(1).CellWidth(0, 10), 3);
         QCOMPARE(strip(1).CellLeft(0, 10), 10);
+        recall();
+        QCOMPARE(strip(1).CellWidth(0, 8), 2);
+        QCOMPARE(strip(1).CellWidth(0, 10), 3);
     }
 
     // Arrow keys move the current cell, not the anchor: a later Shift-click

@@ -208,7 +208,10 @@ private slots:
         QVERIFY(choose(1, caption));
         QCOMPARE(e().SystemPresetCombo->ListIndex(), index);
         const QStringList texts = LabelPresets::texts(index);
-        QCOMPARE(gridRow(Attribute::Text, 2, 1).mid(4, texts.size()), texts);
+        // The group space (column 24) has no jack and gets no text.
+        QStringList jacks = gridRow(Attribute::Text, 2, 1);
+        QCOMPARE(jacks.takeAt(24), QString());
+        QCOMPARE(jacks.mid(4, texts.size()), texts);
         QCOMPARE(grid(Attribute::Text, 2, 1, 3), QString());
     }
 

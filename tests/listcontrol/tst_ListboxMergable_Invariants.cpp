@@ -1,4 +1,5 @@
 #include "GridFixture.h"
+#include "BlockInvariants.h"
 #include "RecordingGraphics.h"
 
 #include "core/Exceptions.h"
@@ -35,19 +36,6 @@ constexpr std::array TreeOps{Op::Merge,     Op::Merge,  Op::Merge,  Op::UnMergeO
 constexpr std::array EditOps{Op::Merge,   Op::Merge,     Op::UnMergeOne, Op::UnMergeAll, Op::InsertRow, Op::RemoveRow,
                              Op::AddRow,  Op::SetCell,   Op::Edit,       Op::Edit,       Op::Commit,    Op::Commit};
 
-QString rect(int r, int c, int rs, int cs) { return QStringLiteral("(%1,%2 %3x%4)").arg(r).arg(c).arg(rs).arg(cs); }
-
-// Every distinct block, in the order the cells first meet it.
-std::vector<std::shared_ptr<MergedCells>> blocksOf(const TestGrid &g)
-{
-    std::vector<std::shared_ptr<MergedCells>> out;
-    for (int r = 0; r < g.ListCount(); ++r)
-        for (int c = 0; c < g.ColumnCount(); ++c)
-            if (auto b = g.block(r, c); b && std::find(out.begin(), out.end(), b) == out.end())
-                out.push_back(b);
-    return out;
-}
-
 // A covered cell holds no text, but a row that lands inside a block keeps the
 // text it was inserted or added with ("i7", "n3"; every other text of these
 // grids has a dot or starts otherwise), just as the list would show it again
@@ -56,53 +44,6 @@ bool insertedText(const QString &text)
 {
     static const QRegularExpression inserted(QStringLiteral("^[in][0-9]+$"));
     return text.isEmpty() || inserted.match(text).hasMatch();
-}
-
-// The first broken rule of the block model, or an empty text.
-QString brokenRule(const TestGrid &g)
-{
-    const auto blocks = blocksOf(g);
-    for (const auto &b : blocks) {
-        const QString name = rect(b->TopRow, b->LeftColumn, b->Rows, b->Columns);
-        if (b->Rows < 1 || b->Columns < 1 || b->TopRow < 0 || b->LeftColumn < 0 || b->LastRow() >= g.ListCount()
-            || b->LastColumn() >= g.ColumnCount())
-            return QStringLiteral("block %1 lies outside the list of %2 rows").arg(name).arg(g.ListCount());
-        // One object for every cell of its rectangle; since a cell holds one
-        // tag, this also keeps blocks from overlapping.
-        for (int r = b->TopRow; r <= b->LastRow(); ++r)
-            for (int c = b->LeftColumn; c <= b->LastColumn(); ++c) {
-                if (g.block(r, c) != b)
-                    return QStringLiteral("cell (%1,%2) does not hold block %3").arg(r).arg(c).arg(name);
-                const bool anchor = r == b->TopRow && c == b->LeftColumn;
-                if (!anchor && (!insertedText(g.stored(r, c)) || g.storedType(r, c) != 1))
-                    return QStringLiteral("covered cell (%1,%2) of %3 holds \"%4\" type %5")
-                        .arg(r).arg(c).arg(name, g.stored(r, c)).arg(g.storedType(r, c));
-                // No lines between two cells of the block.
-                if ((c > b->LeftColumn && g.storedLeft(r, c) != 1) || (c < b->LastColumn() && g.storedRight(r, c) != 1)
-                    || (r > b->TopRow && g.storedTop(r, c) != 1) || (r < b->LastRow() && g.storedBottom(r, c) != 1))
-                    return QStringLiteral("cell (%1,%2) of %3 has an inner line").arg(r).arg(c).arg(name);
-                if (g.CellTag(r, c) != b->Tag)
-                    return QStringLiteral("cell (%1,%2) of %3 answers another tag").arg(r).arg(c).arg(name);
-            }
-    }
-    for (int r = 0; r < g.ListCount(); ++r) {
-        for (int c = 0; c < g.ColumnCount(); ++c)
-            if (auto b = g.block(r, c); b && (!b->ContainesRow(r) || c < b->LeftColumn || c > b->LastColumn()))
-                return QStringLiteral("cell (%1,%2) holds block %3 that does not cover it")
-                    .arg(r).arg(c).arg(rect(b->TopRow, b->LeftColumn, b->Rows, b->Columns));
-        auto record = g.record(r);
-        std::vector<std::shared_ptr<MergedCells>> listed = record ? record->MergedBlocks : decltype(listed){};
-        for (const auto &b : blocks) {
-            const auto n = std::count(listed.begin(), listed.end(), b);
-            if (n != (b->ContainesRow(r) ? 1 : 0))
-                return QStringLiteral("row %1 lists block %2 %3 times").arg(r).arg(
-                    rect(b->TopRow, b->LeftColumn, b->Rows, b->Columns)).arg(n);
-            listed.erase(std::remove(listed.begin(), listed.end(), b), listed.end());
-        }
-        if (!listed.empty())
-            return QStringLiteral("row %1 lists a block that holds no cell").arg(r);
-    }
-    return {};
 }
 
 // Every stored value and the block structure, blocks named by first meeting.
@@ -401,7 +342,7 @@ private slots:
             } catch (const RuntimeException &e) {
                 QFAIL(qPrintable(where + QStringLiteral("painting failed: ") + e.message()));
             }
-            const QString broken = brokenRule(g);
+            const QString broken = brokenBlockRule(g, insertedText);
             QVERIFY2(broken.isEmpty(), qPrintable(where + broken));
             // Keep some rows to work on.
             if (!tree && g.ListCount() < 2)

@@ -1,3 +1,4 @@
+#include "BlockInvariants.h"
 #include "GridFixture.h"
 
 #include "core/Exceptions.h"
@@ -19,22 +20,6 @@ QStringList snapshot(const TestGrid &g)
                        .arg(g.storedLeft(r, c)).arg(g.storedRight(r, c)).arg(g.storedTop(r, c))
                        .arg(g.storedBottom(r, c)).arg(g.block(r, c) ? QStringLiteral("B") : QString());
     return out;
-}
-
-void checkBlockInvariants(const TestGrid &g)
-{
-    for (int r = 0; r < g.ListCount(); ++r) {
-        for (int c = 0; c < g.ColumnCount(); ++c) {
-            auto b = g.block(r, c);
-            if (!b)
-                continue;
-            QVERIFY(b->ContainesRow(r));
-            QVERIFY(c >= b->LeftColumn && c <= b->LastColumn());
-            auto rec = g.record(r);
-            QVERIFY(rec);
-            QCOMPARE(std::count(rec->MergedBlocks.begin(), rec->MergedBlocks.end(), b), 1);
-        }
-    }
 }
 
 } // namespace
@@ -132,7 +117,7 @@ private slots:
             }
         QCOMPARE(g.stored(0, 2), QStringLiteral("0,2"));
         QVERIFY(!g.block(0, 2) && !g.block(4, 2) && !g.block(2, 1) && !g.block(2, 5));
-        checkBlockInvariants(g);
+        QCOMPARE(brokenBlockRule(g), QString());
 
         const ListboxModule::CellInfo info = g.CellInfo(3, 4);
         QCOMPARE(info.TopRow, 1);
@@ -195,7 +180,7 @@ private slots:
         QVERIFY(g.SelectedBlockList().empty());
         for (int r = 1; r <= 2; ++r)
             QCOMPARE(g.record(r)->MergedBlocks.size(), size_t(1));
-        checkBlockInvariants(g);
+        QCOMPARE(brokenBlockRule(g), QString());
     }
 
     void absorptionMovesTheCorner()
@@ -212,7 +197,7 @@ private slots:
         QCOMPARE(g.stored(0, 0), QStringLiteral("0,0"));
         QCOMPARE(g.stored(1, 1), QString());
         QCOMPARE(g.CellAlignment(1, 3), 3);
-        checkBlockInvariants(g);
+        QCOMPARE(brokenBlockRule(g), QString());
     }
 
     void unmergeOne()
@@ -422,7 +407,7 @@ private slots:
         QCOMPARE(g.CellAlignment(newTop, 2), 3);
         QCOMPARE(g.storedTop(newTop, 2), 4);
         QCOMPARE(g.storedBottom(b->LastRow(), 2), 5);
-        checkBlockInvariants(g);
+        QCOMPARE(brokenBlockRule(g), QString());
     }
 
     void removeRowWithOneRowBlocks()
@@ -443,7 +428,7 @@ private slots:
         QCOMPARE(tall->Rows, 1);
         QCOMPARE(g.stored(1, 5), QStringLiteral("1,5"));
         QVERIFY(!g.block(1, 0));
-        checkBlockInvariants(g);
+        QCOMPARE(brokenBlockRule(g), QString());
     }
 
     void insertRows_data()
@@ -481,14 +466,14 @@ private slots:
             QCOMPARE(g.storedLeft(at, 2), 1);
             QCOMPARE(g.storedRight(at, 1), 1);
         }
-        checkBlockInvariants(g);
+        QCOMPARE(brokenBlockRule(g), QString());
         g.AddRow(QStringLiteral("end"));
         QCOMPARE(b->TopRow, newTop);
         QCOMPARE(b->Rows, newRows);
         // A folder row moves the block the same way.
         g.InsertFolder(at, QStringLiteral("folder"));
         QCOMPARE(b->TopRow, std::max(at, 0) <= newTop ? newTop + 1 : newTop);
-        checkBlockInvariants(g);
+        QCOMPARE(brokenBlockRule(g), QString());
     }
 
     void removingARowThatIsNotThereMovesNothing()

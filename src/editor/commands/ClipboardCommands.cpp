@@ -12,6 +12,7 @@
 #include "platform/MessageBoxService.h"
 #include "project/LabelClipboard.h"
 #include "project/PatchbayBlock.h"
+#include "editor/strips/StripSide.h"
 
 #include <QLineEdit>
 
@@ -72,6 +73,8 @@ void ClipboardCommands::Copy()
     e.StartingPoint = wholeNumber(clip.Cell(header, LabelClipboard::StartColumn));
 
     clip.copyLabelRows(e.valueGrid(), e.CurrentValueRows, e.RowCopied);
+    const std::optional<StripSide> selected = e.selectedSide();
+    clip.setCopiedJacks((selected ? *selected : e.side(1)).jackColumns());
 }
 
 void ClipboardCommands::Paste()
@@ -86,45 +89,72 @@ void ClipboardCommands::Paste()
     const double fieldPoints = TextNumber::toNumber(e.TextFieldPoints->text());
     const bool groupSpace = TextNumber::toNumber(e.TextFieldGaps->text()) != 0;
 
-    bool refused = points + 1 < e.mColumn + e.ColumnstoPaste;
+    // The paste counts jacks, not columns; the strip as laid out now, before
+    // the temporary layout below, is the one the user sees.
+    const Run run = pasteRun();
+    const int lastTarget = run.targets.isEmpty() ? e.mColumn + e.ColumnstoPaste - 1 : run.targets.last();
+    bool refused = run.targets.size() < run.sources.size() || points < lastTarget;
     if (!refused && e.ColumnstoPaste == 1) {
         // The copied cell as it stood at the Copy.
         const QString span = clip.Cell(e.RowCopied + PatchbayBlock::MergeSpan + sourceOffset, e.StartingPoint);
         const bool merged = TextNumber::toNumber(span) != 0;
         const double lastColumn = groupSpace ? fieldPoints : fieldPoints - 1;
-        refused = merged && e.mColumn == lastColumn;
+        refused = merged && run.targets.value(0, e.mColumn) == lastColumn;
     }
     if (!refused)
         refused = e.RowstoPaste == 2 && e.mRow > 0;
     if (!refused)
-        refused = pasteOutsideStrip();
+        refused = pasteOutsideStrip(run);
     if (refused) {
         Box::ask(PasteOutside, Box::Buttons::Ok, Box::Icon::Caution);
         return;
     }
 
+    const int shownColumns = e.GridList->ColumnCount();
     e.TempFileUndoMethod();
     e.LabelSpacingTemporary();
     if (isStrip(e.GridSelected)) {
-        const int start = e.mColumn;
         if (isStrip(e.GridCopied)) {
-            pastePass(e.RowCopied + sourceOffset, stripOffset(e.GridSelected) + e.mRow, start);
-            if (e.RowstoPaste == 2)
-                pastePass(1 + sourceOffset, stripOffset(e.GridSelected) + 1, start);
+            // A pasted label hides no other: what it covers is cleared.
+            const StripSide target = e.side(e.GridSelected);
+            pastePass(e.RowCopied + sourceOffset, stripOffset(e.GridSelected) + e.mRow, run);
+            target.settleCoveredColumns(e.mRow, shownColumns, run.targets);
+            if (e.RowstoPaste == 2) {
+                pastePass(1 + sourceOffset, stripOffset(e.GridSelected) + 1, run);
+                target.settleCoveredColumns(1, shownColumns, run.targets);
+            }
         }
-        // Past the range, where a repeated paste goes on; a range of no
-        // columns leaves the current cell where it was.
-        e.mColumn = start + std::max(0, e.ColumnstoPaste);
     }
     e.RecallPatchbay();
     e.TitleUnsavedChanges();
-    e.keepCurrentColumnInStrip();
+    // Past the range, where a repeated paste goes on: past the strip too,
+    // where the next paste is refused, so the column is set after the
+    // recall, which keeps the current cell inside the strip. A range of no
+    // columns leaves the current cell where it was.
+    if (isStrip(e.GridSelected) && !run.targets.isEmpty())
+        e.mColumn = run.targets.last() + 1;
 }
 
-bool ClipboardCommands::pasteOutsideStrip() const
+ClipboardCommands::Run ClipboardCommands::pasteRun() const
 {
     ContainerControl1 &e = m_editor;
-    if (!isStrip(e.GridSelected) || !isStrip(e.GridCopied) || e.ColumnstoPaste <= 0)
+    Run run;
+    const JackColumns &copied = e.clipboard().copiedJacks();
+    if (e.ColumnstoPaste > 0)
+        run.sources = copied.within(e.StartingPoint, e.StartingPoint + e.ColumnstoPaste - 1);
+    // A lone cell is one label, wherever it was copied from.
+    if (run.sources.isEmpty() && e.ColumnstoPaste == 1)
+        run.sources = {e.StartingPoint};
+    const std::optional<StripSide> selected = e.selectedSide();
+    run.targetJacks = (selected ? *selected : e.side(1)).jackColumns();
+    run.targets = run.targetJacks.from(e.mColumn, run.sources.size());
+    return run;
+}
+
+bool ClipboardCommands::pasteOutsideStrip(const Run &run) const
+{
+    ContainerControl1 &e = m_editor;
+    if (!isStrip(e.GridSelected) || !isStrip(e.GridCopied) || run.sources.isEmpty())
         return false; // nothing will be written
     // A file may claim more points than a strip can show: the strip as laid
     // out now is the limit, and no strip goes past the grid's data columns.
@@ -133,27 +163,32 @@ bool ClipboardCommands::pasteOutsideStrip() const
     QList<int> spanRows = {e.RowCopied + PatchbayBlock::MergeSpan + sourceOffset};
     if (e.RowstoPaste == 2)
         spanRows << 1 + PatchbayBlock::MergeSpan + sourceOffset;
-    for (int i = 0; i < e.ColumnstoPaste; ++i) {
-        const int column = e.mColumn + i;
+    for (qsizetype i = 0; i < run.targets.size(); ++i) {
+        const int column = run.targets.at(i);
         if (column < 0 || column > lastShown)
             return true;
         for (const int spanRow : spanRows) {
-            const double span = TextNumber::toNumber(e.clipboard().Cell(spanRow, e.StartingPoint + i));
-            if (span >= 1 && column + span - 1 > lastShown)
+            const int source = run.sources.at(i);
+            const std::optional<QString> span = run.targetJacks.carriedSpan(
+                e.clipboard().copiedJacks(), source, e.clipboard().Cell(spanRow, source), column);
+            if (!span || (wholeNumber(*span) >= 1 && column + wholeNumber(*span) - 1 > lastShown))
                 return true;
         }
     }
     return false;
 }
 
-void ClipboardCommands::pastePass(int sourceRow, int targetRow, int firstColumn) const
+void ClipboardCommands::pastePass(int sourceRow, int targetRow, const Run &run) const
 {
     ContainerControl1 &e = m_editor;
-    for (int i = 0; i < e.ColumnstoPaste; ++i) {
+    for (qsizetype i = 0; i < run.targets.size(); ++i) {
+        const int source = run.sources.at(i);
+        const int target = run.targets.at(i);
         for (const int base : PastedBases) {
-            const QString text = e.clipboard().Cell(sourceRow + base, e.StartingPoint + i);
-            e.document().setCell(e.CurrentValueRows + base + targetRow, firstColumn + i, text);
+            QString text = e.clipboard().Cell(sourceRow + base, source);
+            if (base == PatchbayBlock::MergeSpan)
+                text = run.targetJacks.carriedSpan(e.clipboard().copiedJacks(), source, text, target).value_or(text);
+            e.document().setCell(e.CurrentValueRows + base + targetRow, target, text);
         }
     }
 }
-

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "project/JackColumns.h"
+
+#include <QList>
+
 class ContainerControl1;
 
 // Copy and Paste of label ranges through the editor's label clipboard.
@@ -14,12 +18,21 @@ public:
     void Paste();
 
 private:
+    // Where a paste goes: the copied columns that had a jack, and as many
+    // jacks of the target strip from the current column on (fewer when the
+    // strip runs out of them).
+    struct Run {
+        QList<int> sources;
+        QList<int> targets;
+        JackColumns targetJacks;
+    };
+    Run pasteRun() const;
     // Whether the paste would write outside the target strip (then it is
     // refused with the message, and nothing changes).
-    bool pasteOutsideStrip() const;
+    bool pasteOutsideStrip(const Run &run) const;
     // Writes one pass of the paste: the five attributes of each copied
     // column, from the clipboard's sourceRow to the strip's targetRow.
-    void pastePass(int sourceRow, int targetRow, int firstColumn) const;
+    void pastePass(int sourceRow, int targetRow, const Run &run) const;
 
     ContainerControl1 &m_editor;
 };

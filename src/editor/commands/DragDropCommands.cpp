@@ -12,6 +12,7 @@
 #include "platform/FieldTextRule.h"
 #include "platform/Listbox.h"
 #include "platform/MessageBoxService.h"
+#include "project/JackColumns.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -177,8 +178,10 @@ bool DragDropCommands::DragOver(const StripSide &side, int x, int y, const QMime
     e.mNewRow = side.strip().RowFromXY(x, y);
     // Anywhere on a merged label is its first column, where its text lives:
     // a column it covers shows nothing of its own, and a label written there
-    // would be lost.
-    e.mNewColumn = side.labelStart(e.mNewRow, side.strip().ColumnFromXY(x, y));
+    // would be lost. The column itself is kept for the dragged label, which
+    // may move onto a column it covers.
+    e.labelDrag.pointedColumn = side.strip().ColumnFromXY(x, y);
+    e.mNewColumn = side.labelStart(e.mNewRow, e.labelDrag.pointedColumn);
     return false;
 }
 
@@ -189,7 +192,8 @@ void DragDropCommands::DropObject(const StripSide &side, const QMimeData *drag, 
     if (!isLabelDrag(drag))
         return;
     ContainerControl1 &e = m_editor;
-    const LabelDragState::Drop drop{side.number(), e.mNewRow, e.mNewColumn, e.Control, e.Dragging};
+    const LabelDragState::Drop drop{side.number(), e.mNewRow, e.mNewColumn, e.labelDrag.pointedColumn, e.Control,
+                                    e.Dragging};
     // Inside a running drag no message box may open: the drop waits for the
     // drag to end in its own strip.
     if (Listbox::dragRunning())
@@ -217,6 +221,13 @@ void DragDropCommands::runDrop(const LabelDragState::Drop &drop)
     e.mNewColumn = drop.newColumn;
     e.Control = drop.control;
     e.Dragging = drop.dragging;
+    const bool carriesRange = e.labelDrag.rangePressed && e.Dragging == 1;
+
+    // A merged label moved onto a column its own span covers lands there;
+    // any other drop there goes to the covering label's first column.
+    if (!carriesRange && e.shift == 0 && e.Control == 0 && e.GridSelected == target.number()
+        && e.mNewRow == e.mRow && e.mNewColumn == e.mColumn && drop.pointedColumn > e.mColumn)
+        e.mNewColumn = drop.pointedColumn;
 
     // A cell dropped back on itself.
     if (e.GridSelected == target.number() && e.mNewRow == e.mRow && e.mNewColumn == e.mColumn)
@@ -226,12 +237,13 @@ void DragDropCommands::runDrop(const LabelDragState::Drop &drop)
     // The strip as the user sees it bounds the drop: the layout below is
     // made from the fields, which need not hold the shown patchbay's values.
     const int lastShown = std::min(target.lastColumn(), LastDataColumn);
+    const JackColumns jacks = target.jackColumns();
     e.TempFileUndoMethod();
     e.LabelSpacingTemporary();
 
     if (const std::optional<StripSide> source = e.selectedSide()) {
-        if (e.labelDrag.rangePressed && e.Dragging == 1)
-            rangeDrop(*source, target, points, lastShown);
+        if (carriesRange)
+            rangeDrop(*source, target, points, lastShown, jacks);
         else if (e.shift == 0 && !singleCellDrop(*source, target, points, lastShown))
             return;
     }
@@ -267,10 +279,13 @@ bool DragDropCommands::singleCellDrop(const StripSide &source, const StripSide &
     writeColours(e, target, e.mNewColumn, readColours(source, column));
     if (e.Control == 0)
         clearCell(e, source, row, column);
+    // The label hides no other: what its span covers is cleared.
+    target.settleCoveredColumns(e.mNewRow, lastShown + 1, {e.mNewColumn});
     return true;
 }
 
-void DragDropCommands::rangeDrop(const StripSide &source, const StripSide &target, int points, int lastShown)
+void DragDropCommands::rangeDrop(const StripSide &source, const StripSide &target, int points, int lastShown,
+                                 const JackColumns &jacks)
 {
     ContainerControl1 &e = m_editor;
     const int start = e.toColumnDragMultipleStart;
@@ -279,12 +294,18 @@ void DragDropCommands::rangeDrop(const StripSide &source, const StripSide &targe
     // also set: only columns the source strip has are read or cleared.
     if (end < start || start < 0 || end > source.lastColumn())
         return;
+    // The range counts jacks: the columns of it that have one go onto as
+    // many jacks from the target column on, over the group space.
+    QList<int> sources = jacks.within(start, end);
+    if (sources.isEmpty() && start == end)
+        sources = {start}; // a lone cell is one label, wherever it lies
     const int first = e.mNewColumn;
-    if (first + (end - start) > points) {
+    const QList<int> targets = first >= 0 ? jacks.from(first, sources.size()) : QList<int>();
+    if (first >= 0 && (targets.size() < sources.size() || (!targets.isEmpty() && targets.last() > points))) {
         e.DragDropOutofBounds();
         return;
     }
-    if (e.mNewRow < 0 || first < 0 || first > lastShown)
+    if (e.mNewRow < 0 || first < 0 || first > lastShown || targets.isEmpty())
         return; // no column has a place
 
     // Both rows, or the anchor row into the row under the pointer.
@@ -293,40 +314,44 @@ void DragDropCommands::rangeDrop(const StripSide &source, const StripSide &targe
     const std::vector<int> targetRows = bothRows ? std::vector<int>{0, 1} : std::vector<int>{e.mNewRow};
 
     // Every source column is read before anything is written, so that a range
-    // moved over its own columns carries what it held.
+    // moved over its own columns carries what it held. A merged label takes
+    // the span that covers as many jacks where it lands; no column, and no
+    // label, may end past the strip.
     struct Column {
         std::vector<CellValues> cells;
         ColourPair colours;
     };
     std::vector<Column> columns;
-    for (int l = start; l <= end; ++l) {
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        const int l = sources.at(i);
+        const int to = targets.at(i);
         Column column{{}, readColours(source, l)};
-        for (const int row : sourceRows)
-            column.cells.push_back(readCell(source, row, l, rangeText(source, row, l)));
+        for (const int row : sourceRows) {
+            CellValues cell = readCell(source, row, l, rangeText(source, row, l));
+            const std::optional<QString> span = jacks.carriedSpan(jacks, l, cell.span, to);
+            if (to > lastShown || !span || spanOutside(*span, to, lastShown)) {
+                e.DragDropOutofBounds();
+                return;
+            }
+            cell.span = *span;
+            column.cells.push_back(cell);
+        }
         columns.push_back(column);
     }
 
-    // No column, and no label, may end past the strip.
-    for (size_t i = 0; i < columns.size(); ++i) {
-        const int to = first + int(i);
-        const bool outside = to > lastShown
-            || std::any_of(columns[i].cells.begin(), columns[i].cells.end(),
-                           [&](const CellValues &cell) { return spanOutside(cell.span, to, lastShown); });
-        if (outside) {
-            e.DragDropOutofBounds();
-            return;
-        }
-    }
-
     if (e.Control == 0) {
-        for (int l = start; l <= end; ++l)
+        for (const int l : sources)
             for (const int row : sourceRows)
                 clearCell(e, source, row, l);
     }
-    for (const Column &column : columns) {
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const int to = targets.at(qsizetype(i));
         for (size_t r = 0; r < targetRows.size(); ++r)
-            writeCell(e, target, targetRows[r], e.mNewColumn, column.cells[r]);
-        writeColours(e, target, e.mNewColumn, column.colours);
-        ++e.mNewColumn;
+            writeCell(e, target, targetRows[r], to, columns[i].cells[r]);
+        writeColours(e, target, to, columns[i].colours);
     }
+    e.mNewColumn = targets.last() + 1;
+    // The labels placed hide no other: what their spans cover is cleared.
+    for (const int row : targetRows)
+        target.settleCoveredColumns(row, lastShown + 1, targets);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 class ContainerControl1;
+class JackColumns;
 class QMimeData;
 class StripSide;
 struct ListDragItem;
@@ -40,7 +41,9 @@ private:
     void runDrop(const LabelDragState::Drop &drop);
     // False when the drop was refused, which ends it at once.
     bool singleCellDrop(const StripSide &source, const StripSide &target, int points, int lastShown);
-    void rangeDrop(const StripSide &source, const StripSide &target, int points, int lastShown);
+    // The range counts the jacks of the strips as the user sees them.
+    void rangeDrop(const StripSide &source, const StripSide &target, int points, int lastShown,
+                   const JackColumns &jacks);
 
     ContainerControl1 &m_editor;
 };

@@ -10,13 +10,13 @@
 #include <QLineEdit>
 
 // Writes the texts of the preset chosen in the preset pop-up into the focused
-// strip's text row, one column each from the focused cell rightwards, as one
-// undoable edit. The run ends at column Points (that column still receives
-// its text) or when the texts are used up; mColumn is left after the last
-// text written, so a second Insert goes on from there, or at column 0 when
-// that lies past the strip. The group space gets a
-// text like any other column, and a merged label keeps the last text aimed
-// at one of its columns.
+// strip's text row, one jack each from the focused cell rightwards, as one
+// undoable edit: the group space has no jack and gets no text, so jack n
+// reads n after "1-48" from the first jack. The run ends at column Points
+// (that column still receives its text) or when the texts or the jacks are
+// used up; mColumn is left after the last text written, so a second Insert
+// goes on from there, or at column 0 when that lies past the strip. A merged
+// label keeps the last text aimed at one of its columns.
 void InsertCommand::Insert()
 {
     ContainerControl1 &e = m_editor;
@@ -36,9 +36,13 @@ void InsertCommand::Insert()
     // fraction, and then the run never meets it.
     const double points = TextNumber::toNumber(e.TextFieldPoints->text());
     if (const std::optional<StripSide> side = e.selectedSide()) {
+        const JackColumns jacks = side->jackColumns();
         for (const QString &text : LabelPresets::texts(preset)) {
-            // A text aimed past the strip's last column is dropped, so that
-            // the commit never stores a text no cell shows.
+            // No jack left in the strip: the rest has no place.
+            const QList<int> next = jacks.from(e.mColumn, 1);
+            if (next.isEmpty())
+                break;
+            e.mColumn = next.first();
             side->writeText(e.mRow, e.mColumn, text);
             if (double(e.mColumn) == points)
                 break;

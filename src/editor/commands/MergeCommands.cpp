@@ -94,6 +94,9 @@ void MergeCommands::CenterMerge()
         side->writeSpan(r, c, QStringLiteral("2"));
         side->strip().setCellAlignment(r, c, Align::Centre);
         side->copyColour(c, c + 1);
+        // The pair shows its first column alone: nothing stays hidden under
+        // the second.
+        side->settleCoveredColumns(r, side->strip().ColumnCount(), {c});
     }
     e.TitleUnsavedChanges();
 }
@@ -149,6 +152,10 @@ void MergeCommands::CenterMergeMultiple()
     side->strip().setCellAlignment(r, first, Align::Centre);
     for (int c = first + 1; c <= last; ++c)
         side->copyColour(first, c);
+    // A label the selection began inside ends before the new one, on the
+    // screen as in the grid.
+    for (const int shortened : side->settleCoveredColumns(r, side->strip().ColumnCount(), {first}))
+        side->writeSpan(r, shortened, side->gridText(StripSide::Attribute::Span, r, shortened));
     e.TitleUnsavedChanges();
 }
 

@@ -11,12 +11,17 @@ struct LabelDragState {
     bool rangePressed = false;
     int rangeRow = 0;
 
+    // The column under the pointer at the last drag over, before a column
+    // covered by a merged label is taken as the label's first.
+    int pointedColumn = -1;
+
     // A drop as its event found the editor: the strip dropped on, the target
-    // cell and the key flags.
+    // cell (and the column pointed at) and the key flags.
     struct Drop {
         int target = 0; // 1 upper strip, 2 lower
         int newRow = -1;
         int newColumn = -1;
+        int pointedColumn = -1;
         int control = 0;
         int dragging = 0;
     };

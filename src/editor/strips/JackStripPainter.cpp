@@ -7,6 +7,7 @@
 #include "editor/strips/StripSide.h"
 #include "platform/CellCodes.h"
 #include "platform/Graphics.h"
+#include "project/JackColumns.h"
 #include "project/LabelGeometry.h"
 
 #include <QImage>
@@ -70,10 +71,7 @@ int JackStripPainter::backdropY(int strip, double height)
 
 bool JackStripPainter::hasJack(const Spacing &spacing, int column)
 {
-    const double n = spacing.points;
-    const double c = column;
-    const double secondGroup = whole(n / 2 + 1);
-    return (c >= 0 && c <= n / 2 - 1) || (c >= secondGroup && c <= n) || (!spacing.groupSpace && c >= 0 && c <= n - 1);
+    return JackColumns::hasJack(spacing.points, spacing.groupSpace, column);
 }
 
 QStringList JackStripPainter::numbers(const Spacing &spacing, int strip, int columnCount)

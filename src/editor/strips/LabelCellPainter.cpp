@@ -26,7 +26,9 @@ bool LabelCellPainter::paint(Graphics &g, int row, int column)
     ContainerControl1 &e = m_editor;
     // The Points field as it stands, applied or not.
     const double points = TextNumber::toNumber(e.TextFieldPoints->text());
-    if (points < e.mColumn) {
+    // One past the strip's last column is where a paste that filled the
+    // strip leaves the current column, so that the next paste is refused.
+    if (points < e.mColumn && e.mColumn != m_strip->ColumnCount()) {
         // The current cell has fallen off a shortened strip.
         e.mColumn = 0;
         return false;

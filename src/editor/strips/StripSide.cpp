@@ -7,6 +7,9 @@
 #include "listcontrol/MergedLBEF.h"
 #include "platform/CellCodes.h"
 #include "project/PatchbayBlock.h"
+#include "project/ValueGrid.h"
+
+#include <algorithm>
 
 using ListboxModule::ListboxMergable;
 
@@ -66,6 +69,54 @@ QString StripSide::gridText(Attribute attribute, int stripRow, int column) const
 void StripSide::setGridText(Attribute attribute, int stripRow, int column, const QString &text) const
 {
     m_editor.document().setCell(gridRow(attribute, stripRow), column, text);
+}
+
+JackColumns StripSide::jackColumns() const
+{
+    // The layout applied to the strip, which the settings row keeps: a value
+    // typed into a spacing field does not move the group space until it is
+    // applied.
+    const int settings = PatchbayBlock::settingsRow(m_editor.CurrentValueRows);
+    const ValueGrid &grid = m_editor.valueGrid();
+    const double points = TextNumber::toNumber(grid.Cell(settings, PatchbayBlock::Points));
+    const bool groupSpace = grid.Cell(settings, PatchbayBlock::GroupSpacing) != QLatin1String("0");
+    const JackColumns jacks = JackColumns::ofStrip(points, groupSpace, strip().ColumnCount());
+    // A settings row that names no jack (no points) leaves every column one.
+    return jacks.columns().isEmpty() ? JackColumns::ofStrip(strip().ColumnCount(), false, strip().ColumnCount())
+                                     : jacks;
+}
+
+QList<int> StripSide::settleCoveredColumns(int stripRow, int columnCount, const QList<int> &placed) const
+{
+    QList<int> shortened;
+    // The grid's data columns end at 48; column 49 is never written.
+    const int count = std::min(columnCount, ValueGrid::ColumnTotal - 1);
+    int column = 0;
+    while (column < count) {
+        // As the recall reads a span: a run that reaches past the strip is
+        // not merged.
+        const double span = TextNumber::toNumber(gridText(Attribute::Span, stripRow, column));
+        if (span < 2 || column + span > count) {
+            ++column;
+            continue;
+        }
+        const int end = column + int(span) - 1;
+        const bool newLabel = placed.contains(column);
+        int covered = column + 1;
+        for (; covered <= end; ++covered) {
+            if (!newLabel && placed.contains(covered))
+                break;
+            for (const Attribute attribute : {Attribute::Text, Attribute::Span, Attribute::Line, Attribute::Bold})
+                setGridText(attribute, stripRow, covered, QString());
+        }
+        if (covered <= end) {
+            const int kept = covered - column;
+            setGridText(Attribute::Span, stripRow, column, kept >= 2 ? QString::number(kept) : QString());
+            shortened << column;
+        }
+        column = covered;
+    }
+    return shortened;
 }
 
 int StripSide::lastColumn() const { return strip().ColumnCount() - 1; }

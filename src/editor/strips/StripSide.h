@@ -1,5 +1,8 @@
 #pragma once
 
+#include "project/JackColumns.h"
+
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -53,6 +56,18 @@ public:
     // The first column of the label that holds the cell: the cell's own
     // column unless a merged label covers it.
     int labelStart(int stripRow, int column) const;
+    // The strip's columns that have a jack under them in the layout applied
+    // to the shown patchbay: all but the group space.
+    JackColumns jackColumns() const;
+
+    // The grid alone, for the commands that recall the strips afterwards:
+    // in one strip row of a strip of columnCount columns (as the recall will
+    // lay it out), every column a merged label covers loses its text, span,
+    // line and bold, as a Merge clears them (the colours stay). A label just
+    // placed at one of the `placed` columns wins: an older label it would
+    // lie under ends before it. A span the strip cannot show covers nothing.
+    // Answers the first columns of the labels that were made shorter.
+    QList<int> settleCoveredColumns(int stripRow, int columnCount, const QList<int> &placed = {}) const;
 
     // --- Paired writes -------------------------------------------------------
     // Each answers whether it wrote: a cell the strip does not have (a

@@ -1,0 +1,49 @@
+# Runs cmake/CheckFormReach.cmake on a made-up source tree: a control of the
+# form named in a command, a painter or the print layer is refused; StripSide,
+# SheetInput, the form itself, look-alike names and the units listed as still
+# reaching pass.
+set(tree ${BINARY_DIR}/form-reach-check-tree)
+file(REMOVE_RECURSE ${tree})
+
+function(source path text)
+    file(WRITE ${tree}/${path} "${text}\n")
+endfunction()
+
+source(editor/form/ToolbarControls.h "struct ToolbarControls {\n    QLineEdit *TextFieldWidth = nullptr;\n    PopupMenu *ComboFontSize;\n    QTimer *KeyTimer = nullptr;\n};")
+source(editor/form/ContainerControl1.cpp "void f() { TextFieldWidth->setText(QString()); }")
+source(editor/commands/Arrow.cpp "double w = TextNumber::toNumber(e.TextFieldWidth->text());")
+source(editor/commands/Dot.cpp "int r = m_editor.toolbar().ComboFontSize.ListIndex();")
+source(editor/strips/Painter.cpp "  e.ComboFontSize->showRow(-1);")
+source(print/Renderer.cpp "editor.TextFieldWidth->text();")
+source(editor/strips/StripSide.cpp "e.TextFieldWidth->text();")
+source(print/SheetInput.cpp "e.TextFieldWidth->text();")
+source(editor/commands/Alike.cpp "e.TextFieldWidthText(); e.KeyTimer->start(); int ComboFontSize = 0; spacing().TextFieldWidths;")
+source(editor/commands/Listed.cpp "e.TextFieldWidth->text();")
+
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -DStillReaching=editor/commands/Listed.cpp,nothing/Else.cpp
+                        -P ${CHECK}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(result EQUAL 0)
+    message(FATAL_ERROR "reaches into the form passed the check:\n${output}")
+endif()
+foreach(refused editor/commands/Arrow.cpp editor/commands/Dot.cpp editor/strips/Painter.cpp print/Renderer.cpp)
+    string(FIND "${output}" "  ${refused}:" at)
+    if(at LESS 0)
+        message(FATAL_ERROR "${refused} was not refused:\n${output}")
+    endif()
+endforeach()
+foreach(allowed StripSide.cpp SheetInput.cpp ContainerControl1.cpp Alike.cpp Listed.cpp)
+    string(FIND "${output}" "${allowed}" at)
+    if(NOT at LESS 0)
+        message(FATAL_ERROR "${allowed} was refused:\n${output}")
+    endif()
+endforeach()
+
+file(REMOVE ${tree}/editor/commands/Arrow.cpp ${tree}/editor/commands/Dot.cpp
+     ${tree}/editor/strips/Painter.cpp ${tree}/print/Renderer.cpp)
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -DStillReaching=editor/commands/Listed.cpp -P ${CHECK}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "code that names no control was refused:\n${output}")
+endif()
+file(REMOVE_RECURSE ${tree})

@@ -104,8 +104,7 @@ protected:
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease &&
             event->type() != QEvent::ShortcutOverride)
             return false;
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget || !m_box || (widget != m_box && !m_box->isAncestorOf(widget)))
+        if (!inBox(watched))
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
         const bool early = pressedBeforeShown(key->timestamp()) || (key->isAutoRepeat() && m_early.contains(key->key()));
@@ -126,6 +125,17 @@ protected:
     }
 
 private:
+    // Whether watched is the box or one of its children. Compares objects
+    // only: no cast of the box, which may be half torn down by now.
+    bool inBox(const QObject *watched) const
+    {
+        const QObject *box = m_box.data();
+        for (const QObject *o = watched; box && o; o = o->parent())
+            if (o == box)
+                return true;
+        return false;
+    }
+
     bool pressedBeforeShown(quint64 timestamp) const
     {
         if (timestamp == 0)
@@ -137,7 +147,9 @@ private:
         return before > 0 && before <= TypeAheadMs;
     }
 
-    QPointer<QMessageBox> m_box;
+    // Held as an object: the filter still sees events while the box is torn
+    // down, when it is no longer a QMessageBox.
+    QPointer<QObject> m_box;
     MessageBoxService::EventClock m_clock;
     std::optional<quint64> m_shownAt;
     QSet<int> m_early;

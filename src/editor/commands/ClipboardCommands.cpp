@@ -25,9 +25,11 @@ using Box = MessageBoxService;
 const QString PasteOutside = QStringLiteral(
     "You are thrying to paste outside the borders of the patchbay label. This paste event has been aborted.");
 
-// The attribute bases a paste moves, in the order it writes them.
-constexpr int PastedBases[] = {PatchbayBlock::LabelText, PatchbayBlock::MergeSpan, PatchbayBlock::DrawnLine,
-                               PatchbayBlock::Bold, PatchbayBlock::ColourCode};
+using Attribute = StripSide::Attribute;
+
+// The attributes a paste moves, in the order it writes them.
+constexpr Attribute PastedAttributes[] = {Attribute::Text, Attribute::Span, Attribute::Line, Attribute::Bold,
+                                          Attribute::Colour};
 
 // The last column any strip can have: the grid's data columns end there.
 constexpr int LastDataColumn = 48;
@@ -40,8 +42,13 @@ int wholeNumber(const QString &text)
 
 bool isStrip(int number) { return number == 1 || number == 2; }
 
-// Offset of a strip's top row inside an attribute's four rows.
-int stripOffset(int strip) { return strip == 2 ? 2 : 0; }
+// The clipboard row of an attribute of the copied strip's row: the clipboard
+// keeps each label row under its number in the block, as if the block
+// started at row 0. Anything but the lower strip reads as the upper one.
+int clipboardRow(int copiedStrip, Attribute attribute, int stripRow)
+{
+    return StripSide::gridRow(0, attribute, copiedStrip == 2 ? 2 : 1, stripRow);
+}
 
 } // namespace
 
@@ -83,7 +90,6 @@ void ClipboardCommands::Paste()
     e.commitOpenEdits();
 
     const LabelClipboard &clip = e.clipboard();
-    const int sourceOffset = e.GridCopied == 2 ? 2 : 0;
     const double points =
         TextNumber::toNumber(e.valueGrid().Cell(PatchbayBlock::settingsRow(e.CurrentValueRows), PatchbayBlock::Points));
     const double fieldPoints = TextNumber::toNumber(e.TextFieldPoints->text());
@@ -96,7 +102,7 @@ void ClipboardCommands::Paste()
     bool refused = run.targets.size() < run.sources.size() || points < lastTarget;
     if (!refused && e.ColumnstoPaste == 1) {
         // The copied cell as it stood at the Copy.
-        const QString span = clip.Cell(e.RowCopied + PatchbayBlock::MergeSpan + sourceOffset, e.StartingPoint);
+        const QString span = clip.Cell(clipboardRow(e.GridCopied, Attribute::Span, e.RowCopied), e.StartingPoint);
         const bool merged = TextNumber::toNumber(span) != 0;
         const double lastColumn = groupSpace ? fieldPoints : fieldPoints - 1;
         refused = merged && run.targets.value(0, e.mColumn) == lastColumn;
@@ -117,10 +123,10 @@ void ClipboardCommands::Paste()
         if (isStrip(e.GridCopied)) {
             // A pasted label hides no other: what it covers is cleared.
             const StripSide target = e.side(e.GridSelected);
-            pastePass(e.RowCopied + sourceOffset, stripOffset(e.GridSelected) + e.mRow, run);
+            pastePass(e.RowCopied, target, e.mRow, run);
             target.settleCoveredColumns(e.mRow, shownColumns, run.targets);
             if (e.RowstoPaste == 2) {
-                pastePass(1 + sourceOffset, stripOffset(e.GridSelected) + 1, run);
+                pastePass(1, target, 1, run);
                 target.settleCoveredColumns(1, shownColumns, run.targets);
             }
         }
@@ -159,10 +165,9 @@ bool ClipboardCommands::pasteOutsideStrip(const Run &run) const
     // A file may claim more points than a strip can show: the strip as laid
     // out now is the limit, and no strip goes past the grid's data columns.
     const int lastShown = std::min(e.side(e.GridSelected).strip().ColumnCount() - 1, LastDataColumn);
-    const int sourceOffset = e.GridCopied == 2 ? 2 : 0;
-    QList<int> spanRows = {e.RowCopied + PatchbayBlock::MergeSpan + sourceOffset};
+    QList<int> spanRows = {clipboardRow(e.GridCopied, Attribute::Span, e.RowCopied)};
     if (e.RowstoPaste == 2)
-        spanRows << 1 + PatchbayBlock::MergeSpan + sourceOffset;
+        spanRows << clipboardRow(e.GridCopied, Attribute::Span, 1);
     for (qsizetype i = 0; i < run.targets.size(); ++i) {
         const int column = run.targets.at(i);
         if (column < 0 || column > lastShown)
@@ -178,17 +183,17 @@ bool ClipboardCommands::pasteOutsideStrip(const Run &run) const
     return false;
 }
 
-void ClipboardCommands::pastePass(int sourceRow, int targetRow, const Run &run) const
+void ClipboardCommands::pastePass(int copiedRow, const StripSide &target, int targetRow, const Run &run) const
 {
-    ContainerControl1 &e = m_editor;
+    const LabelClipboard &clip = m_editor.clipboard();
     for (qsizetype i = 0; i < run.targets.size(); ++i) {
         const int source = run.sources.at(i);
-        const int target = run.targets.at(i);
-        for (const int base : PastedBases) {
-            QString text = e.clipboard().Cell(sourceRow + base, source);
-            if (base == PatchbayBlock::MergeSpan)
-                text = run.targetJacks.carriedSpan(e.clipboard().copiedJacks(), source, text, target).value_or(text);
-            e.document().setCell(e.CurrentValueRows + base + targetRow, target, text);
+        const int column = run.targets.at(i);
+        for (const Attribute attribute : PastedAttributes) {
+            QString text = clip.Cell(clipboardRow(m_editor.GridCopied, attribute, copiedRow), source);
+            if (attribute == Attribute::Span)
+                text = run.targetJacks.carriedSpan(clip.copiedJacks(), source, text, column).value_or(text);
+            target.setGridText(attribute, targetRow, column, text);
         }
     }
 }

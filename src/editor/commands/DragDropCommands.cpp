@@ -52,25 +52,16 @@ CellValues readCell(const StripSide &side, int row, int column, const QString &t
             side.gridText(Attribute::Line, row, column)};
 }
 
-void writeGrid(ContainerControl1 &e, const StripSide &side, Attribute attribute, int row, int column,
-               const QString &text)
+void writeCell(const StripSide &side, int row, int column, const CellValues &values)
 {
-    e.document().setCell(side.gridRow(attribute, row), column, text);
-}
-
-void writeCell(ContainerControl1 &e, const StripSide &side, int row, int column, const CellValues &values)
-{
-    writeGrid(e, side, Attribute::Text, row, column, values.text);
-    writeGrid(e, side, Attribute::Span, row, column, values.span);
-    writeGrid(e, side, Attribute::Bold, row, column, values.bold);
-    writeGrid(e, side, Attribute::Line, row, column, values.line);
+    side.setGridText(Attribute::Text, row, column, values.text);
+    side.setGridText(Attribute::Span, row, column, values.span);
+    side.setGridText(Attribute::Bold, row, column, values.bold);
+    side.setGridText(Attribute::Line, row, column, values.line);
 }
 
 // A move empties what it took; the colour codes stay with the column.
-void clearCell(ContainerControl1 &e, const StripSide &side, int row, int column)
-{
-    writeCell(e, side, row, column, CellValues());
-}
+void clearCell(const StripSide &side, int row, int column) { writeCell(side, row, column, CellValues()); }
 
 using ColourPair = std::array<QString, 2>;
 
@@ -79,10 +70,10 @@ ColourPair readColours(const StripSide &side, int column)
     return {side.gridText(Attribute::Colour, 0, column), side.gridText(Attribute::Colour, 1, column)};
 }
 
-void writeColours(ContainerControl1 &e, const StripSide &side, int column, const ColourPair &codes)
+void writeColours(const StripSide &side, int column, const ColourPair &codes)
 {
-    writeGrid(e, side, Attribute::Colour, 0, column, codes[0]);
-    writeGrid(e, side, Attribute::Colour, 1, column, codes[1]);
+    side.setGridText(Attribute::Colour, 0, column, codes[0]);
+    side.setGridText(Attribute::Colour, 1, column, codes[1]);
 }
 
 // The text a column of a range carries: what the strip shows there, but for
@@ -274,11 +265,11 @@ bool DragDropCommands::singleCellDrop(const StripSide &source, const StripSide &
         return false;
     }
 
-    writeCell(e, target, e.mNewRow, e.mNewColumn,
+    writeCell(target, e.mNewRow, e.mNewColumn,
               readCell(source, row, column, FieldTextRule::linesToCell(source.strip().Cell(row, column))));
-    writeColours(e, target, e.mNewColumn, readColours(source, column));
+    writeColours(target, e.mNewColumn, readColours(source, column));
     if (e.Control == 0)
-        clearCell(e, source, row, column);
+        clearCell(source, row, column);
     // The label hides no other: what its span covers is cleared.
     target.settleCoveredColumns(e.mNewRow, lastShown + 1, {e.mNewColumn});
     return true;
@@ -342,13 +333,13 @@ void DragDropCommands::rangeDrop(const StripSide &source, const StripSide &targe
     if (e.Control == 0) {
         for (const int l : sources)
             for (const int row : sourceRows)
-                clearCell(e, source, row, l);
+                clearCell(source, row, l);
     }
     for (size_t i = 0; i < columns.size(); ++i) {
         const int to = targets.at(qsizetype(i));
         for (size_t r = 0; r < targetRows.size(); ++r)
-            writeCell(e, target, targetRows[r], to, columns[i].cells[r]);
-        writeColours(e, target, to, columns[i].colours);
+            writeCell(target, targetRows[r], to, columns[i].cells[r]);
+        writeColours(target, to, columns[i].colours);
     }
     e.mNewColumn = targets.last() + 1;
     // The labels placed hide no other: what their spans cover is cleared.

@@ -6,6 +6,7 @@
 #include "listcontrol/ListboxMergable.h"
 #include "listcontrol/MergedLBEF.h"
 #include "platform/CellCodes.h"
+#include "platform/FieldTextRule.h"
 #include "project/PatchbayBlock.h"
 #include "project/ValueGrid.h"
 
@@ -39,6 +40,11 @@ StripSide::StripSide(ContainerControl1 &editor, int number)
 {
 }
 
+std::array<StripSide, 2> StripSide::both(ContainerControl1 &editor)
+{
+    return {{StripSide(editor, 1), StripSide(editor, 2)}};
+}
+
 ListboxMergable &StripSide::strip() const { return *(m_number == 1 ? m_editor.GridList : m_editor.GridList2); }
 
 ListboxModule::MergedLBEF &StripSide::editField() const
@@ -69,6 +75,24 @@ QString StripSide::gridText(Attribute attribute, int stripRow, int column) const
 void StripSide::setGridText(Attribute attribute, int stripRow, int column, const QString &text) const
 {
     m_editor.document().setCell(gridRow(attribute, stripRow), column, text);
+}
+
+QString StripSide::stripText(int stripRow, int column) const
+{
+    return FieldTextRule::linesToCell(strip().Cell(stripRow, column));
+}
+
+bool StripSide::storeStripText(int stripRow, int column) const
+{
+    if (!ValueGrid::contains(gridRow(Attribute::Text, stripRow), column))
+        return false;
+    setGridText(Attribute::Text, stripRow, column, stripText(stripRow, column));
+    return true;
+}
+
+void StripSide::showGridText(int stripRow, int column) const
+{
+    strip().setCell(stripRow, column, FieldTextRule::cellToLines(gridText(Attribute::Text, stripRow, column)));
 }
 
 JackColumns StripSide::jackColumns() const

@@ -208,8 +208,7 @@ void DocumentCommands::recallStrips()
     }
     for (const StripRow &r : rows)
         for (int c = 0; c <= LastTextColumn; ++c)
-            r.side.strip().setCell(r.row, c,
-                                   FieldTextRule::cellToLines(r.side.gridText(StripSide::Attribute::Text, r.row, c)));
+            r.side.showGridText(r.row, c);
 
     // "0" means no merge.
     for (const StripRow &r : rows) {
@@ -268,12 +267,10 @@ void DocumentCommands::CommitPatchbay()
     // columns the strip has are written back: a column it does not show
     // keeps its text in the grid.
     for (const StripRow &r : stripRows(e)) {
-        const int textRow = r.side.gridRow(StripSide::Attribute::Text, r.row);
         const int columns = std::min(LastDataColumn + 1, shownColumns[r.side.number() - 1]);
         for (int c = 0; c < columns && r.row < r.side.strip().ListCount(); ++c) {
             r.side.strip().UnMergeCells(r.row, c);
-            // A label's line end (Option+Return) is kept in its cell as U+2028.
-            e.document().setCell(textRow, c, FieldTextRule::linesToCell(r.side.strip().Cell(r.row, c)));
+            r.side.storeStripText(r.row, c);
         }
     }
 

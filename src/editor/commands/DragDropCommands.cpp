@@ -9,7 +9,6 @@
 #include "editor/strips/LabelColours.h"
 #include "editor/strips/StripSide.h"
 #include "listcontrol/ListboxMergable.h"
-#include "platform/FieldTextRule.h"
 #include "platform/Listbox.h"
 #include "platform/MessageBoxService.h"
 #include "project/JackColumns.h"
@@ -83,8 +82,7 @@ QString rangeText(const StripSide &side, int row, int column)
 {
     if (side.labelStart(row, column) != column)
         return side.gridText(Attribute::Text, row, column);
-    // The strip shows a label's line ends; the grid keeps them as U+2028.
-    return FieldTextRule::linesToCell(side.strip().Cell(row, column));
+    return side.stripText(row, column);
 }
 
 // Whether a label of that span placed at the column reaches past the strip.
@@ -265,8 +263,7 @@ bool DragDropCommands::singleCellDrop(const StripSide &source, const StripSide &
         return false;
     }
 
-    writeCell(target, e.mNewRow, e.mNewColumn,
-              readCell(source, row, column, FieldTextRule::linesToCell(source.strip().Cell(row, column))));
+    writeCell(target, e.mNewRow, e.mNewColumn, readCell(source, row, column, source.stripText(row, column)));
     writeColours(target, e.mNewColumn, readColours(source, column));
     if (e.Control == 0)
         clearCell(source, row, column);

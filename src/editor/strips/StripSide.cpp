@@ -160,8 +160,10 @@ bool StripSide::writeText(int stripRow, int column, const QString &text) const
 {
     if (!hasCell(stripRow, column))
         return false;
-    strip().setCell(stripRow, column, text);
-    setGridText(Attribute::Text, stripRow, column, text);
+    // The strip shows what a recall of the grid's text would.
+    const QString cell = FieldTextRule::linesToCell(text);
+    strip().setCell(stripRow, column, FieldTextRule::cellToLines(cell));
+    setGridText(Attribute::Text, stripRow, column, cell);
     return true;
 }
 

@@ -98,7 +98,7 @@ public:
     // Each answers whether it wrote: a cell the strip does not have (a
     // column past its end, a row or column below 0) is written nowhere, so
     // that the grid never keeps what no cell shows.
-    // The label text.
+    // The label text, its line ends given as line feeds or as U+2028.
     bool writeText(int stripRow, int column, const QString &text) const;
     // The merge span: a span of one column or more that fits the strip
     // merges the label's cells, anything else (empty, "0", no number)

@@ -116,7 +116,8 @@ void ClipboardCommands::Paste()
         return;
     }
 
-    const int shownColumns = e.GridList->ColumnCount();
+    // The upper strip's columns, whichever strip is pasted into.
+    const int shownColumns = e.side(1).strip().ColumnCount();
     e.TempFileUndoMethod();
     e.LabelSpacingTemporary();
     if (isStrip(e.GridSelected)) {

@@ -171,15 +171,15 @@ void DocumentCommands::RecallPatchbay()
 
     e.SavedFont = e.document().Cell(settings, PatchbayBlock::Font);
     e.LabelCurrentFont->setText(e.SavedFont);
-    e.GridList->setTextFont(e.SavedFont);
-    e.GridList2->setTextFont(e.SavedFont);
+    for (const StripSide &side : StripSide::both(e))
+        side.strip().setTextFont(e.SavedFont);
 
     // A size the pop-up has no row for shows no selection there: the pop-up
     // never claims a size the label is not drawn at, and never stores one.
     const double storedSize = TextNumber::toNumber(e.document().Cell(settings, PatchbayBlock::FontSize));
     e.SavedFontsize = storedSize > -1000 && storedSize < 1000 ? int(storedSize) : 0;
-    e.GridList->setTextSize(e.SavedFontsize);
-    e.GridList2->setTextSize(e.SavedFontsize);
+    for (const StripSide &side : StripSide::both(e))
+        side.strip().setTextSize(e.SavedFontsize);
     e.LabelCurrentFontPoint->setText(QString::number(e.SavedFontsize));
     const int sizeRow = e.SavedFontsize - FontSizeRowOffset;
     if (sizeRow >= 0 && sizeRow < e.ComboFontSize->ListCount())
@@ -188,8 +188,8 @@ void DocumentCommands::RecallPatchbay()
         e.ComboFontSize->showRow(-1);
     // The strips draw 3 larger than the stored size, as after the font-size
     // command, whether or not the pop-up's selection changed.
-    e.GridList->setTextSize(e.SavedFontsize + 3);
-    e.GridList2->setTextSize(e.SavedFontsize + 3);
+    for (const StripSide &side : StripSide::both(e))
+        side.strip().setTextSize(e.SavedFontsize + 3);
 
     e.LabelLayoutTOValueWindow();
     e.TitleUnsavedChanges();
@@ -201,10 +201,10 @@ void DocumentCommands::recallStrips()
     ContainerControl1 &e = m_editor;
     const auto rows = stripRows(e);
 
-    for (ListboxMergable *strip : {e.GridList, e.GridList2}) {
-        strip->DeleteAllRows();
-        strip->AddRow(QString());
-        strip->AddRow(QString());
+    for (const StripSide &side : StripSide::both(e)) {
+        side.strip().DeleteAllRows();
+        side.strip().AddRow(QString());
+        side.strip().AddRow(QString());
     }
     for (const StripRow &r : rows)
         for (int c = 0; c <= LastTextColumn; ++c)
@@ -260,7 +260,7 @@ void DocumentCommands::CommitPatchbay()
     e.commitOpenEdits();
     // The columns the user sees now, before the temporary layout widens the
     // strips.
-    const int shownColumns[] = {e.GridList->ColumnCount(), e.GridList2->ColumnCount()};
+    const int shownColumns[] = {e.side(1).strip().ColumnCount(), e.side(2).strip().ColumnCount()};
     e.LabelSpacingTemporary();
 
     // Dissolving the blocks makes every column give its own text. Only the
@@ -405,17 +405,18 @@ void DocumentCommands::OpeningTasks()
     e.SystemBayCombo->setListIndex(0);
     e.LabelLayoutTOValueWindow();
     e.LabelSpacing();
-    for (ListboxMergable *strip : {e.GridList, e.GridList2}) {
-        strip->AddRow(QStringList());
-        strip->AddRow(QStringList());
-        if (e.mRow >= 0 && e.mRow < strip->ListCount() && e.mColumn >= 0 && e.mColumn < strip->ColumnCount())
-            strip->setCellType(e.mRow, e.mColumn, CellTypeCode::Editable);
+    for (const StripSide &side : StripSide::both(e)) {
+        ListboxMergable &strip = side.strip();
+        strip.AddRow(QStringList());
+        strip.AddRow(QStringList());
+        if (side.hasCell(e.mRow, e.mColumn))
+            strip.setCellType(e.mRow, e.mColumn, CellTypeCode::Editable);
         e.LabelSpacing();
         for (int column = 0; column <= int(TextNumber::toNumber(e.TextFieldPoints->text())) &&
-                             column < strip->ColumnCount();
+                             column < strip.ColumnCount();
              ++column) {
-            strip->setCellAlignment(0, column, Align::Centre);
-            strip->setCellAlignment(1, column, Align::Centre);
+            strip.setCellAlignment(0, column, Align::Centre);
+            strip.setCellAlignment(1, column, Align::Centre);
         }
     }
     e.RecallPatchbay1();
@@ -519,8 +520,8 @@ void DocumentCommands::NewFile()
     if (e.CancelClicked)
         return;
     e.TheFile.clear();
-    e.GridList->DeleteAllRows();
-    e.GridList2->DeleteAllRows();
+    for (const StripSide &side : StripSide::both(e))
+        side.strip().DeleteAllRows();
     e.document().clearGrid();
     // The user types dialog goes with its rows and its place on screen; the
     // opening tasks read "user.bay" into a new one.

@@ -8,11 +8,12 @@
 
 #include "core/TextNumber.h"
 #include "editor/form/ContainerControl1.h"
+#include "editor/strips/StripSide.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/MessageBoxService.h"
 #include "project/LabelClipboard.h"
 #include "project/PatchbayBlock.h"
-#include "editor/strips/StripSide.h"
+#include "project/ValueGrid.h"
 
 #include <QLineEdit>
 
@@ -20,25 +21,16 @@
 
 namespace {
 
+using Attribute = StripSide::Attribute;
 using Box = MessageBoxService;
+using TextNumber::toWholeNumber;
 
 const QString PasteOutside = QStringLiteral(
     "You are thrying to paste outside the borders of the patchbay label. This paste event has been aborted.");
 
-using Attribute = StripSide::Attribute;
-
 // The attributes a paste moves, in the order it writes them.
 constexpr Attribute PastedAttributes[] = {Attribute::Text, Attribute::Span, Attribute::Line, Attribute::Bold,
                                           Attribute::Colour};
-
-// The last column any strip can have: the grid's data columns end there.
-constexpr int LastDataColumn = 48;
-
-// A header or field text as a whole number; empty text and no number give 0.
-int wholeNumber(const QString &text)
-{
-    return DebugPanelControls::clampedNumber(text, -1000000, 1000000);
-}
 
 bool isStrip(int number) { return number == 1 || number == 2; }
 
@@ -64,7 +56,7 @@ void ClipboardCommands::Copy()
         clip.setCell(header, LabelClipboard::RowsColumn, QString::number(e.RowsSelected));
         if (e.RowsSelected == 2)
             clip.setCell(header, LabelClipboard::CopiedRowColumn, QStringLiteral("0"));
-        const int columns = wholeNumber(e.TextColumn1->text()) - wholeNumber(e.TextColumn->text()) + 1;
+        const int columns = toWholeNumber(e.TextColumn1->text()) - toWholeNumber(e.TextColumn->text()) + 1;
         clip.setCell(header, LabelClipboard::ColumnsColumn, QString::number(columns));
     } else {
         clip.setCell(header, LabelClipboard::RowsColumn, QStringLiteral("1"));
@@ -73,11 +65,11 @@ void ClipboardCommands::Copy()
     clip.setCell(header, LabelClipboard::StartColumn, e.TextColumn->text());
     clip.setCell(header, LabelClipboard::StripColumn, QString::number(e.GridSelected));
 
-    e.GridCopied = wholeNumber(clip.Cell(header, LabelClipboard::StripColumn));
-    e.RowCopied = wholeNumber(clip.Cell(header, LabelClipboard::CopiedRowColumn));
-    e.RowstoPaste = wholeNumber(clip.Cell(header, LabelClipboard::RowsColumn));
-    e.ColumnstoPaste = wholeNumber(clip.Cell(header, LabelClipboard::ColumnsColumn));
-    e.StartingPoint = wholeNumber(clip.Cell(header, LabelClipboard::StartColumn));
+    e.GridCopied = toWholeNumber(clip.Cell(header, LabelClipboard::StripColumn));
+    e.RowCopied = toWholeNumber(clip.Cell(header, LabelClipboard::CopiedRowColumn));
+    e.RowstoPaste = toWholeNumber(clip.Cell(header, LabelClipboard::RowsColumn));
+    e.ColumnstoPaste = toWholeNumber(clip.Cell(header, LabelClipboard::ColumnsColumn));
+    e.StartingPoint = toWholeNumber(clip.Cell(header, LabelClipboard::StartColumn));
 
     clip.copyLabelRows(e.valueGrid(), e.CurrentValueRows, e.RowCopied);
     const std::optional<StripSide> selected = e.selectedSide();
@@ -165,7 +157,7 @@ bool ClipboardCommands::pasteOutsideStrip(const Run &run) const
         return false; // nothing will be written
     // A file may claim more points than a strip can show: the strip as laid
     // out now is the limit, and no strip goes past the grid's data columns.
-    const int lastShown = std::min(e.side(e.GridSelected).strip().ColumnCount() - 1, LastDataColumn);
+    const int lastShown = std::min(e.side(e.GridSelected).strip().ColumnCount() - 1, ValueGrid::LastDataColumn);
     QList<int> spanRows = {clipboardRow(e.GridCopied, Attribute::Span, e.RowCopied)};
     if (e.RowstoPaste == 2)
         spanRows << clipboardRow(e.GridCopied, Attribute::Span, 1);
@@ -177,7 +169,7 @@ bool ClipboardCommands::pasteOutsideStrip(const Run &run) const
             const int source = run.sources.at(i);
             const std::optional<QString> span = run.targetJacks.carriedSpan(
                 e.clipboard().copiedJacks(), source, e.clipboard().Cell(spanRow, source), column);
-            if (!span || (wholeNumber(*span) >= 1 && column + wholeNumber(*span) - 1 > lastShown))
+            if (!span || (toWholeNumber(*span) >= 1 && column + toWholeNumber(*span) - 1 > lastShown))
                 return true;
         }
     }

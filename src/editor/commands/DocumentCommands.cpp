@@ -23,6 +23,7 @@
 #include "project/LabelFileWriter.h"
 #include "project/PatchbayBlock.h"
 #include "project/PatchbayEntry.h"
+#include "project/ValueGrid.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,7 +53,6 @@ const QString LabelFileFilter = QStringLiteral("Label File (*.lbl)");
 constexpr int FontSizeRowOffset = 6; // ComboFontSize row 0 is "6"
 constexpr int DefaultFontSizeRow = 4; // "10"
 constexpr int LastTextColumn = 49;    // the strips take columns 0..49 from a block
-constexpr int LastDataColumn = 48;    // the commit writes back columns 0..48
 
 // Qt lays out a word wider than the notes field, broken "between words or
 // anywhere", in time that grows with the square of its length: a file whose
@@ -267,7 +267,7 @@ void DocumentCommands::CommitPatchbay()
     // columns the strip has are written back: a column it does not show
     // keeps its text in the grid.
     for (const StripRow &r : stripRows(e)) {
-        const int columns = std::min(LastDataColumn + 1, shownColumns[r.side.number() - 1]);
+        const int columns = std::min(ValueGrid::LastDataColumn + 1, shownColumns[r.side.number() - 1]);
         for (int c = 0; c < columns && r.row < r.side.strip().ListCount(); ++c) {
             r.side.strip().UnMergeCells(r.row, c);
             r.side.storeStripText(r.row, c);

@@ -5,6 +5,7 @@
 
 #include "editor/commands/DragDropCommands.h"
 
+#include "core/TextNumber.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/strips/LabelColours.h"
 #include "editor/strips/StripSide.h"
@@ -12,6 +13,7 @@
 #include "platform/Listbox.h"
 #include "platform/MessageBoxService.h"
 #include "project/JackColumns.h"
+#include "project/ValueGrid.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -27,14 +29,10 @@
 namespace {
 
 using Attribute = StripSide::Attribute;
+using TextNumber::toWholeNumber;
 
 const QString DropOutside = QStringLiteral(
     "You are thrying to drop outside the borders of the patchbay label. This drop event has been aborted.");
-
-// The last column any strip can have: the grid's data columns end there.
-constexpr int LastDataColumn = 48;
-
-int wholeNumber(const QString &text) { return DebugPanelControls::clampedNumber(text, -1000000, 1000000); }
 
 // What one strip row of one column carries in a drop. Colour codes belong
 // to the column and travel apart; the italics rows never move.
@@ -88,7 +86,7 @@ QString rangeText(const StripSide &side, int row, int column)
 // Whether a label of that span placed at the column reaches past the strip.
 bool spanOutside(const QString &span, int column, int lastShown)
 {
-    const int width = wholeNumber(span);
+    const int width = toWholeNumber(span);
     return width >= 1 && column + width - 1 > lastShown;
 }
 
@@ -121,8 +119,8 @@ bool DragDropCommands::MouseDown(const StripSide &side, int, int)
     // click moves or ends it.
     if (e.shift == 1) {
         e.RowsSelectedDrag = e.TextRow->text() != e.TextRow1->text() ? 2 : 1;
-        e.toColumnDragMultipleStart = wholeNumber(e.TextColumn->text());
-        e.toColumnDragMultipleEnd = wholeNumber(e.TextColumn1->text());
+        e.toColumnDragMultipleStart = toWholeNumber(e.TextColumn->text());
+        e.toColumnDragMultipleEnd = toWholeNumber(e.TextColumn1->text());
         e.labelDrag.rangePressed = e.GridSelected == side.number();
         e.labelDrag.rangeRow = e.mRow;
     } else if (e.shift == 0) {
@@ -140,7 +138,7 @@ bool DragDropCommands::DragRow(const StripSide &side, ListDragItem &drag, int ro
     const int width = e.mCurrentColumn >= 0 && e.mCurrentColumn < strip.ColumnCount()
         ? strip.Column(e.mCurrentColumn).WidthActual()
         : 0;
-    const int span = wholeNumber(side.gridText(Attribute::Span, e.mRow, e.mColumn));
+    const int span = toWholeNumber(side.gridText(Attribute::Span, e.mRow, e.mColumn));
     const int columns = e.toColumnDragMultipleEnd - e.toColumnDragMultipleStart + (span != 0 ? span : 1);
 
     // A bar over the dragged columns, one row high or, for both rows, two;
@@ -222,10 +220,10 @@ void DragDropCommands::runDrop(const LabelDragState::Drop &drop)
     if (e.GridSelected == target.number() && e.mNewRow == e.mRow && e.mNewColumn == e.mColumn)
         return;
 
-    const int points = wholeNumber(e.TextFieldPoints->text());
+    const int points = toWholeNumber(e.TextFieldPoints->text());
     // The strip as the user sees it bounds the drop: the layout below is
     // made from the fields, which need not hold the shown patchbay's values.
-    const int lastShown = std::min(target.lastColumn(), LastDataColumn);
+    const int lastShown = std::min(target.lastColumn(), ValueGrid::LastDataColumn);
     const JackColumns jacks = target.jackColumns();
     e.TempFileUndoMethod();
     e.LabelSpacingTemporary();
@@ -252,7 +250,7 @@ bool DragDropCommands::singleCellDrop(const StripSide &source, const StripSide &
     const int row = e.mRow;
     const int column = e.mColumn;
     const QString span = source.gridText(Attribute::Span, row, column);
-    if (e.mNewColumn == points && wholeNumber(span) != 0) {
+    if (e.mNewColumn == points && toWholeNumber(span) != 0) {
         e.DragDropOutofBounds();
         return false;
     }

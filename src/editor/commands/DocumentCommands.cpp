@@ -42,6 +42,8 @@ using ListboxModule::ListboxMergable;
 
 namespace {
 
+using Attribute = StripSide::Attribute;
+
 const QString UnsavedSuffix = QStringLiteral(" *unsaved changes");
 const QString CouldNotCreate = QStringLiteral("The file could not be created!");
 const QString UnsavedQuestion =
@@ -211,21 +213,18 @@ void DocumentCommands::recallStrips()
             r.side.showGridText(r.row, c);
 
     // "0" means no merge.
-    for (const StripRow &r : rows) {
-        const int spanRow = r.side.gridRow(StripSide::Attribute::Span, r.row);
+    for (const StripRow &r : rows)
         for (int c = 0; c <= LastTextColumn; ++c)
-            if (e.document().Cell(spanRow, c) == QLatin1String("0"))
-                e.document().setCell(spanRow, c, QString());
-    }
+            if (r.side.gridText(Attribute::Span, r.row, c) == QLatin1String("0"))
+                r.side.setGridText(Attribute::Span, r.row, c, QString());
 
     // A span below 1 (a text that is no number included), one that starts
     // inside the block before it, or one reaching past the strip's last
     // column merges nothing: a damaged grid is shown, never refused.
     for (const StripRow &r : rows) {
-        const int spanRow = r.side.gridRow(StripSide::Attribute::Span, r.row);
         int coveredTo = -1;
         for (int c = 0; c <= LastTextColumn; ++c) {
-            const QString span = e.document().Cell(spanRow, c);
+            const QString span = r.side.gridText(Attribute::Span, r.row, c);
             if (!span.isEmpty() && c > coveredTo) {
                 const double width = TextNumber::toNumber(span);
                 if (width >= 1 && c + width <= r.side.strip().ColumnCount()) {
@@ -237,18 +236,14 @@ void DocumentCommands::recallStrips()
         }
     }
 
-    for (const StripRow &r : rows) {
-        const int lineRow = r.side.gridRow(StripSide::Attribute::Line, r.row);
+    for (const StripRow &r : rows)
         for (int c = 0; c <= LastTextColumn && c < r.side.strip().ColumnCount(); ++c)
-            if (e.document().Cell(lineRow, c) == QLatin1String("1"))
+            if (r.side.gridText(Attribute::Line, r.row, c) == QLatin1String("1"))
                 r.side.strip().setCellBorderLeft(r.row, c, 1, 1, BorderCode::Thick);
-    }
-    for (const StripRow &r : rows) {
-        const int boldRow = r.side.gridRow(StripSide::Attribute::Bold, r.row);
+    for (const StripRow &r : rows)
         for (int c = 0; c <= LastTextColumn && c < r.side.strip().ColumnCount(); ++c)
-            if (e.document().Cell(boldRow, c) == QLatin1String("1"))
+            if (r.side.gridText(Attribute::Bold, r.row, c) == QLatin1String("1"))
                 r.side.strip().setCellBold(r.row, c, true);
-    }
 }
 
 void DocumentCommands::CommitPatchbay()

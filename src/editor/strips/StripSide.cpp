@@ -113,8 +113,8 @@ JackColumns StripSide::jackColumns() const
 QList<int> StripSide::settleCoveredColumns(int stripRow, int columnCount, const QList<int> &placed) const
 {
     QList<int> shortened;
-    // The grid's data columns end at 48; column 49 is never written.
-    const int count = std::min(columnCount, ValueGrid::ColumnTotal - 1);
+    // Column 49, past the grid's data columns, is never written.
+    const int count = std::min(columnCount, ValueGrid::LastDataColumn + 1);
     int column = 0;
     while (column < count) {
         // As the recall reads a span: a run that reaches past the strip is

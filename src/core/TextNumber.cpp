@@ -2,6 +2,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <cmath>
+
 namespace TextNumber {
 
 namespace {
@@ -52,6 +55,14 @@ double toNumber(QStringView text)
     bool ok = false;
     const double value = QLocale::c().toDouble(text.mid(start, pos - start), &ok);
     return ok ? value : 0.0;
+}
+
+int toWholeNumber(QStringView text, int low, int high)
+{
+    const double value = toNumber(text);
+    if (std::isnan(value))
+        return low;
+    return int(std::trunc(std::clamp(value, double(low), double(high))));
 }
 
 QString fromNumber(double value)

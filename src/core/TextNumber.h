@@ -12,6 +12,13 @@ namespace TextNumber {
 // "7.5.5" is 7.5, "" and "abc" are 0. Never fails.
 double toNumber(QStringView text);
 
+// Whole numbers bound no count, column or span a document holds.
+constexpr int WholeNumberLimit = 1000000;
+
+// The leading number as a whole number: cut toward zero, then kept within
+// low..high. For a field or a cell that holds a count, a column or a span.
+int toWholeNumber(QStringView text, int low = -WholeNumberLimit, int high = WholeNumberLimit);
+
 // Writes a number in its shortest form: 7 gives "7", 6.65 gives "6.65".
 // Every digit the double holds is kept, so the text reads back as the same
 // value: for values that were read or typed, never computed.

@@ -15,6 +15,8 @@ public:
     static constexpr int RowCount = 960;    // ListCount
     static constexpr int ColumnTotal = 50;  // columns 0..49 are addressable
     static constexpr int CaptionRow = 8;    // the names of the settings columns
+    // The last data column: no strip has a column past it.
+    static constexpr int LastDataColumn = ColumnTotal - 2;
 
     // A bare grid: the caption row in row 8, every other cell empty.
     ValueGrid();

@@ -31,6 +31,34 @@ private slots:
         QCOMPARE(TextNumber::toNumber(text), expected);
     }
 
+    // Cut toward zero, then kept within the bounds; a huge count stops at
+    // the limit instead of overflowing an int.
+    void toWholeNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::addColumn<int>("expected");
+        const int limit = TextNumber::WholeNumberLimit;
+        QTest::newRow("fraction cut") << "7.9" << -limit << limit << 7;
+        QTest::newRow("negative fraction cut toward zero") << "-3.7" << -limit << limit << -3;
+        QTest::newRow("no number") << "abc" << -limit << limit << 0;
+        QTest::newRow("huge") << "1e12" << -limit << limit << limit;
+        QTest::newRow("huge negative") << "-1e12" << -limit << limit << -limit;
+        QTest::newRow("below a column's bounds") << "-2" << 0 << 48 << 0;
+        QTest::newRow("past a column's bounds") << "60" << 0 << 48 << 48;
+    }
+    void toWholeNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        QFETCH(int, expected);
+        QCOMPARE(TextNumber::toWholeNumber(text, low, high), expected);
+        if (low == -TextNumber::WholeNumberLimit && high == TextNumber::WholeNumberLimit)
+            QCOMPARE(TextNumber::toWholeNumber(text), expected);
+    }
+
     void fromNumber_data()
     {
         QTest::addColumn<double>("value");

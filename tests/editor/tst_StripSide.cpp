@@ -149,6 +149,38 @@ private slots:
         QCOMPARE(e().document().history().UndoCurrentLevel(), levels);
     }
 
+    // The strip shows a label's line ends as line feeds, the grid keeps each
+    // as U+2028, whichever form the text comes in; the text read back from
+    // the strip is the grid's.
+    void textLineEndsBetweenStripAndGrid_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("line feed") << QStringLiteral("Kick\nIn");
+        QTest::newRow("return and line feed") << QStringLiteral("Kick\r\nIn");
+        QTest::newRow("U+2028") << QStringLiteral("Kick\u2028In");
+    }
+
+    void textLineEndsBetweenStripAndGrid()
+    {
+        QFETCH(QString, text);
+        const QString shown = QStringLiteral("Kick\nIn");
+        const QString kept = QStringLiteral("Kick\u2028In");
+        const StripSide s = e().side(2);
+        QVERIFY(s.writeText(1, 6, text));
+        QCOMPARE(s.gridText(Attribute::Text, 1, 6), kept);
+        QCOMPARE(s.stripText(1, 6), kept);
+        QCOMPARE(s.strip().Cell(1, 6), shown);
+
+        // The recall shows the grid's text with line feeds; the grid takes
+        // the strip's text back in its own form.
+        s.strip().setCell(1, 6, QString());
+        s.showGridText(1, 6);
+        QCOMPARE(s.strip().Cell(1, 6), shown);
+        s.setGridText(Attribute::Text, 1, 6, QString());
+        QVERIFY(s.storeStripText(1, 6));
+        QCOMPARE(s.gridText(Attribute::Text, 1, 6), kept);
+    }
+
     // A cell the strip does not have is written nowhere, so no label is
     // stored that no cell shows; a colour needs only a grid column.
     void writesOutsideTheStripAreDropped()

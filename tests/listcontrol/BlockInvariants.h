@@ -6,6 +6,7 @@
 #include "listcontrol/MergedCells.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <functional>
@@ -47,6 +48,38 @@ inline std::vector<std::shared_ptr<ListboxModule::MergedCells>> blocksOf(const L
         for (int c = 0; c < g.ColumnCount(); ++c)
             if (auto b = BlockInvariants::blockAt(g, r, c); b && std::find(out.begin(), out.end(), b) == out.end())
                 out.push_back(b);
+    return out;
+}
+
+// Every stored value and the block structure, blocks named by first meeting:
+// two equal snapshots show that an operation changed nothing of the grid.
+inline QStringList snapshot(const TestGrid &g)
+{
+    const auto blocks = blocksOf(g);
+    auto id = [&](const std::shared_ptr<ListboxModule::MergedCells> &b) {
+        const auto it = std::find(blocks.begin(), blocks.end(), b);
+        return it == blocks.end() ? QStringLiteral("?") : QString::number(it - blocks.begin());
+    };
+    QStringList out;
+    for (const auto &b : blocks)
+        out << rect(b->TopRow, b->LeftColumn, b->Rows, b->Columns);
+    for (int r = 0; r < g.ListCount(); ++r) {
+        QString row = QStringLiteral("row %1 depth %2:").arg(r).arg(g.RowDepth(r));
+        if (auto record = g.record(r)) {
+            row += QStringLiteral(" type %1 indent %2 blocks").arg(record->NodeType).arg(record->Indent);
+            for (const auto &b : record->MergedBlocks)
+                row += QLatin1Char(' ') + id(b);
+        }
+        out << row;
+        for (int c = 0; c < g.ColumnCount(); ++c) {
+            auto b = g.block(r, c);
+            // Text, type, the four border codes and the block.
+            out << g.stored(r, c) + QLatin1Char('|')
+                       + QString::number(((g.storedType(r, c) * 8 + g.storedLeft(r, c)) * 8 + g.storedRight(r, c)) * 64
+                                         + g.storedTop(r, c) * 8 + g.storedBottom(r, c))
+                       + QLatin1Char('|') + (b ? id(b) : QString());
+        }
+    }
     return out;
 }
 

@@ -46,37 +46,6 @@ bool insertedText(const QString &text)
     return text.isEmpty() || inserted.match(text).hasMatch();
 }
 
-// Every stored value and the block structure, blocks named by first meeting.
-QStringList snapshot(const TestGrid &g)
-{
-    const auto blocks = blocksOf(g);
-    auto id = [&](const std::shared_ptr<MergedCells> &b) {
-        const auto it = std::find(blocks.begin(), blocks.end(), b);
-        return it == blocks.end() ? QStringLiteral("?") : QString::number(it - blocks.begin());
-    };
-    QStringList out;
-    for (const auto &b : blocks)
-        out << rect(b->TopRow, b->LeftColumn, b->Rows, b->Columns);
-    for (int r = 0; r < g.ListCount(); ++r) {
-        QString row = QStringLiteral("row %1 depth %2:").arg(r).arg(g.RowDepth(r));
-        if (auto record = g.record(r)) {
-            row += QStringLiteral(" type %1 indent %2 blocks").arg(record->NodeType).arg(record->Indent);
-            for (const auto &b : record->MergedBlocks)
-                row += QLatin1Char(' ') + id(b);
-        }
-        out << row;
-        for (int c = 0; c < g.ColumnCount(); ++c) {
-            auto b = g.block(r, c);
-            // Text, type, the four border codes and the block.
-            out << g.stored(r, c) + QLatin1Char('|')
-                       + QString::number(((g.storedType(r, c) * 8 + g.storedLeft(r, c)) * 8 + g.storedRight(r, c)) * 64
-                                         + g.storedTop(r, c) * 8 + g.storedBottom(r, c))
-                       + QLatin1Char('|') + (b ? id(b) : QString());
-        }
-    }
-    return out;
-}
-
 enum Kind { Flat, Tree, Editing };
 
 // A grid, and for the tree two top-level folders whose two children are made

@@ -8,22 +8,6 @@
 
 using namespace ListboxModule;
 
-namespace {
-
-// Every stored value a merge may touch, to show that a refused merge changed nothing.
-QStringList snapshot(const TestGrid &g)
-{
-    QStringList out;
-    for (int r = 0; r < g.ListCount(); ++r)
-        for (int c = 0; c < g.ColumnCount(); ++c)
-            out << QStringLiteral("%1|%2|%3%4%5%6|%7").arg(g.stored(r, c)).arg(g.storedType(r, c))
-                       .arg(g.storedLeft(r, c)).arg(g.storedRight(r, c)).arg(g.storedTop(r, c))
-                       .arg(g.storedBottom(r, c)).arg(g.block(r, c) ? QStringLiteral("B") : QString());
-    return out;
-}
-
-} // namespace
-
 class tst_ListboxMergable_Merge : public QObject {
     Q_OBJECT
 private slots:

@@ -8,11 +8,12 @@
 
 #include "core/TextNumber.h"
 #include "editor/form/ContainerControl1.h"
+#include "editor/strips/StripSide.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/MessageBoxService.h"
 #include "project/LabelClipboard.h"
 #include "project/PatchbayBlock.h"
-#include "editor/strips/StripSide.h"
+#include "project/ValueGrid.h"
 
 #include <QLineEdit>
 
@@ -20,28 +21,26 @@
 
 namespace {
 
+using Attribute = StripSide::Attribute;
 using Box = MessageBoxService;
+using TextNumber::toWholeNumber;
 
 const QString PasteOutside = QStringLiteral(
     "You are thrying to paste outside the borders of the patchbay label. This paste event has been aborted.");
 
-// The attribute bases a paste moves, in the order it writes them.
-constexpr int PastedBases[] = {PatchbayBlock::LabelText, PatchbayBlock::MergeSpan, PatchbayBlock::DrawnLine,
-                               PatchbayBlock::Bold, PatchbayBlock::ColourCode};
-
-// The last column any strip can have: the grid's data columns end there.
-constexpr int LastDataColumn = 48;
-
-// A header or field text as a whole number; empty text and no number give 0.
-int wholeNumber(const QString &text)
-{
-    return DebugPanelControls::clampedNumber(text, -1000000, 1000000);
-}
+// The attributes a paste moves, in the order it writes them.
+constexpr Attribute PastedAttributes[] = {Attribute::Text, Attribute::Span, Attribute::Line, Attribute::Bold,
+                                          Attribute::Colour};
 
 bool isStrip(int number) { return number == 1 || number == 2; }
 
-// Offset of a strip's top row inside an attribute's four rows.
-int stripOffset(int strip) { return strip == 2 ? 2 : 0; }
+// The clipboard row of an attribute of the copied strip's row: the clipboard
+// keeps each label row under its number in the block, as if the block
+// started at row 0. Anything but the lower strip reads as the upper one.
+int clipboardRow(int copiedStrip, Attribute attribute, int stripRow)
+{
+    return StripSide::gridRow(0, attribute, copiedStrip == 2 ? 2 : 1, stripRow);
+}
 
 } // namespace
 
@@ -57,7 +56,7 @@ void ClipboardCommands::Copy()
         clip.setCell(header, LabelClipboard::RowsColumn, QString::number(e.RowsSelected));
         if (e.RowsSelected == 2)
             clip.setCell(header, LabelClipboard::CopiedRowColumn, QStringLiteral("0"));
-        const int columns = wholeNumber(e.TextColumn1->text()) - wholeNumber(e.TextColumn->text()) + 1;
+        const int columns = toWholeNumber(e.TextColumn1->text()) - toWholeNumber(e.TextColumn->text()) + 1;
         clip.setCell(header, LabelClipboard::ColumnsColumn, QString::number(columns));
     } else {
         clip.setCell(header, LabelClipboard::RowsColumn, QStringLiteral("1"));
@@ -66,11 +65,11 @@ void ClipboardCommands::Copy()
     clip.setCell(header, LabelClipboard::StartColumn, e.TextColumn->text());
     clip.setCell(header, LabelClipboard::StripColumn, QString::number(e.GridSelected));
 
-    e.GridCopied = wholeNumber(clip.Cell(header, LabelClipboard::StripColumn));
-    e.RowCopied = wholeNumber(clip.Cell(header, LabelClipboard::CopiedRowColumn));
-    e.RowstoPaste = wholeNumber(clip.Cell(header, LabelClipboard::RowsColumn));
-    e.ColumnstoPaste = wholeNumber(clip.Cell(header, LabelClipboard::ColumnsColumn));
-    e.StartingPoint = wholeNumber(clip.Cell(header, LabelClipboard::StartColumn));
+    e.GridCopied = toWholeNumber(clip.Cell(header, LabelClipboard::StripColumn));
+    e.RowCopied = toWholeNumber(clip.Cell(header, LabelClipboard::CopiedRowColumn));
+    e.RowstoPaste = toWholeNumber(clip.Cell(header, LabelClipboard::RowsColumn));
+    e.ColumnstoPaste = toWholeNumber(clip.Cell(header, LabelClipboard::ColumnsColumn));
+    e.StartingPoint = toWholeNumber(clip.Cell(header, LabelClipboard::StartColumn));
 
     clip.copyLabelRows(e.valueGrid(), e.CurrentValueRows, e.RowCopied);
     const std::optional<StripSide> selected = e.selectedSide();
@@ -83,7 +82,6 @@ void ClipboardCommands::Paste()
     e.commitOpenEdits();
 
     const LabelClipboard &clip = e.clipboard();
-    const int sourceOffset = e.GridCopied == 2 ? 2 : 0;
     const double points =
         TextNumber::toNumber(e.valueGrid().Cell(PatchbayBlock::settingsRow(e.CurrentValueRows), PatchbayBlock::Points));
     const double fieldPoints = TextNumber::toNumber(e.TextFieldPoints->text());
@@ -96,7 +94,7 @@ void ClipboardCommands::Paste()
     bool refused = run.targets.size() < run.sources.size() || points < lastTarget;
     if (!refused && e.ColumnstoPaste == 1) {
         // The copied cell as it stood at the Copy.
-        const QString span = clip.Cell(e.RowCopied + PatchbayBlock::MergeSpan + sourceOffset, e.StartingPoint);
+        const QString span = clip.Cell(clipboardRow(e.GridCopied, Attribute::Span, e.RowCopied), e.StartingPoint);
         const bool merged = TextNumber::toNumber(span) != 0;
         const double lastColumn = groupSpace ? fieldPoints : fieldPoints - 1;
         refused = merged && run.targets.value(0, e.mColumn) == lastColumn;
@@ -110,17 +108,18 @@ void ClipboardCommands::Paste()
         return;
     }
 
-    const int shownColumns = e.GridList->ColumnCount();
+    // The upper strip's columns, whichever strip is pasted into.
+    const int shownColumns = e.side(1).strip().ColumnCount();
     e.TempFileUndoMethod();
     e.LabelSpacingTemporary();
     if (isStrip(e.GridSelected)) {
         if (isStrip(e.GridCopied)) {
             // A pasted label hides no other: what it covers is cleared.
             const StripSide target = e.side(e.GridSelected);
-            pastePass(e.RowCopied + sourceOffset, stripOffset(e.GridSelected) + e.mRow, run);
+            pastePass(e.RowCopied, target, e.mRow, run);
             target.settleCoveredColumns(e.mRow, shownColumns, run.targets);
             if (e.RowstoPaste == 2) {
-                pastePass(1 + sourceOffset, stripOffset(e.GridSelected) + 1, run);
+                pastePass(1, target, 1, run);
                 target.settleCoveredColumns(1, shownColumns, run.targets);
             }
         }
@@ -158,11 +157,10 @@ bool ClipboardCommands::pasteOutsideStrip(const Run &run) const
         return false; // nothing will be written
     // A file may claim more points than a strip can show: the strip as laid
     // out now is the limit, and no strip goes past the grid's data columns.
-    const int lastShown = std::min(e.side(e.GridSelected).strip().ColumnCount() - 1, LastDataColumn);
-    const int sourceOffset = e.GridCopied == 2 ? 2 : 0;
-    QList<int> spanRows = {e.RowCopied + PatchbayBlock::MergeSpan + sourceOffset};
+    const int lastShown = std::min(e.side(e.GridSelected).strip().ColumnCount() - 1, ValueGrid::LastDataColumn);
+    QList<int> spanRows = {clipboardRow(e.GridCopied, Attribute::Span, e.RowCopied)};
     if (e.RowstoPaste == 2)
-        spanRows << 1 + PatchbayBlock::MergeSpan + sourceOffset;
+        spanRows << clipboardRow(e.GridCopied, Attribute::Span, 1);
     for (qsizetype i = 0; i < run.targets.size(); ++i) {
         const int column = run.targets.at(i);
         if (column < 0 || column > lastShown)
@@ -171,24 +169,24 @@ bool ClipboardCommands::pasteOutsideStrip(const Run &run) const
             const int source = run.sources.at(i);
             const std::optional<QString> span = run.targetJacks.carriedSpan(
                 e.clipboard().copiedJacks(), source, e.clipboard().Cell(spanRow, source), column);
-            if (!span || (wholeNumber(*span) >= 1 && column + wholeNumber(*span) - 1 > lastShown))
+            if (!span || (toWholeNumber(*span) >= 1 && column + toWholeNumber(*span) - 1 > lastShown))
                 return true;
         }
     }
     return false;
 }
 
-void ClipboardCommands::pastePass(int sourceRow, int targetRow, const Run &run) const
+void ClipboardCommands::pastePass(int copiedRow, const StripSide &target, int targetRow, const Run &run) const
 {
-    ContainerControl1 &e = m_editor;
+    const LabelClipboard &clip = m_editor.clipboard();
     for (qsizetype i = 0; i < run.targets.size(); ++i) {
         const int source = run.sources.at(i);
-        const int target = run.targets.at(i);
-        for (const int base : PastedBases) {
-            QString text = e.clipboard().Cell(sourceRow + base, source);
-            if (base == PatchbayBlock::MergeSpan)
-                text = run.targetJacks.carriedSpan(e.clipboard().copiedJacks(), source, text, target).value_or(text);
-            e.document().setCell(e.CurrentValueRows + base + targetRow, target, text);
+        const int column = run.targets.at(i);
+        for (const Attribute attribute : PastedAttributes) {
+            QString text = clip.Cell(clipboardRow(m_editor.GridCopied, attribute, copiedRow), source);
+            if (attribute == Attribute::Span)
+                text = run.targetJacks.carriedSpan(clip.copiedJacks(), source, text, column).value_or(text);
+            target.setGridText(attribute, targetRow, column, text);
         }
     }
 }

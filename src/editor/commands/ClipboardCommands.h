@@ -5,6 +5,7 @@
 #include <QList>
 
 class ContainerControl1;
+class StripSide;
 
 // Copy and Paste of label ranges through the editor's label clipboard.
 // Copy takes the label rows of the shown patchbay and writes the header
@@ -30,9 +31,10 @@ private:
     // Whether the paste would write outside the target strip (then it is
     // refused with the message, and nothing changes).
     bool pasteOutsideStrip(const Run &run) const;
-    // Writes one pass of the paste: the five attributes of each copied
-    // column, from the clipboard's sourceRow to the strip's targetRow.
-    void pastePass(int sourceRow, int targetRow, const Run &run) const;
+    // Writes one pass of the paste into the grid alone: the five attributes
+    // of each copied column, from the copied strip's row copiedRow to the
+    // target strip's row targetRow.
+    void pastePass(int copiedRow, const StripSide &target, int targetRow, const Run &run) const;
 
     ContainerControl1 &m_editor;
 };

@@ -1,8 +1,6 @@
 #include "editor/commands/DeleteCommand.h"
 
 #include "editor/form/ContainerControl1.h"
-
-#include "listcontrol/ListboxMergable.h"
 #include "platform/KeyboardState.h"
 
 #include <algorithm>
@@ -21,7 +19,7 @@ void DeleteCommand::Delete()
         } else {
             // Columns past the strip's end are no cells of it.
             const int first = e.anchorColumnNumber();
-            const int last = std::min(e.endColumnNumber(), side->strip().ColumnCount() - 1);
+            const int last = std::min(e.endColumnNumber(), side->lastColumn());
             if (e.RowsSelected == 1) {
                 clearCell(*side, e.mRow, e.mColumn, Formatting::Kept);
                 for (int c = first; c <= last; ++c)
@@ -39,20 +37,18 @@ void DeleteCommand::Delete()
 
 void DeleteCommand::clearCell(const StripSide &side, int row, int column, Formatting formatting)
 {
-    ContainerControl1 &e = m_editor;
-    ListboxModule::ListboxMergable &strip = side.strip();
-    if (row < 0 || row >= strip.ListCount() || column < 0 || column >= strip.ColumnCount())
+    if (!side.hasCell(row, column))
         return;
     // A cell of a merged label empties the whole label, whose text the grid
     // keeps at its first column.
-    side.writeText(row, strip.CellLeft(row, column), QString());
+    side.writeText(row, side.labelStart(row, column), QString());
     // The Shift key is read for each cell, as it is held now.
     if (formatting == Formatting::Kept || !KeyboardState::shiftKey())
         return;
     // The strip keeps its bold style until the next recall; only the cleared
     // row's colour row goes back to white.
-    e.document().setCell(side.gridRow(StripSide::Attribute::Bold, row), column, QString());
-    e.document().setCell(side.gridRow(StripSide::Attribute::Colour, row), column, QStringLiteral("0"));
+    side.setGridText(StripSide::Attribute::Bold, row, column, QString());
+    side.setGridText(StripSide::Attribute::Colour, row, column, QStringLiteral("0"));
     side.writeSpan(row, column, QString());
     side.writeLine(row, column, false);
 }

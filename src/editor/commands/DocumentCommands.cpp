@@ -23,6 +23,7 @@
 #include "project/LabelFileWriter.h"
 #include "project/PatchbayBlock.h"
 #include "project/PatchbayEntry.h"
+#include "project/ValueGrid.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,6 +42,8 @@ using ListboxModule::ListboxMergable;
 
 namespace {
 
+using Attribute = StripSide::Attribute;
+
 const QString UnsavedSuffix = QStringLiteral(" *unsaved changes");
 const QString CouldNotCreate = QStringLiteral("The file could not be created!");
 const QString UnsavedQuestion =
@@ -52,7 +55,6 @@ const QString LabelFileFilter = QStringLiteral("Label File (*.lbl)");
 constexpr int FontSizeRowOffset = 6; // ComboFontSize row 0 is "6"
 constexpr int DefaultFontSizeRow = 4; // "10"
 constexpr int LastTextColumn = 49;    // the strips take columns 0..49 from a block
-constexpr int LastDataColumn = 48;    // the commit writes back columns 0..48
 
 // Qt lays out a word wider than the notes field, broken "between words or
 // anywhere", in time that grows with the square of its length: a file whose
@@ -171,15 +173,15 @@ void DocumentCommands::RecallPatchbay()
 
     e.SavedFont = e.document().Cell(settings, PatchbayBlock::Font);
     e.LabelCurrentFont->setText(e.SavedFont);
-    e.GridList->setTextFont(e.SavedFont);
-    e.GridList2->setTextFont(e.SavedFont);
+    for (const StripSide &side : StripSide::both(e))
+        side.strip().setTextFont(e.SavedFont);
 
     // A size the pop-up has no row for shows no selection there: the pop-up
     // never claims a size the label is not drawn at, and never stores one.
     const double storedSize = TextNumber::toNumber(e.document().Cell(settings, PatchbayBlock::FontSize));
     e.SavedFontsize = storedSize > -1000 && storedSize < 1000 ? int(storedSize) : 0;
-    e.GridList->setTextSize(e.SavedFontsize);
-    e.GridList2->setTextSize(e.SavedFontsize);
+    for (const StripSide &side : StripSide::both(e))
+        side.strip().setTextSize(e.SavedFontsize);
     e.LabelCurrentFontPoint->setText(QString::number(e.SavedFontsize));
     const int sizeRow = e.SavedFontsize - FontSizeRowOffset;
     if (sizeRow >= 0 && sizeRow < e.ComboFontSize->ListCount())
@@ -188,8 +190,8 @@ void DocumentCommands::RecallPatchbay()
         e.ComboFontSize->showRow(-1);
     // The strips draw 3 larger than the stored size, as after the font-size
     // command, whether or not the pop-up's selection changed.
-    e.GridList->setTextSize(e.SavedFontsize + 3);
-    e.GridList2->setTextSize(e.SavedFontsize + 3);
+    for (const StripSide &side : StripSide::both(e))
+        side.strip().setTextSize(e.SavedFontsize + 3);
 
     e.LabelLayoutTOValueWindow();
     e.TitleUnsavedChanges();
@@ -201,32 +203,28 @@ void DocumentCommands::recallStrips()
     ContainerControl1 &e = m_editor;
     const auto rows = stripRows(e);
 
-    for (ListboxMergable *strip : {e.GridList, e.GridList2}) {
-        strip->DeleteAllRows();
-        strip->AddRow(QString());
-        strip->AddRow(QString());
+    for (const StripSide &side : StripSide::both(e)) {
+        side.strip().DeleteAllRows();
+        side.strip().AddRow(QString());
+        side.strip().AddRow(QString());
     }
     for (const StripRow &r : rows)
         for (int c = 0; c <= LastTextColumn; ++c)
-            r.side.strip().setCell(r.row, c,
-                                   FieldTextRule::cellToLines(r.side.gridText(StripSide::Attribute::Text, r.row, c)));
+            r.side.showGridText(r.row, c);
 
     // "0" means no merge.
-    for (const StripRow &r : rows) {
-        const int spanRow = r.side.gridRow(StripSide::Attribute::Span, r.row);
+    for (const StripRow &r : rows)
         for (int c = 0; c <= LastTextColumn; ++c)
-            if (e.document().Cell(spanRow, c) == QLatin1String("0"))
-                e.document().setCell(spanRow, c, QString());
-    }
+            if (r.side.gridText(Attribute::Span, r.row, c) == QLatin1String("0"))
+                r.side.setGridText(Attribute::Span, r.row, c, QString());
 
     // A span below 1 (a text that is no number included), one that starts
     // inside the block before it, or one reaching past the strip's last
     // column merges nothing: a damaged grid is shown, never refused.
     for (const StripRow &r : rows) {
-        const int spanRow = r.side.gridRow(StripSide::Attribute::Span, r.row);
         int coveredTo = -1;
         for (int c = 0; c <= LastTextColumn; ++c) {
-            const QString span = e.document().Cell(spanRow, c);
+            const QString span = r.side.gridText(Attribute::Span, r.row, c);
             if (!span.isEmpty() && c > coveredTo) {
                 const double width = TextNumber::toNumber(span);
                 if (width >= 1 && c + width <= r.side.strip().ColumnCount()) {
@@ -238,18 +236,14 @@ void DocumentCommands::recallStrips()
         }
     }
 
-    for (const StripRow &r : rows) {
-        const int lineRow = r.side.gridRow(StripSide::Attribute::Line, r.row);
+    for (const StripRow &r : rows)
         for (int c = 0; c <= LastTextColumn && c < r.side.strip().ColumnCount(); ++c)
-            if (e.document().Cell(lineRow, c) == QLatin1String("1"))
+            if (r.side.gridText(Attribute::Line, r.row, c) == QLatin1String("1"))
                 r.side.strip().setCellBorderLeft(r.row, c, 1, 1, BorderCode::Thick);
-    }
-    for (const StripRow &r : rows) {
-        const int boldRow = r.side.gridRow(StripSide::Attribute::Bold, r.row);
+    for (const StripRow &r : rows)
         for (int c = 0; c <= LastTextColumn && c < r.side.strip().ColumnCount(); ++c)
-            if (e.document().Cell(boldRow, c) == QLatin1String("1"))
+            if (r.side.gridText(Attribute::Bold, r.row, c) == QLatin1String("1"))
                 r.side.strip().setCellBold(r.row, c, true);
-    }
 }
 
 void DocumentCommands::CommitPatchbay()
@@ -261,19 +255,17 @@ void DocumentCommands::CommitPatchbay()
     e.commitOpenEdits();
     // The columns the user sees now, before the temporary layout widens the
     // strips.
-    const int shownColumns[] = {e.GridList->ColumnCount(), e.GridList2->ColumnCount()};
+    const int shownColumns[] = {e.side(1).strip().ColumnCount(), e.side(2).strip().ColumnCount()};
     e.LabelSpacingTemporary();
 
     // Dissolving the blocks makes every column give its own text. Only the
     // columns the strip has are written back: a column it does not show
     // keeps its text in the grid.
     for (const StripRow &r : stripRows(e)) {
-        const int textRow = r.side.gridRow(StripSide::Attribute::Text, r.row);
-        const int columns = std::min(LastDataColumn + 1, shownColumns[r.side.number() - 1]);
+        const int columns = std::min(ValueGrid::LastDataColumn + 1, shownColumns[r.side.number() - 1]);
         for (int c = 0; c < columns && r.row < r.side.strip().ListCount(); ++c) {
             r.side.strip().UnMergeCells(r.row, c);
-            // A label's line end (Option+Return) is kept in its cell as U+2028.
-            e.document().setCell(textRow, c, FieldTextRule::linesToCell(r.side.strip().Cell(r.row, c)));
+            r.side.storeStripText(r.row, c);
         }
     }
 
@@ -408,17 +400,18 @@ void DocumentCommands::OpeningTasks()
     e.SystemBayCombo->setListIndex(0);
     e.LabelLayoutTOValueWindow();
     e.LabelSpacing();
-    for (ListboxMergable *strip : {e.GridList, e.GridList2}) {
-        strip->AddRow(QStringList());
-        strip->AddRow(QStringList());
-        if (e.mRow >= 0 && e.mRow < strip->ListCount() && e.mColumn >= 0 && e.mColumn < strip->ColumnCount())
-            strip->setCellType(e.mRow, e.mColumn, CellTypeCode::Editable);
+    for (const StripSide &side : StripSide::both(e)) {
+        ListboxMergable &strip = side.strip();
+        strip.AddRow(QStringList());
+        strip.AddRow(QStringList());
+        if (side.hasCell(e.mRow, e.mColumn))
+            strip.setCellType(e.mRow, e.mColumn, CellTypeCode::Editable);
         e.LabelSpacing();
         for (int column = 0; column <= int(TextNumber::toNumber(e.TextFieldPoints->text())) &&
-                             column < strip->ColumnCount();
+                             column < strip.ColumnCount();
              ++column) {
-            strip->setCellAlignment(0, column, Align::Centre);
-            strip->setCellAlignment(1, column, Align::Centre);
+            strip.setCellAlignment(0, column, Align::Centre);
+            strip.setCellAlignment(1, column, Align::Centre);
         }
     }
     e.RecallPatchbay1();
@@ -522,8 +515,8 @@ void DocumentCommands::NewFile()
     if (e.CancelClicked)
         return;
     e.TheFile.clear();
-    e.GridList->DeleteAllRows();
-    e.GridList2->DeleteAllRows();
+    for (const StripSide &side : StripSide::both(e))
+        side.strip().DeleteAllRows();
     e.document().clearGrid();
     // The user types dialog goes with its rows and its place on screen; the
     // opening tasks read "user.bay" into a new one.

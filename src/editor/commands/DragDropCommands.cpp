@@ -5,14 +5,15 @@
 
 #include "editor/commands/DragDropCommands.h"
 
+#include "core/TextNumber.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/strips/LabelColours.h"
 #include "editor/strips/StripSide.h"
 #include "listcontrol/ListboxMergable.h"
-#include "platform/FieldTextRule.h"
 #include "platform/Listbox.h"
 #include "platform/MessageBoxService.h"
 #include "project/JackColumns.h"
+#include "project/ValueGrid.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -28,14 +29,10 @@
 namespace {
 
 using Attribute = StripSide::Attribute;
+using TextNumber::toWholeNumber;
 
 const QString DropOutside = QStringLiteral(
     "You are thrying to drop outside the borders of the patchbay label. This drop event has been aborted.");
-
-// The last column any strip can have: the grid's data columns end there.
-constexpr int LastDataColumn = 48;
-
-int wholeNumber(const QString &text) { return DebugPanelControls::clampedNumber(text, -1000000, 1000000); }
 
 // What one strip row of one column carries in a drop. Colour codes belong
 // to the column and travel apart; the italics rows never move.
@@ -52,25 +49,16 @@ CellValues readCell(const StripSide &side, int row, int column, const QString &t
             side.gridText(Attribute::Line, row, column)};
 }
 
-void writeGrid(ContainerControl1 &e, const StripSide &side, Attribute attribute, int row, int column,
-               const QString &text)
+void writeCell(const StripSide &side, int row, int column, const CellValues &values)
 {
-    e.document().setCell(side.gridRow(attribute, row), column, text);
-}
-
-void writeCell(ContainerControl1 &e, const StripSide &side, int row, int column, const CellValues &values)
-{
-    writeGrid(e, side, Attribute::Text, row, column, values.text);
-    writeGrid(e, side, Attribute::Span, row, column, values.span);
-    writeGrid(e, side, Attribute::Bold, row, column, values.bold);
-    writeGrid(e, side, Attribute::Line, row, column, values.line);
+    side.setGridText(Attribute::Text, row, column, values.text);
+    side.setGridText(Attribute::Span, row, column, values.span);
+    side.setGridText(Attribute::Bold, row, column, values.bold);
+    side.setGridText(Attribute::Line, row, column, values.line);
 }
 
 // A move empties what it took; the colour codes stay with the column.
-void clearCell(ContainerControl1 &e, const StripSide &side, int row, int column)
-{
-    writeCell(e, side, row, column, CellValues());
-}
+void clearCell(const StripSide &side, int row, int column) { writeCell(side, row, column, CellValues()); }
 
 using ColourPair = std::array<QString, 2>;
 
@@ -79,10 +67,10 @@ ColourPair readColours(const StripSide &side, int column)
     return {side.gridText(Attribute::Colour, 0, column), side.gridText(Attribute::Colour, 1, column)};
 }
 
-void writeColours(ContainerControl1 &e, const StripSide &side, int column, const ColourPair &codes)
+void writeColours(const StripSide &side, int column, const ColourPair &codes)
 {
-    writeGrid(e, side, Attribute::Colour, 0, column, codes[0]);
-    writeGrid(e, side, Attribute::Colour, 1, column, codes[1]);
+    side.setGridText(Attribute::Colour, 0, column, codes[0]);
+    side.setGridText(Attribute::Colour, 1, column, codes[1]);
 }
 
 // The text a column of a range carries: what the strip shows there, but for
@@ -92,14 +80,13 @@ QString rangeText(const StripSide &side, int row, int column)
 {
     if (side.labelStart(row, column) != column)
         return side.gridText(Attribute::Text, row, column);
-    // The strip shows a label's line ends; the grid keeps them as U+2028.
-    return FieldTextRule::linesToCell(side.strip().Cell(row, column));
+    return side.stripText(row, column);
 }
 
 // Whether a label of that span placed at the column reaches past the strip.
 bool spanOutside(const QString &span, int column, int lastShown)
 {
-    const int width = wholeNumber(span);
+    const int width = toWholeNumber(span);
     return width >= 1 && column + width - 1 > lastShown;
 }
 
@@ -132,8 +119,8 @@ bool DragDropCommands::MouseDown(const StripSide &side, int, int)
     // click moves or ends it.
     if (e.shift == 1) {
         e.RowsSelectedDrag = e.TextRow->text() != e.TextRow1->text() ? 2 : 1;
-        e.toColumnDragMultipleStart = wholeNumber(e.TextColumn->text());
-        e.toColumnDragMultipleEnd = wholeNumber(e.TextColumn1->text());
+        e.toColumnDragMultipleStart = toWholeNumber(e.TextColumn->text());
+        e.toColumnDragMultipleEnd = toWholeNumber(e.TextColumn1->text());
         e.labelDrag.rangePressed = e.GridSelected == side.number();
         e.labelDrag.rangeRow = e.mRow;
     } else if (e.shift == 0) {
@@ -151,7 +138,7 @@ bool DragDropCommands::DragRow(const StripSide &side, ListDragItem &drag, int ro
     const int width = e.mCurrentColumn >= 0 && e.mCurrentColumn < strip.ColumnCount()
         ? strip.Column(e.mCurrentColumn).WidthActual()
         : 0;
-    const int span = wholeNumber(side.gridText(Attribute::Span, e.mRow, e.mColumn));
+    const int span = toWholeNumber(side.gridText(Attribute::Span, e.mRow, e.mColumn));
     const int columns = e.toColumnDragMultipleEnd - e.toColumnDragMultipleStart + (span != 0 ? span : 1);
 
     // A bar over the dragged columns, one row high or, for both rows, two;
@@ -233,10 +220,10 @@ void DragDropCommands::runDrop(const LabelDragState::Drop &drop)
     if (e.GridSelected == target.number() && e.mNewRow == e.mRow && e.mNewColumn == e.mColumn)
         return;
 
-    const int points = wholeNumber(e.TextFieldPoints->text());
+    const int points = toWholeNumber(e.TextFieldPoints->text());
     // The strip as the user sees it bounds the drop: the layout below is
     // made from the fields, which need not hold the shown patchbay's values.
-    const int lastShown = std::min(target.lastColumn(), LastDataColumn);
+    const int lastShown = std::min(target.lastColumn(), ValueGrid::LastDataColumn);
     const JackColumns jacks = target.jackColumns();
     e.TempFileUndoMethod();
     e.LabelSpacingTemporary();
@@ -263,7 +250,7 @@ bool DragDropCommands::singleCellDrop(const StripSide &source, const StripSide &
     const int row = e.mRow;
     const int column = e.mColumn;
     const QString span = source.gridText(Attribute::Span, row, column);
-    if (e.mNewColumn == points && wholeNumber(span) != 0) {
+    if (e.mNewColumn == points && toWholeNumber(span) != 0) {
         e.DragDropOutofBounds();
         return false;
     }
@@ -274,11 +261,10 @@ bool DragDropCommands::singleCellDrop(const StripSide &source, const StripSide &
         return false;
     }
 
-    writeCell(e, target, e.mNewRow, e.mNewColumn,
-              readCell(source, row, column, FieldTextRule::linesToCell(source.strip().Cell(row, column))));
-    writeColours(e, target, e.mNewColumn, readColours(source, column));
+    writeCell(target, e.mNewRow, e.mNewColumn, readCell(source, row, column, source.stripText(row, column)));
+    writeColours(target, e.mNewColumn, readColours(source, column));
     if (e.Control == 0)
-        clearCell(e, source, row, column);
+        clearCell(source, row, column);
     // The label hides no other: what its span covers is cleared.
     target.settleCoveredColumns(e.mNewRow, lastShown + 1, {e.mNewColumn});
     return true;
@@ -342,13 +328,13 @@ void DragDropCommands::rangeDrop(const StripSide &source, const StripSide &targe
     if (e.Control == 0) {
         for (const int l : sources)
             for (const int row : sourceRows)
-                clearCell(e, source, row, l);
+                clearCell(source, row, l);
     }
     for (size_t i = 0; i < columns.size(); ++i) {
         const int to = targets.at(qsizetype(i));
         for (size_t r = 0; r < targetRows.size(); ++r)
-            writeCell(e, target, targetRows[r], to, columns[i].cells[r]);
-        writeColours(e, target, to, columns[i].colours);
+            writeCell(target, targetRows[r], to, columns[i].cells[r]);
+        writeColours(target, to, columns[i].colours);
     }
     e.mNewColumn = targets.last() + 1;
     // The labels placed hide no other: what their spans cover is cleared.

@@ -75,9 +75,7 @@ void EditingCommands::commitCell(const StripSide &side, int row, int column)
     const int top = strip.CellTop(row, column);
     const int left = strip.CellLeft(row, column);
     e.TempFileUndoMethod();
-    const int gridRow = side.gridRow(StripSide::Attribute::Text, top);
-    if (ValueGrid::contains(gridRow, left))
-        e.document().setCell(gridRow, left, FieldTextRule::linesToCell(strip.Cell(top, left)));
+    side.storeStripText(top, left);
     e.TitleUnsavedChanges();
 }
 
@@ -96,9 +94,8 @@ void EditingCommands::CellLostFocus(const StripSide &side, int row, int column)
     // The cell where the edit began, whatever the current cell is by now.
     const int top = strip.CellTop(row, column);
     const int left = strip.CellLeft(row, column);
-    const QString text = FieldTextRule::linesToCell(strip.Cell(top, left));
     // Exactly: a change of case alone is a change too.
-    if (text != side.gridText(StripSide::Attribute::Text, top, left))
+    if (side.stripText(top, left) != side.gridText(StripSide::Attribute::Text, top, left))
         commitCell(side, top, left);
 }
 

@@ -26,7 +26,7 @@ void FontCommands::FontSizeChange()
     if (e.ComboFontSize->ListIndex() != -1) {
         const double size = TextNumber::toNumber(e.ComboFontSize->Text());
         setStripSizes(size);
-        storeSize(TextNumber::fromComputedNumber(e.GridList->TextSize()));
+        storeSize(TextNumber::fromComputedNumber(e.side(1).strip().TextSize()));
         setStripSizes(size + 3);
     }
     e.TitleUnsavedChanges();
@@ -64,8 +64,8 @@ void FontCommands::SetDefaultFont()
 void FontCommands::setStripFont(const QString &font)
 {
     m_editor.SavedFont = font;
-    m_editor.GridList->setTextFont(font);
-    m_editor.GridList2->setTextFont(font);
+    for (const StripSide &side : StripSide::both(m_editor))
+        side.strip().setTextFont(font);
 }
 
 void FontCommands::FontPlus() { stepSize(+1); }
@@ -78,8 +78,8 @@ void FontCommands::stepSize(int step)
     ContainerControl1 &e = m_editor;
     e.commitOpenEdits();
     setStripSizes(TextNumber::toNumber(e.LabelCurrentFontPoint->text()));
-    setStripSizes(e.GridList->TextSize() + step);
-    storeSize(TextNumber::fromComputedNumber(e.GridList->TextSize()));
+    setStripSizes(e.side(1).strip().TextSize() + step);
+    storeSize(TextNumber::fromComputedNumber(e.side(1).strip().TextSize()));
     e.TitleUnsavedChanges();
 }
 
@@ -107,8 +107,8 @@ void FontCommands::CheckIfFontExists()
 
 void FontCommands::setStripSizes(double size)
 {
-    m_editor.GridList->setTextSize(size);
-    m_editor.GridList2->setTextSize(size);
+    for (const StripSide &side : StripSide::both(m_editor))
+        side.strip().setTextSize(size);
 }
 
 void FontCommands::storeSize(const QString &size)

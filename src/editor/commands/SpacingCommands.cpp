@@ -110,32 +110,34 @@ void SpacingCommands::applyStripLayout(const LabelGeometry::Layout &layout)
     ContainerControl1 &e = m_editor;
     const QString columnWidths = layout.columnWidths();
     const int left = LabelGeometry::whole(layout.left + e.CanvasPatchbay->x());
-    const std::array<Listbox *, 4> strips{e.GridList, e.GridListPatchPoints, e.GridList2, e.GridListPatchPoints2};
-    for (Listbox *list : strips) {
-        // The count first, so that every column there is takes its width.
-        list->setColumnCount(layout.columnCount);
-        list->setColumnWidths(columnWidths);
-        QRect r = localToEditor(list);
-        r.moveLeft(left);
-        r.setWidth(layout.stripWidth);
-        setEditorGeometry(list, r);
+    const auto sides = StripSide::both(e);
+    for (const StripSide &side : sides) {
+        for (Listbox *list : std::array<Listbox *, 2>{&side.strip(), &side.jackStrip()}) {
+            // The count first, so that every column there is takes its width.
+            list->setColumnCount(layout.columnCount);
+            list->setColumnWidths(columnWidths);
+            QRect r = localToEditor(list);
+            r.moveLeft(left);
+            r.setWidth(layout.stripWidth);
+            setEditorGeometry(list, r);
+        }
     }
     if (layout.groupSpaceSet)
         e.GroupSpacingLocation = layout.middle;
-    for (ListboxModule::ListboxMergable *strip : {e.GridList, e.GridList2}) {
-        QRect r = localToEditor(strip);
+    for (const StripSide &side : sides) {
+        ListboxModule::ListboxMergable &strip = side.strip();
+        QRect r = localToEditor(&strip);
         r.setHeight(layout.labelHeight);
-        setEditorGeometry(strip, r);
-        strip->setRowHeight(layout.labelRowHeight);
+        setEditorGeometry(&strip, r);
+        strip.setRowHeight(layout.labelRowHeight);
     }
-    const std::pair<PlainList *, int> jacks[] = {{e.GridListPatchPoints, layout.jackTop},
-                                                 {e.GridListPatchPoints2, layout.jackTop2}};
-    for (const auto &[jack, top] : jacks) {
-        QRect r = localToEditor(jack);
-        r.moveTop(top);
-        setEditorGeometry(jack, r);
-        jack->setRowHeight(LabelGeometry::Layout::JackRowHeight);
-        jack->DeleteAllRows();
-        jack->AddRow(QStringList());
+    for (const StripSide &side : sides) {
+        PlainList &jack = side.jackStrip();
+        QRect r = localToEditor(&jack);
+        r.moveTop(side.number() == 1 ? layout.jackTop : layout.jackTop2);
+        setEditorGeometry(&jack, r);
+        jack.setRowHeight(LabelGeometry::Layout::JackRowHeight);
+        jack.DeleteAllRows();
+        jack.AddRow(QStringList());
     }
 }

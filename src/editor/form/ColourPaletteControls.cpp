@@ -4,6 +4,7 @@
 #include "editor/form/ContainerControl1.h"
 #include "editor/form/EditorGeometry.h"
 #include "editor/form/FormControls.h"
+#include "editor/strips/StripSide.h"
 #include "editor/widgets/PictureButton.h"
 #include "editor/pictures/PictureConstants.h"
 #include "platform/Graphics.h"
@@ -166,13 +167,11 @@ void ColourPaletteControls::PatchbayInventoryCopyFROM_Open() { fillWithPatchbays
 
 bool ColourPaletteControls::colourButtonKeepsPicture(int code) const
 {
-    const ContainerControl1 *e = m_paletteEditor;
+    ContainerControl1 *e = m_paletteEditor;
     const QString text = QString::number(code);
-    for (int strip : {0, 2}) {
-        const int row = e->CurrentValueRows + PatchbayBlock::ColourCode + strip;
-        if (e->valueGrid().Cell(row, e->mColumn) == text)
+    for (const StripSide &side : StripSide::both(*e))
+        if (side.gridText(StripSide::Attribute::Colour, 0, e->mColumn) == text)
             return true;
-    }
     return false;
 }
 

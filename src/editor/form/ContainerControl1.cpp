@@ -146,8 +146,8 @@ std::optional<StripSide> ContainerControl1::selectedSide()
 
 void ContainerControl1::commitOpenEdits()
 {
-    GridList->CommitEdit();
-    GridList2->CommitEdit();
+    for (const StripSide &side : StripSide::both(*this))
+        side.strip().CommitEdit();
 }
 
 void ContainerControl1::keepCurrentColumnInStrip()

@@ -25,8 +25,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <cmath>
-
 namespace {
 
 using FormControls::setColours;
@@ -276,10 +274,7 @@ void DebugPanelControls::showDebugPrompt()
 
 int DebugPanelControls::clampedNumber(const QString &text, int low, int high)
 {
-    const double value = TextNumber::toNumber(text);
-    if (std::isnan(value))
-        return low;
-    return int(std::trunc(std::clamp(value, double(low), double(high))));
+    return TextNumber::toWholeNumber(text, low, high);
 }
 
 int DebugPanelControls::anchorRowNumber() const { return clampedNumber(TextRow->text(), 0, LastStripRow); }

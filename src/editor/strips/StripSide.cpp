@@ -6,6 +6,7 @@
 #include "listcontrol/ListboxMergable.h"
 #include "listcontrol/MergedLBEF.h"
 #include "platform/CellCodes.h"
+#include "platform/FieldTextRule.h"
 #include "project/PatchbayBlock.h"
 #include "project/ValueGrid.h"
 
@@ -37,6 +38,11 @@ int attributeBase(StripSide::Attribute attribute)
 StripSide::StripSide(ContainerControl1 &editor, int number)
     : m_editor(editor), m_number(number == 2 ? 2 : 1)
 {
+}
+
+std::array<StripSide, 2> StripSide::both(ContainerControl1 &editor)
+{
+    return {{StripSide(editor, 1), StripSide(editor, 2)}};
 }
 
 ListboxMergable &StripSide::strip() const { return *(m_number == 1 ? m_editor.GridList : m_editor.GridList2); }
@@ -71,6 +77,24 @@ void StripSide::setGridText(Attribute attribute, int stripRow, int column, const
     m_editor.document().setCell(gridRow(attribute, stripRow), column, text);
 }
 
+QString StripSide::stripText(int stripRow, int column) const
+{
+    return FieldTextRule::linesToCell(strip().Cell(stripRow, column));
+}
+
+bool StripSide::storeStripText(int stripRow, int column) const
+{
+    if (!ValueGrid::contains(gridRow(Attribute::Text, stripRow), column))
+        return false;
+    setGridText(Attribute::Text, stripRow, column, stripText(stripRow, column));
+    return true;
+}
+
+void StripSide::showGridText(int stripRow, int column) const
+{
+    strip().setCell(stripRow, column, FieldTextRule::cellToLines(gridText(Attribute::Text, stripRow, column)));
+}
+
 JackColumns StripSide::jackColumns() const
 {
     // The layout applied to the strip, which the settings row keeps: a value
@@ -89,8 +113,8 @@ JackColumns StripSide::jackColumns() const
 QList<int> StripSide::settleCoveredColumns(int stripRow, int columnCount, const QList<int> &placed) const
 {
     QList<int> shortened;
-    // The grid's data columns end at 48; column 49 is never written.
-    const int count = std::min(columnCount, ValueGrid::ColumnTotal - 1);
+    // Column 49, past the grid's data columns, is never written.
+    const int count = std::min(columnCount, ValueGrid::LastDataColumn + 1);
     int column = 0;
     while (column < count) {
         // As the recall reads a span: a run that reaches past the strip is
@@ -136,8 +160,10 @@ bool StripSide::writeText(int stripRow, int column, const QString &text) const
 {
     if (!hasCell(stripRow, column))
         return false;
-    strip().setCell(stripRow, column, text);
-    setGridText(Attribute::Text, stripRow, column, text);
+    // The strip shows what a recall of the grid's text would.
+    const QString cell = FieldTextRule::linesToCell(text);
+    strip().setCell(stripRow, column, FieldTextRule::cellToLines(cell));
+    setGridText(Attribute::Text, stripRow, column, cell);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 class ContainerControl1;
@@ -24,12 +25,19 @@ class MergedLBEF;
 // strip row and column of the shown patchbay. They take no undo snapshot
 // and leave the dirty mark alone: each command does both itself, in its own
 // order.
+//
+// A label's line ends: the strip shows them as line feeds, the grid keeps
+// each as U+2028 (the field text rule). Every text that passes between the
+// two goes through this class, which converts it.
 class StripSide {
 public:
     // What the value grid keeps of a strip row, one grid row each.
     enum class Attribute { Text, Span, Line, Bold, Colour };
 
     StripSide(ContainerControl1 &editor, int number);
+
+    // Both strips, the upper first, for what a command does to each alike.
+    static std::array<StripSide, 2> both(ContainerControl1 &editor);
 
     int number() const { return m_number; }
     bool operator==(const StripSide &other) const
@@ -50,6 +58,9 @@ public:
     // shown patchbay ("" outside the grid).
     QString gridText(Attribute attribute, int stripRow, int column) const;
 
+    // The text the strip shows at a cell, as the grid keeps it.
+    QString stripText(int stripRow, int column) const;
+
     // The strip's last column, and whether the strip has the cell.
     int lastColumn() const;
     bool hasCell(int stripRow, int column) const;
@@ -69,11 +80,25 @@ public:
     // Answers the first columns of the labels that were made shorter.
     QList<int> settleCoveredColumns(int stripRow, int columnCount, const QList<int> &placed = {}) const;
 
+    // --- The grid alone ------------------------------------------------------
+    // For the commands that change many cells from elsewhere (Paste, a drop)
+    // and then recall the patchbay, which lays out the strips from the grid:
+    // the strip shows nothing of these writes until that recall. Raises
+    // OutOfBoundsException outside the grid, as the document does.
+    void setGridText(Attribute attribute, int stripRow, int column, const QString &text) const;
+
+    // --- One direction of the text --------------------------------------------
+    // The grid takes the text the strip shows at a cell (an edit ended, the
+    // commit); answers false for a cell outside the grid.
+    bool storeStripText(int stripRow, int column) const;
+    // The strip shows the grid's text of a cell (the recall).
+    void showGridText(int stripRow, int column) const;
+
     // --- Paired writes -------------------------------------------------------
     // Each answers whether it wrote: a cell the strip does not have (a
     // column past its end, a row or column below 0) is written nowhere, so
     // that the grid never keeps what no cell shows.
-    // The label text.
+    // The label text, its line ends given as line feeds or as U+2028.
     bool writeText(int stripRow, int column, const QString &text) const;
     // The merge span: a span of one column or more that fits the strip
     // merges the label's cells, anything else (empty, "0", no number)
@@ -93,8 +118,6 @@ public:
     bool copyColour(int fromColumn, int toColumn) const;
 
 private:
-    void setGridText(Attribute attribute, int stripRow, int column, const QString &text) const;
-
     ContainerControl1 &m_editor;
     int m_number;
 };

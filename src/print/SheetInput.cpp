@@ -10,10 +10,11 @@
 SheetInput SheetInput::fromEditor(const ContainerControl1 &editor)
 {
     SheetInput input;
-    input.width = TextNumber::toNumber(editor.TextFieldWidth->text());
-    input.height = TextNumber::toNumber(editor.TextFieldHeight->text());
-    input.points = TextNumber::toNumber(editor.TextFieldPoints->text());
-    input.groupSpacing = TextNumber::toNumber(editor.TextFieldGaps->text());
+    const StripSpacing spacing = editor.spacing();
+    input.width = spacing.widthNumber();
+    input.height = spacing.heightNumber();
+    input.points = spacing.pointsNumber();
+    input.groupSpacing = spacing.groupSpacingNumber();
     input.clientName = editor.TextClientName->text();
     // The patchbay whose block is printed, not whatever the pop-up shows:
     // choosing an entry there does not recall it.

@@ -86,8 +86,9 @@ void ClipboardCommands::Paste()
     const int sourceOffset = e.GridCopied == 2 ? 2 : 0;
     const double points =
         TextNumber::toNumber(e.valueGrid().Cell(PatchbayBlock::settingsRow(e.CurrentValueRows), PatchbayBlock::Points));
-    const double fieldPoints = TextNumber::toNumber(e.TextFieldPoints->text());
-    const bool groupSpace = TextNumber::toNumber(e.TextFieldGaps->text()) != 0;
+    const StripSpacing fields = e.spacing();
+    const double fieldPoints = fields.pointsNumber();
+    const bool groupSpace = fields.hasGroupSpace();
 
     // The paste counts jacks, not columns; the strip as laid out now, before
     // the temporary layout below, is the one the user sees.

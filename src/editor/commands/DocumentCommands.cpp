@@ -137,10 +137,11 @@ void DocumentCommands::RecallPatchbay()
     // A block shown for the first time takes the current geometry, client
     // name and font.
     if (e.document().Cell(settings, PatchbayBlock::Height).isEmpty()) {
-        e.document().setCell(settings, PatchbayBlock::Height, e.TextFieldHeight->text());
-        e.document().setCell(settings, PatchbayBlock::Width, e.TextFieldWidth->text());
-        e.document().setCell(settings, PatchbayBlock::Points, e.TextFieldPoints->text());
-        e.document().setCell(settings, PatchbayBlock::GroupSpacing, e.TextFieldGaps->text());
+        const StripSpacing spacing = e.spacing();
+        e.document().setCell(settings, PatchbayBlock::Height, spacing.height);
+        e.document().setCell(settings, PatchbayBlock::Width, spacing.width);
+        e.document().setCell(settings, PatchbayBlock::Points, spacing.points);
+        e.document().setCell(settings, PatchbayBlock::GroupSpacing, spacing.groupSpacing);
         e.document().setCell(settings, PatchbayBlock::ClientName, e.TextClientName->text());
     }
     if (e.document().Cell(settings, PatchbayBlock::Font).isEmpty()) {
@@ -150,10 +151,7 @@ void DocumentCommands::RecallPatchbay()
 
     recallStrips();
 
-    e.TextFieldHeight->setText(e.document().Cell(settings, PatchbayBlock::Height));
-    e.TextFieldWidth->setText(e.document().Cell(settings, PatchbayBlock::Width));
-    e.TextFieldPoints->setText(e.document().Cell(settings, PatchbayBlock::Points));
-    e.TextFieldGaps->setText(e.document().Cell(settings, PatchbayBlock::GroupSpacing));
+    e.setSpacing(StripSpacing::fromSettingsRow(e.valueGrid(), settings));
     {
         // Filling the fields is no typing: their change handlers stay quiet
         // (the title is set below all the same).
@@ -414,7 +412,7 @@ void DocumentCommands::OpeningTasks()
         if (e.mRow >= 0 && e.mRow < strip->ListCount() && e.mColumn >= 0 && e.mColumn < strip->ColumnCount())
             strip->setCellType(e.mRow, e.mColumn, CellTypeCode::Editable);
         e.LabelSpacing();
-        for (int column = 0; column <= int(TextNumber::toNumber(e.TextFieldPoints->text())) &&
+        for (int column = 0; column <= int(e.spacing().pointsNumber()) &&
                              column < strip->ColumnCount();
              ++column) {
             strip->setCellAlignment(0, column, Align::Centre);

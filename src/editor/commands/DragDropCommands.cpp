@@ -233,7 +233,7 @@ void DragDropCommands::runDrop(const LabelDragState::Drop &drop)
     if (e.GridSelected == target.number() && e.mNewRow == e.mRow && e.mNewColumn == e.mColumn)
         return;
 
-    const int points = wholeNumber(e.TextFieldPoints->text());
+    const int points = wholeNumber(e.spacing().points);
     // The strip as the user sees it bounds the drop: the layout below is
     // made from the fields, which need not hold the shown patchbay's values.
     const int lastShown = std::min(target.lastColumn(), LastDataColumn);

@@ -34,7 +34,7 @@ void InsertCommand::Insert()
 
     // Points as typed: it may not be applied to the strips yet, or have a
     // fraction, and then the run never meets it.
-    const double points = TextNumber::toNumber(e.TextFieldPoints->text());
+    const double points = e.spacing().pointsNumber();
     if (const std::optional<StripSide> side = e.selectedSide()) {
         const JackColumns jacks = side->jackColumns();
         for (const QString &text : LabelPresets::texts(preset)) {

@@ -20,7 +20,7 @@ bool spanIs(const StripSide &side, int stripRow, int column, QLatin1String span)
 
 } // namespace
 
-bool MergeCommands::hasGroupSpace() const { return TextNumber::toNumber(m_editor.TextFieldGaps->text()) != 0; }
+bool MergeCommands::hasGroupSpace() const { return m_editor.spacing().hasGroupSpace(); }
 
 bool MergeCommands::refusedBesideGroupSpace(int column) const
 {
@@ -35,7 +35,7 @@ bool MergeCommands::onLastPatchPoint(int column) const
 {
     // With a group space the patch points take columns 0 to Points, the gap
     // among them; without one, 0 to Points - 1.
-    const double points = TextNumber::toNumber(m_editor.TextFieldPoints->text());
+    const double points = m_editor.spacing().pointsNumber();
     return hasGroupSpace() ? column == points : column == points - 1;
 }
 

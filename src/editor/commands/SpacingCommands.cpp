@@ -21,50 +21,33 @@
 
 #include <array>
 
-namespace {
-
-QLineEdit *fieldOfSettingsColumn(ContainerControl1 &e, int column)
-{
-    switch (column) {
-    case PatchbayBlock::Height:
-        return e.TextFieldHeight;
-    case PatchbayBlock::Width:
-        return e.TextFieldWidth;
-    case PatchbayBlock::Points:
-        return e.TextFieldPoints;
-    default:
-        return e.TextFieldGaps;
-    }
-}
-
-} // namespace
-
 void SpacingCommands::LabelLayoutTOValueWindow()
 {
     ContainerControl1 &e = m_editor;
+    const StripSpacing spacing = e.spacing();
     const std::optional<LabelGeometry::Refusal> refusal =
-        LabelGeometry::checkSpacing(e.TextFieldHeight->text(), e.TextFieldWidth->text(), e.TextFieldPoints->text(),
-                                    e.TextFieldGaps->text());
+        LabelGeometry::checkSpacing(spacing.height, spacing.width, spacing.points, spacing.groupSpacing);
     if (!refusal) {
         e.LabelSpacing();
         return;
     }
     MessageBoxService::ask(refusal->message, MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
     // The refused field gets back what this patchbay last applied.
-    fieldOfSettingsColumn(e, refusal->settingsColumn)
-        ->setText(e.valueGrid().Cell(PatchbayBlock::settingsRow(e.CurrentValueRows), refusal->settingsColumn));
+    e.setSpacingField(refusal->settingsColumn,
+                      e.valueGrid().Cell(PatchbayBlock::settingsRow(e.CurrentValueRows), refusal->settingsColumn));
 }
 
 void SpacingCommands::LabelSpacing()
 {
     ContainerControl1 &e = m_editor;
-    const LabelGeometry::Layout layout = LabelGeometry::compute(e.TextFieldHeight->text(), e.TextFieldWidth->text(),
-                                                                e.TextFieldPoints->text(), e.TextFieldGaps->text());
+    const StripSpacing spacing = e.spacing();
+    const LabelGeometry::Layout layout =
+        LabelGeometry::compute(spacing.height, spacing.width, spacing.points, spacing.groupSpacing);
     if (e.CheckBox1->isChecked()) {
         MessageBoxService::showPlain(TextNumber::fromComputedNumber(layout.length));
-        MessageBoxService::showPlain(TextNumber::fromComputedNumber(TextNumber::toNumber(e.TextFieldWidth->text()) *
+        MessageBoxService::showPlain(TextNumber::fromComputedNumber(spacing.widthNumber() *
                                                                     LabelGeometry::PixelsPerMillimetre));
-        MessageBoxService::showPlain(QString::number(LabelGeometry::whole(TextNumber::toNumber(e.TextFieldPoints->text()))));
+        MessageBoxService::showPlain(QString::number(LabelGeometry::whole(spacing.pointsNumber())));
         MessageBoxService::showPlain(TextNumber::fromComputedNumber(layout.groupWidth));
     }
 
@@ -77,9 +60,7 @@ void SpacingCommands::LabelSpacing()
         MessageBoxService::ask(QStringLiteral("The Length of the Label Exceeds a 1U patchbay. Please use smaller "
                                               "numbers or less TT Patch Points."),
                                MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
-        for (int column : {PatchbayBlock::Height, PatchbayBlock::Width, PatchbayBlock::Points,
-                           PatchbayBlock::GroupSpacing})
-            fieldOfSettingsColumn(e, column)->setText(e.valueGrid().Cell(settings, column));
+        e.setSpacing(StripSpacing::fromSettingsRow(e.valueGrid(), settings));
         const QScopedValueRollback retry(e.spacingRetry, true);
         e.LabelLayoutTOValueWindow();
         return;
@@ -88,7 +69,7 @@ void SpacingCommands::LabelSpacing()
     // The one write of the geometry into the document.
     for (int column : {PatchbayBlock::Height, PatchbayBlock::Width, PatchbayBlock::Points,
                        PatchbayBlock::GroupSpacing})
-        e.document().setCell(settings, column, fieldOfSettingsColumn(e, column)->text());
+        e.document().setCell(settings, column, spacing.text(column));
     applyStripLayout(layout);
     // A narrower strip may have lost the current column.
     e.keepCurrentColumnInStrip();
@@ -100,8 +81,9 @@ void SpacingCommands::LabelSpacingTemporary()
     // The first built-in type goes into the fields through its pop-up, also
     // when the pop-up shows it already and the fields hold something else.
     e.SystemBayCombo->chooseRow(0);
-    applyStripLayout(LabelGeometry::compute(e.TextFieldHeight->text(), e.TextFieldWidth->text(),
-                                            e.TextFieldPoints->text(), e.TextFieldGaps->text(), true));
+    const StripSpacing spacing = e.spacing();
+    applyStripLayout(
+        LabelGeometry::compute(spacing.height, spacing.width, spacing.points, spacing.groupSpacing, true));
     e.SystemBayCombo->setListIndex(-1);
 }
 

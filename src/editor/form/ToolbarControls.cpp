@@ -264,6 +264,38 @@ void ToolbarControls::openToolbarControls()
     ComboFontSize_Open();
 }
 
+// --- The spacing fields as one value -------------------------------------------------------
+
+QLineEdit *ToolbarControls::spacingFieldOf(int settingsColumn) const
+{
+    switch (settingsColumn) {
+    case PatchbayBlock::Height:
+        return TextFieldHeight;
+    case PatchbayBlock::Width:
+        return TextFieldWidth;
+    case PatchbayBlock::Points:
+        return TextFieldPoints;
+    default:
+        return TextFieldGaps;
+    }
+}
+
+StripSpacing ToolbarControls::spacing() const
+{
+    return {TextFieldHeight->text(), TextFieldWidth->text(), TextFieldPoints->text(), TextFieldGaps->text()};
+}
+
+void ToolbarControls::setSpacing(const StripSpacing &spacing)
+{
+    for (int column : {PatchbayBlock::Height, PatchbayBlock::Width, PatchbayBlock::Points, PatchbayBlock::GroupSpacing})
+        setSpacingField(column, spacing.text(column));
+}
+
+void ToolbarControls::setSpacingField(int settingsColumn, const QString &text)
+{
+    spacingFieldOf(settingsColumn)->setText(text);
+}
+
 // --- File and Print -------------------------------------------------------------------------
 
 bool ToolbarControls::ToolButtonFile_MouseDown(int, int)

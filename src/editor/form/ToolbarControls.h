@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/form/StripSpacing.h"
 #include "editor/strips/StripSide.h"
 
 #include <QString>
@@ -78,6 +79,13 @@ struct ToolbarControls {
     // Runs the Open handlers of the toolbar's pop-ups, in creation order.
     void openToolbarControls();
 
+    // --- The four spacing fields as one value ----------------------------------------------
+    StripSpacing spacing() const;
+    // Fills the four fields, Height, Width, Points, Group Spacing in turn.
+    void setSpacing(const StripSpacing &spacing);
+    // Fills one field, named by its settings column (PatchbayBlock::Height ...).
+    void setSpacingField(int settingsColumn, const QString &text);
+
     // --- Handlers that depart from a picture button's usual behaviour ---------------
     bool ToolButtonFile_MouseDown(int x, int y);
     void ToolButtonFile_MouseUp(int x, int y);
@@ -124,6 +132,7 @@ struct ToolbarControls {
     void ComboFontSize_Change();
 
 private:
+    QLineEdit *spacingFieldOf(int settingsColumn) const;
     void createSpacingGroup();
     void createPatchbayGroup();
     void createEditGroup();

@@ -25,7 +25,7 @@ bool LabelCellPainter::paint(Graphics &g, int row, int column)
 {
     ContainerControl1 &e = m_editor;
     // The Points field as it stands, applied or not.
-    const double points = TextNumber::toNumber(e.TextFieldPoints->text());
+    const double points = e.spacing().pointsNumber();
     // One past the strip's last column is where a paste that filled the
     // strip leaves the current column, so that the next paste is refused.
     if (points < e.mColumn && e.mColumn != m_strip->ColumnCount()) {

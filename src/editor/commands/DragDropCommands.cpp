@@ -131,9 +131,12 @@ bool DragDropCommands::MouseDown(const StripSide &side, int, int)
     // The range comes from the selection before this press: the press's own
     // click moves or ends it.
     if (e.shift == 1) {
-        e.RowsSelectedDrag = e.TextRow->text() != e.TextRow1->text() ? 2 : 1;
-        e.toColumnDragMultipleStart = wholeNumber(e.TextColumn->text());
-        e.toColumnDragMultipleEnd = wholeNumber(e.TextColumn1->text());
+        const Selection selection = e.selection();
+        e.RowsSelectedDrag = selection.rowsToSelect();
+        e.toColumnDragMultipleStart = selection.anchorColumn;
+        // A range the debug panel typed outside the strip ends past it, so
+        // that the drop refuses it whole.
+        e.toColumnDragMultipleEnd = selection.inStrip ? selection.endColumn : LastDataColumn + 1;
         e.labelDrag.rangePressed = e.GridSelected == side.number();
         e.labelDrag.rangeRow = e.mRow;
     } else if (e.shift == 0) {

@@ -123,9 +123,10 @@ void MergeCommands::CenterMergeMultiple()
     e.TempFileUndoMethod();
 
     const std::optional<StripSide> side = e.selectedSide();
-    const int r = e.anchorRowNumber();
-    const int first = e.anchorColumnNumber();
-    const int last = e.endColumnNumber();
+    const Selection selection = e.selection();
+    const int r = selection.anchorRow;
+    const int first = selection.anchorColumn;
+    const int last = selection.endColumn;
     const int gap = e.GroupSpacingLocation;
 
     if (hasGroupSpace() && first == gap && side && spanIs(*side, r, first, QLatin1String("2"))) {
@@ -169,14 +170,15 @@ void MergeCommands::UnCenterMergeMultiple()
     e.TempFileUndoMethod();
 
     const std::optional<StripSide> side = e.selectedSide();
-    const int r = e.anchorRowNumber();
-    const int first = e.anchorColumnNumber();
+    const Selection selection = e.selection();
+    const int r = selection.anchorRow;
+    const int first = selection.anchorColumn;
 
     // Here a label on the group space is one column wide.
     if (settledOnGroupSpace(side, r, first, QLatin1String("1")) || refusedBesideGroupSpace(first) || onLastPatchPoint(first) || !side)
         return;
 
-    const int last = std::min(e.endColumnNumber(), side->lastColumn());
+    const int last = std::min(selection.endColumn, side->lastColumn());
     for (int c = first; c <= last; ++c)
         unmergeCell(*side, r, c);
     e.TitleUnsavedChanges();

@@ -56,7 +56,7 @@ bool SelectionCommands::CellClick(const StripSide &side, int row, int column, in
         e.TextRowCurrent->setText(QString::number(e.toRow));
         e.shift = 1;
         e.EnableDisableMenuItems();
-        e.RowsSelected = QString::compare(e.TextRow->text(), e.TextRow1->text(), Qt::CaseInsensitive) != 0 ? 2 : 1;
+        e.RowsSelected = e.selection().rowsToSelect();
         return false;
     }
 
@@ -84,7 +84,7 @@ void SelectionCommands::endMultiSelection()
 {
     ContainerControl1 &e = m_editor;
     e.shift = 0;
-    e.mColumn = e.endColumnNumber() + 1;
+    e.mColumn = e.selection().endColumn + 1;
     e.clearSelectionEnd();
     e.keepCurrentColumnInStrip();
 }

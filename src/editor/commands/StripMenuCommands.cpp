@@ -86,7 +86,7 @@ bool StripMenuCommands::ConstructContextualMenu(const StripSide &, QMenu *base, 
             addItem(base, QString::fromLatin1(item.caption));
     } else if (e.shift == 1) {
         // A label is merged within one text row only.
-        const bool bothRows = e.endRowNumber() != e.anchorRowNumber();
+        const bool bothRows = e.selection().crossesRows();
         for (int k = 0; k < int(std::size(SelectionItems)); ++k) {
             if (k == SelectionGroup)
                 addItem(base, Separator);

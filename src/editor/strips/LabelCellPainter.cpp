@@ -96,13 +96,12 @@ bool LabelCellPainter::inMultiSelection(int row, int column) const
     const ContainerControl1 &e = m_editor;
     // The range runs from the anchor's column to the Shift-click's; one that
     // runs leftwards is empty.
-    const int lo = LabelGeometry::whole(TextNumber::toNumber(e.TextColumn->text()) - 1);
-    const int hi = LabelGeometry::whole(TextNumber::toNumber(e.TextColumn1->text()) + 1);
-    if (column <= lo || column >= hi)
+    const Selection selection = e.selection();
+    if (column < selection.anchorColumn || column > selection.endColumn)
         return false;
-    if (e.RowsSelected == 1)
+    if (selection.rows == 1)
         return row == e.mRow;
-    return e.RowsSelected == 2;
+    return selection.rows == 2;
 }
 
 void LabelCellPainter::fill(Graphics &g, const QColor &colour)

@@ -19,8 +19,9 @@ SheetInput SheetInput::fromEditor(const ContainerControl1 &editor)
     // The patchbay whose block is printed, not whatever the pop-up shows:
     // choosing an entry there does not recall it.
     input.patchbayNumber = editor.CurrentValueRows / PatchbayBlock::RowsPerBay + 1;
-    input.fontName = editor.LabelCurrentFont->text();
-    input.fontSize = TextNumber::toNumber(editor.LabelCurrentFontPoint->text());
+    const ShownFont font = editor.shownFont();
+    input.fontName = font.name;
+    input.fontSize = TextNumber::toNumber(font.size);
     input.tweakTop = editor.PrintTweakTop;
     input.tweakBottom = editor.PrintTweakBottom;
     input.firstRow = editor.CurrentValueRows;

@@ -49,8 +49,6 @@ const QString UnsavedQuestion =
 // by Open, which lists label files alone.
 const QString LabelFileFilter = QStringLiteral("Label File (*.lbl)");
 
-constexpr int FontSizeRowOffset = 6; // ComboFontSize row 0 is "6"
-constexpr int DefaultFontSizeRow = 4; // "10"
 constexpr int LastTextColumn = 49;    // the strips take columns 0..49 from a block
 constexpr int LastDataColumn = 48;    // the commit writes back columns 0..48
 
@@ -145,8 +143,9 @@ void DocumentCommands::RecallPatchbay()
         e.document().setCell(settings, PatchbayBlock::ClientName, e.TextClientName->text());
     }
     if (e.document().Cell(settings, PatchbayBlock::Font).isEmpty()) {
-        e.document().setCell(settings, PatchbayBlock::Font, e.LabelCurrentFont->text());
-        e.document().setCell(settings, PatchbayBlock::FontSize, e.LabelCurrentFontPoint->text());
+        const ShownFont font = e.shownFont();
+        e.document().setCell(settings, PatchbayBlock::Font, font.name);
+        e.document().setCell(settings, PatchbayBlock::FontSize, font.size);
     }
 
     recallStrips();
@@ -168,26 +167,11 @@ void DocumentCommands::RecallPatchbay()
     e.LabelCurrentBay->setText(QStringLiteral("Patchbay %1").arg(e.CurrentBay));
 
     e.SavedFont = e.document().Cell(settings, PatchbayBlock::Font);
-    e.LabelCurrentFont->setText(e.SavedFont);
-    e.GridList->setTextFont(e.SavedFont);
-    e.GridList2->setTextFont(e.SavedFont);
-
     // A size the pop-up has no row for shows no selection there: the pop-up
     // never claims a size the label is not drawn at, and never stores one.
     const double storedSize = TextNumber::toNumber(e.document().Cell(settings, PatchbayBlock::FontSize));
     e.SavedFontsize = storedSize > -1000 && storedSize < 1000 ? int(storedSize) : 0;
-    e.GridList->setTextSize(e.SavedFontsize);
-    e.GridList2->setTextSize(e.SavedFontsize);
-    e.LabelCurrentFontPoint->setText(QString::number(e.SavedFontsize));
-    const int sizeRow = e.SavedFontsize - FontSizeRowOffset;
-    if (sizeRow >= 0 && sizeRow < e.ComboFontSize->ListCount())
-        e.ComboFontSize->setListIndex(sizeRow);
-    else
-        e.ComboFontSize->showRow(-1);
-    // The strips draw 3 larger than the stored size, as after the font-size
-    // command, whether or not the pop-up's selection changed.
-    e.GridList->setTextSize(e.SavedFontsize + 3);
-    e.GridList2->setTextSize(e.SavedFontsize + 3);
+    e.setShownFont(e.SavedFont, e.SavedFontsize);
 
     e.LabelLayoutTOValueWindow();
     e.TitleUnsavedChanges();
@@ -538,7 +522,7 @@ void DocumentCommands::NewFile()
     e.LabelCurrentBay->setText(QStringLiteral("Patchbay 1"));
     e.ResetUndoRedo();
     e.SetDefaultFont();
-    e.ComboFontSize->chooseRow(DefaultFontSizeRow);
+    e.chooseDefaultFontSize();
     e.CanvasPatchbay->hide();
     e.OpeningTasks();
     e.CanvasPatchbay->show();

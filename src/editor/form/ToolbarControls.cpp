@@ -1,5 +1,6 @@
 #include "editor/form/ToolbarControls.h"
 
+#include "core/TextNumber.h"
 #include "core/UnhandledException.h"
 #include "editor/widgets/Canvas.h"
 #include "editor/form/ContainerControl1.h"
@@ -9,6 +10,7 @@
 #include "editor/widgets/PictureButton.h"
 #include "editor/pictures/PictureConstants.h"
 #include "editor/form/SpacingFieldFilter.h"
+#include "listcontrol/ListboxMergable.h"
 #include "platform/Listbox.h"
 #include "platform/PopupMenu.h"
 #include "project/LabelPresets.h"
@@ -26,6 +28,7 @@ namespace {
 
 constexpr int FontSizeRows = 15; // "6" to "20"
 constexpr int DefaultFontSizeRow = 4; // "10"
+constexpr int FontSizeRowOffset = 6;  // row 0 is "6"
 constexpr int CopyLabelRow = 19;
 constexpr int ImportLabelRow = 20;
 
@@ -296,6 +299,79 @@ void ToolbarControls::setSpacingField(int settingsColumn, const QString &text)
     spacingFieldOf(settingsColumn)->setText(text);
 }
 
+// --- The shown font ---------------------------------------------------------------------------
+
+ShownFont ToolbarControls::shownFont() const
+{
+    const ContainerControl1 *e = m_toolbarEditor;
+    return {e->LabelCurrentFont->text(), e->LabelCurrentFontPoint->text()};
+}
+
+void ToolbarControls::setShownFont(const QString &name, int size)
+{
+    setShownFontName(name);
+    setStripFont(name);
+    setStripTextSize(size);
+    setShownFontSize(QString::number(size));
+    const int sizeRow = size - FontSizeRowOffset;
+    if (sizeRow >= 0 && sizeRow < ComboFontSize->ListCount())
+        ComboFontSize->setListIndex(sizeRow);
+    else
+        ComboFontSize->showRow(-1);
+    // The strips draw 3 larger than the stored size, as after the font-size
+    // command, whether or not the pop-up's selection changed.
+    setStripTextSize(size + 3);
+}
+
+void ToolbarControls::setShownFontName(const QString &name) { m_toolbarEditor->LabelCurrentFont->setText(name); }
+
+void ToolbarControls::setShownFontSize(const QString &size)
+{
+    m_toolbarEditor->LabelCurrentFontPoint->setText(size);
+}
+
+void ToolbarControls::setStripFont(const QString &name)
+{
+    m_toolbarEditor->GridList->setTextFont(name);
+    m_toolbarEditor->GridList2->setTextFont(name);
+}
+
+void ToolbarControls::setStripTextSize(double size)
+{
+    m_toolbarEditor->GridList->setTextSize(size);
+    m_toolbarEditor->GridList2->setTextSize(size);
+}
+
+double ToolbarControls::stripTextSize() const { return m_toolbarEditor->GridList->TextSize(); }
+
+std::optional<QString> ToolbarControls::chosenFontName() const
+{
+    if (FontMenu->ListIndex() == -1)
+        return std::nullopt;
+    return FontMenu->Text();
+}
+
+std::optional<double> ToolbarControls::chosenFontSize() const
+{
+    if (ComboFontSize->ListIndex() == -1)
+        return std::nullopt;
+    return TextNumber::toNumber(ComboFontSize->Text());
+}
+
+void ToolbarControls::chooseFontRow(int row) { FontMenu->setListIndex(row); }
+
+void ToolbarControls::chooseDefaultFontSize() { ComboFontSize->chooseRow(DefaultFontSizeRow); }
+
+int ToolbarControls::installedFontRow(const QString &name) const
+{
+    const ContainerControl1 *e = m_toolbarEditor;
+    const int rows = qMin(e->MasterFontCount, e->GridlistFontlist->ListCount());
+    for (int row = rows - 1; row >= 0; --row)
+        if (e->GridlistFontlist->Cell(row, 0).compare(name, Qt::CaseInsensitive) == 0)
+            return row;
+    return -1;
+}
+
 // --- File and Print -------------------------------------------------------------------------
 
 bool ToolbarControls::ToolButtonFile_MouseDown(int, int)
@@ -551,7 +627,7 @@ void ToolbarControls::FontMenu_Change() { m_toolbarEditor->FontChange(); }
 
 void ToolbarControls::ComboFontSize_Open()
 {
-    for (int size = 6; size < 6 + FontSizeRows; ++size)
+    for (int size = FontSizeRowOffset; size < FontSizeRowOffset + FontSizeRows; ++size)
         ComboFontSize->AddRow(QString::number(size));
     ComboFontSize->setListIndex(DefaultFontSizeRow);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "editor/form/ShownFont.h"
 #include "editor/form/StripSpacing.h"
 #include "editor/strips/StripSide.h"
 
 #include <QString>
+
+#include <optional>
 
 class Canvas;
 class ContainerControl1;
@@ -85,6 +88,32 @@ struct ToolbarControls {
     void setSpacing(const StripSpacing &spacing);
     // Fills one field, named by its settings column (PatchbayBlock::Height ...).
     void setSpacingField(int settingsColumn, const QString &text);
+
+    // --- The shown font ------------------------------------------------------------------------
+    // The font labels; the strips may draw something else (a font this
+    // system lacks, a size not yet stored).
+    ShownFont shownFont() const;
+    // Shows a recalled patchbay's font: the name in the font label and the
+    // strips, the size in the size label and the size pop-up (no row for a
+    // size it has none for), the strips drawing it 3 larger.
+    void setShownFont(const QString &name, int size);
+    // The pieces the font commands change on their own.
+    void setShownFontName(const QString &name);
+    void setShownFontSize(const QString &size);
+    void setStripFont(const QString &name);
+    void setStripTextSize(double size);
+    double stripTextSize() const;
+    // The font pop-up's and the size pop-up's choice; none with no row.
+    std::optional<QString> chosenFontName() const;
+    std::optional<double> chosenFontSize() const;
+    // Selects a row of the font pop-up (a change when it is another row).
+    void chooseFontRow(int row);
+    // Selects the default size, "10", running the size change even when
+    // the pop-up is on it already.
+    void chooseDefaultFontSize();
+    // The installed fonts' row of a font name, letter case aside: the last
+    // one when several match; -1 for a font that is not installed.
+    int installedFontRow(const QString &name) const;
 
     // --- Handlers that depart from a picture button's usual behaviour ---------------
     bool ToolButtonFile_MouseDown(int x, int y);

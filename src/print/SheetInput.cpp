@@ -15,7 +15,7 @@ SheetInput SheetInput::fromEditor(const ContainerControl1 &editor)
     input.height = spacing.heightNumber();
     input.points = spacing.pointsNumber();
     input.groupSpacing = spacing.groupSpacingNumber();
-    input.clientName = editor.TextClientName->text();
+    input.clientName = editor.clientName();
     // The patchbay whose block is printed, not whatever the pop-up shows:
     // choosing an entry there does not recall it.
     input.patchbayNumber = editor.CurrentValueRows / PatchbayBlock::RowsPerBay + 1;

@@ -29,10 +29,6 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QSignalBlocker>
-#include <QTextOption>
 
 #include <algorithm>
 #include <array>
@@ -51,24 +47,6 @@ const QString LabelFileFilter = QStringLiteral("Label File (*.lbl)");
 
 constexpr int LastTextColumn = 49;    // the strips take columns 0..49 from a block
 constexpr int LastDataColumn = 48;    // the commit writes back columns 0..48
-
-// Qt lays out a word wider than the notes field, broken "between words or
-// anywhere", in time that grows with the square of its length: a file whose
-// notes hold a word of a few hundred thousand letters would hold the program
-// up for minutes. Notes with so long a word break anywhere, which takes no
-// time; all others keep breaking between words.
-constexpr qsizetype LongestWordBrokenBetweenWords = 10000;
-
-QTextOption::WrapMode notesWrapMode(const QString &notes)
-{
-    qsizetype run = 0;
-    for (const QChar c : notes) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > LongestWordBrokenBetweenWords)
-            return QTextOption::WrapAnywhere;
-    }
-    return QTextOption::WrapAtWordBoundaryOrAnywhere;
-}
 
 QString startTitle()
 {
@@ -140,7 +118,7 @@ void DocumentCommands::RecallPatchbay()
         e.document().setCell(settings, PatchbayBlock::Width, spacing.width);
         e.document().setCell(settings, PatchbayBlock::Points, spacing.points);
         e.document().setCell(settings, PatchbayBlock::GroupSpacing, spacing.groupSpacing);
-        e.document().setCell(settings, PatchbayBlock::ClientName, e.TextClientName->text());
+        e.document().setCell(settings, PatchbayBlock::ClientName, e.clientName());
     }
     if (e.document().Cell(settings, PatchbayBlock::Font).isEmpty()) {
         const ShownFont font = e.shownFont();
@@ -151,20 +129,10 @@ void DocumentCommands::RecallPatchbay()
     recallStrips();
 
     e.setSpacing(StripSpacing::fromSettingsRow(e.valueGrid(), settings));
-    {
-        // Filling the fields is no typing: their change handlers stay quiet
-        // (the title is set below all the same).
-        const QSignalBlocker quietName(e.TextClientName);
-        const QSignalBlocker quietNotes(e.TextPatchbayNotes);
-        e.TextClientName->setText(e.document().Cell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName));
-        const QString notes = FieldTextRule::cellToLines(e.document().Cell(settings, PatchbayBlock::Notes));
-        // Emptied first, so that the old notes are not laid out again under
-        // the new notes' wrap mode.
-        e.TextPatchbayNotes->clear();
-        e.TextPatchbayNotes->setWordWrapMode(notesWrapMode(notes));
-        e.TextPatchbayNotes->setPlainText(notes);
-    }
-    e.LabelCurrentBay->setText(QStringLiteral("Patchbay %1").arg(e.CurrentBay));
+    // The title is set below, after the quiet filling of the fields.
+    e.showProjectFields(e.document().Cell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName),
+                        e.document().Cell(settings, PatchbayBlock::Notes));
+    e.showBayCaption(e.CurrentBay);
 
     e.SavedFont = e.document().Cell(settings, PatchbayBlock::Font);
     // A size the pop-up has no row for shows no selection there: the pop-up
@@ -262,10 +230,9 @@ void DocumentCommands::CommitPatchbay()
     // The client name belongs to the project: it goes to the cell every
     // recall shows as well, so a name typed while another patchbay is shown
     // survives the recall below even before the field has lost the focus.
-    e.document().setCell(settings, PatchbayBlock::ClientName, e.TextClientName->text());
-    e.document().setCell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName, e.TextClientName->text());
-    // The notes' line ends go into the cell as U+2028 (the fields' rule).
-    e.document().setCell(settings, PatchbayBlock::Notes, FieldTextRule::linesToCell(e.TextPatchbayNotes->toPlainText()));
+    e.document().setCell(settings, PatchbayBlock::ClientName, e.clientName());
+    e.document().setCell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName, e.clientName());
+    e.document().setCell(settings, PatchbayBlock::Notes, e.notesCell());
 
     e.RecallPatchbay();
 }
@@ -513,13 +480,8 @@ void DocumentCommands::NewFile()
     // Patchbay 1 is the shown one before anything writes into the new grid,
     // and nothing of the old project stays on screen or in the history.
     e.RecallPatchbay1();
-    {
-        const QSignalBlocker quietName(e.TextClientName);
-        const QSignalBlocker quietNotes(e.TextPatchbayNotes);
-        e.TextClientName->clear();
-        e.TextPatchbayNotes->clear();
-    }
-    e.LabelCurrentBay->setText(QStringLiteral("Patchbay 1"));
+    e.clearProjectFields();
+    e.showBayCaption(1);
     e.ResetUndoRedo();
     e.SetDefaultFont();
     e.chooseDefaultFontSize();

@@ -12,7 +12,6 @@
 #include "editor/widgets/Canvas.h"
 #include "editor/form/EditorGeometry.h"
 #include "editor/widgets/PictureButton.h"
-#include "editor/pictures/PictureConstants.h"
 #include "editor/widgets/RecentFilesList.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/CellCodes.h"
@@ -263,14 +262,8 @@ void DocumentCommands::RecallButton()
 void DocumentCommands::showUndoRedoState()
 {
     ContainerControl1 &e = m_editor;
-    e.UndoCurrentLevel = e.document().history().UndoCurrentLevel();
-    e.RedoCurrentLevel = e.document().history().RedoCurrentLevel();
-    const bool undo = e.UndoCurrentLevel > 0;
-    const bool redo = e.RedoCurrentLevel == 1;
-    e.ToolbuttonUndo->setEnabled(undo);
-    e.ToolbuttonUndo->setBackdrop(undo ? PictureName::ButtonUndo : PictureName::ButtonUndoDisabled);
-    e.ToolbuttonRedo->setEnabled(redo);
-    e.ToolbuttonRedo->setBackdrop(redo ? PictureName::ButtonRedo : PictureName::ButtonRedoDisabled);
+    const UndoHistory &history = e.document().history();
+    e.showUndoRedo(history.UndoCurrentLevel() > 0, history.RedoCurrentLevel() == 1);
 }
 
 void DocumentCommands::TempFileUndoMethod()

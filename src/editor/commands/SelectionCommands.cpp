@@ -1,10 +1,6 @@
 #include "editor/commands/SelectionCommands.h"
 
 #include "editor/form/ContainerControl1.h"
-#include "editor/form/EditorGeometry.h"
-#include "editor/pictures/PictureConstants.h"
-#include "editor/widgets/Canvas.h"
-#include "editor/widgets/PictureButton.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/KeyboardState.h"
 
@@ -15,26 +11,10 @@ void SelectionCommands::EnableDisableMenuItems()
     ContainerControl1 &e = m_editor;
     // A multi-selection has no single format to show: Merge, Draw and Bold
     // give way to look-alikes that do nothing.
-    if (e.shift == 1) {
-        const std::pair<PictureButton *, int> disabled[] = {
-            {e.ToolButtonMergeDisabled, 902}, {e.ToolButtonDrawDisabled, 952}, {e.ToolButtonBoldDisabled, 1007}};
-        for (const auto &[button, left] : disabled) {
-            QRect r = localToEditor(button);
-            r.moveTopLeft(QPoint(left, 15));
-            setEditorGeometry(button, r);
-            button->show();
-        }
-        e.ToolButtonMerge->hide();
-        e.ToolButtonDraw->hide();
-        e.ToolButtonBold->hide();
-    } else if (e.shift == 0) {
-        e.ToolButtonMerge->show();
-        e.ToolButtonDraw->show();
-        e.ToolButtonBold->show();
-        e.ToolButtonMergeDisabled->hide();
-        e.ToolButtonDrawDisabled->hide();
-        e.ToolButtonBoldDisabled->hide();
-    }
+    if (e.shift == 1)
+        e.showFormatLookAlikes(true);
+    else if (e.shift == 0)
+        e.showFormatLookAlikes(false);
 }
 
 bool SelectionCommands::CellClick(const StripSide &side, int row, int column, int, int)
@@ -72,9 +52,7 @@ bool SelectionCommands::CellClick(const StripSide &side, int row, int column, in
     // white one leaves the palette as it is.
     const QString code = side.gridText(StripSide::Attribute::Colour, 0, e.mColumn);
     if (QString::compare(code, QStringLiteral("0"), Qt::CaseInsensitive) > 0) {
-        e.CanvasColorDropdown->setVisible(true);
-        e.ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorDown);
-        e.ToolButtonColorsClicked = true;
+        e.pinColourPaletteOpen();
     }
     side.strip().InvalidateCell(-1, -1);
     return false;

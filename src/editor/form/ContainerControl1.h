@@ -91,7 +91,7 @@ public:
     void keepCurrentColumnInStrip();
     // Ends the multi-selection: the current cell goes right of its end.
     void endMultiSelection();
-    // The undo and redo levels and both buttons follow the history.
+    // Both buttons follow the history's undo and redo levels.
     void showUndoRedoState();
 
     // The program around the editor: its windows and its end.
@@ -217,10 +217,6 @@ public:
     // Key state, polled by the key timers.
     int Control = 0;
     int Dragging = 0;
-
-    // Undo and redo.
-    int UndoCurrentLevel = 0;
-    int RedoCurrentLevel = 0;
 
     // Fonts.
     QString DefaultFont = QStringLiteral("Arial");

@@ -299,6 +299,63 @@ void ToolbarControls::setSpacingField(int settingsColumn, const QString &text)
     spacingFieldOf(settingsColumn)->setText(text);
 }
 
+// --- The look of the format and undo buttons ------------------------------------------------
+
+void ToolbarControls::showMergePressed(bool pressed)
+{
+    ToolButtonMerge->setBackdrop(pressed ? PictureName::ButtonCenterDown : PictureName::ButtonCenter);
+}
+
+void ToolbarControls::showLinePressed(bool pressed)
+{
+    ToolButtonDraw->setBackdrop(pressed ? PictureName::ButtonLineDown : PictureName::ButtonLine);
+}
+
+void ToolbarControls::showBoldPressed(bool pressed)
+{
+    ToolButtonBold->setBackdrop(pressed ? PictureName::ButtonBoldDown : PictureName::ButtonBold);
+}
+
+void ToolbarControls::showFormatLookAlikes(bool shown)
+{
+    if (shown) {
+        const std::pair<PictureButton *, int> lookAlikes[] = {
+            {ToolButtonMergeDisabled, 902}, {ToolButtonDrawDisabled, 952}, {ToolButtonBoldDisabled, 1007}};
+        for (const auto &[button, left] : lookAlikes) {
+            QRect r = localToEditor(button);
+            r.moveTopLeft(QPoint(left, 15));
+            setEditorGeometry(button, r);
+            button->show();
+        }
+        ToolButtonMerge->hide();
+        ToolButtonDraw->hide();
+        ToolButtonBold->hide();
+    } else {
+        ToolButtonMerge->show();
+        ToolButtonDraw->show();
+        ToolButtonBold->show();
+        ToolButtonMergeDisabled->hide();
+        ToolButtonDrawDisabled->hide();
+        ToolButtonBoldDisabled->hide();
+    }
+}
+
+void ToolbarControls::showUndoRedo(bool undo, bool redo)
+{
+    ToolbuttonUndo->setEnabled(undo);
+    ToolbuttonUndo->setBackdrop(undo ? PictureName::ButtonUndo : PictureName::ButtonUndoDisabled);
+    ToolbuttonRedo->setEnabled(redo);
+    ToolbuttonRedo->setBackdrop(redo ? PictureName::ButtonRedo : PictureName::ButtonRedoDisabled);
+}
+
+void ToolbarControls::pinColourPaletteOpen()
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    e->CanvasColorDropdown->setVisible(true);
+    ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorDown);
+    e->ToolButtonColorsClicked = true;
+}
+
 // --- The shown font ---------------------------------------------------------------------------
 
 ShownFont ToolbarControls::shownFont() const

@@ -89,6 +89,21 @@ struct ToolbarControls {
     // Fills one field, named by its settings column (PatchbayBlock::Height ...).
     void setSpacingField(int settingsColumn, const QString &text);
 
+    // --- The look of the format and undo buttons ---------------------------------------------
+    // Merge, Draw Line and Bold pressed (the current cell has the format) or
+    // up.
+    void showMergePressed(bool pressed);
+    void showLinePressed(bool pressed);
+    void showBoldPressed(bool pressed);
+    // During a multi-selection, which has no single format to show, Merge,
+    // Draw Line and Bold give way to look-alikes that do nothing.
+    void showFormatLookAlikes(bool shown);
+    // Undo and Redo, each enabled with its picture or disabled.
+    void showUndoRedo(bool undo, bool redo);
+    // Shows the colour palette pinned open, as a press on the colour button
+    // does.
+    void pinColourPaletteOpen();
+
     // --- The shown font ------------------------------------------------------------------------
     // The font labels; the strips may draw something else (a font this
     // system lacks, a size not yet stored).

@@ -4,7 +4,6 @@
 #include "editor/form/ContainerControl1.h"
 #include "editor/strips/LabelColours.h"
 #include "editor/widgets/PictureButton.h"
-#include "editor/pictures/PictureConstants.h"
 #include "editor/strips/StripSide.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/CellCodes.h"
@@ -66,19 +65,18 @@ void LabelCellPainter::showCellState()
     // A current cell the strip does not have reads as a plain cell.
     const bool exists = e.mRow >= 0 && e.mRow < m_strip->ListCount() && e.mColumn >= 0;
     const bool bold = exists && m_strip->CellBold(e.mRow, e.mColumn);
-    e.ToolButtonBold->setBackdrop(bold ? PictureName::ButtonBoldDown : PictureName::ButtonBold);
+    e.showBoldPressed(bold);
 
+    // A line of any other code leaves Draw Line as it is.
     const int line = exists ? m_strip->CellBorderLeft(e.mRow, e.mColumn) : BorderCode::Default;
-    if (line == BorderCode::Thick)
-        e.ToolButtonDraw->setBackdrop(PictureName::ButtonLineDown);
-    else if (line == BorderCode::Default)
-        e.ToolButtonDraw->setBackdrop(PictureName::ButtonLine);
+    if (line == BorderCode::Thick || line == BorderCode::Default)
+        e.showLinePressed(line == BorderCode::Thick);
 
     // "1" is the span of a pair in files written before spans counted their
     // columns; the "2" of today's pairs leaves the button up.
     const int spanRow = m_side.gridRow(StripSide::Attribute::Span, e.mRow);
     const bool oldSpan = e.valueGrid().Cell(spanRow, e.mColumn) == QLatin1String("1");
-    e.ToolButtonMerge->setBackdrop(oldSpan ? PictureName::ButtonCenterDown : PictureName::ButtonCenter);
+    e.showMergePressed(oldSpan);
 }
 
 void LabelCellPainter::showColourButtons(const QString &code)

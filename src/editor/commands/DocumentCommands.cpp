@@ -18,7 +18,6 @@
 #include "platform/FieldTextRule.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxService.h"
-#include "platform/PopupMenu.h"
 #include "project/LabelFileWriter.h"
 #include "project/PatchbayBlock.h"
 #include "project/PatchbayEntry.h"
@@ -84,21 +83,12 @@ void DocumentCommands::RebuildDropdown()
     // each pop-up's selection is put back where it was, quietly: putting it
     // back is no choice of the user's, and the toolbar pop-up's change
     // handler would rebuild the lists again.
-    PopupMenu *const popups[] = {e.PatchbayInventoryCombo, e.PatchbayInventoryCopyFROM, e.PatchbayInventoryCopyTO};
-    int selected[3];
-    for (int i = 0; i < 3; ++i) {
-        selected[i] = popups[i]->ListIndex();
-        popups[i]->DeleteAllRows();
-    }
     QStringList entries;
     for (int bay = 1; bay <= PatchbayBlock::BayCount; ++bay)
         entries << patchbayEntry(e.valueGrid(), bay);
-    e.PatchbayInventoryCopyFROM->AddRows(entries);
-    e.PatchbayInventoryCopyTO->AddRows(entries);
+    e.showCopyLabelEntries(entries);
     entries << copyLabelEntry() << importLabelEntry();
-    e.PatchbayInventoryCombo->AddRows(entries);
-    for (int i = 0; i < 3; ++i)
-        popups[i]->showRow(selected[i]);
+    e.showPatchbayEntries(entries);
 }
 
 // --- Showing and storing the shown patchbay -----------------------------------------------------
@@ -240,8 +230,8 @@ void DocumentCommands::RecallPatchbay1()
 {
     ContainerControl1 &e = m_editor;
     // Patchbay 1 becomes the shown one, without filling the strips.
-    e.PatchbayInventoryCombo->setListIndex(0);
-    e.CurrentBay = std::clamp(e.PatchbayInventoryCombo->ListIndex() + 1, 1, PatchbayBlock::BayCount);
+    e.setShownBay(1);
+    e.CurrentBay = e.shownBay();
     e.CurrentValueRows = (e.CurrentBay - 1) * PatchbayBlock::RowsPerBay;
 }
 
@@ -251,7 +241,7 @@ void DocumentCommands::RecallButton()
     e.CommitPatchbay();
     // Whatever the pop-up reports (no selection, a command row), the shown
     // patchbay stays one of the 19.
-    e.CurrentBay = std::clamp(e.PatchbayInventoryCombo->ListIndex() + 1, 1, PatchbayBlock::BayCount);
+    e.CurrentBay = e.shownBay();
     e.CurrentValueRows = e.CurrentBay * PatchbayBlock::RowsPerBay - PatchbayBlock::RowsPerBay;
     e.RecallPatchbay();
     e.ResetUndoRedo();
@@ -346,8 +336,8 @@ void DocumentCommands::OpeningTasks()
     e.document().markClean();
     // After New the pop-up may show the first type already: choosing it
     // anew fills the spacing fields all the same.
-    e.SystemBayCombo->setListIndex(-1);
-    e.SystemBayCombo->setListIndex(0);
+    e.clearSystemTypeChoice();
+    e.chooseFirstSystemType();
     e.LabelLayoutTOValueWindow();
     e.LabelSpacing();
     for (ListboxMergable *strip : {e.GridList, e.GridList2}) {

@@ -4,7 +4,6 @@
 
 #include "core/TextNumber.h"
 #include "platform/MessageBoxService.h"
-#include "platform/PopupMenu.h"
 #include "project/LabelPresets.h"
 
 #include <QLineEdit>
@@ -20,7 +19,7 @@
 void InsertCommand::Insert()
 {
     ContainerControl1 &e = m_editor;
-    const int preset = e.SystemPresetCombo->ListIndex();
+    const int preset = e.labelPresetIndex();
     if (preset < 0 || preset >= LabelPresets::PresetCount) {
         MessageBoxService::ask(QStringLiteral("Please select an option from the System Preset Labels dropdown menu."),
                                MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);

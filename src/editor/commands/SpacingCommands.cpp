@@ -11,7 +11,6 @@
 #include "core/TextNumber.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/MessageBoxService.h"
-#include "platform/PopupMenu.h"
 #include "project/PatchbayBlock.h"
 
 #include <QCheckBox>
@@ -80,11 +79,11 @@ void SpacingCommands::LabelSpacingTemporary()
     ContainerControl1 &e = m_editor;
     // The first built-in type goes into the fields through its pop-up, also
     // when the pop-up shows it already and the fields hold something else.
-    e.SystemBayCombo->chooseRow(0);
+    e.chooseFirstSystemType();
     const StripSpacing spacing = e.spacing();
     applyStripLayout(
         LabelGeometry::compute(spacing.height, spacing.width, spacing.points, spacing.groupSpacing, true));
-    e.SystemBayCombo->setListIndex(-1);
+    e.clearSystemTypeChoice();
 }
 
 void SpacingCommands::applyStripLayout(const LabelGeometry::Layout &layout)

@@ -3,7 +3,6 @@
 #include "editor/form/ContainerControl1.h"
 #include "editor/strips/LabelColours.h"
 #include "platform/MenuCaptions.h"
-#include "platform/PopupMenu.h"
 #include "project/LabelPresets.h"
 
 #include <QAction>
@@ -139,7 +138,7 @@ void StripMenuCommands::runCaption(const QString &caption)
     const QStringList &names = LabelPresets::names();
     for (int k = 0; k < names.size(); ++k) {
         if (sameCaption(caption, names[k])) {
-            e.SystemPresetCombo->setListIndex(k);
+            e.showLabelPreset(k);
             e.Insert();
             return;
         }

@@ -123,6 +123,10 @@ void SpacingDropdownControls::relistUserBaysQuietly()
     UserBayCombo->setListIndex(-1);
 }
 
+void SpacingDropdownControls::chooseFirstSystemType() { SystemBayCombo->chooseRow(0); }
+
+void SpacingDropdownControls::clearSystemTypeChoice() { SystemBayCombo->setListIndex(-1); }
+
 void SpacingDropdownControls::choosePreset(const QStringList &preset, PopupMenu *other)
 {
     ContainerControl1 *e = m_spacingEditor;

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QMetaObject>
 
+#include <algorithm>
+
 using namespace FormControls;
 
 namespace {
@@ -298,6 +300,21 @@ void ToolbarControls::setSpacingField(int settingsColumn, const QString &text)
 {
     spacingFieldOf(settingsColumn)->setText(text);
 }
+
+// --- The patchbay and preset pop-ups ----------------------------------------------------------
+
+int ToolbarControls::shownBay() const
+{
+    return std::clamp(PatchbayInventoryCombo->ListIndex() + 1, 1, PatchbayBlock::BayCount);
+}
+
+void ToolbarControls::setShownBay(int bay) { PatchbayInventoryCombo->setListIndex(bay - 1); }
+
+void ToolbarControls::showPatchbayEntries(const QStringList &entries) { PatchbayInventoryCombo->replaceRows(entries); }
+
+int ToolbarControls::labelPresetIndex() const { return SystemPresetCombo->ListIndex(); }
+
+void ToolbarControls::showLabelPreset(int index) { SystemPresetCombo->setListIndex(index); }
 
 // --- The look of the format and undo buttons ------------------------------------------------
 

@@ -4,7 +4,7 @@
 #include "editor/form/StripSpacing.h"
 #include "editor/strips/StripSide.h"
 
-#include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -88,6 +88,20 @@ struct ToolbarControls {
     void setSpacing(const StripSpacing &spacing);
     // Fills one field, named by its settings column (PatchbayBlock::Height ...).
     void setSpacingField(int settingsColumn, const QString &text);
+
+    // --- The patchbay and preset pop-ups -------------------------------------------------------
+    // The patchbay the pop-up shows, 1 to 19: no selection and the command
+    // rows are held among them.
+    int shownBay() const;
+    // Selects patchbay (bay) in the pop-up; a new row runs its change
+    // handling, as a choice there does.
+    void setShownBay(int bay);
+    // The pop-up's rows, its selection kept quietly.
+    void showPatchbayEntries(const QStringList &entries);
+    // The preset pop-up's index (-1 for none), and a selection there that
+    // runs no command.
+    int labelPresetIndex() const;
+    void showLabelPreset(int index);
 
     // --- The look of the format and undo buttons ---------------------------------------------
     // Merge, Draw Line and Bold pressed (the current cell has the format) or

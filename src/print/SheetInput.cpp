@@ -4,9 +4,6 @@
 #include "editor/form/ContainerControl1.h"
 #include "project/PatchbayBlock.h"
 
-#include <QLabel>
-#include <QLineEdit>
-
 SheetInput SheetInput::fromEditor(const ContainerControl1 &editor)
 {
     SheetInput input;

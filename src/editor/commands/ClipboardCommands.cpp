@@ -14,8 +14,6 @@
 #include "project/PatchbayBlock.h"
 #include "editor/strips/StripSide.h"
 
-#include <QLineEdit>
-
 #include <algorithm>
 
 namespace {

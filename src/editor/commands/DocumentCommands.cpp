@@ -9,9 +9,6 @@
 
 #include "core/TextNumber.h"
 #include "core/Version.h"
-#include "editor/widgets/Canvas.h"
-#include "editor/form/EditorGeometry.h"
-#include "editor/widgets/PictureButton.h"
 #include "editor/widgets/RecentFilesList.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/CellCodes.h"
@@ -26,7 +23,6 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QLabel>
 
 #include <algorithm>
 #include <array>
@@ -295,7 +291,7 @@ void DocumentCommands::ResetUndoRedo()
 void DocumentCommands::OpenRecent()
 {
     ContainerControl1 &e = m_editor;
-    int height = 0;
+    int shownRows = 0;
     if (e.RecentFolderPath.isEmpty()) {
         e.recentFiles().load();
         const QFontMetricsF metrics(QGuiApplication::font());
@@ -307,7 +303,7 @@ void DocumentCommands::OpenRecent()
         // Every row whole, as after an open or a save: the list has no scroll
         // bar, so a shorter list would cut off its last row, and a click there
         // would scroll the newest row out of reach.
-        height = e.RecentFilesListbox->heightForRows(int(e.recentFiles().entries().size()));
+        shownRows = int(e.recentFiles().entries().size());
     } else {
         // Neither a failed write of the list nor a path it refuses (one that
         // holds a line end) costs the user anything now: the list shows what
@@ -315,14 +311,9 @@ void DocumentCommands::OpenRecent()
         const FileResult entered = e.recentFiles().enter(e.RecentFolderPath);
         if (!entered)
             qWarning("The recent-files list was not stored: %s", qUtf8Printable(entered.errorText()));
-        height = e.RecentFilesListbox->heightForRows(e.recentFiles().enteredCount());
+        shownRows = e.recentFiles().enteredCount();
     }
-    e.RecentFilesListbox->DeleteAllRows();
-    for (const QString &path : e.recentFiles().entries())
-        e.RecentFilesListbox->AddRow(QStringList{path});
-    QRect r = localToEditor(e.RecentFilesListbox);
-    r.setHeight(height);
-    setEditorGeometry(e.RecentFilesListbox, r);
+    e.showRecentFiles(e.recentFiles().entries(), shownRows);
 }
 
 // --- Start-up ------------------------------------------------------------------------------------
@@ -468,9 +459,9 @@ void DocumentCommands::NewFile()
     e.ResetUndoRedo();
     e.SetDefaultFont();
     e.chooseDefaultFontSize();
-    e.CanvasPatchbay->hide();
+    e.setLabelAreaShown(false);
     e.OpeningTasks();
-    e.CanvasPatchbay->show();
+    e.setLabelAreaShown(true);
 }
 
 void DocumentCommands::ExitProgram()

@@ -16,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
 #include <QRandomGenerator>

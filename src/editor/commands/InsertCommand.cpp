@@ -6,8 +6,6 @@
 #include "platform/MessageBoxService.h"
 #include "project/LabelPresets.h"
 
-#include <QLineEdit>
-
 // Writes the texts of the preset chosen in the preset pop-up into the focused
 // strip's text row, one jack each from the focused cell rightwards, as one
 // undoable edit: the group space has no jack and gets no text, so jack n

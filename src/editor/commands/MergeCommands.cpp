@@ -6,8 +6,6 @@
 #include "platform/CellCodes.h"
 #include "platform/MessageBoxService.h"
 
-#include <QLineEdit>
-
 #include <algorithm>
 
 namespace {

@@ -4,8 +4,6 @@
 #include "listcontrol/ListboxMergable.h"
 #include "platform/KeyboardState.h"
 
-#include <QLineEdit>
-
 void SelectionCommands::EnableDisableMenuItems()
 {
     ContainerControl1 &e = m_editor;
@@ -33,7 +31,7 @@ bool SelectionCommands::CellClick(const StripSide &side, int row, int column, in
         e.toRow = row;
         e.toColumn = column;
         e.setSelectionEnd(e.toRow, e.toColumn);
-        e.TextRowCurrent->setText(QString::number(e.toRow));
+        e.showShiftClickRow(e.toRow);
         e.shift = 1;
         e.EnableDisableMenuItems();
         e.RowsSelected = e.selection().rowsToSelect();

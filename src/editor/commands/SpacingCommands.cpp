@@ -13,8 +13,6 @@
 #include "platform/MessageBoxService.h"
 #include "project/PatchbayBlock.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QStringList>
 
@@ -42,7 +40,7 @@ void SpacingCommands::LabelSpacing()
     const StripSpacing spacing = e.spacing();
     const LabelGeometry::Layout layout =
         LabelGeometry::compute(spacing.height, spacing.width, spacing.points, spacing.groupSpacing);
-    if (e.CheckBox1->isChecked()) {
+    if (e.showsLabelMeasurements()) {
         MessageBoxService::showPlain(TextNumber::fromComputedNumber(layout.length));
         MessageBoxService::showPlain(TextNumber::fromComputedNumber(spacing.widthNumber() *
                                                                     LabelGeometry::PixelsPerMillimetre));

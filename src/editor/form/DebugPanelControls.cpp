@@ -42,8 +42,6 @@ constexpr int KeyPollingMs = 100;
 // Bounds wide enough to read any number a field can sensibly hold.
 constexpr int AnyNumber = 1000000;
 
-
-
 QLabel *makeLabel(QWidget *parent, const char *name, const QRect &editorRect, const QString &text,
                   const QFont &font, const QColor &colour, Qt::Alignment alignment, bool opaque)
 {
@@ -336,6 +334,10 @@ void DebugPanelControls::clearSelectionEnd()
     TextRow1->clear();
     TextColumn1->clear();
 }
+
+void DebugPanelControls::showShiftClickRow(int row) { TextRowCurrent->setText(QString::number(row)); }
+
+bool DebugPanelControls::showsLabelMeasurements() const { return CheckBox1->isChecked(); }
 
 int DebugPanelControls::recentRowNumber(int rowCount) const
 {

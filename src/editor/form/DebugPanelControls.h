@@ -113,6 +113,11 @@ struct DebugPanelControls {
     // empties both, as when a multi-selection ends.
     void setSelectionEnd(int row, int column);
     void clearSelectionEnd();
+    // The row of the last Shift-click, shown in TextRowCurrent.
+    void showShiftClickRow(int row);
+    // Whether "Show Label Measurments" is ticked: the layout then tells its
+    // numbers in messages.
+    bool showsLabelMeasurements() const;
 
     // --- Handlers ---------------------------------------------------------------
     void OpenValueWindow_Action();

@@ -513,6 +513,10 @@ void PatchbayAreaControls::GridListPatchPoints2_Open() { openJackStrip(GridListP
 
 // --- Caption and project fields ----------------------------------------------------------------
 
+void PatchbayAreaControls::setLabelAreaShown(bool shown) { CanvasPatchbay->setVisible(shown); }
+
+void PatchbayAreaControls::repaintLabelArea() { CanvasPatchbay->update(); }
+
 void PatchbayAreaControls::showBayCaption(int bay)
 {
     LabelCurrentBay->setText(QStringLiteral("Patchbay %1").arg(bay));

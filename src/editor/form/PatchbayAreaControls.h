@@ -45,6 +45,10 @@ struct PatchbayAreaControls {
     // Runs the Open handlers of these controls, in creation order.
     void openPatchbayAreaControls();
 
+    // Hides or shows the label area with everything on it; its repaint.
+    void setLabelAreaShown(bool shown);
+    void repaintLabelArea();
+
     // --- The caption and the project fields --------------------------------------
     // "Patchbay (bay)" over the strips.
     void showBayCaption(int bay);

@@ -23,6 +23,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <array>
 
 using namespace FormControls;
 
@@ -273,16 +274,10 @@ void ToolbarControls::openToolbarControls()
 
 QLineEdit *ToolbarControls::spacingFieldOf(int settingsColumn) const
 {
-    switch (settingsColumn) {
-    case PatchbayBlock::Height:
-        return TextFieldHeight;
-    case PatchbayBlock::Width:
-        return TextFieldWidth;
-    case PatchbayBlock::Points:
-        return TextFieldPoints;
-    default:
-        return TextFieldGaps;
-    }
+    static_assert(PatchbayBlock::Height == 0 && PatchbayBlock::Width == 1 && PatchbayBlock::Points == 2
+                  && PatchbayBlock::GroupSpacing == 3);
+    const std::array<QLineEdit *, 4> fields{TextFieldHeight, TextFieldWidth, TextFieldPoints, TextFieldGaps};
+    return fields[size_t(std::clamp(settingsColumn, 0, 3))];
 }
 
 StripSpacing ToolbarControls::spacing() const

@@ -11,7 +11,6 @@
 #include "project/LabelGeometry.h"
 
 #include <QImage>
-#include <QLineEdit>
 #include <QPixmap>
 
 namespace {

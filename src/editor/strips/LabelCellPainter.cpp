@@ -10,8 +10,6 @@
 #include "platform/Graphics.h"
 #include "project/LabelGeometry.h"
 
-#include <QLineEdit>
-
 LabelCellPainter::LabelCellPainter(ContainerControl1 &editor, const StripSide &side)
     : m_editor(editor),
       m_side(side),

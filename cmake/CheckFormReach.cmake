@@ -9,15 +9,10 @@ cmake_minimum_required(VERSION 3.25)
 # one of its lines names such a member after "." or "->".
 #
 # Checked: src/editor/commands/, src/editor/strips/ but StripSide itself, and
-# src/print/ but SheetInput, its one reader of the editor. Files named in
-# StillReaching (relative to SOURCE_DIR, ","-separated) are skipped: the
-# units that still read the form's controls directly, until each has moved
-# to the form's typed calls.
+# src/print/ but SheetInput, its one reader of the editor.
 set(form_dir ${SOURCE_DIR}/editor/form)
 set(checked_dirs editor/commands editor/strips print)
 set(exempt editor/strips/StripSide.h editor/strips/StripSide.cpp print/SheetInput.h print/SheetInput.cpp)
-string(REPLACE "," ";" still_reaching "${StillReaching}")
-list(APPEND exempt ${still_reaching})
 
 # "    PopupMenu *PatchbayInventoryCombo = nullptr;" declares a control.
 set(control_line "^[ \t]+([A-Za-z_:]+)[ \t]*\\*[ \t]*([A-Za-z_][A-Za-z0-9_]*)[ \t]*(=[ \t]*nullptr)?[ \t]*;")

@@ -64,6 +64,14 @@ void PopupMenu::showRow(int index)
     setCurrentIndex(index);
 }
 
+void PopupMenu::replaceRows(const QStringList &texts)
+{
+    const int selected = ListIndex();
+    DeleteAllRows();
+    AddRows(texts);
+    showRow(selected);
+}
+
 void PopupMenu::AddRow(const QString &text, const QVariant &tag)
 {
     InsertRow(count(), text, tag);

@@ -36,6 +36,10 @@ public:
     // Shows a row, or none with -1, without running the change handler: the
     // pop-up follows a value that was set elsewhere.
     void showRow(int index);
+    // Puts (texts) in place of every row; the selected index is shown again,
+    // or none where there is no such row, without running the change
+    // handler.
+    void replaceRows(const QStringList &texts);
 
     int ListCount() const { return count(); }
     // The text of a row; empty for a row that does not exist.

@@ -4,22 +4,21 @@
 #include "editor/form/ContainerControl1.h"
 #include "project/PatchbayBlock.h"
 
-#include <QLabel>
-#include <QLineEdit>
-
 SheetInput SheetInput::fromEditor(const ContainerControl1 &editor)
 {
     SheetInput input;
-    input.width = TextNumber::toNumber(editor.TextFieldWidth->text());
-    input.height = TextNumber::toNumber(editor.TextFieldHeight->text());
-    input.points = TextNumber::toNumber(editor.TextFieldPoints->text());
-    input.groupSpacing = TextNumber::toNumber(editor.TextFieldGaps->text());
-    input.clientName = editor.TextClientName->text();
+    const StripSpacing spacing = editor.spacing();
+    input.width = spacing.widthNumber();
+    input.height = spacing.heightNumber();
+    input.points = spacing.pointsNumber();
+    input.groupSpacing = spacing.groupSpacingNumber();
+    input.clientName = editor.clientName();
     // The patchbay whose block is printed, not whatever the pop-up shows:
     // choosing an entry there does not recall it.
     input.patchbayNumber = editor.CurrentValueRows / PatchbayBlock::RowsPerBay + 1;
-    input.fontName = editor.LabelCurrentFont->text();
-    input.fontSize = TextNumber::toNumber(editor.LabelCurrentFontPoint->text());
+    const ShownFont font = editor.shownFont();
+    input.fontName = font.name;
+    input.fontSize = TextNumber::toNumber(font.size);
     input.tweakTop = editor.PrintTweakTop;
     input.tweakBottom = editor.PrintTweakBottom;
     input.firstRow = editor.CurrentValueRows;

@@ -74,7 +74,7 @@ private slots:
         QTest::mouseRelease(dialog->ToolButtonSmallCopyLabel, Qt::LeftButton);
         QCOMPARE(e.valueGrid().Cell(0, 0), QStringLiteral("Kick"));
         QCOMPARE(e.GridList->Cell(0, 0), QStringLiteral("Kick"));
-        QCOMPARE(e.UndoCurrentLevel, 1);
+        QCOMPARE(e.document().history().UndoCurrentLevel(), 1);
         QVERIFY(e.FileIsDirty());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(dialog.isNull());
@@ -101,7 +101,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(dialog.isNull());
         QVERIFY(e.valueGrid() == before);
-        QCOMPARE(e.UndoCurrentLevel, 0);
+        QCOMPARE(e.document().history().UndoCurrentLevel(), 0);
         QVERIFY(!e.FileIsDirty());
         QCOMPARE(e.importGrid().Cell(50, 0), QStringLiteral("Kick"));
     }

@@ -92,7 +92,7 @@ private:
         ContainerControl1 &e = editor();
         const ValueGrid before = e.valueGrid();
         const int column = e.mColumn;
-        const int level = e.UndoCurrentLevel;
+        const int level = e.document().history().UndoCurrentLevel();
         const bool dirty = e.FileIsDirty();
         MessageBoxScript boxes;
         e.Paste();
@@ -100,7 +100,7 @@ private:
         QCOMPARE(boxes.shown().constFirst().icon, MessageBoxService::Icon::Caution);
         QVERIFY(e.valueGrid() == before);
         QCOMPARE(e.mColumn, column);
-        QCOMPARE(e.UndoCurrentLevel, level);
+        QCOMPARE(e.document().history().UndoCurrentLevel(), level);
         QCOMPARE(bool(e.FileIsDirty()), dirty);
     }
 
@@ -156,7 +156,7 @@ private slots:
         ContainerControl1 &e = editor();
         fillAttributes();
         const ValueGrid before = e.valueGrid();
-        const int level = e.UndoCurrentLevel;
+        const int level = e.document().history().UndoCurrentLevel();
         click(2, 1, 7);
         e.Copy();
         const LabelClipboard &clip = e.clipboard();
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(clip.Cell(18, 3), QString());
         // Copy changes nothing of the document.
         QVERIFY(e.valueGrid() == before);
-        QCOMPARE(e.UndoCurrentLevel, level);
+        QCOMPARE(e.document().history().UndoCurrentLevel(), level);
         QVERIFY(!e.FileIsDirty());
         QCOMPARE(e.TextRow->text(), QStringLiteral("1"));
     }
@@ -237,7 +237,7 @@ private slots:
                 QCOMPARE(e.valueGrid().Cell(base + t + 1 - targetRow, 20), copied.Cell(base + t + 1 - targetRow, 20));
         }
         // One undo level, shown and marked; the focus past the range.
-        QCOMPARE(e.UndoCurrentLevel, 1);
+        QCOMPARE(e.document().history().UndoCurrentLevel(), 1);
         QVERIFY(e.FileIsDirty());
         QCOMPARE(e.mColumn, 23);
         QCOMPARE(e.side(target).strip().Cell(targetRow, 20), e.valueGrid().Cell(t + targetRow, 20));
@@ -466,7 +466,7 @@ private slots:
         click(targetStrip, 0, 10);
         e.Paste();
         QVERIFY(e.valueGrid() == before);
-        QCOMPARE(e.UndoCurrentLevel, 1);
+        QCOMPARE(e.document().history().UndoCurrentLevel(), 1);
         QVERIFY(e.FileIsDirty());
         QTEST(e.mColumn, "focusAfter");
     }

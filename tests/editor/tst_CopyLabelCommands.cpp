@@ -60,7 +60,7 @@ private slots:
         }
         QCOMPARE(e.CopyBayLabelFrom, 100);
         QCOMPARE(e.CopyBayLabelTo, 200);
-        QCOMPARE(e.UndoCurrentLevel, 1);
+        QCOMPARE(e.document().history().UndoCurrentLevel(), 1);
         QVERIFY(e.FileIsDirty());
         // The target now has a font: its entries lose the mark.
         QCOMPARE(e.PatchbayInventoryCombo->List(4), QStringLiteral("Patchbay 5"));
@@ -168,7 +168,7 @@ private slots:
         e.ImportCopyLabel(-1, 3);
         e.ImportCopyLabel(2, 19);
         QVERIFY(e.valueGrid() == before);
-        QCOMPARE(e.UndoCurrentLevel, 0);
+        QCOMPARE(e.document().history().UndoCurrentLevel(), 0);
     }
 };
 

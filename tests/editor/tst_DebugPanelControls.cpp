@@ -288,15 +288,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("column");
-        QTest::newRow("empty") << "" << 0 << 0;
-        QTest::newRow("one") << "1" << 1 << 1;
-        QTest::newRow("last column") << "48" << 1 << 48;
-        QTest::newRow("past the strip") << "49" << 1 << 48;
-        QTest::newRow("negative") << "-3" << 0 << 0;
-        QTest::newRow("huge") << "1e300" << 1 << 48;
-        QTest::newRow("fraction") << "7.9" << 1 << 7;
-        QTest::newRow("letters") << "abc" << 0 << 0;
-        QTest::newRow("leading number") << "12abc" << 1 << 12;
+        // inStrip: whether the text lies inside both the rows and the columns.
+        QTest::addColumn<bool>("inStrip");
+        QTest::newRow("empty") << "" << 0 << 0 << true;
+        QTest::newRow("one") << "1" << 1 << 1 << true;
+        QTest::newRow("last column") << "48" << 1 << 48 << false;
+        QTest::newRow("past the strip") << "49" << 1 << 48 << false;
+        QTest::newRow("negative") << "-3" << 0 << 0 << false;
+        QTest::newRow("huge") << "1e300" << 1 << 48 << false;
+        QTest::newRow("fraction") << "0.9" << 0 << 0 << true;
+        QTest::newRow("fraction past the rows") << "7.9" << 1 << 7 << false;
+        QTest::newRow("letters") << "abc" << 0 << 0 << true;
+        QTest::newRow("leading number") << "12abc" << 1 << 12 << false;
     }
 
     void stateFieldsReadAsNumbersInsideTheStrip()
@@ -315,6 +318,16 @@ private slots:
         QCOMPARE(e.endRowNumber(), row);
         QCOMPARE(e.endColumnNumber(), column);
         QCOMPARE(e.hasSelectionEnd(), !text.isEmpty());
+
+        // The value the commands read holds the same numbers.
+        QFETCH(bool, inStrip);
+        e.RowsSelected = 2;
+        const Selection s = e.selection();
+        QCOMPARE(s.hasAnchor, !text.isEmpty());
+        QCOMPARE(s.hasEnd, !text.isEmpty());
+        QCOMPARE(QList<int>({s.anchorRow, s.anchorColumn, s.endRow, s.endColumn, s.rows}),
+                 QList<int>({row, column, row, column, 2}));
+        QCOMPARE(s.inStrip, inStrip);
     }
 
     void recentRowOutsideTheListIsNone()

@@ -644,7 +644,7 @@ private slots:
         QCOMPARE(e.windowTitle(), QStringLiteral("Ombix Version 3.5"));
         QCOMPARE(e.FileIsDirty(), 0);
         QVERIFY(e.TheFile.isEmpty());
-        QCOMPARE(e.UndoCurrentLevel, 0);
+        QCOMPARE(e.document().history().UndoCurrentLevel(), 0);
         QVERIFY(!e.ToolbuttonUndo->isEnabled());
         // The new project saves as a fresh one.
         saveAs(filePath(QStringLiteral("new.lbl")));
@@ -670,8 +670,8 @@ private slots:
         e.UndoRecallFromTempfile();
         QCOMPARE(e.valueGrid().Cell(0, 0), QString());
         QCOMPARE(e.GridList->Cell(0, 0), QString());
-        QCOMPARE(e.UndoCurrentLevel, 0);
-        QCOMPARE(e.RedoCurrentLevel, 1);
+        QCOMPARE(e.document().history().UndoCurrentLevel(), 0);
+        QCOMPARE(e.document().history().RedoCurrentLevel(), 1);
         QVERIFY(!e.ToolbuttonUndo->isEnabled());
         QVERIFY(e.ToolbuttonRedo->isEnabled());
         QCOMPARE(e.ToolbuttonRedo->Backdrop(), QStringLiteral("ButtonRedo"));
@@ -686,8 +686,8 @@ private slots:
 
         // A switch drops every step.
         switchTo(2);
-        QCOMPARE(e.UndoCurrentLevel, 0);
-        QCOMPARE(e.RedoCurrentLevel, 0);
+        QCOMPARE(e.document().history().UndoCurrentLevel(), 0);
+        QCOMPARE(e.document().history().RedoCurrentLevel(), 0);
         QVERIFY(!e.ToolbuttonUndo->isEnabled());
         QVERIFY(!e.ToolbuttonRedo->isEnabled());
     }

@@ -87,7 +87,7 @@ private slots:
         // Reading changes nothing of the project, its layout or its state.
         QVERIFY(e.valueGrid() == before);
         QVERIFY(!e.FileIsDirty());
-        QCOMPARE(e.UndoCurrentLevel, 0);
+        QCOMPARE(e.document().history().UndoCurrentLevel(), 0);
         QCOMPARE((QStringList{e.TextFieldHeight->text(), e.TextFieldPoints->text(), e.TextFieldGaps->text()}),
                  spacing);
 

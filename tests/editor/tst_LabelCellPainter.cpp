@@ -18,7 +18,7 @@ using ListboxModule::ListboxMergable;
 namespace {
 
 const QColor White(255, 255, 255);
-const QColor Selection(0, 128, 255);
+const QColor SelectedColour(0, 128, 255);
 const QColor Orange(251, 176, 59);
 const QColor Blue(41, 171, 226);
 const QColor Black(0, 0, 0);
@@ -211,7 +211,7 @@ private slots:
             const QImage image = shot(strip(s));
             for (int row : {0, 1}) {
                 for (int column = 0; column <= 10; ++column) {
-                    const QColor expected = selected[s - 1].contains(Cell(row, column)) ? Selection
+                    const QColor expected = selected[s - 1].contains(Cell(row, column)) ? SelectedColour
                                             : column == 4                                   ? Orange
                                                                                             : White;
                     if (cellColour(s, image, row, column) != expected)
@@ -231,8 +231,8 @@ private slots:
         // cell and a range over both rows that covers column 4.
         QTest::newRow("row 2 of the selected strip") << 1 << 2 << 2 << White;
         QTest::newRow("row 2 of the other strip") << 2 << 2 << 2 << Blue;
-        QTest::newRow("row 1 in the range") << 1 << 1 << 2 << Selection;
-        QTest::newRow("row 3, range over both rows") << 1 << 3 << 2 << Selection;
+        QTest::newRow("row 1 in the range") << 1 << 1 << 2 << SelectedColour;
+        QTest::newRow("row 3, range over both rows") << 1 << 3 << 2 << SelectedColour;
         QTest::newRow("row 3 takes no colour") << 2 << 3 << 2 << White;
     }
 
@@ -395,7 +395,7 @@ private slots:
         markToolbar(QStringLiteral("marker"));
 
         const PaintedCell cell = paintCell(2, 0, column);
-        QCOMPARE(cell.pixel, column == 6 || shift == 1 ? Selection : White);
+        QCOMPARE(cell.pixel, column == 6 || shift == 1 ? SelectedColour : White);
         const auto buttons = e.colourButtons();
         for (int c = 0; c < LabelColours::Count; ++c) {
             PictureButton *b = buttons.at(size_t(c));
@@ -430,7 +430,7 @@ private slots:
         QCOMPARE(e.mColumn, 0);
         QCOMPARE(e.ToolButtonBold->Backdrop(), QStringLiteral("marker"));
         QCOMPARE(e.ToolButtonWhite->Backdrop(), QStringLiteral("marker"));
-        QCOMPARE(paintCell(1, 0, 0).pixel, Selection);
+        QCOMPARE(paintCell(1, 0, 0).pixel, SelectedColour);
         QCOMPARE(e.ToolButtonBlue->Backdrop(), QStringLiteral("ButtonBlueDown"));
 
         // A Points text that is no number is 0.

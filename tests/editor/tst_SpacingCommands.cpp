@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(settingsRow(e), applied);
         QCOMPARE(e.FileIsDirty(), 1);
         QVERIFY(e.windowTitle().endsWith(" *unsaved changes"));
-        QCOMPARE(e.UndoCurrentLevel, 0);
+        QCOMPARE(e.document().history().UndoCurrentLevel(), 0);
         QCOMPARE(e.ToolButtonSmallApply->Backdrop(), "SmallButtonCheckOver");
     }
 

@@ -1,7 +1,6 @@
 # Runs cmake/CheckFormReach.cmake on a made-up source tree: a control of the
 # form named in a command, a painter or the print layer is refused; StripSide,
-# SheetInput, the form itself, look-alike names and the units listed as still
-# reaching pass.
+# SheetInput, the form itself and look-alike names pass.
 set(tree ${BINARY_DIR}/form-reach-check-tree)
 file(REMOVE_RECURSE ${tree})
 
@@ -18,10 +17,8 @@ source(print/Renderer.cpp "editor.TextFieldWidth->text();")
 source(editor/strips/StripSide.cpp "e.TextFieldWidth->text();")
 source(print/SheetInput.cpp "e.TextFieldWidth->text();")
 source(editor/commands/Alike.cpp "e.TextFieldWidthText(); e.KeyTimer->start(); int ComboFontSize = 0; spacing().TextFieldWidths;")
-source(editor/commands/Listed.cpp "e.TextFieldWidth->text();")
 
-execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -DStillReaching=editor/commands/Listed.cpp,nothing/Else.cpp
-                        -P ${CHECK}
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -P ${CHECK}
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(result EQUAL 0)
     message(FATAL_ERROR "reaches into the form passed the check:\n${output}")
@@ -32,7 +29,7 @@ foreach(refused editor/commands/Arrow.cpp editor/commands/Dot.cpp editor/strips/
         message(FATAL_ERROR "${refused} was not refused:\n${output}")
     endif()
 endforeach()
-foreach(allowed StripSide.cpp SheetInput.cpp ContainerControl1.cpp Alike.cpp Listed.cpp)
+foreach(allowed StripSide.cpp SheetInput.cpp ContainerControl1.cpp Alike.cpp)
     string(FIND "${output}" "${allowed}" at)
     if(NOT at LESS 0)
         message(FATAL_ERROR "${allowed} was refused:\n${output}")
@@ -41,7 +38,7 @@ endforeach()
 
 file(REMOVE ${tree}/editor/commands/Arrow.cpp ${tree}/editor/commands/Dot.cpp
      ${tree}/editor/strips/Painter.cpp ${tree}/print/Renderer.cpp)
-execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -DStillReaching=editor/commands/Listed.cpp -P ${CHECK}
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -P ${CHECK}
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "code that names no control was refused:\n${output}")

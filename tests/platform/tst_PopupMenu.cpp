@@ -92,6 +92,24 @@ private slots:
         QCOMPARE(seen, (QList<int>{1, 1}));
     }
 
+    // replaceRows keeps the selected index where the new rows have it, none
+    // where they do not, and never runs the handler.
+    void replacingTheRowsKeepsTheSelectionQuietly()
+    {
+        PopupMenu popup;
+        int runs = 0;
+        popup.handlers.Change = [&runs] { ++runs; };
+        popup.AddRows({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        popup.setListIndex(1);
+        popup.replaceRows({QStringLiteral("x"), QStringLiteral("y")});
+        QCOMPARE(popup.ListIndex(), 1);
+        QCOMPARE(popup.Text(), QStringLiteral("y"));
+        popup.replaceRows({QStringLiteral("z")});
+        QCOMPARE(popup.ListIndex(), -1);
+        QCOMPARE(popup.ListCount(), 1);
+        QCOMPARE(runs, 1);
+    }
+
     void indexesOutOfRangeAreIgnored_data()
     {
         QTest::addColumn<int>("index");

@@ -15,8 +15,6 @@
 #include "project/PatchbayBlock.h"
 #include "project/ValueGrid.h"
 
-#include <QLineEdit>
-
 #include <algorithm>
 
 namespace {
@@ -51,18 +49,23 @@ void ClipboardCommands::Copy()
     LabelClipboard &clip = e.clipboard();
     const int header = LabelClipboard::HeaderRow;
 
-    clip.setCell(header, LabelClipboard::CopiedRowColumn, e.TextRow->text());
+    const Selection selection = e.selection();
+    // Before the first click the anchor is no cell, and the header says so.
+    const auto anchorText = [&selection](int number) {
+        return selection.hasAnchor ? QString::number(number) : QString();
+    };
+    clip.setCell(header, LabelClipboard::CopiedRowColumn, anchorText(selection.anchorRow));
     if (e.shift == 1) {
-        clip.setCell(header, LabelClipboard::RowsColumn, QString::number(e.RowsSelected));
-        if (e.RowsSelected == 2)
+        clip.setCell(header, LabelClipboard::RowsColumn, QString::number(selection.rows));
+        if (selection.rows == 2)
             clip.setCell(header, LabelClipboard::CopiedRowColumn, QStringLiteral("0"));
-        const int columns = toWholeNumber(e.TextColumn1->text()) - toWholeNumber(e.TextColumn->text()) + 1;
+        const int columns = selection.endColumn - selection.anchorColumn + 1;
         clip.setCell(header, LabelClipboard::ColumnsColumn, QString::number(columns));
     } else {
         clip.setCell(header, LabelClipboard::RowsColumn, QStringLiteral("1"));
         clip.setCell(header, LabelClipboard::ColumnsColumn, QStringLiteral("1"));
     }
-    clip.setCell(header, LabelClipboard::StartColumn, e.TextColumn->text());
+    clip.setCell(header, LabelClipboard::StartColumn, anchorText(selection.anchorColumn));
     clip.setCell(header, LabelClipboard::StripColumn, QString::number(e.GridSelected));
 
     e.GridCopied = toWholeNumber(clip.Cell(header, LabelClipboard::StripColumn));
@@ -84,8 +87,9 @@ void ClipboardCommands::Paste()
     const LabelClipboard &clip = e.clipboard();
     const double points =
         TextNumber::toNumber(e.valueGrid().Cell(PatchbayBlock::settingsRow(e.CurrentValueRows), PatchbayBlock::Points));
-    const double fieldPoints = TextNumber::toNumber(e.TextFieldPoints->text());
-    const bool groupSpace = TextNumber::toNumber(e.TextFieldGaps->text()) != 0;
+    const StripSpacing fields = e.spacing();
+    const double fieldPoints = fields.pointsNumber();
+    const bool groupSpace = fields.hasGroupSpace();
 
     // The paste counts jacks, not columns; the strip as laid out now, before
     // the temporary layout below, is the one the user sees.

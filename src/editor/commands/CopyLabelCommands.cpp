@@ -6,7 +6,6 @@
 #include "editor/commands/CopyLabelCommands.h"
 
 #include "editor/form/ContainerControl1.h"
-#include "platform/PopupMenu.h"
 #include "project/LabelFileReader.h"
 #include "project/PatchbayBlock.h"
 
@@ -37,7 +36,7 @@ bool isSpanRow(int blockRow)
 void CopyLabelCommands::CopyLabel()
 {
     ContainerControl1 &e = m_editor;
-    copyBlock(e.valueGrid(), e.PatchbayInventoryCopyFROM->ListIndex(), e.PatchbayInventoryCopyTO->ListIndex(), false);
+    copyBlock(e.valueGrid(), e.copyLabelFromIndex(), e.copyLabelToIndex(), false);
 }
 
 void CopyLabelCommands::ImportCopyLabel(int fromIndex, int toIndex)

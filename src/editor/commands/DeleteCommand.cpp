@@ -18,13 +18,14 @@ void DeleteCommand::Delete()
             clearCell(*side, e.mRow, e.mColumn, Formatting::ClearedWithShift);
         } else {
             // Columns past the strip's end are no cells of it.
-            const int first = e.anchorColumnNumber();
-            const int last = std::min(e.endColumnNumber(), side->lastColumn());
-            if (e.RowsSelected == 1) {
+            const Selection selection = e.selection();
+            const int first = selection.anchorColumn;
+            const int last = std::min(selection.endColumn, side->lastColumn());
+            if (selection.rows == 1) {
                 clearCell(*side, e.mRow, e.mColumn, Formatting::Kept);
                 for (int c = first; c <= last; ++c)
                     clearCell(*side, e.mRow, c, Formatting::ClearedWithShift);
-            } else if (e.RowsSelected == 2) {
+            } else if (selection.rows == 2) {
                 for (int c = first; c <= last; ++c) {
                     clearCell(*side, 0, c, Formatting::ClearedWithShift);
                     clearCell(*side, 1, c, Formatting::ClearedWithShift);

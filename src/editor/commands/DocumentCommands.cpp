@@ -9,17 +9,12 @@
 
 #include "core/TextNumber.h"
 #include "core/Version.h"
-#include "editor/widgets/Canvas.h"
-#include "editor/form/EditorGeometry.h"
-#include "editor/widgets/PictureButton.h"
-#include "editor/pictures/PictureConstants.h"
 #include "editor/widgets/RecentFilesList.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/CellCodes.h"
 #include "platform/FieldTextRule.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxService.h"
-#include "platform/PopupMenu.h"
 #include "project/LabelFileWriter.h"
 #include "project/PatchbayBlock.h"
 #include "project/PatchbayEntry.h"
@@ -29,11 +24,6 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QSignalBlocker>
-#include <QTextOption>
 
 #include <algorithm>
 #include <array>
@@ -52,27 +42,7 @@ const QString UnsavedQuestion =
 // by Open, which lists label files alone.
 const QString LabelFileFilter = QStringLiteral("Label File (*.lbl)");
 
-constexpr int FontSizeRowOffset = 6; // ComboFontSize row 0 is "6"
-constexpr int DefaultFontSizeRow = 4; // "10"
 constexpr int LastTextColumn = 49;    // the strips take columns 0..49 from a block
-
-// Qt lays out a word wider than the notes field, broken "between words or
-// anywhere", in time that grows with the square of its length: a file whose
-// notes hold a word of a few hundred thousand letters would hold the program
-// up for minutes. Notes with so long a word break anywhere, which takes no
-// time; all others keep breaking between words.
-constexpr qsizetype LongestWordBrokenBetweenWords = 10000;
-
-QTextOption::WrapMode notesWrapMode(const QString &notes)
-{
-    qsizetype run = 0;
-    for (const QChar c : notes) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > LongestWordBrokenBetweenWords)
-            return QTextOption::WrapAnywhere;
-    }
-    return QTextOption::WrapAtWordBoundaryOrAnywhere;
-}
 
 QString startTitle()
 {
@@ -111,21 +81,12 @@ void DocumentCommands::RebuildDropdown()
     // each pop-up's selection is put back where it was, quietly: putting it
     // back is no choice of the user's, and the toolbar pop-up's change
     // handler would rebuild the lists again.
-    PopupMenu *const popups[] = {e.PatchbayInventoryCombo, e.PatchbayInventoryCopyFROM, e.PatchbayInventoryCopyTO};
-    int selected[3];
-    for (int i = 0; i < 3; ++i) {
-        selected[i] = popups[i]->ListIndex();
-        popups[i]->DeleteAllRows();
-    }
     QStringList entries;
     for (int bay = 1; bay <= PatchbayBlock::BayCount; ++bay)
         entries << patchbayEntry(e.valueGrid(), bay);
-    e.PatchbayInventoryCopyFROM->AddRows(entries);
-    e.PatchbayInventoryCopyTO->AddRows(entries);
+    e.showCopyLabelEntries(entries);
     entries << copyLabelEntry() << importLabelEntry();
-    e.PatchbayInventoryCombo->AddRows(entries);
-    for (int i = 0; i < 3; ++i)
-        popups[i]->showRow(selected[i]);
+    e.showPatchbayEntries(entries);
 }
 
 // --- Showing and storing the shown patchbay -----------------------------------------------------
@@ -139,59 +100,33 @@ void DocumentCommands::RecallPatchbay()
     // A block shown for the first time takes the current geometry, client
     // name and font.
     if (e.document().Cell(settings, PatchbayBlock::Height).isEmpty()) {
-        e.document().setCell(settings, PatchbayBlock::Height, e.TextFieldHeight->text());
-        e.document().setCell(settings, PatchbayBlock::Width, e.TextFieldWidth->text());
-        e.document().setCell(settings, PatchbayBlock::Points, e.TextFieldPoints->text());
-        e.document().setCell(settings, PatchbayBlock::GroupSpacing, e.TextFieldGaps->text());
-        e.document().setCell(settings, PatchbayBlock::ClientName, e.TextClientName->text());
+        const StripSpacing spacing = e.spacing();
+        e.document().setCell(settings, PatchbayBlock::Height, spacing.height);
+        e.document().setCell(settings, PatchbayBlock::Width, spacing.width);
+        e.document().setCell(settings, PatchbayBlock::Points, spacing.points);
+        e.document().setCell(settings, PatchbayBlock::GroupSpacing, spacing.groupSpacing);
+        e.document().setCell(settings, PatchbayBlock::ClientName, e.clientName());
     }
     if (e.document().Cell(settings, PatchbayBlock::Font).isEmpty()) {
-        e.document().setCell(settings, PatchbayBlock::Font, e.LabelCurrentFont->text());
-        e.document().setCell(settings, PatchbayBlock::FontSize, e.LabelCurrentFontPoint->text());
+        const ShownFont font = e.shownFont();
+        e.document().setCell(settings, PatchbayBlock::Font, font.name);
+        e.document().setCell(settings, PatchbayBlock::FontSize, font.size);
     }
 
     recallStrips();
 
-    e.TextFieldHeight->setText(e.document().Cell(settings, PatchbayBlock::Height));
-    e.TextFieldWidth->setText(e.document().Cell(settings, PatchbayBlock::Width));
-    e.TextFieldPoints->setText(e.document().Cell(settings, PatchbayBlock::Points));
-    e.TextFieldGaps->setText(e.document().Cell(settings, PatchbayBlock::GroupSpacing));
-    {
-        // Filling the fields is no typing: their change handlers stay quiet
-        // (the title is set below all the same).
-        const QSignalBlocker quietName(e.TextClientName);
-        const QSignalBlocker quietNotes(e.TextPatchbayNotes);
-        e.TextClientName->setText(e.document().Cell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName));
-        const QString notes = FieldTextRule::cellToLines(e.document().Cell(settings, PatchbayBlock::Notes));
-        // Emptied first, so that the old notes are not laid out again under
-        // the new notes' wrap mode.
-        e.TextPatchbayNotes->clear();
-        e.TextPatchbayNotes->setWordWrapMode(notesWrapMode(notes));
-        e.TextPatchbayNotes->setPlainText(notes);
-    }
-    e.LabelCurrentBay->setText(QStringLiteral("Patchbay %1").arg(e.CurrentBay));
+    e.setSpacing(StripSpacing::fromSettingsRow(e.valueGrid(), settings));
+    // The title is set below, after the quiet filling of the fields.
+    e.showProjectFields(e.document().Cell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName),
+                        e.document().Cell(settings, PatchbayBlock::Notes));
+    e.showBayCaption(e.CurrentBay);
 
     e.SavedFont = e.document().Cell(settings, PatchbayBlock::Font);
-    e.LabelCurrentFont->setText(e.SavedFont);
-    for (const StripSide &side : StripSide::both(e))
-        side.strip().setTextFont(e.SavedFont);
-
     // A size the pop-up has no row for shows no selection there: the pop-up
     // never claims a size the label is not drawn at, and never stores one.
     const double storedSize = TextNumber::toNumber(e.document().Cell(settings, PatchbayBlock::FontSize));
     e.SavedFontsize = storedSize > -1000 && storedSize < 1000 ? int(storedSize) : 0;
-    for (const StripSide &side : StripSide::both(e))
-        side.strip().setTextSize(e.SavedFontsize);
-    e.LabelCurrentFontPoint->setText(QString::number(e.SavedFontsize));
-    const int sizeRow = e.SavedFontsize - FontSizeRowOffset;
-    if (sizeRow >= 0 && sizeRow < e.ComboFontSize->ListCount())
-        e.ComboFontSize->setListIndex(sizeRow);
-    else
-        e.ComboFontSize->showRow(-1);
-    // The strips draw 3 larger than the stored size, as after the font-size
-    // command, whether or not the pop-up's selection changed.
-    for (const StripSide &side : StripSide::both(e))
-        side.strip().setTextSize(e.SavedFontsize + 3);
+    e.setShownFont(e.SavedFont, e.SavedFontsize);
 
     e.LabelLayoutTOValueWindow();
     e.TitleUnsavedChanges();
@@ -272,10 +207,9 @@ void DocumentCommands::CommitPatchbay()
     // The client name belongs to the project: it goes to the cell every
     // recall shows as well, so a name typed while another patchbay is shown
     // survives the recall below even before the field has lost the focus.
-    e.document().setCell(settings, PatchbayBlock::ClientName, e.TextClientName->text());
-    e.document().setCell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName, e.TextClientName->text());
-    // The notes' line ends go into the cell as U+2028 (the fields' rule).
-    e.document().setCell(settings, PatchbayBlock::Notes, FieldTextRule::linesToCell(e.TextPatchbayNotes->toPlainText()));
+    e.document().setCell(settings, PatchbayBlock::ClientName, e.clientName());
+    e.document().setCell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName, e.clientName());
+    e.document().setCell(settings, PatchbayBlock::Notes, e.notesCell());
 
     e.RecallPatchbay();
 }
@@ -284,8 +218,8 @@ void DocumentCommands::RecallPatchbay1()
 {
     ContainerControl1 &e = m_editor;
     // Patchbay 1 becomes the shown one, without filling the strips.
-    e.PatchbayInventoryCombo->setListIndex(0);
-    e.CurrentBay = std::clamp(e.PatchbayInventoryCombo->ListIndex() + 1, 1, PatchbayBlock::BayCount);
+    e.setShownBay(1);
+    e.CurrentBay = e.shownBay();
     e.CurrentValueRows = (e.CurrentBay - 1) * PatchbayBlock::RowsPerBay;
 }
 
@@ -295,7 +229,7 @@ void DocumentCommands::RecallButton()
     e.CommitPatchbay();
     // Whatever the pop-up reports (no selection, a command row), the shown
     // patchbay stays one of the 19.
-    e.CurrentBay = std::clamp(e.PatchbayInventoryCombo->ListIndex() + 1, 1, PatchbayBlock::BayCount);
+    e.CurrentBay = e.shownBay();
     e.CurrentValueRows = e.CurrentBay * PatchbayBlock::RowsPerBay - PatchbayBlock::RowsPerBay;
     e.RecallPatchbay();
     e.ResetUndoRedo();
@@ -306,14 +240,8 @@ void DocumentCommands::RecallButton()
 void DocumentCommands::showUndoRedoState()
 {
     ContainerControl1 &e = m_editor;
-    e.UndoCurrentLevel = e.document().history().UndoCurrentLevel();
-    e.RedoCurrentLevel = e.document().history().RedoCurrentLevel();
-    const bool undo = e.UndoCurrentLevel > 0;
-    const bool redo = e.RedoCurrentLevel == 1;
-    e.ToolbuttonUndo->setEnabled(undo);
-    e.ToolbuttonUndo->setBackdrop(undo ? PictureName::ButtonUndo : PictureName::ButtonUndoDisabled);
-    e.ToolbuttonRedo->setEnabled(redo);
-    e.ToolbuttonRedo->setBackdrop(redo ? PictureName::ButtonRedo : PictureName::ButtonRedoDisabled);
+    const UndoHistory &history = e.document().history();
+    e.showUndoRedo(history.UndoCurrentLevel() > 0, history.RedoCurrentLevel() == 1);
 }
 
 void DocumentCommands::TempFileUndoMethod()
@@ -355,7 +283,7 @@ void DocumentCommands::ResetUndoRedo()
 void DocumentCommands::OpenRecent()
 {
     ContainerControl1 &e = m_editor;
-    int height = 0;
+    int shownRows = 0;
     if (e.RecentFolderPath.isEmpty()) {
         e.recentFiles().load();
         const QFontMetricsF metrics(QGuiApplication::font());
@@ -367,7 +295,7 @@ void DocumentCommands::OpenRecent()
         // Every row whole, as after an open or a save: the list has no scroll
         // bar, so a shorter list would cut off its last row, and a click there
         // would scroll the newest row out of reach.
-        height = e.RecentFilesListbox->heightForRows(int(e.recentFiles().entries().size()));
+        shownRows = int(e.recentFiles().entries().size());
     } else {
         // Neither a failed write of the list nor a path it refuses (one that
         // holds a line end) costs the user anything now: the list shows what
@@ -375,14 +303,9 @@ void DocumentCommands::OpenRecent()
         const FileResult entered = e.recentFiles().enter(e.RecentFolderPath);
         if (!entered)
             qWarning("The recent-files list was not stored: %s", qUtf8Printable(entered.errorText()));
-        height = e.RecentFilesListbox->heightForRows(e.recentFiles().enteredCount());
+        shownRows = e.recentFiles().enteredCount();
     }
-    e.RecentFilesListbox->DeleteAllRows();
-    for (const QString &path : e.recentFiles().entries())
-        e.RecentFilesListbox->AddRow(QStringList{path});
-    QRect r = localToEditor(e.RecentFilesListbox);
-    r.setHeight(height);
-    setEditorGeometry(e.RecentFilesListbox, r);
+    e.showRecentFiles(e.recentFiles().entries(), shownRows);
 }
 
 // --- Start-up ------------------------------------------------------------------------------------
@@ -396,8 +319,8 @@ void DocumentCommands::OpeningTasks()
     e.document().markClean();
     // After New the pop-up may show the first type already: choosing it
     // anew fills the spacing fields all the same.
-    e.SystemBayCombo->setListIndex(-1);
-    e.SystemBayCombo->setListIndex(0);
+    e.clearSystemTypeChoice();
+    e.chooseFirstSystemType();
     e.LabelLayoutTOValueWindow();
     e.LabelSpacing();
     for (const StripSide &side : StripSide::both(e)) {
@@ -407,7 +330,7 @@ void DocumentCommands::OpeningTasks()
         if (side.hasCell(e.mRow, e.mColumn))
             strip.setCellType(e.mRow, e.mColumn, CellTypeCode::Editable);
         e.LabelSpacing();
-        for (int column = 0; column <= int(TextNumber::toNumber(e.TextFieldPoints->text())) &&
+        for (int column = 0; column <= int(e.spacing().pointsNumber()) &&
                              column < strip.ColumnCount();
              ++column) {
             strip.setCellAlignment(0, column, Align::Centre);
@@ -524,19 +447,14 @@ void DocumentCommands::NewFile()
     // Patchbay 1 is the shown one before anything writes into the new grid,
     // and nothing of the old project stays on screen or in the history.
     e.RecallPatchbay1();
-    {
-        const QSignalBlocker quietName(e.TextClientName);
-        const QSignalBlocker quietNotes(e.TextPatchbayNotes);
-        e.TextClientName->clear();
-        e.TextPatchbayNotes->clear();
-    }
-    e.LabelCurrentBay->setText(QStringLiteral("Patchbay 1"));
+    e.clearProjectFields();
+    e.showBayCaption(1);
     e.ResetUndoRedo();
     e.SetDefaultFont();
-    e.ComboFontSize->chooseRow(DefaultFontSizeRow);
-    e.CanvasPatchbay->hide();
+    e.chooseDefaultFontSize();
+    e.setLabelAreaShown(false);
     e.OpeningTasks();
-    e.CanvasPatchbay->show();
+    e.setLabelAreaShown(true);
 }
 
 void DocumentCommands::ExitProgram()

@@ -17,7 +17,6 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -118,9 +117,12 @@ bool DragDropCommands::MouseDown(const StripSide &side, int, int)
     // The range comes from the selection before this press: the press's own
     // click moves or ends it.
     if (e.shift == 1) {
-        e.RowsSelectedDrag = e.TextRow->text() != e.TextRow1->text() ? 2 : 1;
-        e.toColumnDragMultipleStart = toWholeNumber(e.TextColumn->text());
-        e.toColumnDragMultipleEnd = toWholeNumber(e.TextColumn1->text());
+        const Selection selection = e.selection();
+        e.RowsSelectedDrag = selection.rowsToSelect();
+        e.toColumnDragMultipleStart = selection.anchorColumn;
+        // A range the debug panel typed outside the strip ends past it, so
+        // that the drop refuses it whole.
+        e.toColumnDragMultipleEnd = selection.inStrip ? selection.endColumn : ValueGrid::LastDataColumn + 1;
         e.labelDrag.rangePressed = e.GridSelected == side.number();
         e.labelDrag.rangeRow = e.mRow;
     } else if (e.shift == 0) {
@@ -220,7 +222,7 @@ void DragDropCommands::runDrop(const LabelDragState::Drop &drop)
     if (e.GridSelected == target.number() && e.mNewRow == e.mRow && e.mNewColumn == e.mColumn)
         return;
 
-    const int points = toWholeNumber(e.TextFieldPoints->text());
+    const int points = toWholeNumber(e.spacing().points);
     // The strip as the user sees it bounds the drop: the layout below is
     // made from the fields, which need not hold the shown patchbay's values.
     const int lastShown = std::min(target.lastColumn(), ValueGrid::LastDataColumn);

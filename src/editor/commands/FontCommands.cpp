@@ -2,12 +2,11 @@
 
 #include "core/TextNumber.h"
 #include "editor/form/ContainerControl1.h"
-#include "listcontrol/ListboxMergable.h"
 #include "platform/MessageBoxService.h"
-#include "platform/PopupMenu.h"
 #include "project/PatchbayBlock.h"
 
-#include <QLabel>
+#include <optional>
+
 
 namespace {
 
@@ -23,11 +22,10 @@ void FontCommands::FontSizeChange()
 {
     ContainerControl1 &e = m_editor;
     e.commitOpenEdits();
-    if (e.ComboFontSize->ListIndex() != -1) {
-        const double size = TextNumber::toNumber(e.ComboFontSize->Text());
-        setStripSizes(size);
-        storeSize(TextNumber::fromComputedNumber(e.side(1).strip().TextSize()));
-        setStripSizes(size + 3);
+    if (const std::optional<double> size = e.chosenFontSize()) {
+        e.setStripTextSize(*size);
+        storeSize(TextNumber::fromComputedNumber(e.stripTextSize()));
+        e.setStripTextSize(*size + 3);
     }
     e.TitleUnsavedChanges();
 }
@@ -39,10 +37,10 @@ void FontCommands::FontChange()
 {
     ContainerControl1 &e = m_editor;
     e.commitOpenEdits();
-    if (e.FontMenu->ListIndex() != -1) {
-        setStripFont(e.FontMenu->Text());
+    if (const std::optional<QString> font = e.chosenFontName()) {
+        setStripFont(*font);
         e.document().setCell(PatchbayBlock::settingsRow(e.CurrentValueRows), PatchbayBlock::Font, e.SavedFont);
-        e.LabelCurrentFont->setText(e.SavedFont);
+        e.setShownFontName(e.SavedFont);
     }
     e.TitleUnsavedChanges();
 }
@@ -55,17 +53,16 @@ void FontCommands::FontChange()
 void FontCommands::SetDefaultFont()
 {
     ContainerControl1 &e = m_editor;
-    const int row = fontRow(e.DefaultFont);
+    const int row = e.installedFontRow(e.DefaultFont);
     if (row != -1)
-        e.FontMenu->setListIndex(row);
+        e.chooseFontRow(row);
     setStripFont(e.DefaultFont);
 }
 
 void FontCommands::setStripFont(const QString &font)
 {
     m_editor.SavedFont = font;
-    for (const StripSide &side : StripSide::both(m_editor))
-        side.strip().setTextFont(font);
+    m_editor.setStripFont(font);
 }
 
 void FontCommands::FontPlus() { stepSize(+1); }
@@ -77,9 +74,9 @@ void FontCommands::stepSize(int step)
 {
     ContainerControl1 &e = m_editor;
     e.commitOpenEdits();
-    setStripSizes(TextNumber::toNumber(e.LabelCurrentFontPoint->text()));
-    setStripSizes(e.side(1).strip().TextSize() + step);
-    storeSize(TextNumber::fromComputedNumber(e.side(1).strip().TextSize()));
+    e.setStripTextSize(TextNumber::toNumber(e.shownFont().size));
+    e.setStripTextSize(e.stripTextSize() + step);
+    storeSize(TextNumber::fromComputedNumber(e.stripTextSize()));
     e.TitleUnsavedChanges();
 }
 
@@ -90,10 +87,9 @@ void FontCommands::stepSize(int step)
 void FontCommands::CheckIfFontExists()
 {
     ContainerControl1 &e = m_editor;
-    const QString font = e.LabelCurrentFont->text();
-    if (const int row = fontRow(font); row != -1) {
-        if (e.FontMenu->ListIndex() != row)
-            e.FontMenu->setListIndex(row);
+    const QString font = e.shownFont().name;
+    if (const int row = e.installedFontRow(font); row != -1) {
+        e.chooseFontRow(row);
         return;
     }
     MessageBoxService::ask(QStringLiteral("The Font, '") + font
@@ -101,29 +97,13 @@ void FontCommands::CheckIfFontExists()
                                                 "The font will be chaged to '")
                                + FallbackFont + QStringLiteral("' instead."),
                            MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
-    e.LabelCurrentFont->setText(FallbackFont);
+    e.setShownFontName(FallbackFont);
     e.document().setCell(PatchbayBlock::settingsRow(e.CurrentValueRows), PatchbayBlock::Font, FallbackFont);
-}
-
-void FontCommands::setStripSizes(double size)
-{
-    for (const StripSide &side : StripSide::both(m_editor))
-        side.strip().setTextSize(size);
 }
 
 void FontCommands::storeSize(const QString &size)
 {
     ContainerControl1 &e = m_editor;
-    e.LabelCurrentFontPoint->setText(size);
+    e.setShownFontSize(size);
     e.document().setCell(PatchbayBlock::settingsRow(e.CurrentValueRows), PatchbayBlock::FontSize, size);
-}
-
-int FontCommands::fontRow(const QString &name) const
-{
-    const ContainerControl1 &e = m_editor;
-    const int rows = qMin(e.MasterFontCount, e.GridlistFontlist->ListCount());
-    for (int row = rows - 1; row >= 0; --row)
-        if (e.GridlistFontlist->Cell(row, 0).compare(name, Qt::CaseInsensitive) == 0)
-            return row;
-    return -1;
 }

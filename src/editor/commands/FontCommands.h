@@ -20,13 +20,9 @@ public:
 private:
     // The stored size one point up or down, unbounded.
     void stepSize(int step);
-    void setStripSizes(double size);
     // The font the strips draw in, kept as the saved font.
     void setStripFont(const QString &font);
     void storeSize(const QString &size);
-    // The font list's row of a font name, letter case aside: the last one
-    // when several match; -1 for a font that is not installed.
-    int fontRow(const QString &name) const;
 
     ContainerControl1 &m_editor;
 };

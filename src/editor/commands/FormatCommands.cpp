@@ -57,8 +57,9 @@ void FormatCommands::ColorSelect()
         const QString code = QString::number(e.ColorClick);
         const int lastColumn = side->lastColumn();
         if (e.shift == 1) {
-            const int last = std::min(e.endColumnNumber(), lastColumn);
-            for (int c = e.anchorColumnNumber(); c <= last; ++c)
+            const Selection selection = e.selection();
+            const int last = std::min(selection.endColumn, lastColumn);
+            for (int c = selection.anchorColumn; c <= last; ++c)
                 side->writeColour(c, code);
         }
         if (side->hasCell(e.mRow, e.mColumn)) {
@@ -111,13 +112,12 @@ void FormatCommands::writeSelection(const CellWrite &write)
     if (!side)
         return;
 
-    const int anchorRow = e.anchorRowNumber();
-    const int endRow = e.endRowNumber();
-    const int last = std::min(e.endColumnNumber(), side->lastColumn());
-    for (int c = e.anchorColumnNumber(); c <= last; ++c) {
-        write(*side, anchorRow, c);
-        if (endRow != anchorRow)
-            write(*side, endRow, c);
+    const Selection selection = e.selection();
+    const int last = std::min(selection.endColumn, side->lastColumn());
+    for (int c = selection.anchorColumn; c <= last; ++c) {
+        write(*side, selection.anchorRow, c);
+        if (selection.crossesRows())
+            write(*side, selection.endRow, c);
     }
     e.endMultiSelection();
     e.TitleUnsavedChanges();

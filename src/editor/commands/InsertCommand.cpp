@@ -4,10 +4,7 @@
 
 #include "core/TextNumber.h"
 #include "platform/MessageBoxService.h"
-#include "platform/PopupMenu.h"
 #include "project/LabelPresets.h"
-
-#include <QLineEdit>
 
 // Writes the texts of the preset chosen in the preset pop-up into the focused
 // strip's text row, one jack each from the focused cell rightwards, as one
@@ -20,7 +17,7 @@
 void InsertCommand::Insert()
 {
     ContainerControl1 &e = m_editor;
-    const int preset = e.SystemPresetCombo->ListIndex();
+    const int preset = e.labelPresetIndex();
     if (preset < 0 || preset >= LabelPresets::PresetCount) {
         MessageBoxService::ask(QStringLiteral("Please select an option from the System Preset Labels dropdown menu."),
                                MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
@@ -34,7 +31,7 @@ void InsertCommand::Insert()
 
     // Points as typed: it may not be applied to the strips yet, or have a
     // fraction, and then the run never meets it.
-    const double points = TextNumber::toNumber(e.TextFieldPoints->text());
+    const double points = e.spacing().pointsNumber();
     if (const std::optional<StripSide> side = e.selectedSide()) {
         const JackColumns jacks = side->jackColumns();
         for (const QString &text : LabelPresets::texts(preset)) {

@@ -6,8 +6,6 @@
 #include "platform/CellCodes.h"
 #include "platform/MessageBoxService.h"
 
-#include <QLineEdit>
-
 #include <algorithm>
 
 namespace {
@@ -20,7 +18,7 @@ bool spanIs(const StripSide &side, int stripRow, int column, QLatin1String span)
 
 } // namespace
 
-bool MergeCommands::hasGroupSpace() const { return TextNumber::toNumber(m_editor.TextFieldGaps->text()) != 0; }
+bool MergeCommands::hasGroupSpace() const { return m_editor.spacing().hasGroupSpace(); }
 
 bool MergeCommands::refusedBesideGroupSpace(int column) const
 {
@@ -35,7 +33,7 @@ bool MergeCommands::onLastPatchPoint(int column) const
 {
     // With a group space the patch points take columns 0 to Points, the gap
     // among them; without one, 0 to Points - 1.
-    const double points = TextNumber::toNumber(m_editor.TextFieldPoints->text());
+    const double points = m_editor.spacing().pointsNumber();
     return hasGroupSpace() ? column == points : column == points - 1;
 }
 
@@ -123,9 +121,10 @@ void MergeCommands::CenterMergeMultiple()
     e.TempFileUndoMethod();
 
     const std::optional<StripSide> side = e.selectedSide();
-    const int r = e.anchorRowNumber();
-    const int first = e.anchorColumnNumber();
-    const int last = e.endColumnNumber();
+    const Selection selection = e.selection();
+    const int r = selection.anchorRow;
+    const int first = selection.anchorColumn;
+    const int last = selection.endColumn;
     const int gap = e.GroupSpacingLocation;
 
     if (hasGroupSpace() && first == gap && side && spanIs(*side, r, first, QLatin1String("2"))) {
@@ -169,14 +168,15 @@ void MergeCommands::UnCenterMergeMultiple()
     e.TempFileUndoMethod();
 
     const std::optional<StripSide> side = e.selectedSide();
-    const int r = e.anchorRowNumber();
-    const int first = e.anchorColumnNumber();
+    const Selection selection = e.selection();
+    const int r = selection.anchorRow;
+    const int first = selection.anchorColumn;
 
     // Here a label on the group space is one column wide.
     if (settledOnGroupSpace(side, r, first, QLatin1String("1")) || refusedBesideGroupSpace(first) || onLastPatchPoint(first) || !side)
         return;
 
-    const int last = std::min(e.endColumnNumber(), side->lastColumn());
+    const int last = std::min(selection.endColumn, side->lastColumn());
     for (int c = first; c <= last; ++c)
         unmergeCell(*side, r, c);
     e.TitleUnsavedChanges();

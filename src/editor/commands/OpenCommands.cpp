@@ -14,7 +14,6 @@
 
 #include "core/HandedOverFile.h"
 #include "core/LineEndings.h"
-#include "editor/widgets/Canvas.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxService.h"
 #include "project/LabelFileWriter.h"
@@ -217,5 +216,5 @@ void OpenCommands::OpeningFilesAfter()
     }
     e.ResetUndoRedo();
     e.OpenRecent();
-    e.CanvasPatchbay->update();
+    e.repaintLabelArea();
 }

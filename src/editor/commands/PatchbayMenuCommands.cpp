@@ -4,7 +4,6 @@
 #include "editor/form/ContainerControl1.h"
 #include "editor/widgets/Canvas.h"
 #include "platform/MenuCaptions.h"
-#include "platform/PopupMenu.h"
 #include "project/PatchbayBlock.h"
 #include "project/PatchbayEntry.h"
 
@@ -42,7 +41,7 @@ bool PatchbayMenuCommands::ContextualMenuAction(const QAction *item)
     ContainerControl1 &e = m_editor;
     const QString key = entryKey(MenuCaptions::of(item));
     if (isKey(key, copyLabelEntry())) {
-        e.CanvasCopyLabel->show();
+        e.showCopyLabelPanel();
         return false;
     }
     if (isKey(key, importLabelEntry())) {
@@ -55,7 +54,7 @@ bool PatchbayMenuCommands::ContextualMenuAction(const QAction *item)
         return false;
     // Choosing the entry in the pop-up runs its change handling, as a choice
     // there does; the recall then shows the patchbay at once.
-    e.PatchbayInventoryCombo->setListIndex(int(bay) - 1);
+    e.setShownBay(int(bay));
     e.RecallButton();
     return true;
 }

@@ -3,11 +3,7 @@
 #include "editor/commands/ProjectFieldCommands.h"
 
 #include "editor/form/ContainerControl1.h"
-#include "platform/FieldTextRule.h"
 #include "project/PatchbayBlock.h"
-
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 // Both fields store at every change: a Paste, a drop or an Import Label shows
 // the patchbay again from the value grid without storing the fields first,
@@ -16,23 +12,22 @@ void ProjectFieldCommands::ClientNameChanged()
 {
     ContainerControl1 &e = m_editor;
     // The client name belongs to the whole project: patchbay 1's settings row.
-    storeTyped(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName, e.TextClientName->text());
+    storeTyped(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName, e.clientName());
 }
 
 void ProjectFieldCommands::NotesChanged()
 {
     ContainerControl1 &e = m_editor;
-    // The notes belong to the shown patchbay, their line ends kept in the
-    // cell as U+2028, as the commit stores them.
-    storeTyped(PatchbayBlock::settingsRow(e.CurrentValueRows), PatchbayBlock::Notes,
-               FieldTextRule::linesToCell(e.TextPatchbayNotes->toPlainText()));
+    // The notes belong to the shown patchbay, in the cell as the commit
+    // stores them.
+    storeTyped(PatchbayBlock::settingsRow(e.CurrentValueRows), PatchbayBlock::Notes, e.notesCell());
 }
 
 void ProjectFieldCommands::ClientNameLeft()
 {
     ContainerControl1 &e = m_editor;
     e.document().endTyping();
-    e.document().setCell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName, e.TextClientName->text());
+    e.document().setCell(PatchbayBlock::ProjectRow, PatchbayBlock::ClientName, e.clientName());
 }
 
 void ProjectFieldCommands::NotesLeft()

@@ -1,40 +1,18 @@
 #include "editor/commands/SelectionCommands.h"
 
 #include "editor/form/ContainerControl1.h"
-#include "editor/form/EditorGeometry.h"
-#include "editor/pictures/PictureConstants.h"
-#include "editor/widgets/Canvas.h"
-#include "editor/widgets/PictureButton.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/KeyboardState.h"
-
-#include <QLineEdit>
 
 void SelectionCommands::EnableDisableMenuItems()
 {
     ContainerControl1 &e = m_editor;
     // A multi-selection has no single format to show: Merge, Draw and Bold
     // give way to look-alikes that do nothing.
-    if (e.shift == 1) {
-        const std::pair<PictureButton *, int> disabled[] = {
-            {e.ToolButtonMergeDisabled, 902}, {e.ToolButtonDrawDisabled, 952}, {e.ToolButtonBoldDisabled, 1007}};
-        for (const auto &[button, left] : disabled) {
-            QRect r = localToEditor(button);
-            r.moveTopLeft(QPoint(left, 15));
-            setEditorGeometry(button, r);
-            button->show();
-        }
-        e.ToolButtonMerge->hide();
-        e.ToolButtonDraw->hide();
-        e.ToolButtonBold->hide();
-    } else if (e.shift == 0) {
-        e.ToolButtonMerge->show();
-        e.ToolButtonDraw->show();
-        e.ToolButtonBold->show();
-        e.ToolButtonMergeDisabled->hide();
-        e.ToolButtonDrawDisabled->hide();
-        e.ToolButtonBoldDisabled->hide();
-    }
+    if (e.shift == 1)
+        e.showFormatLookAlikes(true);
+    else if (e.shift == 0)
+        e.showFormatLookAlikes(false);
 }
 
 bool SelectionCommands::CellClick(const StripSide &side, int row, int column, int, int)
@@ -53,10 +31,10 @@ bool SelectionCommands::CellClick(const StripSide &side, int row, int column, in
         e.toRow = row;
         e.toColumn = column;
         e.setSelectionEnd(e.toRow, e.toColumn);
-        e.TextRowCurrent->setText(QString::number(e.toRow));
+        e.showShiftClickRow(e.toRow);
         e.shift = 1;
         e.EnableDisableMenuItems();
-        e.RowsSelected = QString::compare(e.TextRow->text(), e.TextRow1->text(), Qt::CaseInsensitive) != 0 ? 2 : 1;
+        e.RowsSelected = e.selection().rowsToSelect();
         return false;
     }
 
@@ -72,9 +50,7 @@ bool SelectionCommands::CellClick(const StripSide &side, int row, int column, in
     // white one leaves the palette as it is.
     const QString code = side.gridText(StripSide::Attribute::Colour, 0, e.mColumn);
     if (QString::compare(code, QStringLiteral("0"), Qt::CaseInsensitive) > 0) {
-        e.CanvasColorDropdown->setVisible(true);
-        e.ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorDown);
-        e.ToolButtonColorsClicked = true;
+        e.pinColourPaletteOpen();
     }
     side.strip().InvalidateCell(-1, -1);
     return false;
@@ -84,7 +60,7 @@ void SelectionCommands::endMultiSelection()
 {
     ContainerControl1 &e = m_editor;
     e.shift = 0;
-    e.mColumn = e.endColumnNumber() + 1;
+    e.mColumn = e.selection().endColumn + 1;
     e.clearSelectionEnd();
     e.keepCurrentColumnInStrip();
 }

@@ -11,60 +11,40 @@
 #include "core/TextNumber.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/MessageBoxService.h"
-#include "platform/PopupMenu.h"
 #include "project/PatchbayBlock.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QStringList>
 
 #include <array>
 
-namespace {
-
-QLineEdit *fieldOfSettingsColumn(ContainerControl1 &e, int column)
-{
-    switch (column) {
-    case PatchbayBlock::Height:
-        return e.TextFieldHeight;
-    case PatchbayBlock::Width:
-        return e.TextFieldWidth;
-    case PatchbayBlock::Points:
-        return e.TextFieldPoints;
-    default:
-        return e.TextFieldGaps;
-    }
-}
-
-} // namespace
-
 void SpacingCommands::LabelLayoutTOValueWindow()
 {
     ContainerControl1 &e = m_editor;
+    const StripSpacing spacing = e.spacing();
     const std::optional<LabelGeometry::Refusal> refusal =
-        LabelGeometry::checkSpacing(e.TextFieldHeight->text(), e.TextFieldWidth->text(), e.TextFieldPoints->text(),
-                                    e.TextFieldGaps->text());
+        LabelGeometry::checkSpacing(spacing.height, spacing.width, spacing.points, spacing.groupSpacing);
     if (!refusal) {
         e.LabelSpacing();
         return;
     }
     MessageBoxService::ask(refusal->message, MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
     // The refused field gets back what this patchbay last applied.
-    fieldOfSettingsColumn(e, refusal->settingsColumn)
-        ->setText(e.valueGrid().Cell(PatchbayBlock::settingsRow(e.CurrentValueRows), refusal->settingsColumn));
+    e.setSpacingField(refusal->settingsColumn,
+                      e.valueGrid().Cell(PatchbayBlock::settingsRow(e.CurrentValueRows), refusal->settingsColumn));
 }
 
 void SpacingCommands::LabelSpacing()
 {
     ContainerControl1 &e = m_editor;
-    const LabelGeometry::Layout layout = LabelGeometry::compute(e.TextFieldHeight->text(), e.TextFieldWidth->text(),
-                                                                e.TextFieldPoints->text(), e.TextFieldGaps->text());
-    if (e.CheckBox1->isChecked()) {
+    const StripSpacing spacing = e.spacing();
+    const LabelGeometry::Layout layout =
+        LabelGeometry::compute(spacing.height, spacing.width, spacing.points, spacing.groupSpacing);
+    if (e.showsLabelMeasurements()) {
         MessageBoxService::showPlain(TextNumber::fromComputedNumber(layout.length));
-        MessageBoxService::showPlain(TextNumber::fromComputedNumber(TextNumber::toNumber(e.TextFieldWidth->text()) *
+        MessageBoxService::showPlain(TextNumber::fromComputedNumber(spacing.widthNumber() *
                                                                     LabelGeometry::PixelsPerMillimetre));
-        MessageBoxService::showPlain(QString::number(LabelGeometry::whole(TextNumber::toNumber(e.TextFieldPoints->text()))));
+        MessageBoxService::showPlain(QString::number(LabelGeometry::whole(spacing.pointsNumber())));
         MessageBoxService::showPlain(TextNumber::fromComputedNumber(layout.groupWidth));
     }
 
@@ -77,9 +57,7 @@ void SpacingCommands::LabelSpacing()
         MessageBoxService::ask(QStringLiteral("The Length of the Label Exceeds a 1U patchbay. Please use smaller "
                                               "numbers or less TT Patch Points."),
                                MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
-        for (int column : {PatchbayBlock::Height, PatchbayBlock::Width, PatchbayBlock::Points,
-                           PatchbayBlock::GroupSpacing})
-            fieldOfSettingsColumn(e, column)->setText(e.valueGrid().Cell(settings, column));
+        e.setSpacing(StripSpacing::fromSettingsRow(e.valueGrid(), settings));
         const QScopedValueRollback retry(e.spacingRetry, true);
         e.LabelLayoutTOValueWindow();
         return;
@@ -88,7 +66,7 @@ void SpacingCommands::LabelSpacing()
     // The one write of the geometry into the document.
     for (int column : {PatchbayBlock::Height, PatchbayBlock::Width, PatchbayBlock::Points,
                        PatchbayBlock::GroupSpacing})
-        e.document().setCell(settings, column, fieldOfSettingsColumn(e, column)->text());
+        e.document().setCell(settings, column, spacing.text(column));
     applyStripLayout(layout);
     // A narrower strip may have lost the current column.
     e.keepCurrentColumnInStrip();
@@ -99,17 +77,18 @@ void SpacingCommands::LabelSpacingTemporary()
     ContainerControl1 &e = m_editor;
     // The first built-in type goes into the fields through its pop-up, also
     // when the pop-up shows it already and the fields hold something else.
-    e.SystemBayCombo->chooseRow(0);
-    applyStripLayout(LabelGeometry::compute(e.TextFieldHeight->text(), e.TextFieldWidth->text(),
-                                            e.TextFieldPoints->text(), e.TextFieldGaps->text(), true));
-    e.SystemBayCombo->setListIndex(-1);
+    e.chooseFirstSystemType();
+    const StripSpacing spacing = e.spacing();
+    applyStripLayout(
+        LabelGeometry::compute(spacing.height, spacing.width, spacing.points, spacing.groupSpacing, true));
+    e.clearSystemTypeChoice();
 }
 
 void SpacingCommands::applyStripLayout(const LabelGeometry::Layout &layout)
 {
     ContainerControl1 &e = m_editor;
     const QString columnWidths = layout.columnWidths();
-    const int left = LabelGeometry::whole(layout.left + e.CanvasPatchbay->x());
+    const int left = LabelGeometry::whole(layout.left + e.labelAreaLeft());
     const auto sides = StripSide::both(e);
     for (const StripSide &side : sides) {
         for (Listbox *list : std::array<Listbox *, 2>{&side.strip(), &side.jackStrip()}) {

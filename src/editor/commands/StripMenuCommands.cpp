@@ -3,7 +3,6 @@
 #include "editor/form/ContainerControl1.h"
 #include "editor/strips/LabelColours.h"
 #include "platform/MenuCaptions.h"
-#include "platform/PopupMenu.h"
 #include "project/LabelPresets.h"
 
 #include <QAction>
@@ -86,7 +85,7 @@ bool StripMenuCommands::ConstructContextualMenu(const StripSide &, QMenu *base, 
             addItem(base, QString::fromLatin1(item.caption));
     } else if (e.shift == 1) {
         // A label is merged within one text row only.
-        const bool bothRows = e.endRowNumber() != e.anchorRowNumber();
+        const bool bothRows = e.selection().crossesRows();
         for (int k = 0; k < int(std::size(SelectionItems)); ++k) {
             if (k == SelectionGroup)
                 addItem(base, Separator);
@@ -139,7 +138,7 @@ void StripMenuCommands::runCaption(const QString &caption)
     const QStringList &names = LabelPresets::names();
     for (int k = 0; k < names.size(); ++k) {
         if (sameCaption(caption, names[k])) {
-            e.SystemPresetCombo->setListIndex(k);
+            e.showLabelPreset(k);
             e.Insert();
             return;
         }

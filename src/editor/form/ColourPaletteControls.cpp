@@ -159,6 +159,17 @@ bool ColourPaletteControls::CanasClose4_MouseDown(int, int)
     return false;
 }
 
+void ColourPaletteControls::showCopyLabelPanel() { CanvasCopyLabel->show(); }
+
+void ColourPaletteControls::showCopyLabelEntries(const QStringList &entries)
+{
+    PatchbayInventoryCopyFROM->replaceRows(entries);
+    PatchbayInventoryCopyTO->replaceRows(entries);
+}
+
+int ColourPaletteControls::copyLabelFromIndex() const { return PatchbayInventoryCopyFROM->ListIndex(); }
+int ColourPaletteControls::copyLabelToIndex() const { return PatchbayInventoryCopyTO->ListIndex(); }
+
 void ColourPaletteControls::PatchbayInventoryCopyTO_Open() { fillWithPatchbays(PatchbayInventoryCopyTO); }
 
 void ColourPaletteControls::PatchbayInventoryCopyFROM_Open() { fillWithPatchbays(PatchbayInventoryCopyFROM); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <array>
 
 class Canvas;
@@ -43,6 +45,14 @@ struct ColourPaletteControls {
 
     // The colour buttons by colour code: White 0 to Red 6.
     std::array<PictureButton *, 7> colourButtons() const;
+
+    // --- The copy-label panel ------------------------------------------------------
+    void showCopyLabelPanel();
+    // Both pop-ups' rows, their selections kept quietly.
+    void showCopyLabelEntries(const QStringList &entries);
+    // The patchbay indexes (0 to 18, -1 for none) the two pop-ups show.
+    int copyLabelFromIndex() const;
+    int copyLabelToIndex() const;
 
     void createColourPaletteControls(ContainerControl1 &editor);
     // Runs the Open handlers of the copy-label panel's pop-ups.

@@ -91,7 +91,7 @@ public:
     void keepCurrentColumnInStrip();
     // Ends the multi-selection: the current cell goes right of its end.
     void endMultiSelection();
-    // The undo and redo levels and both buttons follow the history.
+    // Both buttons follow the history's undo and redo levels.
     void showUndoRedoState();
 
     // The program around the editor: its windows and its end.
@@ -184,8 +184,8 @@ public:
     int ColorClick = 0;            // colour code 0..6
 
     // Multi-selection (its range lives in the debug panel's hidden fields).
-    int shift = 0;
-    int RowsSelected = 0;
+    int shift = 0;                 // 1 while a multi-selection exists (not the Shift key)
+    int RowsSelected = 0;          // text rows it covers: 1 or 2
 
     // Document and files. A file is held as its native path; empty means no
     // file.
@@ -215,12 +215,8 @@ public:
     LabelDragState labelDrag;
 
     // Key state, polled by the key timers.
-    int Control = 0;
-    int Dragging = 0;
-
-    // Undo and redo.
-    int UndoCurrentLevel = 0;
-    int RedoCurrentLevel = 0;
+    int Control = 0;               // 1 while Ctrl (Command on the Mac) is held: a drop copies
+    int Dragging = 0;              // 1 while Shift is held (not a drag): a drop carries the range
 
     // Fonts.
     QString DefaultFont = QStringLiteral("Arial");

@@ -37,7 +37,8 @@ constexpr int LastStripColumn = ValueGrid::ColumnTotal - 2;
 
 constexpr int KeyPollingMs = 100;
 
-
+// Bounds wide enough to read any number a field can sensibly hold.
+constexpr int AnyNumber = 1000000;
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QRect &editorRect, const QString &text,
                   const QFont &font, const QColor &colour, Qt::Alignment alignment, bool opaque)
@@ -293,6 +294,24 @@ int DebugPanelControls::endColumnNumber() const
     return clampedNumber(TextColumn1->text(), 0, LastStripColumn);
 }
 
+Selection DebugPanelControls::selection() const
+{
+    Selection s;
+    s.hasAnchor = !TextRow->text().isEmpty();
+    s.anchorRow = anchorRowNumber();
+    s.anchorColumn = anchorColumnNumber();
+    s.hasEnd = hasSelectionEnd();
+    s.endRow = endRowNumber();
+    s.endColumn = endColumnNumber();
+    s.rows = m_debugEditor->RowsSelected;
+    const auto inside = [](const QLineEdit *field, int number) {
+        return clampedNumber(field->text(), -AnyNumber, AnyNumber) == number;
+    };
+    s.inStrip = inside(TextRow, s.anchorRow) && inside(TextColumn, s.anchorColumn) && inside(TextRow1, s.endRow)
+        && inside(TextColumn1, s.endColumn);
+    return s;
+}
+
 void DebugPanelControls::setSelectionAnchor(int row, int column)
 {
     TextRow->setText(QString::number(row));
@@ -310,6 +329,10 @@ void DebugPanelControls::clearSelectionEnd()
     TextRow1->clear();
     TextColumn1->clear();
 }
+
+void DebugPanelControls::showShiftClickRow(int row) { TextRowCurrent->setText(QString::number(row)); }
+
+bool DebugPanelControls::showsLabelMeasurements() const { return CheckBox1->isChecked(); }
 
 int DebugPanelControls::recentRowNumber(int rowCount) const
 {

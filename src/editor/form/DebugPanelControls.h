@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/form/Selection.h"
+
 #include <QString>
 
 class Canvas;
@@ -97,6 +99,9 @@ struct DebugPanelControls {
     // Row and column of the selection's end, held in the strip likewise.
     int endRowNumber() const;
     int endColumnNumber() const;
+    // The whole selection at once: the numbers above and the editor's
+    // RowsSelected. The one road to the selection outside this panel.
+    Selection selection() const;
     // The recent-files row under the mouse: -1 for none and for any value
     // outside 0 .. rowCount - 1.
     int recentRowNumber(int rowCount) const;
@@ -108,6 +113,11 @@ struct DebugPanelControls {
     // empties both, as when a multi-selection ends.
     void setSelectionEnd(int row, int column);
     void clearSelectionEnd();
+    // The row of the last Shift-click, shown in TextRowCurrent.
+    void showShiftClickRow(int row);
+    // Whether "Show Label Measurments" is ticked: the layout then tells its
+    // numbers in messages.
+    bool showsLabelMeasurements() const;
 
     // --- Handlers ---------------------------------------------------------------
     void OpenValueWindow_Action();

@@ -139,6 +139,17 @@ void FileDropdownControls::openFileDropdownControls()
     CanvasFileDropdown_Open();
 }
 
+void FileDropdownControls::showRecentFiles(const QStringList &paths, int shownRows)
+{
+    const int height = RecentFilesListbox->heightForRows(shownRows);
+    RecentFilesListbox->DeleteAllRows();
+    for (const QString &path : paths)
+        RecentFilesListbox->AddRow(QStringList{path});
+    QRect r = localToEditor(RecentFilesListbox);
+    r.setHeight(height);
+    setEditorGeometry(RecentFilesListbox, r);
+}
+
 void FileDropdownControls::showFileDropdown()
 {
     ContainerControl1 *e = m_fileEditor;

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 class Canvas;
 class ContainerControl1;
@@ -46,6 +47,9 @@ struct FileDropdownControls {
     // Project" dark while there are unsaved changes, "Open Recent" dark while
     // the list has rows, grey otherwise.
     void showFileDropdown();
+    // The recent-files list's rows, its height made for (shownRows) whole
+    // rows: the list has no scroll bar.
+    void showRecentFiles(const QStringList &paths, int shownRows);
 
     // --- The panel --------------------------------------------------------------------
     void CanvasFileDropdown_Open();

@@ -22,8 +22,8 @@ struct LabelDragState {
         int newRow = -1;
         int newColumn = -1;
         int pointedColumn = -1;
-        int control = 0;
-        int dragging = 0;
+        int control = 0;  // the editor's Control: Ctrl held
+        int dragging = 0; // the editor's Dragging: Shift held
     };
     std::optional<Drop> pendingDrop;
 };

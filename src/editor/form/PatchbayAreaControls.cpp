@@ -28,6 +28,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextOption>
 
 #include <limits>
 #include <utility>
@@ -36,6 +37,25 @@ using ListboxModule::ListboxMergable;
 using ListboxModule::MergedLBEF;
 
 namespace {
+
+// Qt lays out a word wider than the notes field, broken "between words or
+// anywhere", in time that grows with the square of its length: a file whose
+// notes hold a word of a few hundred thousand letters would hold the program
+// up for minutes. Notes with so long a word break anywhere, which takes no
+// time; all others keep breaking between words.
+constexpr qsizetype LongestWordBrokenBetweenWords = 10000;
+
+QTextOption::WrapMode notesWrapMode(const QString &notes)
+{
+    qsizetype run = 0;
+    for (const QChar c : notes) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > LongestWordBrokenBetweenWords)
+            return QTextOption::WrapAnywhere;
+    }
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
 
 using FormControls::setColours;
 using FormControls::systemFont;
@@ -493,9 +513,45 @@ void PatchbayAreaControls::GridListPatchPoints2_Open() { openJackStrip(GridListP
 
 // --- Caption and project fields ----------------------------------------------------------------
 
+void PatchbayAreaControls::setLabelAreaShown(bool shown) { CanvasPatchbay->setVisible(shown); }
+
+void PatchbayAreaControls::repaintLabelArea() { CanvasPatchbay->update(); }
+
+int PatchbayAreaControls::labelAreaLeft() const { return CanvasPatchbay->x(); }
+
+void PatchbayAreaControls::showBayCaption(int bay)
+{
+    LabelCurrentBay->setText(QStringLiteral("Patchbay %1").arg(bay));
+}
+
+QString PatchbayAreaControls::clientName() const { return TextClientName->text(); }
+
+QString PatchbayAreaControls::notesCell() const { return FieldTextRule::linesToCell(TextPatchbayNotes->toPlainText()); }
+
+void PatchbayAreaControls::showProjectFields(const QString &clientName, const QString &notesCell)
+{
+    const QSignalBlocker quietName(TextClientName);
+    const QSignalBlocker quietNotes(TextPatchbayNotes);
+    TextClientName->setText(clientName);
+    const QString notes = FieldTextRule::cellToLines(notesCell);
+    // Emptied first, so that the old notes are not laid out again under the
+    // new notes' wrap mode.
+    TextPatchbayNotes->clear();
+    TextPatchbayNotes->setWordWrapMode(notesWrapMode(notes));
+    TextPatchbayNotes->setPlainText(notes);
+}
+
+void PatchbayAreaControls::clearProjectFields()
+{
+    const QSignalBlocker quietName(TextClientName);
+    const QSignalBlocker quietNotes(TextPatchbayNotes);
+    TextClientName->clear();
+    TextPatchbayNotes->clear();
+}
+
 void PatchbayAreaControls::LabelCurrentBay_Open()
 {
-    LabelCurrentBay->setText(QStringLiteral("Patchbay 1"));
+    showBayCaption(1);
 }
 
 bool PatchbayAreaControls::TextClientName_KeyDown(const QString &key)

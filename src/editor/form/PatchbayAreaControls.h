@@ -45,6 +45,25 @@ struct PatchbayAreaControls {
     // Runs the Open handlers of these controls, in creation order.
     void openPatchbayAreaControls();
 
+    // Hides or shows the label area with everything on it; its repaint.
+    void setLabelAreaShown(bool shown);
+    void repaintLabelArea();
+    // The label area's left edge in the editor: the strips are laid out
+    // from it.
+    int labelAreaLeft() const;
+
+    // --- The caption and the project fields --------------------------------------
+    // "Patchbay (bay)" over the strips.
+    void showBayCaption(int bay);
+    QString clientName() const;
+    // The notes as their cell keeps them: line ends as U+2028.
+    QString notesCell() const;
+    // Fills both fields, the notes from their cell with its line ends shown
+    // as such. Filling is no typing: the change handlers stay quiet.
+    void showProjectFields(const QString &clientName, const QString &notesCell);
+    // Empties both fields, as quietly.
+    void clearProjectFields();
+
     // --- Label area ------------------------------------------------------------
     bool CanvasPatchbay_ConstructContextualMenu(QMenu *base, int x, int y);
     bool CanvasPatchbay_ContextualMenuAction(QAction *item);

@@ -123,12 +123,14 @@ void SpacingDropdownControls::relistUserBaysQuietly()
     UserBayCombo->setListIndex(-1);
 }
 
+void SpacingDropdownControls::chooseFirstSystemType() { SystemBayCombo->chooseRow(0); }
+
+void SpacingDropdownControls::clearSystemTypeChoice() { SystemBayCombo->setListIndex(-1); }
+
 void SpacingDropdownControls::choosePreset(const QStringList &preset, PopupMenu *other)
 {
     ContainerControl1 *e = m_spacingEditor;
-    e->TextFieldHeight->setText(preset.value(PatchbayTypes::Height));
-    e->TextFieldWidth->setText(preset.value(PatchbayTypes::Width));
-    e->TextFieldPoints->setText(preset.value(PatchbayTypes::PointsPerBay));
-    e->TextFieldGaps->setText(preset.value(PatchbayTypes::GroupSpacing));
+    e->setSpacing({preset.value(PatchbayTypes::Height), preset.value(PatchbayTypes::Width),
+                   preset.value(PatchbayTypes::PointsPerBay), preset.value(PatchbayTypes::GroupSpacing)});
     other->setListIndex(-1);
 }

@@ -43,6 +43,12 @@ struct SpacingDropdownControls {
     // nothing chosen, so that entry k is type k once more.
     void relistUserBaysQuietly();
 
+    // Chooses the first built-in type, which fills the spacing fields, also
+    // when the pop-up shows it already.
+    void chooseFirstSystemType();
+    // Leaves the built-in pop-up with nothing chosen.
+    void clearSystemTypeChoice();
+
 private:
     // Copies fields 1 to 4 of a type into the spacing fields and clears the
     // other pop-up's selection.

@@ -1,5 +1,6 @@
 #include "editor/form/ToolbarControls.h"
 
+#include "core/TextNumber.h"
 #include "core/UnhandledException.h"
 #include "editor/widgets/Canvas.h"
 #include "editor/form/ContainerControl1.h"
@@ -8,7 +9,9 @@
 #include "editor/form/FormControls.h"
 #include "editor/widgets/PictureButton.h"
 #include "editor/pictures/PictureConstants.h"
+#include "editor/strips/StripSide.h"
 #include "editor/form/SpacingFieldFilter.h"
+#include "listcontrol/ListboxMergable.h"
 #include "platform/Listbox.h"
 #include "platform/PopupMenu.h"
 #include "project/LabelPresets.h"
@@ -20,12 +23,16 @@
 #include <QLineEdit>
 #include <QMetaObject>
 
+#include <algorithm>
+#include <array>
+
 using namespace FormControls;
 
 namespace {
 
 constexpr int FontSizeRows = 15; // "6" to "20"
 constexpr int DefaultFontSizeRow = 4; // "10"
+constexpr int FontSizeRowOffset = 6;  // row 0 is "6"
 constexpr int CopyLabelRow = 19;
 constexpr int ImportLabelRow = 20;
 
@@ -262,6 +269,177 @@ void ToolbarControls::openToolbarControls()
     PatchbayInventoryCombo_Open();
     SystemPresetCombo_Open();
     ComboFontSize_Open();
+}
+
+// --- The spacing fields as one value -------------------------------------------------------
+
+QLineEdit *ToolbarControls::spacingFieldOf(int settingsColumn) const
+{
+    static_assert(PatchbayBlock::Height == 0 && PatchbayBlock::Width == 1 && PatchbayBlock::Points == 2
+                  && PatchbayBlock::GroupSpacing == 3);
+    const std::array<QLineEdit *, 4> fields{TextFieldHeight, TextFieldWidth, TextFieldPoints, TextFieldGaps};
+    return fields[size_t(std::clamp(settingsColumn, 0, 3))];
+}
+
+StripSpacing ToolbarControls::spacing() const
+{
+    return {TextFieldHeight->text(), TextFieldWidth->text(), TextFieldPoints->text(), TextFieldGaps->text()};
+}
+
+void ToolbarControls::setSpacing(const StripSpacing &spacing)
+{
+    for (int column : {PatchbayBlock::Height, PatchbayBlock::Width, PatchbayBlock::Points, PatchbayBlock::GroupSpacing})
+        setSpacingField(column, spacing.text(column));
+}
+
+void ToolbarControls::setSpacingField(int settingsColumn, const QString &text)
+{
+    spacingFieldOf(settingsColumn)->setText(text);
+}
+
+// --- The patchbay and preset pop-ups ----------------------------------------------------------
+
+int ToolbarControls::shownBay() const
+{
+    return std::clamp(PatchbayInventoryCombo->ListIndex() + 1, 1, PatchbayBlock::BayCount);
+}
+
+void ToolbarControls::setShownBay(int bay) { PatchbayInventoryCombo->setListIndex(bay - 1); }
+
+void ToolbarControls::showPatchbayEntries(const QStringList &entries) { PatchbayInventoryCombo->replaceRows(entries); }
+
+int ToolbarControls::labelPresetIndex() const { return SystemPresetCombo->ListIndex(); }
+
+void ToolbarControls::showLabelPreset(int index) { SystemPresetCombo->setListIndex(index); }
+
+// --- The look of the format and undo buttons ------------------------------------------------
+
+void ToolbarControls::showMergePressed(bool pressed)
+{
+    ToolButtonMerge->setBackdrop(pressed ? PictureName::ButtonCenterDown : PictureName::ButtonCenter);
+}
+
+void ToolbarControls::showLinePressed(bool pressed)
+{
+    ToolButtonDraw->setBackdrop(pressed ? PictureName::ButtonLineDown : PictureName::ButtonLine);
+}
+
+void ToolbarControls::showBoldPressed(bool pressed)
+{
+    ToolButtonBold->setBackdrop(pressed ? PictureName::ButtonBoldDown : PictureName::ButtonBold);
+}
+
+void ToolbarControls::showFormatLookAlikes(bool shown)
+{
+    if (shown) {
+        const std::pair<PictureButton *, int> lookAlikes[] = {
+            {ToolButtonMergeDisabled, 902}, {ToolButtonDrawDisabled, 952}, {ToolButtonBoldDisabled, 1007}};
+        for (const auto &[button, left] : lookAlikes) {
+            QRect r = localToEditor(button);
+            r.moveTopLeft(QPoint(left, 15));
+            setEditorGeometry(button, r);
+            button->show();
+        }
+        ToolButtonMerge->hide();
+        ToolButtonDraw->hide();
+        ToolButtonBold->hide();
+    } else {
+        ToolButtonMerge->show();
+        ToolButtonDraw->show();
+        ToolButtonBold->show();
+        ToolButtonMergeDisabled->hide();
+        ToolButtonDrawDisabled->hide();
+        ToolButtonBoldDisabled->hide();
+    }
+}
+
+void ToolbarControls::showUndoRedo(bool undo, bool redo)
+{
+    ToolbuttonUndo->setEnabled(undo);
+    ToolbuttonUndo->setBackdrop(undo ? PictureName::ButtonUndo : PictureName::ButtonUndoDisabled);
+    ToolbuttonRedo->setEnabled(redo);
+    ToolbuttonRedo->setBackdrop(redo ? PictureName::ButtonRedo : PictureName::ButtonRedoDisabled);
+}
+
+void ToolbarControls::pinColourPaletteOpen()
+{
+    ContainerControl1 *e = m_toolbarEditor;
+    e->CanvasColorDropdown->setVisible(true);
+    ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorDown);
+    e->ToolButtonColorsClicked = true;
+}
+
+// --- The shown font ---------------------------------------------------------------------------
+
+ShownFont ToolbarControls::shownFont() const
+{
+    const ContainerControl1 *e = m_toolbarEditor;
+    return {e->LabelCurrentFont->text(), e->LabelCurrentFontPoint->text()};
+}
+
+void ToolbarControls::setShownFont(const QString &name, int size)
+{
+    setShownFontName(name);
+    setStripFont(name);
+    setStripTextSize(size);
+    setShownFontSize(QString::number(size));
+    const int sizeRow = size - FontSizeRowOffset;
+    if (sizeRow >= 0 && sizeRow < ComboFontSize->ListCount())
+        ComboFontSize->setListIndex(sizeRow);
+    else
+        ComboFontSize->showRow(-1);
+    // The strips draw 3 larger than the stored size, as after the font-size
+    // command, whether or not the pop-up's selection changed.
+    setStripTextSize(size + 3);
+}
+
+void ToolbarControls::setShownFontName(const QString &name) { m_toolbarEditor->LabelCurrentFont->setText(name); }
+
+void ToolbarControls::setShownFontSize(const QString &size)
+{
+    m_toolbarEditor->LabelCurrentFontPoint->setText(size);
+}
+
+void ToolbarControls::setStripFont(const QString &name)
+{
+    for (const StripSide &side : StripSide::both(*m_toolbarEditor))
+        side.strip().setTextFont(name);
+}
+
+void ToolbarControls::setStripTextSize(double size)
+{
+    for (const StripSide &side : StripSide::both(*m_toolbarEditor))
+        side.strip().setTextSize(size);
+}
+
+double ToolbarControls::stripTextSize() const { return m_toolbarEditor->GridList->TextSize(); }
+
+std::optional<QString> ToolbarControls::chosenFontName() const
+{
+    if (FontMenu->ListIndex() == -1)
+        return std::nullopt;
+    return FontMenu->Text();
+}
+
+std::optional<double> ToolbarControls::chosenFontSize() const
+{
+    if (ComboFontSize->ListIndex() == -1)
+        return std::nullopt;
+    return TextNumber::toNumber(ComboFontSize->Text());
+}
+
+void ToolbarControls::chooseFontRow(int row) { FontMenu->setListIndex(row); }
+
+void ToolbarControls::chooseDefaultFontSize() { ComboFontSize->chooseRow(DefaultFontSizeRow); }
+
+int ToolbarControls::installedFontRow(const QString &name) const
+{
+    const ContainerControl1 *e = m_toolbarEditor;
+    const int rows = qMin(e->MasterFontCount, e->GridlistFontlist->ListCount());
+    for (int row = rows - 1; row >= 0; --row)
+        if (e->GridlistFontlist->Cell(row, 0).compare(name, Qt::CaseInsensitive) == 0)
+            return row;
+    return -1;
 }
 
 // --- File and Print -------------------------------------------------------------------------
@@ -519,7 +697,7 @@ void ToolbarControls::FontMenu_Change() { m_toolbarEditor->FontChange(); }
 
 void ToolbarControls::ComboFontSize_Open()
 {
-    for (int size = 6; size < 6 + FontSizeRows; ++size)
+    for (int size = FontSizeRowOffset; size < FontSizeRowOffset + FontSizeRows; ++size)
         ComboFontSize->AddRow(QString::number(size));
     ComboFontSize->setListIndex(DefaultFontSizeRow);
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "editor/form/ShownFont.h"
+#include "editor/form/StripSpacing.h"
 #include "editor/strips/StripSide.h"
 
-#include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class Canvas;
 class ContainerControl1;
@@ -78,6 +82,68 @@ struct ToolbarControls {
     // Runs the Open handlers of the toolbar's pop-ups, in creation order.
     void openToolbarControls();
 
+    // --- The four spacing fields as one value ----------------------------------------------
+    StripSpacing spacing() const;
+    // Fills the four fields, Height, Width, Points, Group Spacing in turn.
+    void setSpacing(const StripSpacing &spacing);
+    // Fills one field, named by its settings column (PatchbayBlock::Height ...).
+    void setSpacingField(int settingsColumn, const QString &text);
+
+    // --- The patchbay and preset pop-ups -------------------------------------------------------
+    // The patchbay the pop-up shows, 1 to 19: no selection and the command
+    // rows are held among them.
+    int shownBay() const;
+    // Selects patchbay (bay) in the pop-up; a new row runs its change
+    // handling, as a choice there does.
+    void setShownBay(int bay);
+    // The pop-up's rows, its selection kept quietly.
+    void showPatchbayEntries(const QStringList &entries);
+    // The preset pop-up's index (-1 for none), and a selection there that
+    // runs no command.
+    int labelPresetIndex() const;
+    void showLabelPreset(int index);
+
+    // --- The look of the format and undo buttons ---------------------------------------------
+    // Merge, Draw Line and Bold pressed (the current cell has the format) or
+    // up.
+    void showMergePressed(bool pressed);
+    void showLinePressed(bool pressed);
+    void showBoldPressed(bool pressed);
+    // During a multi-selection, which has no single format to show, Merge,
+    // Draw Line and Bold give way to look-alikes that do nothing.
+    void showFormatLookAlikes(bool shown);
+    // Undo and Redo, each enabled with its picture or disabled.
+    void showUndoRedo(bool undo, bool redo);
+    // Shows the colour palette pinned open, as a press on the colour button
+    // does.
+    void pinColourPaletteOpen();
+
+    // --- The shown font ------------------------------------------------------------------------
+    // The font labels; the strips may draw something else (a font this
+    // system lacks, a size not yet stored).
+    ShownFont shownFont() const;
+    // Shows a recalled patchbay's font: the name in the font label and the
+    // strips, the size in the size label and the size pop-up (no row for a
+    // size it has none for), the strips drawing it 3 larger.
+    void setShownFont(const QString &name, int size);
+    // The pieces the font commands change on their own.
+    void setShownFontName(const QString &name);
+    void setShownFontSize(const QString &size);
+    void setStripFont(const QString &name);
+    void setStripTextSize(double size);
+    double stripTextSize() const;
+    // The font pop-up's and the size pop-up's choice; none with no row.
+    std::optional<QString> chosenFontName() const;
+    std::optional<double> chosenFontSize() const;
+    // Selects a row of the font pop-up (a change when it is another row).
+    void chooseFontRow(int row);
+    // Selects the default size, "10", running the size change even when
+    // the pop-up is on it already.
+    void chooseDefaultFontSize();
+    // The installed fonts' row of a font name, letter case aside: the last
+    // one when several match; -1 for a font that is not installed.
+    int installedFontRow(const QString &name) const;
+
     // --- Handlers that depart from a picture button's usual behaviour ---------------
     bool ToolButtonFile_MouseDown(int x, int y);
     void ToolButtonFile_MouseUp(int x, int y);
@@ -124,6 +190,7 @@ struct ToolbarControls {
     void ComboFontSize_Change();
 
 private:
+    QLineEdit *spacingFieldOf(int settingsColumn) const;
     void createSpacingGroup();
     void createPatchbayGroup();
     void createEditGroup();

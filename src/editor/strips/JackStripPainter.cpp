@@ -11,7 +11,6 @@
 #include "project/LabelGeometry.h"
 
 #include <QImage>
-#include <QLineEdit>
 #include <QPixmap>
 
 namespace {
@@ -117,8 +116,8 @@ int JackStripPainter::centredColumns(const Spacing &spacing, int columnCount)
 bool JackStripPainter::paintBackground(Graphics &g, int column)
 {
     const ContainerControl1 &e = m_editor;
-    const Spacing spacing = readSpacing(e.TextFieldHeight->text(), e.TextFieldWidth->text(),
-                                        e.TextFieldPoints->text(), e.TextFieldGaps->text());
+    const StripSpacing fields = e.spacing();
+    const Spacing spacing = readSpacing(fields.height, fields.width, fields.points, fields.groupSpacing);
     // The backdrop is one column of the label area's gradient, drawn across
     // the cell.
     const QImage &picture = backdrop();

@@ -4,14 +4,11 @@
 #include "editor/form/ContainerControl1.h"
 #include "editor/strips/LabelColours.h"
 #include "editor/widgets/PictureButton.h"
-#include "editor/pictures/PictureConstants.h"
 #include "editor/strips/StripSide.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/CellCodes.h"
 #include "platform/Graphics.h"
 #include "project/LabelGeometry.h"
-
-#include <QLineEdit>
 
 LabelCellPainter::LabelCellPainter(ContainerControl1 &editor, const StripSide &side)
     : m_editor(editor),
@@ -25,7 +22,7 @@ bool LabelCellPainter::paint(Graphics &g, int row, int column)
 {
     ContainerControl1 &e = m_editor;
     // The Points field as it stands, applied or not.
-    const double points = TextNumber::toNumber(e.TextFieldPoints->text());
+    const double points = e.spacing().pointsNumber();
     // One past the strip's last column is where a paste that filled the
     // strip leaves the current column, so that the next paste is refused.
     if (points < e.mColumn && e.mColumn != m_strip->ColumnCount()) {
@@ -66,19 +63,18 @@ void LabelCellPainter::showCellState()
     // A current cell the strip does not have reads as a plain cell.
     const bool exists = e.mRow >= 0 && e.mRow < m_strip->ListCount() && e.mColumn >= 0;
     const bool bold = exists && m_strip->CellBold(e.mRow, e.mColumn);
-    e.ToolButtonBold->setBackdrop(bold ? PictureName::ButtonBoldDown : PictureName::ButtonBold);
+    e.showBoldPressed(bold);
 
+    // A line of any other code leaves Draw Line as it is.
     const int line = exists ? m_strip->CellBorderLeft(e.mRow, e.mColumn) : BorderCode::Default;
-    if (line == BorderCode::Thick)
-        e.ToolButtonDraw->setBackdrop(PictureName::ButtonLineDown);
-    else if (line == BorderCode::Default)
-        e.ToolButtonDraw->setBackdrop(PictureName::ButtonLine);
+    if (line == BorderCode::Thick || line == BorderCode::Default)
+        e.showLinePressed(line == BorderCode::Thick);
 
     // "1" is the span of a pair in files written before spans counted their
     // columns; the "2" of today's pairs leaves the button up.
     const int spanRow = m_side.gridRow(StripSide::Attribute::Span, e.mRow);
     const bool oldSpan = e.valueGrid().Cell(spanRow, e.mColumn) == QLatin1String("1");
-    e.ToolButtonMerge->setBackdrop(oldSpan ? PictureName::ButtonCenterDown : PictureName::ButtonCenter);
+    e.showMergePressed(oldSpan);
 }
 
 void LabelCellPainter::showColourButtons(const QString &code)
@@ -96,13 +92,12 @@ bool LabelCellPainter::inMultiSelection(int row, int column) const
     const ContainerControl1 &e = m_editor;
     // The range runs from the anchor's column to the Shift-click's; one that
     // runs leftwards is empty.
-    const int lo = LabelGeometry::whole(TextNumber::toNumber(e.TextColumn->text()) - 1);
-    const int hi = LabelGeometry::whole(TextNumber::toNumber(e.TextColumn1->text()) + 1);
-    if (column <= lo || column >= hi)
+    const Selection selection = e.selection();
+    if (column < selection.anchorColumn || column > selection.endColumn)
         return false;
-    if (e.RowsSelected == 1)
+    if (selection.rows == 1)
         return row == e.mRow;
-    return e.RowsSelected == 2;
+    return selection.rows == 2;
 }
 
 void LabelCellPainter::fill(Graphics &g, const QColor &colour)

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The shown patchbay's font as the sheet is printed in it: its name and its
+// size in points, as the font labels hold them (LabelCurrentFont,
+// LabelCurrentFontPoint). The strips draw the size 3 larger.
+struct ShownFont {
+    QString name;
+    QString size;
+};

@@ -3,6 +3,7 @@
 #include "core/DataFolder.h"
 #include "editor/form/ContainerControl1.h"
 #include "platform/PopupMenu.h"
+#include "project/PatchbayBlock.h"
 #include "support/RecordingEditorHost.h"
 #include "support/ScopedDataFolder.h"
 
@@ -46,6 +47,9 @@ protected:
     }
 
     QString filePath(const QString &name) const { return QDir(m_files->path()).filePath(name); }
+
+    // The first value-grid row of a patchbay's block.
+    int block(int bay) const { return PatchbayBlock::firstRow(bay); }
 
     // A change as the user makes it: typing into the client name field.
     void typeClientName(const QString &text)

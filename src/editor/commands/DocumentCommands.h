@@ -2,24 +2,14 @@
 
 class ContainerControl1;
 
-// The editor's document commands: the dirty mark and the window title,
-// showing and storing the shown patchbay, switching patchbays, undo and redo,
-// the recent-files list, start-up, saving, and New and Exit with the
+// The editor's document commands: the dirty mark and the window title, the
+// recent-files list, start-up, saving, and New and Exit with the
 // unsaved-changes question.
 class DocumentCommands {
 public:
     explicit DocumentCommands(ContainerControl1 &editor) : m_editor(editor) {}
 
     void TitleUnsavedChanges();
-    void RebuildDropdown();
-    void RecallPatchbay();
-    void CommitPatchbay();
-    void RecallPatchbay1();
-    void RecallButton();
-    void TempFileUndoMethod();
-    void UndoRecallFromTempfile();
-    void RedoRecallFromTempfile();
-    void ResetUndoRedo();
     void OpenRecent();
     void OpeningTasks();
     void SavingFiles();
@@ -36,13 +26,8 @@ public:
     // The same, always asking for the file.
     bool saveProjectAs();
 
-    // The undo and redo levels and both buttons follow the history.
-    void showUndoRedoState();
-
 private:
     bool save(bool askForFile);
-    // Fills the strips' rows, spans, lines and bold from the shown block.
-    void recallStrips();
 
     ContainerControl1 &m_editor;
 };

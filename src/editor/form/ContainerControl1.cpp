@@ -8,11 +8,13 @@
 #include "editor/commands/EditingCommands.h"
 #include "editor/commands/FontCommands.h"
 #include "editor/commands/FormatCommands.h"
+#include "editor/commands/HistoryCommands.h"
 #include "editor/commands/ImportLabelCommand.h"
 #include "editor/commands/InsertCommand.h"
 #include "editor/commands/MergeCommands.h"
 #include "editor/commands/OpenCommands.h"
 #include "editor/commands/PrintCommands.h"
+#include "editor/commands/RecallCommands.h"
 #include "editor/commands/SelectionCommands.h"
 #include "editor/commands/SpacingCommands.h"
 
@@ -159,20 +161,20 @@ void ContainerControl1::keepCurrentColumnInStrip()
 }
 
 void ContainerControl1::endMultiSelection() { SelectionCommands(*this).endMultiSelection(); }
-void ContainerControl1::showUndoRedoState() { DocumentCommands(*this).showUndoRedoState(); }
+void ContainerControl1::showUndoRedoState() { HistoryCommands(*this).showUndoRedoState(); }
 
 // --- Commands: each lives in its command unit --------------------------------------------------
 
 void ContainerControl1::TitleUnsavedChanges() { DocumentCommands(*this).TitleUnsavedChanges(); }
-void ContainerControl1::RebuildDropdown() { DocumentCommands(*this).RebuildDropdown(); }
-void ContainerControl1::RecallPatchbay() { DocumentCommands(*this).RecallPatchbay(); }
-void ContainerControl1::CommitPatchbay() { DocumentCommands(*this).CommitPatchbay(); }
-void ContainerControl1::RecallPatchbay1() { DocumentCommands(*this).RecallPatchbay1(); }
-void ContainerControl1::RecallButton() { DocumentCommands(*this).RecallButton(); }
-void ContainerControl1::TempFileUndoMethod() { DocumentCommands(*this).TempFileUndoMethod(); }
-void ContainerControl1::UndoRecallFromTempfile() { DocumentCommands(*this).UndoRecallFromTempfile(); }
-void ContainerControl1::RedoRecallFromTempfile() { DocumentCommands(*this).RedoRecallFromTempfile(); }
-void ContainerControl1::ResetUndoRedo() { DocumentCommands(*this).ResetUndoRedo(); }
+void ContainerControl1::RebuildDropdown() { RecallCommands(*this).RebuildDropdown(); }
+void ContainerControl1::RecallPatchbay() { RecallCommands(*this).RecallPatchbay(); }
+void ContainerControl1::CommitPatchbay() { RecallCommands(*this).CommitPatchbay(); }
+void ContainerControl1::RecallPatchbay1() { RecallCommands(*this).RecallPatchbay1(); }
+void ContainerControl1::RecallButton() { RecallCommands(*this).RecallButton(); }
+void ContainerControl1::TempFileUndoMethod() { HistoryCommands(*this).TempFileUndoMethod(); }
+void ContainerControl1::UndoRecallFromTempfile() { HistoryCommands(*this).UndoRecallFromTempfile(); }
+void ContainerControl1::RedoRecallFromTempfile() { HistoryCommands(*this).RedoRecallFromTempfile(); }
+void ContainerControl1::ResetUndoRedo() { HistoryCommands(*this).ResetUndoRedo(); }
 void ContainerControl1::OpenRecent() { DocumentCommands(*this).OpenRecent(); }
 void ContainerControl1::OpeningTasks() { DocumentCommands(*this).OpeningTasks(); }
 void ContainerControl1::SavingFiles() { DocumentCommands(*this).SavingFiles(); }

@@ -253,6 +253,22 @@ private slots:
                  (QDir::toNativeSeparators(path) + QLatin1Char('\n')).toUtf8());
     }
 
+    // A stored layout the spacing checks refuse is told once a Save, though
+    // the save lays the shown patchbay out before and after writing; the
+    // next Save tells it again.
+    void aRefusedStoredLayoutIsToldOncePerSave()
+    {
+        ContainerControl1 &e = *m_editor;
+        e.document().setCell(PatchbayBlock::settingsRow(PatchbayBlock::firstRow(1)), PatchbayBlock::Points,
+                             QStringLiteral("60"));
+        const QString caution = QStringLiteral(" You cannot have a label with more than 48 points across.");
+        MessageBoxScript boxes;
+        saveAs(filePath(QStringLiteral("refused.lbl")));
+        QCOMPARE(boxes.texts(), QStringList{caution});
+        e.SavingFiles();
+        QCOMPARE(boxes.texts(), QStringList({caution, caution}));
+    }
+
     void failedSaveKeepsTheFileAndTheDirtyMark()
     {
         ContainerControl1 &e = *m_editor;

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 
 using ListboxModule::ListboxMergable;
 
@@ -140,6 +141,9 @@ bool DocumentCommands::save(bool askForFile)
             return false;
     }
     e.filename = path;
+    // The shown patchbay is laid out before and after writing: a caution of
+    // its spacing is told once.
+    const QScopedValueRollback cautionsOnce(e.spacingCautionsTold, std::optional<QStringList>(QStringList()));
     e.CommitPatchbay();
     e.document().stampFormatVersion();
 

@@ -28,7 +28,7 @@ void SpacingCommands::LabelLayoutTOValueWindow()
         e.LabelSpacing();
         return;
     }
-    MessageBoxService::ask(refusal->message, MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
+    tellCaution(refusal->message);
     // The refused field gets back what this patchbay last applied.
     e.setSpacingField(refusal->settingsColumn,
                       e.valueGrid().Cell(PatchbayBlock::settingsRow(e.CurrentValueRows), refusal->settingsColumn));
@@ -54,9 +54,8 @@ void SpacingCommands::LabelSpacing()
         // values): its one retry ends here, and the former layout stays.
         if (e.spacingRetry)
             return;
-        MessageBoxService::ask(QStringLiteral("The Length of the Label Exceeds a 1U patchbay. Please use smaller "
-                                              "numbers or less TT Patch Points."),
-                               MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
+        tellCaution(QStringLiteral("The Length of the Label Exceeds a 1U patchbay. Please use smaller "
+                                   "numbers or less TT Patch Points."));
         e.setSpacing(StripSpacing::fromSettingsRow(e.valueGrid(), settings));
         const QScopedValueRollback retry(e.spacingRetry, true);
         e.LabelLayoutTOValueWindow();
@@ -70,6 +69,17 @@ void SpacingCommands::LabelSpacing()
     applyStripLayout(layout);
     // A narrower strip may have lost the current column.
     e.keepCurrentColumnInStrip();
+}
+
+void SpacingCommands::tellCaution(const QString &text)
+{
+    std::optional<QStringList> &told = m_editor.spacingCautionsTold;
+    if (told) {
+        if (told->contains(text))
+            return;
+        told->append(text);
+    }
+    MessageBoxService::ask(text, MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
 }
 
 void SpacingCommands::LabelSpacingTemporary()

@@ -15,6 +15,9 @@ public:
     void LabelSpacingTemporary();
 
 private:
+    // A caution of the spacing checks, told once while the editor counts
+    // the cautions a command has told (spacingCautionsTold).
+    void tellCaution(const QString &text);
     // Gives the four strips the widths, column counts, heights, jack tops
     // and left edges of a computed layout.
     void applyStripLayout(const LabelGeometry::Layout &layout);

@@ -17,6 +17,7 @@
 
 #include <QPageLayout>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -256,6 +257,10 @@ public:
     // preview window's opening, which draws through PrintPreview inside that
     // draw, commits the strips no second time.
     bool previewDrawing = false;
+    // Set while a command that lays the shown patchbay out more than once
+    // runs (Save: before and after writing): the spacing cautions told so
+    // far, each told once.
+    std::optional<QStringList> spacingCautionsTold;
 
 signals:
     // Reported by open() as each step has run: the name of each area's

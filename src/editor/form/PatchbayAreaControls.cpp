@@ -334,30 +334,35 @@ void PatchbayAreaControls::bindStrip(int number)
 
 void PatchbayAreaControls::bindProjectFields()
 {
-    TextClientName->installEventFilter(new ProjectFieldEvents(
-        TextClientName, [this](const QString &key) { return TextClientName_KeyDown(key); },
-        [this] { TextClientName_LostFocus(); }));
-    QObject::connect(TextClientName, &QLineEdit::textChanged, TextClientName, [this] {
-        guardEvent([this] {
-            // Text pasted or dropped passes no key handler: the fields' rule
-            // takes its commas out and makes its line ends spaces, as the
-            // client name is one line of the project file. The correction
-            // sets the text once more; that is part of this change, not a
-            // second one.
-            const QSignalBlocker quiet(TextClientName);
-            FieldTextRule::cleanField(TextClientName, FieldTextRule::LineEnds::Space);
-            TextClientName_TextChange();
-        });
-    });
-    TextPatchbayNotes->installEventFilter(new ProjectFieldEvents(
-        TextPatchbayNotes, [this](const QString &key) { return TextPatchbayNotes_KeyDown(key); },
-        [this] { TextPatchbayNotes_LostFocus(); }));
-    QObject::connect(TextPatchbayNotes, &QPlainTextEdit::textChanged, TextPatchbayNotes, [this] {
-        guardEvent([this] {
-            // The notes keep their line ends; pasted commas go.
-            const QSignalBlocker quiet(TextPatchbayNotes);
-            FieldTextRule::cleanField(TextPatchbayNotes);
-            TextPatchbayNotes_TextChange();
+    // Text pasted or dropped passes no key handler: the fields' rule takes
+    // its commas out, and makes the client name's line ends spaces, as it is
+    // one line of the project file; the notes keep theirs. The correction
+    // sets the text once more; that is part of this change, not a second one.
+    bindProjectField(TextClientName, &QLineEdit::textChanged,
+                     [](QLineEdit *field) { FieldTextRule::cleanField(field, FieldTextRule::LineEnds::Space); },
+                     &PatchbayAreaControls::TextClientName_KeyDown, &PatchbayAreaControls::TextClientName_LostFocus,
+                     &PatchbayAreaControls::TextClientName_TextChange);
+    bindProjectField(TextPatchbayNotes, &QPlainTextEdit::textChanged,
+                     [](QPlainTextEdit *field) { FieldTextRule::cleanField(field); },
+                     &PatchbayAreaControls::TextPatchbayNotes_KeyDown,
+                     &PatchbayAreaControls::TextPatchbayNotes_LostFocus,
+                     &PatchbayAreaControls::TextPatchbayNotes_TextChange);
+}
+
+template <typename Field, typename Changed, typename Clean>
+void PatchbayAreaControls::bindProjectField(Field *field, Changed changed, Clean clean,
+                                            bool (PatchbayAreaControls::*keyDown)(const QString &),
+                                            void (PatchbayAreaControls::*lostFocus)(),
+                                            void (PatchbayAreaControls::*textChange)())
+{
+    field->installEventFilter(new ProjectFieldEvents(
+        field, [this, keyDown](const QString &key) { return (this->*keyDown)(key); },
+        [this, lostFocus] { (this->*lostFocus)(); }));
+    QObject::connect(field, changed, field, [this, field, clean, textChange] {
+        guardEvent([&] {
+            const QSignalBlocker quiet(field);
+            clean(field);
+            (this->*textChange)();
         });
     });
 }

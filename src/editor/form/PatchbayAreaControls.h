@@ -131,6 +131,13 @@ private:
     // twin handlers of that strip.
     void bindStrip(int number);
     void bindProjectFields();
+    // One project field's key, focus-loss and text-change handlers; clean
+    // holds pasted or dropped text to the fields' rule.
+    template <typename Field, typename Changed, typename Clean>
+    void bindProjectField(Field *field, Changed changed, Clean clean,
+                          bool (PatchbayAreaControls::*keyDown)(const QString &),
+                          void (PatchbayAreaControls::*lostFocus)(),
+                          void (PatchbayAreaControls::*textChange)());
     // The strip a twin handler hands to its command.
     StripSide stripSide(int number) const;
     // A jack strip's Open: one empty row and the label column count.

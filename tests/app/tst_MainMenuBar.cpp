@@ -381,7 +381,7 @@ private slots:
             QCOMPARE(e->LabelDebugPrompt->text(), QStringLiteral("Debug Code:"));
             QCOMPARE(e->DebugPrompt->text(), QStringLiteral("x"));
             QVERIFY(field->hasFocus());
-            QVERIFY(!e->HiddenCanvas->isVisible());
+            QVERIFY(!e->debugPanelShown());
         }
     }
 

@@ -193,8 +193,8 @@ private slots:
         QVERIFY(e.MasterFontCount > 0);
         QCOMPARE(e.MasterFontCount, e.FontMenu->ListCount());
         QCOMPARE(e.ComboFontSize->Text(), QStringLiteral("10"));
-        QCOMPARE(e.LabelCurrentFont->text(), QStringLiteral("Arial"));
-        QCOMPARE(e.LabelCurrentFontPoint->text(), QStringLiteral("10"));
+        QCOMPARE(e.shownFont().name, QStringLiteral("Arial"));
+        QCOMPARE(e.shownFont().size, QStringLiteral("10"));
         // The strips draw 3 larger than the size stored.
         for (ListboxMergable *strip : {e.GridList, e.GridList2}) {
             QCOMPARE(strip->TextFont(), QStringLiteral("Arial"));

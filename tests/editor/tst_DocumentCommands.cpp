@@ -415,12 +415,12 @@ private slots:
         e.document().setCell(9, PatchbayBlock::FontSize, size);
         e.RecallPatchbay();
         QCOMPARE(e.GridList->TextFont(), font);
-        QCOMPARE(e.LabelCurrentFontPoint->text(), size);
+        QCOMPARE(e.shownFont().size, size);
 
         boxes.queueAnswer(MessageBoxService::NoCode);
         e.NewFile();
-        QCOMPARE(e.LabelCurrentFont->text(), QStringLiteral("Arial"));
-        QCOMPARE(e.LabelCurrentFontPoint->text(), QStringLiteral("10"));
+        QCOMPARE(e.shownFont().name, QStringLiteral("Arial"));
+        QCOMPARE(e.shownFont().size, QStringLiteral("10"));
         QCOMPARE(e.GridList->TextFont(), QStringLiteral("Arial"));
         QCOMPARE(e.GridList2->TextFont(), QStringLiteral("Arial"));
         QCOMPARE(e.GridList2->TextSize(), 13.0);

@@ -210,11 +210,11 @@ private slots:
 
         fillRecentFiles(3);
         e.RecentFileWidth = 612.7;
-        e.TextRecentRow->setText(QStringLiteral("2"));
+        e.setRecentRowNumber(2);
         enter(e.ToolButtonOpenRecent);
         QVERIFY(!e.RecentFilesListbox->isHidden());
         QCOMPARE(e.RecentFilesListbox->width(), 612);
-        QCOMPARE(e.TextRecentRow->text(), QStringLiteral("-1"));
+        QCOMPARE(e.debugState().recentRow, QStringLiteral("-1"));
         QCOMPARE(e.ToolButtonOpenRecent->Backdrop(), QStringLiteral("MenuOpenRecentOver"));
 
         // A press on the entry is not taken.
@@ -245,7 +245,7 @@ private slots:
         openPanel();
         enter(e.ToolButtonOpenRecent);
         e.RecentFilesListbox_MouseMove(20, 1 + 40 + 20);
-        QCOMPARE(e.TextRecentRow->text(), QStringLiteral("1"));
+        QCOMPARE(e.debugState().recentRow, QStringLiteral("1"));
 
         const QImage image = e.RecentFilesListbox->grab().toImage();
         const int x = image.width() - 20; // right of the paths

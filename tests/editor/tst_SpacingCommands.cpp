@@ -248,6 +248,7 @@ private slots:
         RecordingEditorHost host;
         ContainerControl1 e(host);
         e.open();
+        e.ensureDebugPanel();
         e.CheckBox1->setChecked(true);
         setSettingsRow(e, spacing);
         setFields(e, spacing);

@@ -192,8 +192,8 @@ private slots:
         // Every font once, sorted, "Arial" among them; the count follows.
         QVERIFY(e.FontMenu->findText(QStringLiteral("Arial")) >= 0);
         QCOMPARE(e.MasterFontCount, e.FontMenu->ListCount());
-        QCOMPARE(e.GridlistFontlist->ListCount(), e.FontMenu->ListCount());
-        QCOMPARE(e.GridlistFontlist->Cell(0, 0), e.FontMenu->List(0));
+        QCOMPARE(e.debugState().installedFonts.size(), e.FontMenu->ListCount());
+        QCOMPARE(e.debugState().installedFonts.constFirst(), e.FontMenu->List(0));
         for (int row = 1; row < e.FontMenu->ListCount(); ++row) {
             QVERIFY(e.FontMenu->List(row - 1).compare(e.FontMenu->List(row), Qt::CaseInsensitive) < 0);
             QVERIFY(!e.FontMenu->List(row).contains(QLatin1Char('[')));

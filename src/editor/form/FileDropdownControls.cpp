@@ -314,5 +314,5 @@ int FileDropdownControls::recentRow() const
 
 void FileDropdownControls::setRecentRow(int row)
 {
-    m_fileEditor->TextRecentRow->setText(QString::number(row));
+    m_fileEditor->setRecentRowNumber(row);
 }

@@ -374,7 +374,7 @@ void ToolbarControls::pinColourPaletteOpen()
 ShownFont ToolbarControls::shownFont() const
 {
     const ContainerControl1 *e = m_toolbarEditor;
-    return {e->LabelCurrentFont->text(), e->LabelCurrentFontPoint->text()};
+    return {e->debugState().shownFontName, e->debugState().shownFontSize};
 }
 
 void ToolbarControls::setShownFont(const QString &name, int size)
@@ -393,12 +393,9 @@ void ToolbarControls::setShownFont(const QString &name, int size)
     setStripTextSize(size + 3);
 }
 
-void ToolbarControls::setShownFontName(const QString &name) { m_toolbarEditor->LabelCurrentFont->setText(name); }
+void ToolbarControls::setShownFontName(const QString &name) { m_toolbarEditor->showFontName(name); }
 
-void ToolbarControls::setShownFontSize(const QString &size)
-{
-    m_toolbarEditor->LabelCurrentFontPoint->setText(size);
-}
+void ToolbarControls::setShownFontSize(const QString &size) { m_toolbarEditor->showFontSize(size); }
 
 void ToolbarControls::setStripFont(const QString &name)
 {
@@ -435,9 +432,10 @@ void ToolbarControls::chooseDefaultFontSize() { ComboFontSize->chooseRow(Default
 int ToolbarControls::installedFontRow(const QString &name) const
 {
     const ContainerControl1 *e = m_toolbarEditor;
-    const int rows = qMin(e->MasterFontCount, e->GridlistFontlist->ListCount());
+    const QStringList &installed = e->debugState().installedFonts;
+    const int rows = qMin(e->MasterFontCount, int(installed.size()));
     for (int row = rows - 1; row >= 0; --row)
-        if (e->GridlistFontlist->Cell(row, 0).compare(name, Qt::CaseInsensitive) == 0)
+        if (installed.at(row).compare(name, Qt::CaseInsensitive) == 0)
             return row;
     return -1;
 }
@@ -687,7 +685,7 @@ void ToolbarControls::FontMenu_Open()
     ContainerControl1 *e = m_toolbarEditor;
     for (const QString &family : fontFamilies()) {
         FontMenu->AddRow(family);
-        e->GridlistFontlist->AddRow({family});
+        e->addInstalledFont(family);
         e->MasterFontCount += 1;
     }
     e->SetDefaultFont();

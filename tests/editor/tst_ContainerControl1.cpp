@@ -236,6 +236,7 @@ private slots:
         RecordingEditorHost host;
         ContainerControl1 e(host);
         e.open();
+        e.showCopyLabelPanel();
         int changes = 0;
         for (PopupMenu *popup : {e.PatchbayInventoryCombo, e.PatchbayInventoryCopyFROM, e.PatchbayInventoryCopyTO})
             popup->handlers.Change = [&changes] { ++changes; };

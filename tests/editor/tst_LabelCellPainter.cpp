@@ -87,6 +87,7 @@ class TestLabelCellPainter : public OpenedEditorTest {
 
     void markToolbar(const QString &picture)
     {
+        m_editor->ensureColourPalette();
         for (PictureButton *b : m_editor->colourButtons())
             b->setBackdrop(picture);
         m_editor->ToolButtonBold->setBackdrop(picture);

@@ -107,7 +107,7 @@ private slots:
         ContainerControl1 &e = *m_editor;
         e.side(2).writeColour(3, QStringLiteral("4"));
         click(2, 0, 1);
-        QVERIFY(!e.CanvasColorDropdown->isVisible());
+        QVERIFY(!e.CanvasColorDropdown); // built when first shown
         click(2, 1, 3);
         QVERIFY(e.CanvasColorDropdown->isVisible());
         QVERIFY(e.ToolButtonColorsClicked);

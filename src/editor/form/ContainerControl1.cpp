@@ -96,8 +96,8 @@ void ContainerControl1::Layout()
 
 void ContainerControl1::CreateControls()
 {
-    // The strip under the toolbar with the copy-label panel and the colour
-    // palette comes first.
+    // The strip under the toolbar, where the copy-label panel and the colour
+    // palette open, comes first.
     createColourPaletteControls(*this);
     createPatchbayAreaControls(*this);
     createToolbarControls(*this);

@@ -364,6 +364,7 @@ void ToolbarControls::showUndoRedo(bool undo, bool redo)
 void ToolbarControls::pinColourPaletteOpen()
 {
     ContainerControl1 *e = m_toolbarEditor;
+    e->ensureColourPalette();
     e->CanvasColorDropdown->setVisible(true);
     ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorDown);
     e->ToolButtonColorsClicked = true;
@@ -492,6 +493,7 @@ DropdownButton ToolbarControls::labelSpacingDropdown() const
 DropdownButton ToolbarControls::colourDropdown() const
 {
     ContainerControl1 *e = m_toolbarEditor;
+    e->ensureColourPalette();
     return DropdownButton(*ToolButtonColorSwatch, *e->CanvasColorDropdown, e->ToolButtonColorsClicked);
 }
 
@@ -658,7 +660,7 @@ void ToolbarControls::PatchbayInventoryCombo_Change()
     const int row = PatchbayInventoryCombo->ListIndex();
     if (row == CopyLabelRow) {
         PatchbayInventoryCombo->setListIndex(e->CurrentDisplayedBay);
-        e->CanvasCopyLabel->show();
+        e->showCopyLabelPanel();
     } else if (row == ImportLabelRow) {
         PatchbayInventoryCombo->setListIndex(e->CurrentDisplayedBay);
         // Once the pop-up's own signal is over: the file dialog runs an

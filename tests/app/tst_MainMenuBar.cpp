@@ -352,6 +352,7 @@ private slots:
         QVERIFY(!dialog->isVisible());
         QCOMPARE(rows->ListCount(), count);
         QCOMPARE(rows->Cell(count - 1, 0), QStringLiteral("Studio A"));
+        editor()->ensureSpacingDropdown();
         PopupMenu *combo = editor()->UserBayCombo;
         QCOMPARE(combo->ListCount(), count);
         QCOMPARE(combo->itemText(count - 1), QStringLiteral("Studio A"));

@@ -88,7 +88,8 @@ private slots:
         RecordingEditorHost host;
         ContainerControl1 e(host);
         e.open();
-        e.RecentFilesListbox->AddRow({QStringLiteral("/a.lbl")});
+        e.showRecentFiles({QStringLiteral("/a.lbl")}, 1);
+        e.showFileDropdown();
         e.ToolButtonOpenRecent_MouseEnter();
         QVERIFY(!e.RecentFilesListbox->isHidden());
         QCOMPARE(e.RecentFilesListbox->width(), 500);

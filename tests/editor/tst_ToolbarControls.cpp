@@ -217,6 +217,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, text);
         ContainerControl1 &e = *m_editor;
+        e.ensureSpacingDropdown();
         for (PopupMenu *p : {e.SystemBayCombo, e.UserBayCombo}) {
             p->AddRow(QStringLiteral("a type"));
             p->setListIndex(0);
@@ -234,11 +235,11 @@ private slots:
     {
         ContainerControl1 &e = *m_editor;
         PictureButton *button = e.ToolButtonLabel;
-        QWidget *panel = e.CanvasSpacingDropdown;
 
         // Passing over shows it while the pointer stays.
         enter(button);
-        QVERIFY(!panel->isHidden());
+        QWidget *panel = e.CanvasSpacingDropdown;
+        QVERIFY(panel && !panel->isHidden());
         QCOMPARE(button->Backdrop(), QStringLiteral("ButtonComboDown"));
         leave(button);
         QVERIFY(panel->isHidden());

@@ -103,7 +103,6 @@ void ContainerControl1::CreateControls()
     createToolbarControls(*this);
     createSpacingDropdownControls(*this);
     createDebugPanelControls(*this);
-    createRecentFilesListbox(*this);
     createKeyTimers(*this);
     createFileDropdownControls(*this);
     // The debug prompt is the editor's last control.
@@ -121,11 +120,9 @@ void ContainerControl1::open()
     emit opened(QStringLiteral("PatchbayAreaControls"));
     openToolbarControls();
     emit opened(QStringLiteral("ToolbarControls"));
-    openSpacingDropdownControls();
     emit opened(QStringLiteral("SpacingDropdownControls"));
     openDebugPanelControls();
     emit opened(QStringLiteral("DebugPanelControls"));
-    openRecentFilesListbox();
     openFileDropdownControls();
     emit opened(QStringLiteral("FileDropdownControls"));
     Event_Open();

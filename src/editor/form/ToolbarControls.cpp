@@ -446,10 +446,10 @@ int ToolbarControls::installedFontRow(const QString &name) const
 bool ToolbarControls::ToolButtonFile_MouseDown(int, int)
 {
     ContainerControl1 *e = m_toolbarEditor;
-    if (e->CanvasFileDropdown->isHidden())
-        e->showFileDropdown();
+    if (e->fileDropdownShown())
+        e->hideFileDropdown();
     else
-        e->CanvasFileDropdown->hide();
+        e->showFileDropdown();
     ToolButtonFile->setBackdrop(PictureName::ButtonFileDown);
     return true;
 }
@@ -487,6 +487,7 @@ void ToolbarControls::ToolButtonPrint_MouseUp(int, int)
 DropdownButton ToolbarControls::labelSpacingDropdown() const
 {
     ContainerControl1 *e = m_toolbarEditor;
+    e->ensureSpacingDropdown();
     return DropdownButton(*ToolButtonLabel, *e->CanvasSpacingDropdown, e->ToolButtonLabelIsClicked);
 }
 
@@ -499,7 +500,7 @@ DropdownButton ToolbarControls::colourDropdown() const
 
 void ToolbarControls::ToolButtonLabel_MouseEnter()
 {
-    m_toolbarEditor->CanvasFileDropdown->hide();
+    m_toolbarEditor->hideFileDropdown();
     labelSpacingDropdown().mouseEnter();
 }
 
@@ -634,9 +635,7 @@ void ToolbarControls::ToolButtonBold_MouseUp(int, int)
 
 bool ToolbarControls::spacingFieldKeyDown(QLineEdit *field, const QString &key)
 {
-    ContainerControl1 *e = m_toolbarEditor;
-    e->SystemBayCombo->setListIndex(-1);
-    e->UserBayCombo->setListIndex(-1);
+    m_toolbarEditor->clearBayTypeChoices();
     return SpacingFieldFilter::keyDown(field, key);
 }
 

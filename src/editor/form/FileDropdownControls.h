@@ -91,8 +91,8 @@ private:
     bool recentFilesShown() const;
     // The list, where built, shows the rows held here.
     void fillRecentFilesList();
-    // The list row under the pointer, which the debug panel's hidden field
-    // TextRecentRow holds; -1 for none.
+    // The list row under the pointer, kept in the debug panel's state (its
+    // field TextRecentRow shows it); -1 for none.
     int recentRow() const;
     void setRecentRow(int row);
 

@@ -71,6 +71,7 @@ private slots:
         QCOMPARE(&dialog->types(), &host().userBays());
         QCOMPARE(host().userBays().rows(), FileRows);
         QCOMPARE(dialog->GridlistUserBays->ListCount(), 2);
+        editor().ensureSpacingDropdown();
         QCOMPARE(popupEntries(editor().UserBayCombo), (QStringList{"A", "B"}));
 
         host().newUserBay({"7", "8", "48", "0"});
@@ -85,6 +86,7 @@ private slots:
     void newClosesTheDialog()
     {
         QPointer<UserPatchbays> old = &host().userBaysDialog();
+        editor().ensureSpacingDropdown();
         editor().ToolButtonSmallEdit_MouseUp(0, 0);
         QVERIFY(old->isVisible());
         old->move(centred() + QPoint(40, 30));

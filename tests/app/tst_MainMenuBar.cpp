@@ -352,6 +352,7 @@ private slots:
         QVERIFY(!dialog->isVisible());
         QCOMPARE(rows->ListCount(), count);
         QCOMPARE(rows->Cell(count - 1, 0), QStringLiteral("Studio A"));
+        editor()->ensureSpacingDropdown();
         PopupMenu *combo = editor()->UserBayCombo;
         QCOMPARE(combo->ListCount(), count);
         QCOMPARE(combo->itemText(count - 1), QStringLiteral("Studio A"));
@@ -381,7 +382,7 @@ private slots:
             QCOMPARE(e->LabelDebugPrompt->text(), QStringLiteral("Debug Code:"));
             QCOMPARE(e->DebugPrompt->text(), QStringLiteral("x"));
             QVERIFY(field->hasFocus());
-            QVERIFY(!e->HiddenCanvas->isVisible());
+            QVERIFY(!e->debugPanelShown());
         }
     }
 

@@ -91,6 +91,7 @@ private slots:
         writeFile(DataFolder::filePath("user.bay"), " Bay A ,6,6.5, 40 ,\nBay B,5,5,30,4,extra\n");
         ContainerControl1 e(*m_host);
         e.open();
+        e.ensureSpacingDropdown();
 
         // Start-up has read the types once already.
         UserPatchbays *bays = dialog();
@@ -135,6 +136,7 @@ private slots:
         const ScopedDataFolder folder;
         QVERIFY(DataFolder::ensure());
         ContainerControl1 e(*m_host);
+        e.ensureSpacingDropdown();
         UserPatchbays *bays = dialog();
         bays->types().setCell(0, 0, " Mine ");
         bays->types().setCell(0, 1, "6,5");
@@ -177,6 +179,7 @@ private slots:
         const QString older = QDir(folder.root()).filePath("older.bay");
         writeFile(older, "Old Bay,5,6,48,8\n");
         ContainerControl1 e(*m_host);
+        e.ensureSpacingDropdown();
         UserPatchbays *bays = dialog();
         bays->types().setCell(0, 0, "First");
 

@@ -299,6 +299,7 @@ private slots:
     void saveAndExitWritesTheOpenEditAndCloses()
     {
         ContainerControl1 e(*m_host);
+        e.ensureSpacingDropdown();
         showWithRows(ThreeRows.mid(0, 1));
         QTest::mouseClick(m_bays->BottonNew, Qt::LeftButton);
         QTest::keyClicks(cellEditor(), "Rack");
@@ -341,6 +342,7 @@ private slots:
         QFETCH(bool, byEscape);
         writeFile(DataFolder::filePath("user.bay"), "A,1,2,30,4\nB,5,6,40,8\nC,7,7,48,\n");
         ContainerControl1 e(*m_host);
+        e.ensureSpacingDropdown();
         m_bays->OpenUserBays();
         m_bays->showModal();
         e.TextFieldHeight->setText("9");
@@ -379,6 +381,7 @@ private slots:
     {
         ContainerControl1 e(*m_host);
         e.open(); // reads the empty "user.bay"
+        e.ensureSpacingDropdown();
         m_bays->mColumn = 2;
         const auto setSpacing = [&](const QStringList &values) {
             e.TextFieldHeight->setText(values[0]);
@@ -412,6 +415,7 @@ private slots:
         ContainerControl1 e(*m_host);
         writeFile(DataFolder::filePath("user.bay"), "Bay A,5,6,30,2\n");
         e.open(); // leaves the first built-in type chosen
+        e.ensureSpacingDropdown();
         m_bays->types().setCell(0, 0, "unsaved");
         QCOMPARE(e.SystemBayCombo->ListIndex(), 0);
 

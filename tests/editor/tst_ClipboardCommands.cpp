@@ -68,7 +68,7 @@ private:
         ContainerControl1 &e = editor();
         e.GridSelected = strip;
         e.shift = 1;
-        e.RowsSelected = e.TextRow->text() == QString::number(row) ? 1 : 2;
+        e.RowsSelected = e.debugState().anchorRow == QString::number(row) ? 1 : 2;
         e.setSelectionEnd(row, column);
     }
 
@@ -175,7 +175,7 @@ private slots:
         QVERIFY(e.valueGrid() == before);
         QCOMPARE(e.document().history().UndoCurrentLevel(), level);
         QVERIFY(!e.FileIsDirty());
-        QCOMPARE(e.TextRow->text(), QStringLiteral("1"));
+        QCOMPARE(e.debugState().anchorRow, QStringLiteral("1"));
     }
 
     // Which grid rows a paste writes, from which strip into which.
@@ -478,6 +478,7 @@ private slots:
         e.document().setCell(0, 4, QStringLiteral("Kick"));
         click(1, 0, 4);
         e.Copy();
+        e.ensureDebugPanel();
         e.PastWindowButton->click();
         PasteWindow *window = PasteWindow::existing();
         QVERIFY(window && window->isVisible());

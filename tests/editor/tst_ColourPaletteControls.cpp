@@ -7,6 +7,7 @@
 #include "editor/strips/StripSide.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/PopupMenu.h"
+#include "support/PopupEntries.h"
 #include "support/RecordingEditorHost.h"
 
 #include <QImage>
@@ -59,6 +60,8 @@ private slots:
 
         RecordingEditorHost host;
         ContainerControl1 e(host);
+        e.ensureCopyLabelPanel();
+        e.ensureColourPalette();
         auto *w = e.findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(w);
         QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
@@ -71,7 +74,7 @@ private slots:
         }
         if (auto *canvas = qobject_cast<Canvas *>(w))
             QVERIFY(!canvas->Backdrop().isNull());
-        // Only the two panels start hidden.
+        // Only the two panels are built hidden.
         const bool panel = w == e.CanvasCopyLabel || w == e.CanvasColorDropdown;
         QCOMPARE(w->isHidden(), panel);
         QCOMPARE(w->focusPolicy() == Qt::TabFocus, w == e.CanvasCopyLabel);
@@ -82,6 +85,8 @@ private slots:
         RecordingEditorHost host;
         ContainerControl1 e(host);
         QCOMPARE(e.children().constFirst(), e.CanvasTopBackground);
+        e.ensureCopyLabelPanel();
+        e.ensureColourPalette();
         QCOMPARE(e.SmallLabelCopy->text(), QStringLiteral("Copy"));
         QCOMPARE(e.LabelFrom->text(), QStringLiteral("From:"));
         QCOMPARE(e.LabelTo->text(), QStringLiteral("To:"));
@@ -100,6 +105,8 @@ private slots:
     {
         RecordingEditorHost host;
         ContainerControl1 e(host);
+        e.ensureCopyLabelPanel();
+        e.ensureColourPalette();
         for (Canvas *panel : {e.CanvasCopyLabel, e.CanvasColorDropdown}) {
             panel->show();
             QImage image(panel->size(), QImage::Format_ARGB32);
@@ -117,6 +124,7 @@ private slots:
         RecordingEditorHost host;
         ContainerControl1 e(host);
         e.open();
+        e.PatchbayInventoryCombo->setListIndex(19); // Copy Label
         for (PopupMenu *popup : {e.PatchbayInventoryCopyFROM, e.PatchbayInventoryCopyTO}) {
             QCOMPARE(popup->ListCount(), 19);
             QCOMPARE(popup->ListIndex(), 0);
@@ -140,15 +148,81 @@ private slots:
         ContainerControl1 e(host);
         e.open();
         e.show();
-        e.PatchbayInventoryCopyTO->setListIndex(5);
         e.PatchbayInventoryCombo->setListIndex(19);
         QCOMPARE(e.PatchbayInventoryCombo->ListIndex(), e.CurrentDisplayedBay);
         QVERIFY(e.CanvasCopyLabel->isVisible());
-        QVERIFY(e.CanvasColorDropdown->isHidden());
+        QVERIFY(!e.CanvasColorDropdown);
 
+        e.PatchbayInventoryCopyTO->setListIndex(5);
         click(e.CanvasClose6);
         QVERIFY(e.CanvasCopyLabel->isHidden());
+        e.PatchbayInventoryCombo->setListIndex(19);
+        QVERIFY(e.CanvasCopyLabel->isVisible());
         QCOMPARE(e.PatchbayInventoryCopyTO->ListIndex(), 5);
+        QCOMPARE(e.copyLabelToIndex(), 5);
+    }
+
+    // The panel is built the first time it is shown: until then the
+    // commands reach what its pop-ups will show, and it shows that.
+    void theCopyLabelPanelIsBuiltWhenFirstShown()
+    {
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
+        e.open();
+        e.show();
+        QVERIFY(!e.findChild<QWidget *>("CanvasCopyLabel"));
+        e.document().setCell(3 * 50 + 9, 4, QStringLiteral("Arial"));
+        e.RebuildDropdown();
+        QCOMPARE(e.copyLabelFromIndex(), 0);
+        QCOMPARE(e.copyLabelToIndex(), 0);
+        e.CopyLabel(); // patchbay 1 onto itself
+        QVERIFY(!e.CanvasCopyLabel);
+
+        e.PatchbayInventoryCombo->setListIndex(19); // Copy Label
+        QVERIFY(e.CanvasCopyLabel->isVisible());
+        for (PopupMenu *popup : {e.PatchbayInventoryCopyFROM, e.PatchbayInventoryCopyTO}) {
+            const QStringList rows = popupEntries(popup);
+            QCOMPARE(rows.size(), 19);
+            QCOMPARE(rows.at(3), QStringLiteral("Patchbay 4"));
+            QCOMPARE(rows.at(9), QStringLiteral("Patchbay 10  *empty"));
+            QCOMPARE(popup->ListIndex(), 0);
+        }
+
+        Canvas *panel = e.CanvasCopyLabel;
+        click(e.CanvasClose6);
+        e.showCopyLabelPanel();
+        QCOMPARE(e.CanvasCopyLabel, panel);
+        QCOMPARE(e.findChildren<QWidget *>("CanvasCopyLabel").size(), 1);
+    }
+
+    // The strips' painting presses the current cell's colour button before
+    // the palette is built; the palette built later shows it pressed.
+    void theColourPaletteIsBuiltWhenFirstShown()
+    {
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
+        e.open();
+        e.show();
+        QVERIFY(!e.findChild<QWidget *>("CanvasColorDropdown"));
+        e.side(2).writeColour(2, QStringLiteral("4"));
+        e.GridSelected = 2;
+        e.mRow = 0;
+        e.mColumn = 2;
+        e.GridList2->grab();
+        QVERIFY(!e.CanvasColorDropdown);
+
+        enter(e.ToolButtonColorSwatch);
+        QVERIFY(e.CanvasColorDropdown->isVisible());
+        const auto buttons = e.colourButtons();
+        for (size_t code = 0; code < buttons.size(); ++code)
+            QCOMPARE(buttons.at(code)->Backdrop(),
+                     buttons.at(code)->PictureSet() + (code == 4 ? QStringLiteral("Down") : QString()));
+
+        Canvas *palette = e.CanvasColorDropdown;
+        leave(e.ToolButtonColorSwatch);
+        enter(e.ToolButtonColorSwatch);
+        QCOMPARE(e.CanvasColorDropdown, palette);
+        QCOMPARE(e.findChildren<QWidget *>("CanvasColorDropdown").size(), 1);
     }
 
     void theCopyButtonCommitsTheShownPatchbayAndThePanelStaysOpen()
@@ -157,7 +231,7 @@ private slots:
         ContainerControl1 e(host);
         e.open();
         e.show();
-        e.CanvasCopyLabel->show();
+        e.showCopyLabelPanel();
         e.GridList->setCell(0, 2, QStringLiteral("Kick"));
         click(e.ToolButtonSmallCopyLabel);
         QCOMPARE(e.document().Cell(0, 2), QStringLiteral("Kick"));
@@ -248,6 +322,7 @@ private slots:
         // The lower strip's colour row of the shown patchbay, column 3: green.
         e.mColumn = 3;
         e.document().setCell(24, 3, QStringLiteral("3"));
+        click(e.ToolButtonColorSwatch);
         e.ToolButtonGreen->setBackdrop(QStringLiteral("ButtonGreenDown"));
         enter(e.ToolButtonGreen);
         leave(e.ToolButtonGreen);

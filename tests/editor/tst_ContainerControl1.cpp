@@ -88,7 +88,8 @@ private slots:
         RecordingEditorHost host;
         ContainerControl1 e(host);
         e.open();
-        e.RecentFilesListbox->AddRow({QStringLiteral("/a.lbl")});
+        e.showRecentFiles({QStringLiteral("/a.lbl")}, 1);
+        e.showFileDropdown();
         e.ToolButtonOpenRecent_MouseEnter();
         QVERIFY(!e.RecentFilesListbox->isHidden());
         QCOMPARE(e.RecentFilesListbox->width(), 500);
@@ -193,8 +194,8 @@ private slots:
         QVERIFY(e.MasterFontCount > 0);
         QCOMPARE(e.MasterFontCount, e.FontMenu->ListCount());
         QCOMPARE(e.ComboFontSize->Text(), QStringLiteral("10"));
-        QCOMPARE(e.LabelCurrentFont->text(), QStringLiteral("Arial"));
-        QCOMPARE(e.LabelCurrentFontPoint->text(), QStringLiteral("10"));
+        QCOMPARE(e.shownFont().name, QStringLiteral("Arial"));
+        QCOMPARE(e.shownFont().size, QStringLiteral("10"));
         // The strips draw 3 larger than the size stored.
         for (ListboxMergable *strip : {e.GridList, e.GridList2}) {
             QCOMPARE(strip->TextFont(), QStringLiteral("Arial"));
@@ -236,6 +237,7 @@ private slots:
         RecordingEditorHost host;
         ContainerControl1 e(host);
         e.open();
+        e.showCopyLabelPanel();
         int changes = 0;
         for (PopupMenu *popup : {e.PatchbayInventoryCombo, e.PatchbayInventoryCopyFROM, e.PatchbayInventoryCopyTO})
             popup->handlers.Change = [&changes] { ++changes; };

@@ -32,8 +32,9 @@ private:
     void copy(int from, int to)
     {
         ContainerControl1 &e = editor();
-        e.PatchbayInventoryCopyFROM->showRow(from - 1);
-        e.PatchbayInventoryCopyTO->showRow(to - 1);
+        e.showCopyLabelPanel();
+        e.PatchbayInventoryCopyFROM->chooseRow(from - 1);
+        e.PatchbayInventoryCopyTO->chooseRow(to - 1);
         e.CopyLabel();
     }
 
@@ -126,6 +127,7 @@ private slots:
         e.document().setCell(target, 0, QStringLiteral("Kick"));
         e.document().setCell(target + 9, PatchbayBlock::Font, QStringLiteral("Arial"));
         e.RebuildDropdown();
+        e.showCopyLabelPanel();
         QCOMPARE(e.PatchbayInventoryCopyTO->List(11), QStringLiteral("Patchbay 12"));
         copy(15, 12);
         QCOMPARE(e.valueGrid().Cell(target, 0), QString());

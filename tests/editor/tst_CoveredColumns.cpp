@@ -152,6 +152,7 @@ private:
             ed.RedoRecallFromTempfile();
             return QStringLiteral("Redo");
         case Command::CopyLabel:
+            ed.showCopyLabelPanel();
             ed.PatchbayInventoryCopyFROM->setListIndex(pick(Bays));
             ed.PatchbayInventoryCopyTO->setListIndex(pick(Bays));
             ed.CopyLabel();

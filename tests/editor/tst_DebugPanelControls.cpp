@@ -81,7 +81,8 @@ private slots:
         QTest::newRow("LabelCurrentFontPoint") << "LabelCurrentFontPoint" << QRect(812, 543, 25, 18) << QString();
         QTest::newRow("OpenValueWindow1") << "OpenValueWindow1" << QRect(1048, 569, 111, 22) << "Import Val Window";
         QTest::newRow("ButtonDisable") << "ButtonDisable" << QRect(1048, 659, 111, 22) << "Disable Menu";
-        QTest::newRow("TextControl") << "TextControl" << QRect(861, 521, 33, 15) << QString();
+        // The key fields show the keys from the moment the panel is built.
+        QTest::newRow("TextControl") << "TextControl" << QRect(861, 521, 33, 15) << "0";
         QTest::newRow("labelDebug") << "labelDebug" << QRect(1017, 480, 146, 20) << "DEBUG WINDOW";
         QTest::newRow("CheckBox1") << "CheckBox1" << QRect(988, 501, 172, 20) << "Show Label Measurments";
         QTest::newRow("DebugPrompt") << "DebugPrompt" << QRect(703, 454, 167, 22) << QString();
@@ -95,6 +96,7 @@ private slots:
         QFETCH(QString, text);
         RecordingEditorHost host;
         ContainerControl1 e(host);
+        e.ensureDebugPanel();
         auto *control = e.findChild<QWidget *>(name);
         QVERIFY(control);
         QCOMPARE(localToEditor(control), place);
@@ -123,6 +125,7 @@ private slots:
         QFETCH(QString, name);
         RecordingEditorHost host;
         ContainerControl1 e(host);
+        e.ensureDebugPanel();
         auto *control = e.findChild<QWidget *>(name);
         QVERIFY(control);
         QVERIFY2(control->sizeHint().width() <= control->width(),
@@ -136,18 +139,15 @@ private slots:
     {
         RecordingEditorHost host;
         ContainerControl1 e(host);
-        QVERIFY(e.HiddenCanvas->isHidden());
-        QCOMPARE(e.TextRow->parentWidget(), e.HiddenCanvas);
-        QVERIFY(!e.TextRow->isHidden());
+        e.open();
+        // The panel is built when first shown, not at start.
+        QVERIFY(!e.HiddenCanvas);
+        QVERIFY(!e.findChild<QWidget *>(QStringLiteral("HiddenCanvas")));
+        QVERIFY(!e.debugPanelShown());
         QVERIFY(e.DebugPrompt->isHidden());
         QVERIFY(e.LabelDebugPrompt->isHidden());
         QCOMPARE(e.DebugPrompt->parentWidget(), &e);
         QCOMPARE(e.DebugPrompt->echoMode(), QLineEdit::Password);
-        QVERIFY(!e.CheckBox1->isChecked());
-        QCOMPARE(e.LabelCurrentFont->toolTip(), QStringLiteral("Saved Font"));
-        QCOMPARE(e.LabelCurrentFontPoint->toolTip(), QStringLiteral("Font Size"));
-        QCOMPARE(e.GridlistFontlist->ColumnCount(), 1);
-        QCOMPARE(e.GridlistFontlist->ListCount(), 0);
         QVERIFY(e.controlkey->isActive());
         QVERIFY(e.Shiftkey->isActive());
         QCOMPARE(e.controlkey->interval(), 100);
@@ -158,7 +158,67 @@ private slots:
         e.showDebugPrompt();
         QVERIFY(!e.DebugPrompt->isHidden());
         QVERIFY(!e.LabelDebugPrompt->isHidden());
+        QVERIFY(!e.debugPanelShown());
+
+        e.ensureDebugPanel();
         QVERIFY(e.HiddenCanvas->isHidden());
+        QCOMPARE(e.TextRow->parentWidget(), e.HiddenCanvas);
+        QVERIFY(!e.TextRow->isHidden());
+        QVERIFY(!e.CheckBox1->isChecked());
+        QCOMPARE(e.LabelCurrentFont->toolTip(), QStringLiteral("Saved Font"));
+        QCOMPARE(e.LabelCurrentFontPoint->toolTip(), QStringLiteral("Font Size"));
+        QCOMPARE(e.GridlistFontlist->ColumnCount(), 1);
+        // Built once: a second call, and showing it, build nothing more.
+        Canvas *panel = e.HiddenCanvas;
+        e.ensureDebugPanel();
+        e.Debug();
+        QCOMPARE(e.HiddenCanvas, panel);
+        QCOMPARE(e.findChildren<QLineEdit *>(QStringLiteral("TextRow")).size(), 1);
+        QVERIFY(e.debugPanelShown());
+        // It lies under the debug prompt, as the prompt is the last control.
+        QVERIFY(e.children().indexOf(panel) < e.children().indexOf(e.DebugPrompt));
+    }
+
+    // The panel shows the state set before it was built, and what is typed
+    // into its fields is the state the commands read.
+    void thePanelShowsTheStateAndWritesItsEditsBack()
+    {
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
+        e.open();
+        e.setSelectionAnchor(1, 7);
+        e.setSelectionEnd(0, 9);
+        e.showShiftClickRow(1);
+        e.setRecentRowNumber(3);
+        e.showFontName(QStringLiteral("Courier"));
+        e.showFontSize(QStringLiteral("14"));
+        e.Dragging = 1;
+        const QStringList installed = e.debugState().installedFonts;
+        QVERIFY(!installed.isEmpty());
+
+        e.Debug();
+        QCOMPARE(e.TextRow->text(), QStringLiteral("1"));
+        QCOMPARE(e.TextColumn->text(), QStringLiteral("7"));
+        QCOMPARE(e.TextRow1->text(), QStringLiteral("0"));
+        QCOMPARE(e.TextColumn1->text(), QStringLiteral("9"));
+        QCOMPARE(e.TextRowCurrent->text(), QStringLiteral("1"));
+        QCOMPARE(e.TextRecentRow->text(), QStringLiteral("3"));
+        QCOMPARE(e.LabelCurrentFont->text(), QStringLiteral("Courier"));
+        QCOMPARE(e.LabelCurrentFontPoint->text(), QStringLiteral("14"));
+        QCOMPARE(e.TextDragging->text(), QStringLiteral("1"));
+        QCOMPARE(e.GridlistFontlist->ListCount(), installed.size());
+        QCOMPARE(e.GridlistFontlist->Cell(installed.size() - 1, 0), installed.constLast());
+
+        // Once built, the state and the fields follow each other both ways.
+        e.clearSelectionEnd();
+        QCOMPARE(e.TextColumn1->text(), QString());
+        e.showFontSize(QStringLiteral("9"));
+        QCOMPARE(e.LabelCurrentFontPoint->text(), QStringLiteral("9"));
+        e.TextColumn->selectAll();
+        QTest::keyClicks(e.TextColumn, QStringLiteral("17"));
+        QCOMPARE(e.selection().anchorColumn, 17);
+        e.CheckBox1->click();
+        QVERIFY(e.showsLabelMeasurements());
     }
 
     void accessCodeTogglesThePanelInAnyLetterCase_data()
@@ -181,7 +241,7 @@ private slots:
         RecordingEditorHost host;
         ContainerControl1 e(host);
         e.DebugPrompt->setText(typed);
-        QCOMPARE(!e.HiddenCanvas->isHidden(), toggles);
+        QCOMPARE(e.debugPanelShown(), toggles);
     }
 
     void typingShowsAtTheLastCharacterAndEditingBackHides()
@@ -190,13 +250,13 @@ private slots:
         RecordingEditorHost host;
         ContainerControl1 e(host);
         type(e.DebugPrompt, QStringLiteral("cod"));
-        QVERIFY(e.HiddenCanvas->isHidden());
+        QVERIFY(!e.debugPanelShown());
         type(e.DebugPrompt, QStringLiteral("E7"));
-        QVERIFY(!e.HiddenCanvas->isHidden());
+        QVERIFY(e.debugPanelShown());
         type(e.DebugPrompt, QStringLiteral("x"));
-        QVERIFY(!e.HiddenCanvas->isHidden());
+        QVERIFY(e.debugPanelShown());
         e.DebugPrompt->backspace();
-        QVERIFY(e.HiddenCanvas->isHidden());
+        QVERIFY(!e.debugPanelShown());
     }
 
     void firstUseSeedsTheCodeIntoTheSettings()
@@ -204,13 +264,13 @@ private slots:
         RecordingEditorHost host;
         ContainerControl1 e(host);
         e.DebugPrompt->setText(QStringLiteral("x"));
-        QVERIFY(e.HiddenCanvas->isHidden());
+        QVERIFY(!e.debugPanelShown());
         const QString seeded = QSettings(ProgramSettings::filePath(), QSettings::IniFormat)
                                    .value(QLatin1String(DebugAccessCode::SettingKey))
                                    .toString();
         QVERIFY(!seeded.isEmpty());
         e.DebugPrompt->setText(seeded.toLower());
-        QVERIFY(!e.HiddenCanvas->isHidden());
+        QVERIFY(e.debugPanelShown());
     }
 
     // A settings file that cannot be written is reported as every failed
@@ -230,7 +290,7 @@ private slots:
         QVERIFY2(shown.text.startsWith(QStringLiteral("The settings could not be saved.\n") + plain.fileName()),
                  qPrintable(shown.text));
         QCOMPARE(shown.icon, MessageBoxService::Icon::Caution);
-        QVERIFY(e.HiddenCanvas->isHidden());
+        QVERIFY(!e.debugPanelShown());
     }
 
     void emptyCodeInTheSettingsMatchesNothing()
@@ -240,7 +300,7 @@ private slots:
         ContainerControl1 e(host);
         e.DebugPrompt->setText(QStringLiteral("x"));
         e.DebugPrompt->clear();
-        QVERIFY(e.HiddenCanvas->isHidden());
+        QVERIFY(!e.debugPanelShown());
     }
 
     void keyTimersSetTheStateOnEveryTick()
@@ -249,6 +309,7 @@ private slots:
         KeyboardState::setSource([&held] { return held; });
         RecordingEditorHost host;
         ContainerControl1 e(host);
+        e.ensureDebugPanel();
 
         e.controlkey_Action();
         e.Shiftkey_Action();
@@ -309,6 +370,7 @@ private slots:
         QFETCH(int, column);
         RecordingEditorHost host;
         ContainerControl1 e(host);
+        e.ensureDebugPanel();
         e.TextRow->setText(text);
         e.TextColumn->setText(text);
         e.TextRow1->setText(text);
@@ -339,9 +401,11 @@ private slots:
             int row;
         } cases[] = {{"-1", -1}, {"0", 0}, {"4", 4}, {"5", -1}, {"99999999999", -1}, {"x", 0}};
         for (const auto &c : cases) {
+            e.ensureDebugPanel();
             e.TextRecentRow->setText(QLatin1String(c.text));
             QCOMPARE(e.recentRowNumber(5), c.row);
         }
+        e.ensureDebugPanel();
         e.TextRecentRow->setText(QStringLiteral("0"));
         QCOMPARE(e.recentRowNumber(0), -1);
     }
@@ -351,7 +415,7 @@ private slots:
         RecordingEditorHost host;
         ContainerControl1 e(host);
         e.CurrentValueRows = PatchbayBlock::firstRow(3);
-        e.LabelCurrentFontPoint->setText(QStringLiteral("12"));
+        e.showFontSize(QStringLiteral("12"));
         e.LabelCurrentFontPoint_Open();
         QCOMPARE(e.valueGrid().Cell(PatchbayBlock::settingsRow(100), PatchbayBlock::FontSize),
                  QStringLiteral("12"));
@@ -363,6 +427,7 @@ private slots:
         {
             RecordingEditorHost host;
             ContainerControl1 e(host);
+            e.ensureDebugPanel();
             e.document().setCell(0, 0, QStringLiteral("Kick"));
             e.OpenValueWindow->click();
             window = ValueWindow::existing();
@@ -397,6 +462,7 @@ private slots:
         QFETCH(int, rows);
         RecordingEditorHost host;
         ContainerControl1 e(host);
+        e.ensureDebugPanel();
         QVERIFY(!ImportValueWindow::existing() && !PasteWindow::existing() && !UndoRedoWindow::existing());
         e.findChild<QPushButton *>(button)->click();
         GridWindow *shown = nullptr;
@@ -426,6 +492,7 @@ private slots:
         QFETCH(QString, button);
         RecordingEditorHost host;
         ContainerControl1 e(host);
+        e.ensureDebugPanel();
         e.findChild<QPushButton *>(button)->click();
         GridWindow *window = ImportValueWindow::existing();
         if (!window)
@@ -447,6 +514,7 @@ private slots:
         {
             RecordingEditorHost host;
             ContainerControl1 e(host);
+            e.ensureDebugPanel();
             e.open();
             const auto edit = [&e](const QString &text) {
                 e.TempFileUndoMethod();
@@ -491,6 +559,7 @@ private slots:
     {
         RecordingEditorHost host;
         ContainerControl1 e(host);
+        e.ensureDebugPanel();
         e.show();
         e.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&e));
@@ -510,6 +579,7 @@ private slots:
         QVERIFY(DataFolder::ensure().ok());
         RecordingEditorHost host;
         ContainerControl1 e(host);
+        e.ensureDebugPanel();
         e.open();
         e.GridList->setCell(0, 0, QStringLiteral("typed"));
         QString committed;
@@ -528,9 +598,9 @@ private slots:
         RecordingEditorHost host;
         ContainerControl1 e(host);
         e.Debug();
-        QVERIFY(!e.HiddenCanvas->isHidden());
+        QVERIFY(e.debugPanelShown());
         e.Debug();
-        QVERIFY(e.HiddenCanvas->isHidden());
+        QVERIFY(!e.debugPanelShown());
     }
 };
 

@@ -188,6 +188,7 @@ private slots:
         ContainerControl1 &e = *m_editor;
         click(1, 1, 3);
         shiftClick(1, 3);
+        e.ensureDebugPanel();
         e.TextColumn1->setText(end);
         e.Delete();
         QCOMPARE(filled(), empty);

@@ -239,6 +239,7 @@ private slots:
 
         const QByteArray first = readAll(path);
         QCOMPARE(first, freshProjectFile());
+        e.ensureRecentFilesList();
         QCOMPARE(e.RecentFilesListbox->height(), 40 + 2); // a row and the frame
         QCOMPARE(e.TheFile, path);
         QCOMPARE(e.RecentFolderPath, QDir::toNativeSeparators(path));
@@ -349,6 +350,7 @@ private slots:
     void failedSaveKeepsTheShownLayout()
     {
         ContainerControl1 &e = *m_editor;
+        e.ensureSpacingDropdown();
         MessageBoxScript boxes;
         e.SystemBayCombo->setListIndex(3); // Video Bay
         e.LabelLayoutTOValueWindow();
@@ -415,12 +417,12 @@ private slots:
         e.document().setCell(9, PatchbayBlock::FontSize, size);
         e.RecallPatchbay();
         QCOMPARE(e.GridList->TextFont(), font);
-        QCOMPARE(e.LabelCurrentFontPoint->text(), size);
+        QCOMPARE(e.shownFont().size, size);
 
         boxes.queueAnswer(MessageBoxService::NoCode);
         e.NewFile();
-        QCOMPARE(e.LabelCurrentFont->text(), QStringLiteral("Arial"));
-        QCOMPARE(e.LabelCurrentFontPoint->text(), QStringLiteral("10"));
+        QCOMPARE(e.shownFont().name, QStringLiteral("Arial"));
+        QCOMPARE(e.shownFont().size, QStringLiteral("10"));
         QCOMPARE(e.GridList->TextFont(), QStringLiteral("Arial"));
         QCOMPARE(e.GridList2->TextFont(), QStringLiteral("Arial"));
         QCOMPARE(e.GridList2->TextSize(), 13.0);
@@ -470,6 +472,7 @@ private slots:
         config.close();
         m_editor = std::make_unique<ContainerControl1>(*m_host);
         m_editor->open();
+        m_editor->ensureRecentFilesList();
         QCOMPARE(m_editor->RecentFilesListbox->ListCount(), 3);
         QCOMPARE(m_editor->RecentFilesListbox->Cell(1, 0), QStringLiteral("/a/two.lbl"));
         QCOMPARE(m_editor->RecentFilesListbox->height(), 3 * 40 + 2);
@@ -487,6 +490,7 @@ private slots:
         config.close();
         m_editor = std::make_unique<ContainerControl1>(*m_host);
         m_editor->open();
+        m_editor->ensureRecentFilesList();
 
         const QString path = filePath(QStringLiteral("two\nlines.lbl"));
         MessageBoxScript boxes;

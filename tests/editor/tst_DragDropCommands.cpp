@@ -194,6 +194,7 @@ private slots:
         recall();
         focus(1, 0, 40);
         e().shift = 1;
+        e().ensureDebugPanel();
         e().TextColumn->setText(QStringLiteral("40"));
         e().TextColumn1->setText(QStringLiteral("55"));
         press(1);

@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(e.mRow, toRow);
         QCOMPARE(e.mColumn, toColumn);
         QCOMPARE(e.shift, 0);
-        QCOMPARE(e.TextColumn->text(), QString::number(strip == 1 && row == 0 && column >= 4 && column <= 6 ? 4 : column));
+        QCOMPARE(e.debugState().anchorColumn, QString::number(strip == 1 && row == 0 && column >= 4 && column <= 6 ? 4 : column));
         QVERIFY(this->strip(toStrip)->hasFocus());
         QVERIFY(!e.FileIsDirty());
         QCOMPARE(undoLevels(), 0);

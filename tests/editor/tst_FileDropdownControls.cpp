@@ -47,9 +47,10 @@ private:
 
     void fillRecentFiles(int rows)
     {
+        QStringList paths;
         for (int row = 0; row < rows; ++row)
-            m_editor->RecentFilesListbox->AddRow({QStringLiteral("/home/user/project%1.lbl").arg(row)});
-        m_editor->RecentFilesListbox->resize(m_editor->RecentFilesListbox->width(), 40 * rows + 2);
+            paths << QStringLiteral("/home/user/project%1.lbl").arg(row);
+        m_editor->showRecentFiles(paths, rows);
     }
 
 private slots:
@@ -91,6 +92,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, text);
 
+        openPanel();
         auto *entry = m_editor->findChild<PictureButton *>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(entry);
         QCOMPARE(entry->parentWidget(), m_editor->CanvasFileDropdown);
@@ -107,6 +109,8 @@ private slots:
     void thePanelAndTheListOnceOpened()
     {
         ContainerControl1 &e = *m_editor;
+        e.ensureFileDropdown();
+        e.ensureRecentFilesList();
         QCOMPARE(localToEditor(e.CanvasFileDropdown), QRect(0, 70, 192, 264));
         QVERIFY(e.CanvasFileDropdown->isHidden());
         QCOMPARE(e.RecentFilesListbox->parentWidget(), &e);
@@ -204,17 +208,17 @@ private slots:
         ContainerControl1 &e = *m_editor;
         openPanel();
         enter(e.ToolButtonOpenRecent);
-        QVERIFY(e.RecentFilesListbox->isHidden());
+        QVERIFY(!e.RecentFilesListbox);
         QCOMPARE(e.ToolButtonOpenRecent->Backdrop(), QStringLiteral("MenuOpenRecent"));
         leave(e.ToolButtonOpenRecent);
 
         fillRecentFiles(3);
         e.RecentFileWidth = 612.7;
-        e.TextRecentRow->setText(QStringLiteral("2"));
+        e.setRecentRowNumber(2);
         enter(e.ToolButtonOpenRecent);
         QVERIFY(!e.RecentFilesListbox->isHidden());
         QCOMPARE(e.RecentFilesListbox->width(), 612);
-        QCOMPARE(e.TextRecentRow->text(), QStringLiteral("-1"));
+        QCOMPARE(e.debugState().recentRow, QStringLiteral("-1"));
         QCOMPARE(e.ToolButtonOpenRecent->Backdrop(), QStringLiteral("MenuOpenRecentOver"));
 
         // A press on the entry is not taken.
@@ -245,7 +249,7 @@ private slots:
         openPanel();
         enter(e.ToolButtonOpenRecent);
         e.RecentFilesListbox_MouseMove(20, 1 + 40 + 20);
-        QCOMPARE(e.TextRecentRow->text(), QStringLiteral("1"));
+        QCOMPARE(e.debugState().recentRow, QStringLiteral("1"));
 
         const QImage image = e.RecentFilesListbox->grab().toImage();
         const int x = image.width() - 20; // right of the paths
@@ -300,14 +304,14 @@ private slots:
         m_editor->open();
 
         ContainerControl1 &e = *m_editor;
-        RecentFilesList *list = e.RecentFilesListbox;
-        QCOMPARE(list->ListCount(), 10);
-        QCOMPARE(list->height(), 1 + 10 * 40 + 1);
         if (unsavedChanges)
             e.document().markDirty();
         openPanel();
         enter(e.ToolButtonOpenRecent);
-        QVERIFY(list->isVisible());
+        RecentFilesList *list = e.RecentFilesListbox;
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(list->ListCount(), 10);
+        QCOMPARE(list->height(), 1 + 10 * 40 + 1);
 
         MessageBoxScript boxes;
         if (unsavedChanges)
@@ -326,6 +330,43 @@ private slots:
         QCOMPARE(list->RowFromXY(20, 1 + 9 * 40 + 39), 9);
         const QImage image = list->grab().toImage();
         QCOMPARE(image.pixelColor(image.width() - 20, 1 + 9 * 40 + 20), QColor(242, 242, 242));
+    }
+
+    // Start-up builds neither the panel nor the list; the list's rows wait
+    // for it, and each is built once, when it first shows.
+    void thePanelAndTheListAreBuiltWhenFirstShown()
+    {
+        ContainerControl1 &e = *m_editor;
+        QVERIFY(!e.findChild<QWidget *>(QStringLiteral("CanvasFileDropdown")));
+        QVERIFY(!e.findChild<QWidget *>(QStringLiteral("RecentFilesListbox")));
+        QVERIFY(!e.fileDropdownShown());
+        e.hideFileDropdown();
+        e.RecentFileWidth = 300;
+        e.showRecentFiles({QStringLiteral("/a/one.lbl"), QStringLiteral("/a/two.lbl")}, 2);
+        QVERIFY(!e.findChild<QWidget *>(QStringLiteral("RecentFilesListbox")));
+
+        openPanel();
+        QVERIFY(e.fileDropdownShown());
+        QCOMPARE(captionColour(e.MenuLabelOpenRecent), Acts);
+        QVERIFY(!e.findChild<QWidget *>(QStringLiteral("RecentFilesListbox")));
+        enter(e.ToolButtonOpenRecent);
+        RecentFilesList *list = e.RecentFilesListbox;
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(list->ListCount(), 2);
+        QCOMPARE(list->Cell(1, 0), QStringLiteral("/a/two.lbl"));
+        QCOMPARE(localToEditor(list), QRect(191, 163, 300, 2 * 40 + 2));
+
+        // Rows shown later reach the built list.
+        e.showRecentFiles({QStringLiteral("/a/three.lbl")}, 1);
+        QCOMPARE(list->ListCount(), 1);
+        QCOMPARE(list->height(), 40 + 2);
+
+        leave(list);
+        QVERIFY(!e.fileDropdownShown());
+        openPanel();
+        enter(e.ToolButtonOpenRecent);
+        QCOMPARE(e.findChildren<Canvas *>(QStringLiteral("CanvasFileDropdown")).size(), 1);
+        QCOMPARE(e.findChildren<RecentFilesList *>(QStringLiteral("RecentFilesListbox")).size(), 1);
     }
 
     void leavingTheListClosesTheListAndThePanel()

@@ -58,14 +58,14 @@ private slots:
     {
         e().document().markClean();
         e().ComboFontSize->setListIndex(e().ComboFontSize->findText(QStringLiteral("12")));
-        QCOMPARE(e().LabelCurrentFontPoint->text(), QStringLiteral("12"));
+        QCOMPARE(e().shownFont().size, QStringLiteral("12"));
         QCOMPARE(storedSize(), QStringLiteral("12"));
         verifyStripSizes(15);
         QCOMPARE(e().FileIsDirty(), 1);
 
         e().document().markClean();
         e().FontPlus();
-        QCOMPARE(e().LabelCurrentFontPoint->text(), QStringLiteral("13"));
+        QCOMPARE(e().shownFont().size, QStringLiteral("13"));
         QCOMPARE(storedSize(), QStringLiteral("13"));
         verifyStripSizes(13);
         QCOMPARE(e().FileIsDirty(), 1);
@@ -89,10 +89,10 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(int, step);
         QFETCH(QString, result);
-        e().LabelCurrentFontPoint->setText(stored);
+        e().setShownFontSize(stored);
         const int undo = e().document().history().UndoCurrentLevel();
         step > 0 ? e().FontPlus() : e().FontMinus();
-        QCOMPARE(e().LabelCurrentFontPoint->text(), result);
+        QCOMPARE(e().shownFont().size, result);
         QCOMPARE(storedSize(), result);
         verifyStripSizes(result.toDouble());
         QCOMPARE(e().document().history().UndoCurrentLevel(), undo); // no snapshot
@@ -118,7 +118,7 @@ private slots:
         e().ComboFontSize->showRow(-1);
         e().FontSizeChange();
         QCOMPARE(storedSize(), QStringLiteral("12"));
-        QCOMPARE(e().LabelCurrentFontPoint->text(), QStringLiteral("12"));
+        QCOMPARE(e().shownFont().size, QStringLiteral("12"));
         verifyStripSizes(15);
         QCOMPARE(e().FileIsDirty(), 1);
 
@@ -126,7 +126,7 @@ private slots:
         e().FontMenu->showRow(-1);
         e().FontChange();
         QCOMPARE(storedFont(), QStringLiteral("Arial"));
-        QCOMPARE(e().LabelCurrentFont->text(), QStringLiteral("Arial"));
+        QCOMPARE(e().shownFont().name, QStringLiteral("Arial"));
         QCOMPARE(e().GridList2->TextFont(), QStringLiteral("Arial"));
         QCOMPARE(e().SavedFont, QStringLiteral("Arial"));
         QCOMPARE(e().FileIsDirty(), 1);
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(boxes.shown().first().text, missingFontMessage(Missing));
         QCOMPARE(boxes.shown().first().icon, MessageBoxService::Icon::Caution);
         QCOMPARE(boxes.shown().first().buttons, MessageBoxService::Buttons::Ok);
-        QCOMPARE(e().LabelCurrentFont->text(), QStringLiteral("Arial"));
+        QCOMPARE(e().shownFont().name, QStringLiteral("Arial"));
         QCOMPARE(storedFont(), QStringLiteral("Arial"));
         QCOMPARE(e().GridList->TextFont(), Missing);
         QCOMPARE(e().SavedFont, Missing);
@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(e().FontMenu->Text(), Installed);
         QCOMPARE(e().GridList->TextFont(), Installed);
         QCOMPARE(e().ComboFontSize->Text(), QStringLiteral("14"));
-        QCOMPARE(e().LabelCurrentFontPoint->text(), QStringLiteral("14"));
+        QCOMPARE(e().shownFont().size, QStringLiteral("14"));
         verifyStripSizes(17);
     }
 };

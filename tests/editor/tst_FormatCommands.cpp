@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(e().mColumn, endColumn);
         QCOMPARE(e().shift, 0);
         QVERIFY(!e().hasSelectionEnd());
-        QCOMPARE(e().TextColumn1->text(), QString());
+        QCOMPARE(e().debugState().endColumn, QString());
         QCOMPARE(e().GridSelected, side);
         QCOMPARE(undoLevel(), 1);
         QCOMPARE(e().FileIsDirty(), 1);

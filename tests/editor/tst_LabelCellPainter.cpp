@@ -87,6 +87,7 @@ class TestLabelCellPainter : public OpenedEditorTest {
 
     void markToolbar(const QString &picture)
     {
+        m_editor->ensureColourPalette();
         for (PictureButton *b : m_editor->colourButtons())
             b->setBackdrop(picture);
         m_editor->ToolButtonBold->setBackdrop(picture);
@@ -203,6 +204,7 @@ private slots:
         e.RowsSelected = rowsSelected;
         e.mRow = mRow;
         e.mColumn = mColumn;
+        e.ensureDebugPanel();
         e.TextColumn->setText(from);
         e.TextColumn1->setText(to);
 
@@ -249,6 +251,7 @@ private slots:
         e.GridSelected = 1;
         e.shift = 1;
         e.RowsSelected = rowsSelected;
+        e.ensureDebugPanel();
         e.TextColumn->setText(QStringLiteral("3"));
         e.TextColumn1->setText(QStringLiteral("5"));
         const PaintedCell cell = paintCell(stripNumber, row, 4);
@@ -387,6 +390,7 @@ private slots:
         e.RowsSelected = 1;
         e.mRow = 0;
         e.mColumn = 6;
+        e.ensureDebugPanel();
         e.TextColumn->setText(QStringLiteral("6"));
         e.TextColumn1->setText(QStringLiteral("7"));
         setColourCode(2, 6, code);
@@ -458,6 +462,7 @@ private slots:
         e.GridSelected = 1;
         e.shift = 1;
         e.RowsSelected = 2;
+        e.ensureDebugPanel();
         e.TextColumn->setText(QStringLiteral("2"));
         e.TextColumn1->setText(QStringLiteral("9"));
         e.mColumn = 3;

@@ -121,7 +121,7 @@ private slots:
         ContainerControl1 &e = *m_editor;
         switchTo(4);
         e.PatchbayInventoryCombo->setListIndex(6); // chosen, not yet recalled
-        QVERIFY(e.CanvasCopyLabel->isHidden());
+        QVERIFY(!e.CanvasCopyLabel); // built when first shown
 
         QVERIFY(rightClickAndChoose(QStringLiteral("   ***  Copy Label  ***")));
         QVERIFY(!e.CanvasCopyLabel->isHidden());

@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(e.valueGrid().Cell(9, PatchbayBlock::FontSize), stored);
         QCOMPARE(e.GridList->TextSize(), drawn);
         QCOMPARE(e.GridList2->TextSize(), drawn);
-        QCOMPARE(e.LabelCurrentFontPoint->text(), stored);
+        QCOMPARE(e.shownFont().size, stored);
     }
 
     // The font pop-up shows the recalled patchbay's font, so choosing Arial

@@ -53,10 +53,11 @@ private slots:
         QCOMPARE(e.GridSelected, endStrip);
         QCOMPARE(e.mRow, plainRow);
         QCOMPARE(e.mColumn, current);
-        QCOMPARE(e.TextRow->text() + QLatin1Char(',') + e.TextColumn->text(), anchor);
-        QCOMPARE(e.TextRow1->text(), QString::number(endRow));
-        QCOMPARE(e.TextColumn1->text(), QString::number(endColumn));
-        QCOMPARE(e.TextRowCurrent->text(), QString::number(endRow));
+        const DebugPanelState &state = e.debugState();
+        QCOMPARE(state.anchorRow + QLatin1Char(',') + state.anchorColumn, anchor);
+        QCOMPARE(state.endRow, QString::number(endRow));
+        QCOMPARE(state.endColumn, QString::number(endColumn));
+        QCOMPARE(state.shiftClickRow, QString::number(endRow));
         QCOMPARE(e.RowsSelected, rows);
         QCOMPARE(e.shift, 1);
         QCOMPARE(e.mCurrentColumn, endColumn);
@@ -98,7 +99,7 @@ private slots:
         label(1, 0, 4, QStringLiteral("Mic"), QStringLiteral("3"));
         click(1, 0, 6);
         QCOMPARE(m_editor->mColumn, 4);
-        QCOMPARE(m_editor->TextColumn->text(), QStringLiteral("4"));
+        QCOMPARE(m_editor->debugState().anchorColumn, QStringLiteral("4"));
     }
 
     void colouredColumnOpensThePalette()
@@ -106,7 +107,7 @@ private slots:
         ContainerControl1 &e = *m_editor;
         e.side(2).writeColour(3, QStringLiteral("4"));
         click(2, 0, 1);
-        QVERIFY(!e.CanvasColorDropdown->isVisible());
+        QVERIFY(!e.CanvasColorDropdown); // built when first shown
         click(2, 1, 3);
         QVERIFY(e.CanvasColorDropdown->isVisible());
         QVERIFY(e.ToolButtonColorsClicked);

@@ -78,6 +78,7 @@ private slots:
         RecordingEditorHost host;
         ContainerControl1 e(host);
         e.open();
+        e.ensureSpacingDropdown();
         QCOMPARE(e.SystemBayCombo->ListCount(), 4);
         QCOMPARE(e.SystemBayCombo->List(0), "System Spacing");
         QCOMPARE(e.SystemBayCombo->List(3), "Video Bay");
@@ -113,6 +114,7 @@ private slots:
         RecordingEditorHost host;
         ContainerControl1 e(host);
         e.open();
+        e.ensureSpacingDropdown();
         e.GroupSpacingLocation = 7;
         // Start-up leaves the first built-in type chosen.
         e.SystemBayCombo->setListIndex(-1);
@@ -155,6 +157,7 @@ private slots:
         RecordingEditorHost host;
         ContainerControl1 e(host);
         e.open();
+        e.ensureSpacingDropdown();
         e.SystemBayCombo->setListIndex(3); // Video Bay
         e.LabelLayoutTOValueWindow();
         const StripLayout videoBay = stripLayout(e);
@@ -248,6 +251,7 @@ private slots:
         RecordingEditorHost host;
         ContainerControl1 e(host);
         e.open();
+        e.ensureDebugPanel();
         e.CheckBox1->setChecked(true);
         setSettingsRow(e, spacing);
         setFields(e, spacing);
@@ -262,6 +266,7 @@ private slots:
         RecordingEditorHost host;
         ContainerControl1 e(host);
         e.open();
+        e.ensureSpacingDropdown();
         e.SystemBayCombo->setListIndex(3);
         e.LabelLayoutTOValueWindow();
         e.UserBayCombo->AddRow("mine");
@@ -291,6 +296,7 @@ private slots:
         RecordingEditorHost host;
         ContainerControl1 e(host);
         e.open();
+        e.ensureSpacingDropdown();
         QCOMPARE(e.SystemBayCombo->ListIndex(), 0);
         e.TextFieldPoints->setText(QStringLiteral("24"));
         e.SystemBayCombo->setListIndex(0);
@@ -307,6 +313,7 @@ private slots:
         RecordingEditorHost host;
         ContainerControl1 e(host);
         e.open();
+        e.ensureSpacingDropdown();
         host.userBays().setRows({{"Mine", "6", "6.5", "40", ""}});
         e.UserBayCombo->AddRow("Mine");
         e.UserBayCombo->AddRow("Deleted");
@@ -366,6 +373,7 @@ private slots:
         RecordingEditorHost host;
         ContainerControl1 e(host);
         e.open();
+        e.ensureSpacingDropdown();
         e.SystemBayCombo->setListIndex(1);
         setFields(e, {"7.5.5", "6", "19", ""});
         const StripLayout before = stripLayout(e);
@@ -385,6 +393,7 @@ private slots:
         RecordingEditorHost host;
         ContainerControl1 e(host);
         e.open();
+        e.ensureSpacingDropdown();
         host.calls.clear();
         e.ToolButtonSmallEdit_MouseUp(0, 0);
         QCOMPARE(host.calls, (QStringList{"openUserBays", "showUserBays"}));

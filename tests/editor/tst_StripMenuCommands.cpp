@@ -120,6 +120,7 @@ private slots:
         QFETCH(QString, anchorRow);
         QFETCH(QString, endRow);
         QFETCH(bool, merge);
+        e().ensureDebugPanel();
         e().TextRow->setText(anchorRow);
         e().TextRow1->setText(endRow);
         e().shift = 1;

@@ -192,8 +192,8 @@ private slots:
         // Every font once, sorted, "Arial" among them; the count follows.
         QVERIFY(e.FontMenu->findText(QStringLiteral("Arial")) >= 0);
         QCOMPARE(e.MasterFontCount, e.FontMenu->ListCount());
-        QCOMPARE(e.GridlistFontlist->ListCount(), e.FontMenu->ListCount());
-        QCOMPARE(e.GridlistFontlist->Cell(0, 0), e.FontMenu->List(0));
+        QCOMPARE(e.debugState().installedFonts.size(), e.FontMenu->ListCount());
+        QCOMPARE(e.debugState().installedFonts.constFirst(), e.FontMenu->List(0));
         for (int row = 1; row < e.FontMenu->ListCount(); ++row) {
             QVERIFY(e.FontMenu->List(row - 1).compare(e.FontMenu->List(row), Qt::CaseInsensitive) < 0);
             QVERIFY(!e.FontMenu->List(row).contains(QLatin1Char('[')));
@@ -217,6 +217,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, text);
         ContainerControl1 &e = *m_editor;
+        e.ensureSpacingDropdown();
         for (PopupMenu *p : {e.SystemBayCombo, e.UserBayCombo}) {
             p->AddRow(QStringLiteral("a type"));
             p->setListIndex(0);
@@ -234,11 +235,11 @@ private slots:
     {
         ContainerControl1 &e = *m_editor;
         PictureButton *button = e.ToolButtonLabel;
-        QWidget *panel = e.CanvasSpacingDropdown;
 
         // Passing over shows it while the pointer stays.
         enter(button);
-        QVERIFY(!panel->isHidden());
+        QWidget *panel = e.CanvasSpacingDropdown;
+        QVERIFY(panel && !panel->isHidden());
         QCOMPARE(button->Backdrop(), QStringLiteral("ButtonComboDown"));
         leave(button);
         QVERIFY(panel->isHidden());

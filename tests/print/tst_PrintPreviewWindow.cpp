@@ -278,7 +278,10 @@ private slots:
         else if (road == QLatin1String("toolbar"))
             m_editor->ToolButtonPrint_MouseDown(0, 0);
         else
+        {
+            m_editor->ensureDebugPanel();
             m_editor->ButtonPrintPreviewtemp->click();
+        }
         PrintPreviewWindow *w = window();
         QVERIFY(w);
         QVERIFY(w->isVisible());

@@ -114,17 +114,19 @@ void MergeCommands::Erase()
 // span is its column count, coloured as its first column. The selection's
 // own anchor is read, not the current cell, which arrow keys may have moved
 // since the anchor was clicked. The selection stays for the next command.
-void MergeCommands::CenterMergeMultiple()
+MergeCommands::SelectedRun MergeCommands::beginOnSelection()
 {
     ContainerControl1 &e = m_editor;
     e.commitOpenEdits();
     e.TempFileUndoMethod();
-
-    const std::optional<StripSide> side = e.selectedSide();
     const Selection selection = e.selection();
-    const int r = selection.anchorRow;
-    const int first = selection.anchorColumn;
-    const int last = selection.endColumn;
+    return {e.selectedSide(), selection.anchorRow, selection.anchorColumn, selection.endColumn};
+}
+
+void MergeCommands::CenterMergeMultiple()
+{
+    ContainerControl1 &e = m_editor;
+    const auto [side, r, first, last] = beginOnSelection();
     const int gap = e.GroupSpacingLocation;
 
     if (hasGroupSpace() && first == gap && side && spanIs(*side, r, first, QLatin1String("2"))) {
@@ -164,19 +166,14 @@ void MergeCommands::CenterMergeMultiple()
 void MergeCommands::UnCenterMergeMultiple()
 {
     ContainerControl1 &e = m_editor;
-    e.commitOpenEdits();
-    e.TempFileUndoMethod();
-
-    const std::optional<StripSide> side = e.selectedSide();
-    const Selection selection = e.selection();
-    const int r = selection.anchorRow;
-    const int first = selection.anchorColumn;
+    const auto [side, r, first, end] = beginOnSelection();
 
     // Here a label on the group space is one column wide.
-    if (settledOnGroupSpace(side, r, first, QLatin1String("1")) || refusedBesideGroupSpace(first) || onLastPatchPoint(first) || !side)
+    if (settledOnGroupSpace(side, r, first, QLatin1String("1")) || refusedBesideGroupSpace(first)
+        || onLastPatchPoint(first) || !side)
         return;
 
-    const int last = std::min(selection.endColumn, side->lastColumn());
+    const int last = std::min(end, side->lastColumn());
     for (int c = first; c <= last; ++c)
         unmergeCell(*side, r, c);
     e.TitleUnsavedChanges();

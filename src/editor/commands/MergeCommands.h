@@ -1,11 +1,12 @@
 #pragma once
 
+#include "editor/strips/StripSide.h"
+
 #include <QString>
 
 #include <optional>
 
 class ContainerControl1;
-class StripSide;
 
 // Merging and unmerging labels: the current cell with its right-hand
 // neighbour, or the selected columns of the selection's anchor row. Merging
@@ -20,6 +21,18 @@ public:
     void UnCenterMergeMultiple();
 
 private:
+    // The selected columns of the anchor row: the strip, the row, the first
+    // column and the selection's end column.
+    struct SelectedRun {
+        std::optional<StripSide> side;
+        int row;
+        int first;
+        int end;
+    };
+    // Ends an open edit, takes the undo snapshot and reads the selection, as
+    // both commands on a selection begin.
+    SelectedRun beginOnSelection();
+
     // Whether the strips have a group space: the gaps field reads as a
     // number other than 0 (an empty field reads as 0).
     bool hasGroupSpace() const;

@@ -29,13 +29,16 @@ QLabel *popupCaption(QWidget *parent, const char *name, const QRect &editorRect,
     return label;
 }
 
-void fillWithPatchbays(PopupMenu *popup)
+QStringList patchbayRows()
 {
-    popup->setListIndex(0);
+    QStringList rows;
     for (int bay = 1; bay <= PatchbayBlock::BayCount; ++bay)
-        popup->AddRow(QStringLiteral("Patchbay %1").arg(bay));
-    popup->setListIndex(0);
+        rows << QStringLiteral("Patchbay %1").arg(bay);
+    return rows;
 }
+
+// As a pop-up's refill keeps a choice: none where its row is gone.
+int keptChoice(int index, const QStringList &rows) { return index < rows.size() ? index : -1; }
 
 void drawFrame(Graphics &g, const QWidget *panel)
 {
@@ -62,9 +65,26 @@ void ColourPaletteControls::createColourPaletteControls(ContainerControl1 &edito
     CanvasTopBackground->setBackdrop(Pictures::ToolbarBackground());
     setEditorGeometry(CanvasTopBackground, QRect(0, 70, 1920, 80));
     CanvasTopBackground->setFocusPolicy(Qt::NoFocus);
+}
 
+// Built inside the strip, the panels lie above it and under every control
+// the editor builds after it, as they did when the strip built them first.
+void ColourPaletteControls::ensureCopyLabelPanel()
+{
+    if (CanvasCopyLabel)
+        return;
     createCopyLabelPanel();
+    PatchbayInventoryCopyFROM->replaceRows(m_copyLabelEntries);
+    PatchbayInventoryCopyTO->replaceRows(m_copyLabelEntries);
+    showCopyLabelChoice();
+}
+
+void ColourPaletteControls::ensureColourPalette()
+{
+    if (CanvasColorDropdown)
+        return;
     createColourPalette();
+    showColourButtonPictures();
 }
 
 void ColourPaletteControls::createCopyLabelPanel()
@@ -91,6 +111,11 @@ void ColourPaletteControls::createCopyLabelPanel()
     LabelFrom = popupCaption(panel, "LabelFrom", QRect(396, 79, 38, 20), QStringLiteral("From:"));
     LabelTo = popupCaption(panel, "LabelTo", QRect(396, 108, 38, 20), QStringLiteral("To:"));
     PatchbayInventoryCopyFROM = popup(panel, "PatchbayInventoryCopyFROM", QRect(437, 79, 145, 25));
+    // A choice in a pop-up is what the Copy button reads.
+    PatchbayInventoryCopyFROM->handlers.Change = [this] {
+        m_copyLabelFrom = PatchbayInventoryCopyFROM->ListIndex();
+    };
+    PatchbayInventoryCopyTO->handlers.Change = [this] { m_copyLabelTo = PatchbayInventoryCopyTO->ListIndex(); };
 }
 
 void ColourPaletteControls::createColourPalette()
@@ -159,22 +184,69 @@ bool ColourPaletteControls::CanasClose4_MouseDown(int, int)
     return false;
 }
 
-void ColourPaletteControls::showCopyLabelPanel() { CanvasCopyLabel->show(); }
+void ColourPaletteControls::showCopyLabelPanel()
+{
+    ensureCopyLabelPanel();
+    CanvasCopyLabel->show();
+}
 
 void ColourPaletteControls::showCopyLabelEntries(const QStringList &entries)
 {
+    m_copyLabelEntries = entries;
+    m_copyLabelFrom = keptChoice(m_copyLabelFrom, entries);
+    m_copyLabelTo = keptChoice(m_copyLabelTo, entries);
+    if (!CanvasCopyLabel)
+        return;
     PatchbayInventoryCopyFROM->replaceRows(entries);
     PatchbayInventoryCopyTO->replaceRows(entries);
 }
 
-int ColourPaletteControls::copyLabelFromIndex() const { return PatchbayInventoryCopyFROM->ListIndex(); }
-int ColourPaletteControls::copyLabelToIndex() const { return PatchbayInventoryCopyTO->ListIndex(); }
+void ColourPaletteControls::showCopyLabelChoice()
+{
+    if (!CanvasCopyLabel)
+        return;
+    PatchbayInventoryCopyFROM->showRow(m_copyLabelFrom);
+    PatchbayInventoryCopyTO->showRow(m_copyLabelTo);
+}
 
-void ColourPaletteControls::PatchbayInventoryCopyTO_Open() { fillWithPatchbays(PatchbayInventoryCopyTO); }
+int ColourPaletteControls::copyLabelFromIndex() const { return m_copyLabelFrom; }
+int ColourPaletteControls::copyLabelToIndex() const { return m_copyLabelTo; }
 
-void ColourPaletteControls::PatchbayInventoryCopyFROM_Open() { fillWithPatchbays(PatchbayInventoryCopyFROM); }
+// Each pop-up lists the patchbays and shows the first; a pop-up built later
+// shows what they set.
+void ColourPaletteControls::PatchbayInventoryCopyTO_Open()
+{
+    showCopyLabelEntries(patchbayRows());
+    m_copyLabelTo = 0;
+    showCopyLabelChoice();
+}
+
+void ColourPaletteControls::PatchbayInventoryCopyFROM_Open()
+{
+    showCopyLabelEntries(patchbayRows());
+    m_copyLabelFrom = 0;
+    showCopyLabelChoice();
+}
 
 // --- Colour buttons -------------------------------------------------------------------------
+
+void ColourPaletteControls::showPressedColour(std::optional<int> code)
+{
+    m_pressedColour = code;
+    showColourButtonPictures();
+}
+
+void ColourPaletteControls::showColourButtonPictures()
+{
+    if (!CanvasColorDropdown)
+        return;
+    const auto buttons = colourButtons();
+    for (int c = 0; c < int(buttons.size()); ++c) {
+        PictureButton *button = buttons.at(size_t(c));
+        button->setBackdrop(m_pressedColour == c ? button->PictureSet() + QStringLiteral("Down")
+                                                 : button->PictureSet());
+    }
+}
 
 bool ColourPaletteControls::colourButtonKeepsPicture(int code) const
 {

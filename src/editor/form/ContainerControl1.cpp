@@ -96,14 +96,13 @@ void ContainerControl1::Layout()
 
 void ContainerControl1::CreateControls()
 {
-    // The strip under the toolbar with the copy-label panel and the colour
-    // palette comes first.
+    // The strip under the toolbar, where the copy-label panel and the colour
+    // palette open, comes first.
     createColourPaletteControls(*this);
     createPatchbayAreaControls(*this);
     createToolbarControls(*this);
     createSpacingDropdownControls(*this);
     createDebugPanelControls(*this);
-    createRecentFilesListbox(*this);
     createKeyTimers(*this);
     createFileDropdownControls(*this);
     // The debug prompt is the editor's last control.
@@ -121,11 +120,9 @@ void ContainerControl1::open()
     emit opened(QStringLiteral("PatchbayAreaControls"));
     openToolbarControls();
     emit opened(QStringLiteral("ToolbarControls"));
-    openSpacingDropdownControls();
     emit opened(QStringLiteral("SpacingDropdownControls"));
     openDebugPanelControls();
     emit opened(QStringLiteral("DebugPanelControls"));
-    openRecentFilesListbox();
     openFileDropdownControls();
     emit opened(QStringLiteral("FileDropdownControls"));
     Event_Open();

@@ -33,8 +33,10 @@
 // editor inherits, so that every command names them plainly (GridList,
 // ToolbuttonUndo, ...).
 //
-// Start-up: the constructor sets the state and creates every control; open()
-// then runs every control's Open handler in creation order, then Event_Open.
+// Start-up: the constructor sets the state and creates the controls shown at
+// start (a hidden panel is built the first time it is needed, by its area's
+// ensure...()); open() then runs the Open handlers in creation order, then
+// Event_Open.
 // The main window calls open() once it has placed the editor, so that code in
 // those handlers reaches this editor and its window, never a second one.
 class ContainerControl1 : public QWidget,

@@ -114,6 +114,20 @@ void setTextIfChanged(QLineEdit *field, const QString &text)
         field->setText(text);
 }
 
+// The fields that show a text of the state, and write their edits back.
+struct StateField {
+    QLineEdit *DebugPanelControls::*field;
+    QString DebugPanelState::*text;
+};
+const StateField stateFields[] = {
+    {&DebugPanelControls::TextRow, &DebugPanelState::anchorRow},
+    {&DebugPanelControls::TextColumn, &DebugPanelState::anchorColumn},
+    {&DebugPanelControls::TextRow1, &DebugPanelState::endRow},
+    {&DebugPanelControls::TextColumn1, &DebugPanelState::endColumn},
+    {&DebugPanelControls::TextRowCurrent, &DebugPanelState::shiftClickRow},
+    {&DebugPanelControls::TextRecentRow, &DebugPanelState::recentRow},
+};
+
 } // namespace
 
 DebugPanelControls::~DebugPanelControls()
@@ -126,7 +140,22 @@ void DebugPanelControls::createDebugPanelControls(ContainerControl1 &editor)
 {
     m_debugEditor = &editor;
     m_debugGrid = &editor.valueGrid();
+}
 
+void DebugPanelControls::ensureDebugPanel()
+{
+    if (HiddenCanvas)
+        return;
+    buildDebugPanel();
+    showStateOnPanel();
+    // It lies under the drop-downs and the debug prompt, as it would had it
+    // been built with them at start.
+    HiddenCanvas->stackUnder(DebugPrompt);
+}
+
+void DebugPanelControls::buildDebugPanel()
+{
+    ContainerControl1 &editor = *m_debugEditor;
     HiddenCanvas = new Canvas(&editor);
     HiddenCanvas->setObjectName(QStringLiteral("HiddenCanvas"));
     setEditorGeometry(HiddenCanvas, QRect(608, 480, 558, 250));
@@ -214,6 +243,41 @@ void DebugPanelControls::createDebugPanelControls(ContainerControl1 &editor)
                      guarded([this] { OpenValueWindow1_Action(); }));
     QObject::connect(ButtonDisable, &QPushButton::clicked, ButtonDisable,
                      guarded([this] { ButtonDisable_Action(); }));
+
+    // A field's edit, typed or set, is the state's.
+    for (const StateField &f : stateFields)
+        QObject::connect(this->*f.field, &QLineEdit::textChanged, this->*f.field,
+                         [this, text = f.text](const QString &value) { m_state.*text = value; });
+    QObject::connect(CheckBox1, &QCheckBox::toggled, CheckBox1,
+                     [this](bool checked) { m_state.showsLabelMeasurements = checked; });
+}
+
+void DebugPanelControls::showStateOnPanel()
+{
+    for (const StateField &f : stateFields)
+        setTextIfChanged(this->*f.field, m_state.*f.text);
+    LabelCurrentFont->setText(m_state.shownFontName);
+    LabelCurrentFontPoint->setText(m_state.shownFontSize);
+    CheckBox1->setChecked(m_state.showsLabelMeasurements);
+    for (const QString &family : std::as_const(m_state.installedFonts))
+        GridlistFontlist->AddRow({family});
+    TextControl->setText(TextNumber::fromNumber(m_debugEditor->Control));
+    TextDragging->setText(TextNumber::fromNumber(m_debugEditor->Dragging));
+}
+
+QLineEdit *DebugPanelControls::fieldOf(QString DebugPanelState::*text) const
+{
+    for (const StateField &f : stateFields)
+        if (f.text == text)
+            return this->*f.field;
+    return nullptr;
+}
+
+void DebugPanelControls::setStateText(QString DebugPanelState::*text, const QString &value)
+{
+    m_state.*text = value;
+    if (QLineEdit *field = fieldOf(text))
+        setTextIfChanged(field, value);
 }
 
 void DebugPanelControls::createKeyTimers(ContainerControl1 &editor)
@@ -262,8 +326,11 @@ void DebugPanelControls::openDebugPanelControls()
 
 void DebugPanelControls::toggleDebugPanel()
 {
+    ensureDebugPanel();
     HiddenCanvas->setHidden(!HiddenCanvas->isHidden());
 }
+
+bool DebugPanelControls::debugPanelShown() const { return HiddenCanvas && !HiddenCanvas->isHidden(); }
 
 void DebugPanelControls::showDebugPrompt()
 {
@@ -278,65 +345,94 @@ int DebugPanelControls::clampedNumber(const QString &text, int low, int high)
     return TextNumber::toWholeNumber(text, low, high);
 }
 
-int DebugPanelControls::anchorRowNumber() const { return clampedNumber(TextRow->text(), 0, LastStripRow); }
+int DebugPanelControls::anchorRowNumber() const { return clampedNumber(m_state.anchorRow, 0, LastStripRow); }
 
 int DebugPanelControls::anchorColumnNumber() const
 {
-    return clampedNumber(TextColumn->text(), 0, LastStripColumn);
+    return clampedNumber(m_state.anchorColumn, 0, LastStripColumn);
 }
 
-bool DebugPanelControls::hasSelectionEnd() const { return !TextRow1->text().isEmpty(); }
+bool DebugPanelControls::hasSelectionEnd() const { return !m_state.endRow.isEmpty(); }
 
-int DebugPanelControls::endRowNumber() const { return clampedNumber(TextRow1->text(), 0, LastStripRow); }
+int DebugPanelControls::endRowNumber() const { return clampedNumber(m_state.endRow, 0, LastStripRow); }
 
 int DebugPanelControls::endColumnNumber() const
 {
-    return clampedNumber(TextColumn1->text(), 0, LastStripColumn);
+    return clampedNumber(m_state.endColumn, 0, LastStripColumn);
 }
 
 Selection DebugPanelControls::selection() const
 {
     Selection s;
-    s.hasAnchor = !TextRow->text().isEmpty();
+    s.hasAnchor = !m_state.anchorRow.isEmpty();
     s.anchorRow = anchorRowNumber();
     s.anchorColumn = anchorColumnNumber();
     s.hasEnd = hasSelectionEnd();
     s.endRow = endRowNumber();
     s.endColumn = endColumnNumber();
     s.rows = m_debugEditor->RowsSelected;
-    const auto inside = [](const QLineEdit *field, int number) {
-        return clampedNumber(field->text(), -AnyNumber, AnyNumber) == number;
+    const auto inside = [](const QString &text, int number) {
+        return clampedNumber(text, -AnyNumber, AnyNumber) == number;
     };
-    s.inStrip = inside(TextRow, s.anchorRow) && inside(TextColumn, s.anchorColumn) && inside(TextRow1, s.endRow)
-        && inside(TextColumn1, s.endColumn);
+    s.inStrip = inside(m_state.anchorRow, s.anchorRow) && inside(m_state.anchorColumn, s.anchorColumn)
+        && inside(m_state.endRow, s.endRow) && inside(m_state.endColumn, s.endColumn);
     return s;
 }
 
 void DebugPanelControls::setSelectionAnchor(int row, int column)
 {
-    TextRow->setText(QString::number(row));
-    TextColumn->setText(QString::number(column));
+    setStateText(&DebugPanelState::anchorRow, QString::number(row));
+    setStateText(&DebugPanelState::anchorColumn, QString::number(column));
 }
 
 void DebugPanelControls::setSelectionEnd(int row, int column)
 {
-    TextRow1->setText(QString::number(row));
-    TextColumn1->setText(QString::number(column));
+    setStateText(&DebugPanelState::endRow, QString::number(row));
+    setStateText(&DebugPanelState::endColumn, QString::number(column));
 }
 
 void DebugPanelControls::clearSelectionEnd()
 {
-    TextRow1->clear();
-    TextColumn1->clear();
+    setStateText(&DebugPanelState::endRow, QString());
+    setStateText(&DebugPanelState::endColumn, QString());
 }
 
-void DebugPanelControls::showShiftClickRow(int row) { TextRowCurrent->setText(QString::number(row)); }
+void DebugPanelControls::showShiftClickRow(int row)
+{
+    setStateText(&DebugPanelState::shiftClickRow, QString::number(row));
+}
 
-bool DebugPanelControls::showsLabelMeasurements() const { return CheckBox1->isChecked(); }
+bool DebugPanelControls::showsLabelMeasurements() const { return m_state.showsLabelMeasurements; }
+
+void DebugPanelControls::setRecentRowNumber(int row)
+{
+    setStateText(&DebugPanelState::recentRow, QString::number(row));
+}
+
+void DebugPanelControls::showFontName(const QString &name)
+{
+    m_state.shownFontName = name;
+    if (LabelCurrentFont)
+        LabelCurrentFont->setText(name);
+}
+
+void DebugPanelControls::showFontSize(const QString &size)
+{
+    m_state.shownFontSize = size;
+    if (LabelCurrentFontPoint)
+        LabelCurrentFontPoint->setText(size);
+}
+
+void DebugPanelControls::addInstalledFont(const QString &family)
+{
+    m_state.installedFonts << family;
+    if (GridlistFontlist)
+        GridlistFontlist->AddRow({family});
+}
 
 int DebugPanelControls::recentRowNumber(int rowCount) const
 {
-    const double value = TextNumber::toNumber(TextRecentRow->text());
+    const double value = TextNumber::toNumber(m_state.recentRow);
     if (!(value >= 0 && value < rowCount))
         return -1;
     return int(value);
@@ -388,7 +484,7 @@ void DebugPanelControls::OpenValueWindow1_Action()
 void DebugPanelControls::LabelCurrentFontPoint_Open()
 {
     m_debugEditor->document().setCell(PatchbayBlock::settingsRow(m_debugEditor->CurrentValueRows),
-                                       PatchbayBlock::FontSize, LabelCurrentFontPoint->text());
+                                       PatchbayBlock::FontSize, m_state.shownFontSize);
 }
 
 void DebugPanelControls::ButtonDisable_Action() { m_debugEditor->EnableDisableMenuItems(); }
@@ -402,11 +498,13 @@ void DebugPanelControls::DebugPrompt_TextChange()
 void DebugPanelControls::controlkey_Action()
 {
     m_debugEditor->Control = KeyboardState::asyncCommandKey() ? 1 : 0;
-    setTextIfChanged(TextControl, TextNumber::fromNumber(m_debugEditor->Control));
+    if (TextControl)
+        setTextIfChanged(TextControl, TextNumber::fromNumber(m_debugEditor->Control));
 }
 
 void DebugPanelControls::Shiftkey_Action()
 {
     m_debugEditor->Dragging = KeyboardState::asyncShiftKey() ? 1 : 0;
-    setTextIfChanged(TextDragging, TextNumber::fromNumber(m_debugEditor->Dragging));
+    if (TextDragging)
+        setTextIfChanged(TextDragging, TextNumber::fromNumber(m_debugEditor->Dragging));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/form/DebugPanelState.h"
 #include "editor/form/Selection.h"
 
 #include <QString>
@@ -17,13 +18,15 @@ class ValueGrid;
 // The debug panel, the debug prompt and the two key-polling timers.
 //
 // The panel (HiddenCanvas) stays hidden unless the access code is typed into
-// the prompt, but several of its fields are the editor's live state all the
-// same: TextRow and TextColumn hold the anchor cell of a selection, TextRow1
-// and TextColumn1 its end (empty when there is none), TextRecentRow the row
-// of the recent-files list under the mouse, LabelCurrentFont and
-// LabelCurrentFontPoint the font and size of the shown patchbay, and
-// GridlistFontlist the installed fonts. Their text is the state; the
-// ...Number() helpers read it back as numbers held inside the strip.
+// the prompt, and is built only then. Several of its fields show the editor's
+// live state all the same: TextRow and TextColumn the anchor cell of a
+// selection, TextRow1 and TextColumn1 its end (empty when there is none),
+// TextRecentRow the row of the recent-files list under the mouse,
+// LabelCurrentFont and LabelCurrentFontPoint the font and size of the shown
+// patchbay, and GridlistFontlist the installed fonts. The state itself lives
+// in a DebugPanelState, there from the start; the fields show it once built
+// and write their edits back. The ...Number() helpers read it as numbers
+// held inside the strip.
 //
 // The timers copy the Command and Shift keys into the editor's Control and
 // Dragging every 100 ms. Positions are in editor coordinates.
@@ -72,17 +75,23 @@ struct DebugPanelControls {
     // Leaves no value window showing a grid that is gone.
     ~DebugPanelControls();
 
-    // Creates the panel and its controls, hidden, and binds their events.
+    // Remembers the editor; the panel itself is built when first needed.
     void createDebugPanelControls(ContainerControl1 &editor);
+    // Builds the panel and its controls, hidden, binds their events and fills
+    // them from the state, the first time it is called.
+    void ensureDebugPanel();
     // Creates the two key-polling timers and starts them.
     void createKeyTimers(ContainerControl1 &editor);
     // Creates the debug prompt and its caption, hidden.
     void createDebugPrompt(ContainerControl1 &editor);
-    // Runs the Open handlers of the panel's controls, in creation order.
+    // Runs what the Open handlers of the panel's controls do outside the
+    // panel, from the state.
     void openDebugPanelControls();
 
     // Shows the debug panel when hidden, hides it when shown.
     void toggleDebugPanel();
+    // Whether the debug panel is on screen; false before it is first built.
+    bool debugPanelShown() const;
     // Shows the debug prompt and its caption for good (the menu item
     // "Debug"); nothing hides them again.
     void showDebugPrompt();
@@ -118,6 +127,16 @@ struct DebugPanelControls {
     // Whether "Show Label Measurments" is ticked: the layout then tells its
     // numbers in messages.
     bool showsLabelMeasurements() const;
+    // The recent-files row under the pointer (-1 for none).
+    void setRecentRowNumber(int row);
+
+    // --- The state the panel shows ------------------------------------------------------
+    const DebugPanelState &debugState() const { return m_state; }
+    // The shown patchbay's font name and size as the font labels hold them.
+    void showFontName(const QString &name);
+    void showFontSize(const QString &size);
+    // The installed font families, listed in GridlistFontlist.
+    void addInstalledFont(const QString &family);
 
     // --- Handlers ---------------------------------------------------------------
     void OpenValueWindow_Action();
@@ -132,6 +151,15 @@ struct DebugPanelControls {
     void Shiftkey_Action();
 
 private:
+    // The field that shows a text of the state, or null before the panel is
+    // built.
+    QLineEdit *fieldOf(QString DebugPanelState::*text) const;
+    // Sets a text of the state and the field that shows it.
+    void setStateText(QString DebugPanelState::*text, const QString &value);
+    void buildDebugPanel();
+    void showStateOnPanel();
+
+    DebugPanelState m_state;
     ContainerControl1 *m_debugEditor = nullptr;
     // The editor's grid, kept apart: the editor's own members are gone by
     // the time this part of it is destroyed.

@@ -22,11 +22,23 @@ const QColor IdleColour(192, 192, 192);
 
 } // namespace
 
-void FileDropdownControls::createRecentFilesListbox(ContainerControl1 &editor)
+void FileDropdownControls::createFileDropdownControls(ContainerControl1 &editor)
 {
     m_fileEditor = &editor;
+}
 
-    RecentFilesListbox = new RecentFilesList(&editor);
+void FileDropdownControls::openFileDropdownControls()
+{
+    // The recent files are read at open, and the widest sets the list's
+    // width; the list itself is built when it first shows.
+    m_fileEditor->OpenRecent();
+}
+
+void FileDropdownControls::ensureRecentFilesList()
+{
+    if (RecentFilesListbox)
+        return;
+    RecentFilesListbox = new RecentFilesList(m_fileEditor);
     RecentFilesList *list = RecentFilesListbox;
     list->setObjectName(QStringLiteral("RecentFilesListbox"));
     setEditorGeometry(list, QRect(229, 793, 200, 200));
@@ -57,13 +69,15 @@ void FileDropdownControls::createRecentFilesListbox(ContainerControl1 &editor)
     h.MouseMove = [this](int x, int y) { RecentFilesListbox_MouseMove(x, y); };
     h.MouseExit = [this] { RecentFilesListbox_MouseExit(); };
     h.CellClick = [this](int row, int column, int x, int y) { return RecentFilesListbox_CellClick(row, column, x, y); };
+
+    list->raiseOpen();
 }
 
-void FileDropdownControls::createFileDropdownControls(ContainerControl1 &editor)
+void FileDropdownControls::ensureFileDropdown()
 {
-    m_fileEditor = &editor;
-
-    CanvasFileDropdown = dropDownPanel(&editor, "CanvasFileDropdown", QRect(35, 742, 192, 264));
+    if (CanvasFileDropdown)
+        return;
+    CanvasFileDropdown = dropDownPanel(m_fileEditor, "CanvasFileDropdown", QRect(35, 742, 192, 264));
     // An opaque panel: the entries' captions read on its own ground.
     CanvasFileDropdown->setAutoFillBackground(true);
     setColours(CanvasFileDropdown, QColor(242, 242, 242), QColor(0, 0, 0));
@@ -118,6 +132,8 @@ void FileDropdownControls::createFileDropdownControls(ContainerControl1 &editor)
         CanvasFileDropdown->hide();
         e->NewFile();
     };
+
+    CanvasFileDropdown_Open();
 }
 
 PictureButton *FileDropdownControls::makeEntry(const char *name, const QPoint &createdAt, const QString &pictures,
@@ -129,21 +145,20 @@ PictureButton *FileDropdownControls::makeEntry(const char *name, const QPoint &c
     return entry;
 }
 
-void FileDropdownControls::openRecentFilesListbox()
-{
-    RecentFilesListbox->raiseOpen();
-}
-
-void FileDropdownControls::openFileDropdownControls()
-{
-    CanvasFileDropdown_Open();
-}
-
 void FileDropdownControls::showRecentFiles(const QStringList &paths, int shownRows)
 {
-    const int height = RecentFilesListbox->heightForRows(shownRows);
+    m_recentFilePaths = paths;
+    m_recentFileShownRows = shownRows;
+    fillRecentFilesList();
+}
+
+void FileDropdownControls::fillRecentFilesList()
+{
+    if (!RecentFilesListbox)
+        return;
+    const int height = RecentFilesListbox->heightForRows(m_recentFileShownRows);
     RecentFilesListbox->DeleteAllRows();
-    for (const QString &path : paths)
+    for (const QString &path : std::as_const(m_recentFilePaths))
         RecentFilesListbox->AddRow(QStringList{path});
     QRect r = localToEditor(RecentFilesListbox);
     r.setHeight(height);
@@ -153,11 +168,23 @@ void FileDropdownControls::showRecentFiles(const QStringList &paths, int shownRo
 void FileDropdownControls::showFileDropdown()
 {
     ContainerControl1 *e = m_fileEditor;
+    ensureFileDropdown();
     CanvasFileDropdown->show();
     CanvasFileDropdown->raise();
-    e->CanvasSpacingDropdown->hide();
+    e->hideSpacingDropdown();
     setColours(MenuLabelSave, QColor(), e->FileIsDirty() == 1 ? ActsColour : IdleColour);
-    setColours(MenuLabelOpenRecent, QColor(), RecentFilesListbox->ListCount() > 0 ? ActsColour : IdleColour);
+    setColours(MenuLabelOpenRecent, QColor(), m_recentFilePaths.isEmpty() ? IdleColour : ActsColour);
+}
+
+bool FileDropdownControls::fileDropdownShown() const
+{
+    return CanvasFileDropdown && !CanvasFileDropdown->isHidden();
+}
+
+void FileDropdownControls::hideFileDropdown()
+{
+    if (CanvasFileDropdown)
+        CanvasFileDropdown->hide();
 }
 
 // --- The panel ----------------------------------------------------------------------------
@@ -179,15 +206,20 @@ void FileDropdownControls::CanvasFileDropdown_Paint(Graphics &g)
 void FileDropdownControls::CanvasFileDropdown_MouseExit()
 {
     // Leaving towards the recent-files list keeps the panel open.
-    if (RecentFilesListbox->isHidden())
+    if (!recentFilesShown())
         CanvasFileDropdown->hide();
 }
 
 // --- Entries ---------------------------------------------------------------------------------
 
+bool FileDropdownControls::recentFilesShown() const
+{
+    return RecentFilesListbox && !RecentFilesListbox->isHidden();
+}
+
 void FileDropdownControls::hideRecentFilesIfShown()
 {
-    if (!RecentFilesListbox->isHidden())
+    if (recentFilesShown())
         RecentFilesListbox->hide();
 }
 
@@ -211,8 +243,9 @@ bool FileDropdownControls::ToolButtonOpenRecent_MouseDown(int, int)
 
 void FileDropdownControls::ToolButtonOpenRecent_MouseEnter()
 {
-    if (RecentFilesListbox->ListCount() < 1)
+    if (m_recentFilePaths.isEmpty())
         return;
+    ensureRecentFilesList();
     ToolButtonOpenRecent->setBackdrop(PictureName::MenuOpenRecentOver);
     setRecentRow(-1);
     // Shown from its newest row with no row selected: the list selects a
@@ -233,6 +266,7 @@ void FileDropdownControls::ToolButtonOpenRecent_MouseExit()
 void FileDropdownControls::ToolButtonOpenRecent_MouseUp(int, int)
 {
     ToolButtonOpenRecent->setBackdrop(PictureName::MenuOpenRecentOver);
+    ensureRecentFilesList();
     RecentFilesListbox->show();
 }
 
@@ -262,10 +296,9 @@ void FileDropdownControls::ToolButtonSaveAs_MouseEnter()
 
 void FileDropdownControls::RecentFilesListbox_Open()
 {
-    // Level with "Open Recent", right of the panel; OpenRecent fills it and
-    // sets its height from its rows.
+    // Level with "Open Recent", right of the panel, as high as its rows.
     setEditorGeometry(RecentFilesListbox, QRect(191, 163, RecentFilesListbox->width(), 0));
-    m_fileEditor->OpenRecent();
+    fillRecentFilesList();
 }
 
 bool FileDropdownControls::RecentFilesListbox_CellBackgroundPaint(Graphics &g, int row, int)
@@ -314,5 +347,5 @@ int FileDropdownControls::recentRow() const
 
 void FileDropdownControls::setRecentRow(int row)
 {
-    m_fileEditor->TextRecentRow->setText(QString::number(row));
+    m_fileEditor->setRecentRowNumber(row);
 }

@@ -17,11 +17,14 @@ class RecentFilesList;
 // "Save Project As..." and "Exit Program", and beside it the list of the
 // recently used files, which the pointer on "Open Recent" shows. Positions
 // are in editor coordinates.
+//
+// The panel and the list are each built the first time they show; until then
+// their pointers are null. The list's rows live here, so the calls below
+// work whether or not it is built.
 struct FileDropdownControls {
-    // Created after the debug panel, before the key timers.
     RecentFilesList *RecentFilesListbox = nullptr;
 
-    // Created after the key timers, in this order.
+    // The panel and its entries, in creation order.
     Canvas *CanvasFileDropdown = nullptr;
     PictureButton *ToolButtonExit1 = nullptr;
     QLabel *MenuLabelExit = nullptr;
@@ -36,17 +39,23 @@ struct FileDropdownControls {
     PictureButton *ToolButtonNew = nullptr;
     QLabel *MenuLabelNewProject = nullptr;
 
-    // The list comes before the key timers, the panel after them.
-    void createRecentFilesListbox(ContainerControl1 &editor);
+    // Remembers the editor; builds nothing.
     void createFileDropdownControls(ContainerControl1 &editor);
-    // The Open handlers: the list's, then the panel's.
-    void openRecentFilesListbox();
+    // Reads the recent files into the list's rows.
     void openFileDropdownControls();
+    // Build the panel, or the list filled with its rows, the first time;
+    // do nothing later.
+    void ensureFileDropdown();
+    void ensureRecentFilesList();
 
     // Shows the panel with its captions coloured for this moment: "Save
     // Project" dark while there are unsaved changes, "Open Recent" dark while
     // the list has rows, grey otherwise.
     void showFileDropdown();
+    // False while the panel is hidden or not built.
+    bool fileDropdownShown() const;
+    // Hides the panel where it was built.
+    void hideFileDropdown();
     // The recent-files list's rows, its height made for (shownRows) whole
     // rows: the list has no scroll bar.
     void showRecentFiles(const QStringList &paths, int shownRows);
@@ -79,10 +88,16 @@ private:
                              QLabel *&caption, const char *captionName, const QString &text,
                              const QColor &colour);
     void hideRecentFilesIfShown();
-    // The list row under the pointer, which the debug panel's hidden field
-    // TextRecentRow holds; -1 for none.
+    bool recentFilesShown() const;
+    // The list, where built, shows the rows held here.
+    void fillRecentFilesList();
+    // The list row under the pointer, kept in the debug panel's state (its
+    // field TextRecentRow shows it); -1 for none.
     int recentRow() const;
     void setRecentRow(int row);
 
     ContainerControl1 *m_fileEditor = nullptr;
+    // The recent-files list's rows, and how many whole rows it is made high for.
+    QStringList m_recentFilePaths;
+    int m_recentFileShownRows = 0;
 };

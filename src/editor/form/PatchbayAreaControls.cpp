@@ -74,6 +74,18 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &editorRect, co
     return label;
 }
 
+// A strip of cells and nothing else: no heading, no grid lines, no scroll
+// bars, in the system font, as the label and jack strips are.
+void setBareStrip(Listbox *strip)
+{
+    strip->setHasHeading(false);
+    strip->setGridLinesHorizontal(BorderCode::None);
+    strip->setGridLinesVertical(BorderCode::None);
+    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setTextFont(QStringLiteral("System"));
+}
+
 // The settings both label strips are created with.
 ListboxMergable *makeLabelStrip(QWidget *parent, const char *name, const QRect &editorRect)
 {
@@ -82,12 +94,7 @@ ListboxMergable *makeLabelStrip(QWidget *parent, const char *name, const QRect &
     setEditorGeometry(strip, editorRect);
     strip->Listbox::setBorder(true);
     strip->setColumnCount(48);
-    strip->setHasHeading(false);
-    strip->setGridLinesHorizontal(BorderCode::None);
-    strip->setGridLinesVertical(BorderCode::None);
-    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    strip->setTextFont(QStringLiteral("System"));
+    setBareStrip(strip);
     strip->setTextSize(10);
     strip->setSelectionType(0);
     strip->setEnableDrag(true);
@@ -135,12 +142,7 @@ PlainList *makeJackStrip(QWidget *parent, const char *name, const QRect &editorR
     strip->setEnabled(false);
     strip->setBorder(false);
     strip->setColumnCount(0);
-    strip->setHasHeading(false);
-    strip->setGridLinesHorizontal(BorderCode::None);
-    strip->setGridLinesVertical(BorderCode::None);
-    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    strip->setTextFont(QStringLiteral("System"));
+    setBareStrip(strip);
     strip->setBold(true);
     strip->setSelectionType(0);
     strip->setEnableDrag(false);

@@ -21,6 +21,20 @@ void SpacingDropdownControls::createSpacingDropdownControls(ContainerControl1 &e
 {
     m_spacingEditor = &editor;
 
+    // The user pop-up follows the user types when they are read from
+    // "user.bay" and when the dialog's edits are kept unsaved.
+    UserBayList &types = editor.host().userBays();
+    QObject::connect(&types, &UserBayList::loaded, &editor, [this] { guardEvent([this] { listUserBays(); }); });
+    QObject::connect(&types, &UserBayList::editsKept, &editor,
+                     [this] { guardEvent([this] { relistUserBaysQuietly(); }); });
+}
+
+void SpacingDropdownControls::ensureSpacingDropdown()
+{
+    if (CanvasSpacingDropdown)
+        return;
+    ContainerControl1 &editor = *m_spacingEditor;
+
     CanvasSpacingDropdown = dropDownPanel(&editor, "CanvasSpacingDropdown", QRect(116, 70, 281, 70));
     CanvasSpacingDropdown->handlers.Paint = [this](Graphics &g) { CanvasSpacingDropdown_Paint(g); };
 
@@ -41,17 +55,15 @@ void SpacingDropdownControls::createSpacingDropdownControls(ContainerControl1 &e
                                QStringLiteral("System Spacing"));
     CanvasPrintalign1 = icon(panel, "CanvasPrintalign1", QRect(127, 88, 32, 32), PictureName::combo_boxes);
 
-    // The user pop-up follows the user types when they are read from
-    // "user.bay" and when the dialog's edits are kept unsaved.
-    UserBayList &types = editor.host().userBays();
-    QObject::connect(&types, &UserBayList::loaded, &editor, [this] { guardEvent([this] { listUserBays(); }); });
-    QObject::connect(&types, &UserBayList::editsKept, &editor,
-                     [this] { guardEvent([this] { relistUserBaysQuietly(); }); });
+    SystemBayCombo_Open();
+    showSystemTypeChoice();
+    showUserTypes();
 }
 
-void SpacingDropdownControls::openSpacingDropdownControls()
+void SpacingDropdownControls::hideSpacingDropdown()
 {
-    SystemBayCombo_Open();
+    if (CanvasSpacingDropdown)
+        CanvasSpacingDropdown->hide();
 }
 
 void SpacingDropdownControls::CanvasSpacingDropdown_Paint(Graphics &g)
@@ -87,50 +99,89 @@ void SpacingDropdownControls::SystemBayCombo_Open()
         SystemBayCombo->AddRow(preset.value(PatchbayTypes::Name));
 }
 
-void SpacingDropdownControls::SystemBayCombo_Change()
-{
-    const int index = SystemBayCombo->ListIndex();
-    if (index >= 0 && index < PatchbayTypes::systemPatchbays().size())
-        choosePreset(PatchbayTypes::systemPatchbays().at(index), UserBayCombo);
-}
+void SpacingDropdownControls::SystemBayCombo_Change() { chooseSystemType(SystemBayCombo->ListIndex()); }
 
-void SpacingDropdownControls::UserBayCombo_Change()
-{
-    const int index = UserBayCombo->ListIndex();
-    if (index < 0)
-        return;
-    // The list can have lost rows since the pop-up was filled (a dialog
-    // left with Cancel): a choice without a row changes nothing.
-    if (const std::optional<QStringList> preset = m_spacingEditor->host().userBays().row(index))
-        choosePreset(*preset, SystemBayCombo);
-}
+void SpacingDropdownControls::UserBayCombo_Change() { chooseUserType(UserBayCombo->ListIndex()); }
 
 void SpacingDropdownControls::listUserBays()
 {
-    UserBayCombo->DeleteAllRows();
-    for (const QString &name : m_spacingEditor->host().userBays().names())
-        UserBayCombo->AddRow(name);
+    m_userTypeNames = m_spacingEditor->host().userBays().names();
+    m_userTypeRow = -1;
+    showUserTypes();
     // With no types there is nothing to choose, and nothing else changes.
-    UserBayCombo->setListIndex(0);
+    if (!m_userTypeNames.isEmpty())
+        chooseUserType(0);
 }
 
 void SpacingDropdownControls::relistUserBaysQuietly()
 {
-    const QSignalBlocker quiet(UserBayCombo);
-    UserBayCombo->DeleteAllRows();
-    for (const QString &name : m_spacingEditor->host().userBays().names())
-        UserBayCombo->AddRow(name);
-    UserBayCombo->setListIndex(-1);
+    m_userTypeNames = m_spacingEditor->host().userBays().names();
+    m_userTypeRow = -1;
+    showUserTypes();
 }
 
-void SpacingDropdownControls::chooseFirstSystemType() { SystemBayCombo->chooseRow(0); }
+void SpacingDropdownControls::chooseFirstSystemType() { chooseSystemType(0); }
 
-void SpacingDropdownControls::clearSystemTypeChoice() { SystemBayCombo->setListIndex(-1); }
-
-void SpacingDropdownControls::choosePreset(const QStringList &preset, PopupMenu *other)
+void SpacingDropdownControls::clearSystemTypeChoice()
 {
-    ContainerControl1 *e = m_spacingEditor;
-    e->setSpacing({preset.value(PatchbayTypes::Height), preset.value(PatchbayTypes::Width),
-                   preset.value(PatchbayTypes::PointsPerBay), preset.value(PatchbayTypes::GroupSpacing)});
-    other->setListIndex(-1);
+    m_systemTypeRow = -1;
+    showSystemTypeChoice();
+}
+
+void SpacingDropdownControls::clearBayTypeChoices()
+{
+    clearSystemTypeChoice();
+    m_userTypeRow = -1;
+    showUserTypeChoice();
+}
+
+void SpacingDropdownControls::chooseSystemType(int row)
+{
+    m_systemTypeRow = row;
+    showSystemTypeChoice();
+    if (row < 0 || row >= PatchbayTypes::systemPatchbays().size())
+        return;
+    fillSpacing(PatchbayTypes::systemPatchbays().at(row));
+    m_userTypeRow = -1;
+    showUserTypeChoice();
+}
+
+void SpacingDropdownControls::chooseUserType(int row)
+{
+    m_userTypeRow = row;
+    showUserTypeChoice();
+    if (row < 0)
+        return;
+    // The list can have lost rows since the pop-up was filled (a dialog
+    // left with Cancel): a choice without a row changes nothing.
+    if (const std::optional<QStringList> preset = m_spacingEditor->host().userBays().row(row)) {
+        fillSpacing(*preset);
+        clearSystemTypeChoice();
+    }
+}
+
+void SpacingDropdownControls::fillSpacing(const QStringList &preset)
+{
+    m_spacingEditor->setSpacing({preset.value(PatchbayTypes::Height), preset.value(PatchbayTypes::Width),
+                                 preset.value(PatchbayTypes::PointsPerBay), preset.value(PatchbayTypes::GroupSpacing)});
+}
+
+void SpacingDropdownControls::showSystemTypeChoice()
+{
+    if (SystemBayCombo)
+        SystemBayCombo->showRow(m_systemTypeRow);
+}
+
+void SpacingDropdownControls::showUserTypes()
+{
+    if (!UserBayCombo)
+        return;
+    UserBayCombo->replaceRows(m_userTypeNames);
+    showUserTypeChoice();
+}
+
+void SpacingDropdownControls::showUserTypeChoice()
+{
+    if (UserBayCombo)
+        UserBayCombo->showRow(m_userTypeRow);
 }

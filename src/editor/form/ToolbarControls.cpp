@@ -364,6 +364,7 @@ void ToolbarControls::showUndoRedo(bool undo, bool redo)
 void ToolbarControls::pinColourPaletteOpen()
 {
     ContainerControl1 *e = m_toolbarEditor;
+    e->ensureColourPalette();
     e->CanvasColorDropdown->setVisible(true);
     ToolButtonColorSwatch->setBackdrop(PictureName::ButtonColorDown);
     e->ToolButtonColorsClicked = true;
@@ -374,7 +375,7 @@ void ToolbarControls::pinColourPaletteOpen()
 ShownFont ToolbarControls::shownFont() const
 {
     const ContainerControl1 *e = m_toolbarEditor;
-    return {e->LabelCurrentFont->text(), e->LabelCurrentFontPoint->text()};
+    return {e->debugState().shownFontName, e->debugState().shownFontSize};
 }
 
 void ToolbarControls::setShownFont(const QString &name, int size)
@@ -393,12 +394,9 @@ void ToolbarControls::setShownFont(const QString &name, int size)
     setStripTextSize(size + 3);
 }
 
-void ToolbarControls::setShownFontName(const QString &name) { m_toolbarEditor->LabelCurrentFont->setText(name); }
+void ToolbarControls::setShownFontName(const QString &name) { m_toolbarEditor->showFontName(name); }
 
-void ToolbarControls::setShownFontSize(const QString &size)
-{
-    m_toolbarEditor->LabelCurrentFontPoint->setText(size);
-}
+void ToolbarControls::setShownFontSize(const QString &size) { m_toolbarEditor->showFontSize(size); }
 
 void ToolbarControls::setStripFont(const QString &name)
 {
@@ -435,9 +433,10 @@ void ToolbarControls::chooseDefaultFontSize() { ComboFontSize->chooseRow(Default
 int ToolbarControls::installedFontRow(const QString &name) const
 {
     const ContainerControl1 *e = m_toolbarEditor;
-    const int rows = qMin(e->MasterFontCount, e->GridlistFontlist->ListCount());
+    const QStringList &installed = e->debugState().installedFonts;
+    const int rows = qMin(e->MasterFontCount, int(installed.size()));
     for (int row = rows - 1; row >= 0; --row)
-        if (e->GridlistFontlist->Cell(row, 0).compare(name, Qt::CaseInsensitive) == 0)
+        if (installed.at(row).compare(name, Qt::CaseInsensitive) == 0)
             return row;
     return -1;
 }
@@ -447,10 +446,10 @@ int ToolbarControls::installedFontRow(const QString &name) const
 bool ToolbarControls::ToolButtonFile_MouseDown(int, int)
 {
     ContainerControl1 *e = m_toolbarEditor;
-    if (e->CanvasFileDropdown->isHidden())
-        e->showFileDropdown();
+    if (e->fileDropdownShown())
+        e->hideFileDropdown();
     else
-        e->CanvasFileDropdown->hide();
+        e->showFileDropdown();
     ToolButtonFile->setBackdrop(PictureName::ButtonFileDown);
     return true;
 }
@@ -488,18 +487,20 @@ void ToolbarControls::ToolButtonPrint_MouseUp(int, int)
 DropdownButton ToolbarControls::labelSpacingDropdown() const
 {
     ContainerControl1 *e = m_toolbarEditor;
+    e->ensureSpacingDropdown();
     return DropdownButton(*ToolButtonLabel, *e->CanvasSpacingDropdown, e->ToolButtonLabelIsClicked);
 }
 
 DropdownButton ToolbarControls::colourDropdown() const
 {
     ContainerControl1 *e = m_toolbarEditor;
+    e->ensureColourPalette();
     return DropdownButton(*ToolButtonColorSwatch, *e->CanvasColorDropdown, e->ToolButtonColorsClicked);
 }
 
 void ToolbarControls::ToolButtonLabel_MouseEnter()
 {
-    m_toolbarEditor->CanvasFileDropdown->hide();
+    m_toolbarEditor->hideFileDropdown();
     labelSpacingDropdown().mouseEnter();
 }
 
@@ -634,9 +635,7 @@ void ToolbarControls::ToolButtonBold_MouseUp(int, int)
 
 bool ToolbarControls::spacingFieldKeyDown(QLineEdit *field, const QString &key)
 {
-    ContainerControl1 *e = m_toolbarEditor;
-    e->SystemBayCombo->setListIndex(-1);
-    e->UserBayCombo->setListIndex(-1);
+    m_toolbarEditor->clearBayTypeChoices();
     return SpacingFieldFilter::keyDown(field, key);
 }
 
@@ -660,7 +659,7 @@ void ToolbarControls::PatchbayInventoryCombo_Change()
     const int row = PatchbayInventoryCombo->ListIndex();
     if (row == CopyLabelRow) {
         PatchbayInventoryCombo->setListIndex(e->CurrentDisplayedBay);
-        e->CanvasCopyLabel->show();
+        e->showCopyLabelPanel();
     } else if (row == ImportLabelRow) {
         PatchbayInventoryCombo->setListIndex(e->CurrentDisplayedBay);
         // Once the pop-up's own signal is over: the file dialog runs an
@@ -687,7 +686,7 @@ void ToolbarControls::FontMenu_Open()
     ContainerControl1 *e = m_toolbarEditor;
     for (const QString &family : fontFamilies()) {
         FontMenu->AddRow(family);
-        e->GridlistFontlist->AddRow({family});
+        e->addInstalledFont(family);
         e->MasterFontCount += 1;
     }
     e->SetDefaultFont();

@@ -3,7 +3,6 @@
 #include "core/TextNumber.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/strips/LabelColours.h"
-#include "editor/widgets/PictureButton.h"
 #include "editor/strips/StripSide.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/CellCodes.h"
@@ -45,7 +44,7 @@ bool LabelCellPainter::paint(Graphics &g, int row, int column)
     if (e.shift == 0) {
         if (row == e.mRow && column == e.mColumn) {
             fill(g, LabelColours::selection());
-            showColourButtons(e.valueGrid().Cell(m_colourRow, e.mColumn));
+            e.showPressedColour(LabelColours::codeOf(e.valueGrid().Cell(m_colourRow, e.mColumn)));
         }
     } else if (e.shift == 1 && inMultiSelection(row, column)) {
         fill(g, LabelColours::selection());
@@ -75,16 +74,6 @@ void LabelCellPainter::showCellState()
     const int spanRow = m_side.gridRow(StripSide::Attribute::Span, e.mRow);
     const bool oldSpan = e.valueGrid().Cell(spanRow, e.mColumn) == QLatin1String("1");
     e.showMergePressed(oldSpan);
-}
-
-void LabelCellPainter::showColourButtons(const QString &code)
-{
-    const auto pressed = LabelColours::codeOf(code);
-    const auto buttons = m_editor.colourButtons();
-    for (int c = 0; c < LabelColours::Count; ++c) {
-        PictureButton *button = buttons.at(size_t(c));
-        button->setBackdrop(pressed == c ? button->PictureSet() + QStringLiteral("Down") : button->PictureSet());
-    }
 }
 
 bool LabelCellPainter::inMultiSelection(int row, int column) const

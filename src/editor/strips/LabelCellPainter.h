@@ -35,7 +35,6 @@ public:
 
 private:
     void showCellState();
-    void showColourButtons(const QString &code);
     bool inMultiSelection(int row, int column) const;
     static void fill(Graphics &g, const QColor &colour);
 

@@ -9,7 +9,6 @@
 #include "editor/form/ContainerControl1.h"
 #include "harness/Bench.h"
 #include "harness/BenchEditor.h"
-#include "platform/Listbox.h"
 #include "platform/PopupMenu.h"
 
 #include <QApplication>
@@ -61,7 +60,7 @@ int main(int argc, char **argv)
     // Each run starts from the empty lists start-up finds.
     const auto emptyLists = [&editor, &forgetFamilies] {
         editor.FontMenu->DeleteAllRows();
-        editor.GridlistFontlist->DeleteAllRows();
+        editor.clearInstalledFonts();
         editor.MasterFontCount = 0;
         forgetFamilies();
     };

@@ -423,6 +423,13 @@ void DebugPanelControls::showFontSize(const QString &size)
         LabelCurrentFontPoint->setText(size);
 }
 
+void DebugPanelControls::clearInstalledFonts()
+{
+    m_state.installedFonts.clear();
+    if (GridlistFontlist)
+        GridlistFontlist->DeleteAllRows();
+}
+
 void DebugPanelControls::addInstalledFont(const QString &family)
 {
     m_state.installedFonts << family;

@@ -137,6 +137,7 @@ struct DebugPanelControls {
     void showFontSize(const QString &size);
     // The installed font families, listed in GridlistFontlist.
     void addInstalledFont(const QString &family);
+    void clearInstalledFonts();
 
     // --- Handlers ---------------------------------------------------------------
     void OpenValueWindow_Action();

@@ -105,9 +105,7 @@ void SpacingDropdownControls::UserBayCombo_Change() { chooseUserType(UserBayComb
 
 void SpacingDropdownControls::listUserBays()
 {
-    m_userTypeNames = m_spacingEditor->host().userBays().names();
-    m_userTypeRow = -1;
-    showUserTypes();
+    relistUserBaysQuietly();
     // With no types there is nothing to choose, and nothing else changes.
     if (!m_userTypeNames.isEmpty())
         chooseUserType(0);

@@ -3,7 +3,7 @@
 
 PACKAGES := g++ make cmake pkgconf qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
             libgl-dev fonts-liberation2 fonts-dejavu-core poppler-utils
-FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ_PACKAGES := clang libclang-rt-dev
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS     := $(shell nproc)
 PREFIX   ?= /usr/local
@@ -35,7 +35,8 @@ deps:
 	$(call install_missing,$(PACKAGES))
 
 # The clang build and the fuzz target need clang, the fuzz target its
-# libFuzzer runtime too, besides the rest.
+# libFuzzer runtime too, besides the rest. Both are the release's default
+# packages, so the runtime always matches the clang the system installs.
 fuzz-deps: deps
 	$(call install_missing,$(FUZZ_PACKAGES))
 

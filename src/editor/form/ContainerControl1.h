@@ -23,15 +23,16 @@
 #include <optional>
 
 // The label editor: one object, embedded in the main window as
-// ContainerControl11. Its controls and its state are public members that the
-// whole editor (and the menus, through the main window) reads and writes
-// directly. Its commands keep their names here, each forwarding to the
-// command unit that holds its behaviour (DocumentCommands, FormatCommands,
-// ...; CONTRIBUTING.md has the map).
+// ContainerControl11. It holds the editor's state, its controls and every
+// command's name, each forwarding to the command unit that holds its
+// behaviour (DocumentCommands, FormatCommands, ...; CONTRIBUTING.md has the
+// map).
 //
 // The controls of each area are declared in a struct of their own, which the
-// editor inherits, so that every command names them plainly (GridList,
-// ToolbuttonUndo, ...).
+// editor inherits. Only the form and those structs name a control: commands
+// reach a strip through its StripSide and everything else through the areas'
+// typed calls (spacing(), selection(), shownFont(), ...), and the main window
+// through the editor's commands.
 //
 // Start-up: the constructor sets the state and creates the controls shown at
 // start (a hidden panel is built the first time it is needed, by its area's
@@ -186,7 +187,7 @@ public:
     bool mEditing = false;         // set when a label edit opens; never read
     int ColorClick = 0;            // colour code 0..6
 
-    // Multi-selection (its range lives in the debug panel's hidden fields).
+    // Multi-selection (its range lives in the debug panel's state: selection()).
     int shift = 0;                 // 1 while a multi-selection exists (not the Shift key)
     int RowsSelected = 0;          // text rows it covers: 1 or 2
 

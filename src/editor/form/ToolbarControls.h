@@ -124,7 +124,10 @@ struct ToolbarControls {
     ShownFont shownFont() const;
     // Shows a recalled patchbay's font: the name in the font label and the
     // strips, the size in the size label and the size pop-up (no row for a
-    // size it has none for), the strips drawing it 3 larger.
+    // size it has none for), the strips drawing it 3 larger. Where that moves
+    // the size pop-up to another row, the pop-up's change runs as a chosen
+    // size does: it stores the size into the shown patchbay and marks the
+    // project changed.
     void setShownFont(const QString &name, int size);
     // The pieces the font commands change on their own.
     void setShownFontName(const QString &name);

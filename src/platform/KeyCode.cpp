@@ -10,6 +10,24 @@ QString code(char16_t c) { return QString(QChar(c)); }
 
 } // namespace
 
+bool isTypedCharacter(const QString &key)
+{
+    // One code point: a character beyond the 16-bit range comes as a
+    // surrogate pair. A lone surrogate is no character (and not printable).
+    char32_t point = 0;
+    if (key.size() == 1)
+        point = key.front().unicode();
+    else if (key.size() == 2 && key.front().isHighSurrogate() && key.back().isLowSurrogate())
+        point = QChar::surrogateToUcs4(key.front(), key.back());
+    else
+        return false;
+    // A line end would split the label's row.
+    const QChar::Category category = QChar::category(point);
+    if (category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+        return false;
+    return QChar::isPrint(point);
+}
+
 QString keyText(const QKeyEvent &event)
 {
     switch (event.key()) {

@@ -33,6 +33,11 @@ inline bool is(const QString &key, char16_t code)
     return key.size() == 1 && key.front().unicode() == code;
 }
 
+// Whether the key types one printable character: a letter, digit, mark,
+// symbol or space of any script. Control keys' codes, line ends and text
+// of more than one character are no typed character.
+bool isTypedCharacter(const QString &key);
+
 // The key as text: a control key's code, else the typed text. A letter typed
 // with Command held is the letter itself, not the control character some
 // systems send for it. A key with neither (a modifier alone, a function key)

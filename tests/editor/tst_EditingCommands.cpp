@@ -24,6 +24,14 @@ private:
         return editor ? editor->widget() : nullptr;
     }
 
+    // Keys as a keyboard of any script sends them: each with its key code
+    // and the character it types (keyClicks knows Latin-1 alone).
+    static void typeKeys(QWidget *widget, const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+
 private slots:
     void init() { showEditor(); }
     void cleanup() { closeEditor(); }
@@ -178,7 +186,6 @@ private slots:
         QTest::newRow("hand-over up") << 2 << 0 << 5 << int(Qt::Key_Up) << none << 1 << 1 << 5;
         QTest::newRow("up in the lower strip") << 2 << 1 << 11 << int(Qt::Key_Up) << none << 2 << 0 << 11;
         QTest::newRow("keypad enter") << 1 << 0 << 9 << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1 << 0 << 9;
-        QTest::newRow("space") << 1 << 0 << 9 << int(Qt::Key_Space) << none << 1 << 0 << 9;
     }
     void stripKeys()
     {
@@ -242,6 +249,62 @@ private slots:
         QVERIFY(e.FileIsDirty());
         QVERIFY(e.GridList2->hasFocus());
         e.Shiftkey->start();
+    }
+
+    // Any one character the key types replaces the label and opens the
+    // edit with it, in the case and script it was typed in.
+    void firstKeyStartsTheLabel_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("rest");
+        QTest::newRow("plus") << "+" << "48V";
+        QTest::newRow("parenthesis") << "(" << "L)";
+        QTest::newRow("number sign") << "#" << "3";
+        QTest::newRow("minus") << "-" << "10dB";
+        QTest::newRow("umlaut") << "Ü" << "ber";
+        QTest::newRow("small accented letter") << "é" << "1";
+        QTest::newRow("cyrillic") << "М" << "ик";
+        QTest::newRow("small letter") << "k" << "ick";
+        QTest::newRow("space") << " " << "Bus";
+    }
+    void firstKeyStartsTheLabel()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, rest);
+        ContainerControl1 &e = *m_editor;
+        label(1, 0, 7, QStringLiteral("Old"));
+        e.document().markClean();
+        click(1, 0, 7);
+        typeKeys(e.GridList, first);
+        TextEdit *editor = activeEditor(1);
+        QVERIFY(editor);
+        QCOMPARE(editor->Text(), first);
+        QCOMPARE(e.GridList->Cell(0, 7), first);
+        QCOMPARE(gridText(1, 0, 7), QStringLiteral("Old"));
+        typeKeys(editor->widget(), rest);
+        QTest::keyClick(editor->widget(), Qt::Key_Return);
+        QCOMPARE(gridText(1, 0, 7), first + rest);
+        QCOMPARE(e.GridList->Cell(0, 7), first + rest);
+        QCOMPARE(undoLevels(), 1);
+        QVERIFY(e.FileIsDirty());
+    }
+
+    // A comma starts no label: it is refused as in the open edit.
+    void commaInTheStripIsRefused()
+    {
+        MessageBoxScript boxes;
+        ContainerControl1 &e = *m_editor;
+        label(1, 0, 5, QStringLiteral("Kick"));
+        e.document().markClean();
+        click(1, 0, 5);
+        QTest::keyClick(e.GridList, Qt::Key_Comma);
+        QVERIFY(boxes.texts().isEmpty()); // not inside the key event
+        runQueued();
+        QCOMPARE(boxes.texts(), QStringList(FieldTextRule::commaMessage()));
+        QVERIFY(!activeEditor(1));
+        QCOMPARE(gridText(1, 0, 5), QStringLiteral("Kick"));
+        QCOMPARE(e.GridList->Cell(0, 5), QStringLiteral("Kick"));
+        QCOMPARE(undoLevels(), 0);
     }
 
     // A shortcut whose menu item is disabled reaches the strip as a key:

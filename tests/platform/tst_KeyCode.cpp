@@ -98,6 +98,34 @@ private slots:
         QCOMPARE(KeyCode::is(key, char16_t(code)), is);
     }
 
+    // What a key types into a label: one printable character of any script,
+    // never a control key's code or a line end.
+    void isTypedCharacter_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("punctuation") << "+" << true;
+        QTest::newRow("space") << " " << true;
+        QTest::newRow("accented") << "é" << true;
+        QTest::newRow("hebrew") << "ש" << true;
+        QTest::newRow("surrogate pair") << QString::fromUcs4(U"\U0001D11E") << true;
+        QTest::newRow("lone surrogate") << QString(QChar(0xD834)) << false;
+        QTest::newRow("tab") << "\x09" << false;
+        QTest::newRow("return") << "\x0d" << false;
+        QTest::newRow("escape") << "\x1b" << false;
+        QTest::newRow("arrow") << "\x1c" << false;
+        QTest::newRow("delete") << "\x7f" << false;
+        QTest::newRow("line separator") << QString(QChar(0x2028)) << false;
+        QTest::newRow("two characters") << "ab" << false;
+        QTest::newRow("no key") << "" << false;
+    }
+    void isTypedCharacter()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, typed);
+        QCOMPARE(KeyCode::isTypedCharacter(key), typed);
+    }
+
     void fakeKeyboardAnswersBothReadings()
     {
         Qt::KeyboardModifiers held = Qt::ControlModifier | Qt::ShiftModifier;

@@ -28,9 +28,6 @@ qint64 spanWidth(const QString &span)
     return std::max(0, LabelGeometry::whole(TextNumber::toNumber(span)));
 }
 
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-
 } // namespace
 
 // --- Opening and committing an edit -------------------------------------------------------------
@@ -162,11 +159,14 @@ bool EditingCommands::KeyDown(const StripSide &side, const QString &key)
     e.shift = 0;
     e.EnableDisableMenuItems();
 
-    const QChar typed = key.size() == 1 ? key.front() : QChar();
     // A letter held with Ctrl, Alt or Meta is a command whose menu item is
     // disabled just now (Qt then hands the key on), never text for the label.
     const bool commandHeld = KeyboardState::anyHeld(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const bool character = !commandHeld && (isAsciiDigit(typed) || isAsciiLetter(typed));
+    // Any character a label may hold starts it: punctuation, a space, a
+    // letter of any script. The comma alone is refused, as in the open edit.
+    const bool typing = !commandHeld && KeyCode::isTypedCharacter(key);
+    const bool comma = typing && FieldTextRule::refusesKey(key);
+    const bool character = typing && !comma;
     const bool onCell = side.hasCell(e.mRow, e.mColumn);
 
     if (KeyCode::is(key, KeyCode::Tab) || KeyCode::is(key, KeyCode::Right)) {
@@ -182,6 +182,8 @@ bool EditingCommands::KeyDown(const StripSide &side, const QString &key)
         // ends it all the same.
         const QScopedValueRollback shown(e.shift, rangeShown);
         e.Delete();
+    } else if (onCell && comma) {
+        FieldTextRule::showCommaMessageAfterEvent();
     } else if (onCell && (KeyCode::is(key, KeyCode::Backspace) || KeyCode::is(key, KeyCode::Return) || character)) {
         // On a covered column the key acts on the label's first column.
         newColumn = strip.CellLeft(e.mRow, e.mColumn);
@@ -189,10 +191,10 @@ bool EditingCommands::KeyDown(const StripSide &side, const QString &key)
             strip.setCell(e.mRow, newColumn, QString());
             commitCell(side, e.mRow, newColumn);
         } else {
-            // The letter keeps the case it was typed in (Shift or Caps Lock),
-            // as the rest of the label typed into the open edit does.
+            // The character keeps the case it was typed in (Shift or Caps
+            // Lock), as the rest of the label typed into the open edit does.
             if (character)
-                strip.setCell(e.mRow, newColumn, QString(typed));
+                strip.setCell(e.mRow, newColumn, key);
             e.EditCurrentCell(e.mRow, newColumn);
         }
     }

@@ -282,6 +282,89 @@ private slots:
         expectRefusal();
     }
 
+    // Past the strip there is no current cell: a command aimed at it does
+    // nothing, twice over, and never falls back on jack 1.
+    void aCellCommandAfterAPasteThatFilledTheStripDoesNothing_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char *command : {"Colour", "Insert", "Merge", "Draw", "Bold", "Delete", "Erase"})
+            QTest::newRow(command) << QString::fromLatin1(command);
+    }
+
+    void aCellCommandAfterAPasteThatFilledTheStripDoesNothing()
+    {
+        QFETCH(QString, command);
+        ContainerControl1 &e = editor();
+        layOut(QStringLiteral("48"), QStringLiteral("10"));
+        e.document().setCell(0, 0, QStringLiteral("Kick"));
+        e.RecallPatchbay();
+        click(1, 0, 0);
+        shiftClick(1, 0, 2);
+        e.Copy();
+        click(1, 0, 46);
+        e.Paste();
+        QCOMPARE(e.mColumn, 49);
+        // Saved since: a command's own dirty mark would show.
+        e.document().markClean();
+
+        e.ColorClick = 3;
+        e.SystemPresetCombo->setListIndex(9);
+        const ValueGrid before = e.valueGrid();
+        const int level = e.document().history().UndoCurrentLevel();
+        const auto run = [&e, &command] {
+            if (command == QLatin1String("Colour"))
+                e.ColorSelect();
+            else if (command == QLatin1String("Insert"))
+                e.Insert();
+            else if (command == QLatin1String("Merge"))
+                e.CenterMerge();
+            else if (command == QLatin1String("Draw"))
+                e.Draw();
+            else if (command == QLatin1String("Bold"))
+                e.Bold();
+            else if (command == QLatin1String("Delete"))
+                e.Delete();
+            else
+                e.Erase();
+        };
+        MessageBoxScript boxes;
+        run();
+        run();
+        QVERIFY(boxes.texts().isEmpty());
+        QVERIFY(e.valueGrid() == before);
+        QCOMPARE(e.side(1).strip().Cell(0, 0), QStringLiteral("Kick"));
+        QCOMPARE(e.document().history().UndoCurrentLevel(), level);
+        QVERIFY(!e.FileIsDirty());
+        QCOMPARE(e.mColumn, 49);
+    }
+
+    // A range Shift-clicked after such a paste is no current cell: the
+    // colour and Delete still act on it.
+    void aRangeChosenPastAFilledStripStillTakesColourAndDelete()
+    {
+        ContainerControl1 &e = editor();
+        layOut(QStringLiteral("48"), QStringLiteral("10"));
+        e.document().setCell(0, 0, QStringLiteral("Kick"));
+        e.RecallPatchbay();
+        click(1, 0, 0);
+        shiftClick(1, 0, 2);
+        e.Copy();
+        click(1, 0, 46);
+        e.Paste();
+        QCOMPARE(e.valueGrid().Cell(0, 46), QStringLiteral("Kick"));
+        QCOMPARE(e.mColumn, 49);
+
+        shiftClick(1, 0, 47);
+        e.Delete();
+        QCOMPARE(e.valueGrid().Cell(0, 46), QString());
+        const QString lastColour = e.valueGrid().Cell(22, 48);
+        e.ColorClick = 3;
+        e.ColorSelect();
+        QCOMPARE(e.valueGrid().Cell(22, 46), QStringLiteral("3"));
+        QCOMPARE(e.valueGrid().Cell(22, 47), QStringLiteral("3"));
+        QCOMPARE(e.valueGrid().Cell(22, 48), lastColour);
+    }
+
     // A paste counts jacks: a range copied across the group space (column
     // 24) keeps its labels on consecutive jacks, and the group space of the
     // target keeps its own text.

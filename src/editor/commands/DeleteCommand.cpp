@@ -9,6 +9,9 @@ void DeleteCommand::Delete()
 {
     ContainerControl1 &e = m_editor;
     e.commitOpenEdits();
+    // No range and no current cell: nothing to empty.
+    if (e.shift != 1 && e.currentColumnPastStrip())
+        return;
     e.TempFileUndoMethod();
     if (const std::optional<StripSide> side = e.selectedSide()) {
         if (e.shift != 1) {

@@ -34,6 +34,8 @@ void FormatCommands::toggleCurrentLabel(const CellWrite &toggle)
 {
     ContainerControl1 &e = m_editor;
     e.commitOpenEdits();
+    if (e.currentColumnPastStrip())
+        return;
     e.TempFileUndoMethod();
     const std::optional<StripSide> side = e.selectedSide();
     if (!side || !side->hasCell(e.mRow, e.mColumn))
@@ -45,11 +47,15 @@ void FormatCommands::toggleCurrentLabel(const CellWrite &toggle)
 // Gives the colour ColorClick to the selected columns, the current column
 // and every column of the label starting there, in both colour rows of the
 // focused strip; the painting shows it from the grid. The current cell then
-// moves one column right, or right of the selection, which ends.
+// moves one column right, or right of the selection, which ends. With no
+// selection and the current column past the strip there is nothing to
+// colour, and the column stays where it is.
 void FormatCommands::ColorSelect()
 {
     ContainerControl1 &e = m_editor;
     e.commitOpenEdits();
+    if (e.shift != 1 && e.currentColumnPastStrip())
+        return;
     e.TempFileUndoMethod();
 
     const std::optional<StripSide> side = e.selectedSide();

@@ -64,13 +64,16 @@ void MergeCommands::refuse(const QString &message)
 
 // Merges the current cell with its right-hand neighbour into one centred
 // pair, span "2", or dissolves the pair the cell starts. The snapshot comes
-// before every test, so a refused merge still takes an undo level; only a
-// merge or an unmerge marks the document dirty. A covered column of a label
-// counts as the label's first column, so that no pair overlaps another.
+// before every test but the current column's, so a refused merge still
+// takes an undo level; only a merge or an unmerge marks the document dirty.
+// A covered column of a label counts as the label's first column, so that
+// no pair overlaps another.
 void MergeCommands::CenterMerge()
 {
     ContainerControl1 &e = m_editor;
     e.commitOpenEdits();
+    if (e.currentColumnPastStrip())
+        return;
     e.TempFileUndoMethod();
 
     const std::optional<StripSide> side = e.selectedSide();
@@ -104,6 +107,8 @@ void MergeCommands::Erase()
 {
     ContainerControl1 &e = m_editor;
     e.commitOpenEdits();
+    if (e.currentColumnPastStrip())
+        return;
     e.TempFileUndoMethod();
     if (const std::optional<StripSide> side = e.selectedSide())
         side->writeLine(e.mRow, side->labelStart(e.mRow, e.mColumn), false, QStringLiteral("0"));

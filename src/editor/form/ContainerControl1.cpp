@@ -151,10 +151,15 @@ void ContainerControl1::commitOpenEdits()
 
 void ContainerControl1::keepCurrentColumnInStrip()
 {
+    if (mColumn < 0 || currentColumnPastStrip())
+        mColumn = 0;
+}
+
+bool ContainerControl1::currentColumnPastStrip()
+{
     const std::optional<StripSide> shown = selectedSide();
     const int columns = (shown ? shown->strip() : *GridList).ColumnCount();
-    if (mColumn < 0 || mColumn > columns - 1)
-        mColumn = 0;
+    return mColumn > columns - 1;
 }
 
 void ContainerControl1::endMultiSelection() { SelectionCommands(*this).endMultiSelection(); }

@@ -93,6 +93,10 @@ public:
     // last column, as an operation that advances it or a narrower layout can
     // leave it: no command may address a column the strip does not have.
     void keepCurrentColumnInStrip();
+    // Whether the current column lies past the shown strip's last column, as
+    // a paste that filled the strip leaves it: a command aimed at the current
+    // cell then does nothing, until a click or a key chooses the cell.
+    bool currentColumnPastStrip();
     // Ends the multi-selection: the current cell goes right of its end.
     void endMultiSelection();
     // Both buttons follow the history's undo and redo levels.

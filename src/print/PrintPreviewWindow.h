@@ -128,7 +128,8 @@ private:
     bool offsetKeyDown(PrintOffset offset, const QString &key);
     // The user is done with the field (Return, the focus leaving it, the
     // window closing): a number the sheet prints otherwise ("300", "3.7")
-    // shows as the offset in use, in the field and in the project.
+    // shows as the offset in use, in the field and in the project, and the
+    // field's next change is a new undo step.
     void finishOffsetField(PrintOffset offset);
     // A key changed the field's text: the page shows the offset it holds.
     void showTypedOffset(PrintOffset offset);

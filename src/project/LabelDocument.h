@@ -13,8 +13,8 @@
 //    (TempFileUndoMethod), then setCell() for each cell it writes;
 //  - the commands that take no snapshot (fonts, spacing, commit and recall)
 //    call setCell() alone;
-//  - the project fields write their typed text with typeCell(), which makes
-//    each visit to a field one undo step of its own;
+//  - the project fields and the print offsets write their typed text with
+//    typeCell(), which makes each visit to a field one undo step of its own;
 //  - undo(), redo() and resetHistory() drive the history; the editor recalls
 //    the shown patchbay afterwards;
 //  - markDirty() / markClean() set the dirty flag (FileIsDirty); nothing here

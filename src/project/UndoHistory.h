@@ -16,12 +16,13 @@
 // snapshots run out, each further undo puts the oldest held one back again,
 // until the level reaches 0.
 //
-// Text typed into a project field (the client name, the notes) is an undo
-// step of its own: the first change of a visit to the field pushes, and the
-// visit's later changes join that step until the field is left or anything
-// else happens in the history. So an undo takes typed text back before the
-// label step under it, and never throws away text typed after that step.
-// A redo keeps what was typed since the last undo.
+// Text typed into a project field (the client name, the notes, a print
+// offset) is an undo step of its own: the first change of a visit to the
+// field pushes, and the visit's later changes join that step until the
+// field is left or anything else happens in the history. So an undo takes
+// typed text back before the label step under it, and never throws away
+// text typed after that step. A redo keeps what was typed since the last
+// undo.
 //
 // Use it through LabelDocument, which owns the grid it restores.
 class UndoHistory {

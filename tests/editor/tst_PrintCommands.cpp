@@ -147,7 +147,8 @@ private slots:
     }
 
     // A field's text: the offset takes its whole number, held to a byte's
-    // range; the cell keeps the text as typed; the other offset is left.
+    // range; the cell keeps the text as typed, a new text as an undo step;
+    // the other offset is left.
     void storingAnOffsetKeepsTheTextAndHoldsTheValue_data()
     {
         QTest::addColumn<PrintOffset>("offset");
@@ -184,13 +185,16 @@ private slots:
         QCOMPARE(offsetValue(e, other), 7);
         QCOMPARE(offsetCell(e, other), QStringLiteral("7"));
         QCOMPARE(e.FileIsDirty(), 0);
-        QCOMPARE(e.document().history().UndoCurrentLevel(), 0);
+        // The switch dropped the steps before; the cell was empty.
+        QCOMPARE(e.document().history().UndoCurrentLevel(), text.isEmpty() ? 0 : 1);
     }
 
     // Once the user is done with a field, its text says the offset the
     // sheet uses: a number out of range or with a fraction is rewritten in
     // the cell; a text that is no number, or says its number as it stands,
-    // is kept. The document is not marked, as for any offset change.
+    // is kept. The document is not marked, as for any offset change; the
+    // typing and its finish are one undo step, which takes the offset back
+    // to what the project held before.
     void finishingAnOffsetShowsTheOffsetInUse_data()
     {
         QTest::addColumn<QString>("text");
@@ -225,7 +229,17 @@ private slots:
             QCOMPARE(offsetValue(e, offset), value);
         }
         QCOMPARE(e.FileIsDirty(), 0);
-        QCOMPARE(e.document().history().UndoCurrentLevel(), 0);
+        if (text.isEmpty()) {
+            QCOMPARE(e.document().history().UndoCurrentLevel(), 0);
+            return;
+        }
+        QCOMPARE(e.document().history().UndoCurrentLevel(), 2);
+        // An empty cell prints the default, as the next opening shows it.
+        e.UndoRecallFromTempfile();
+        QCOMPARE(offsetCell(e, PrintOffset::Bottom), QString());
+        QCOMPARE(offsetValue(e, PrintOffset::Bottom), -2);
+        QCOMPARE(offsetCell(e, PrintOffset::Top), shown);
+        QCOMPARE(offsetValue(e, PrintOffset::Top), value);
     }
 
     // A step moves the offset and stops at the ends of its range.

@@ -692,6 +692,91 @@ private slots:
         QCOMPARE(m_editor->PrinterPageSetup->orientation(), QPageLayout::Portrait);
     }
 
+    // An offset typed or stepped in the preview is an undo step of its own
+    // over the label edit before it. After the undo and after the redo the
+    // sheet prints the offset the project holds, the one the next opening
+    // shows.
+    void anOffsetChangeIsItsOwnUndoStep_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("changed");
+        QTest::newRow("19 typed, Return") << true << "19";
+        QTest::newRow("three clicks on Up") << false << "5";
+    }
+    void anOffsetChangeIsItsOwnUndoStep()
+    {
+        QFETCH(bool, typed);
+        QFETCH(QString, changed);
+        ContainerControl1 &e = *m_editor;
+        // A label edit as a command makes it: its snapshot, then the write.
+        e.TempFileUndoMethod();
+        e.side(1).writeText(0, 4, QStringLiteral("X1"));
+        PrintPreviewWindow *w = openedByPrint();
+        if (typed) {
+            QLineEdit *field = w->TextPrintingTweakTop;
+            clickInto(w, field);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, changed);
+            QTest::keyClick(field, Qt::Key_Return);
+        } else {
+            for (int click = 0; click < 3; ++click)
+                QTest::mouseClick(w->UpDownArrows1->upArrow(), Qt::LeftButton);
+        }
+        w->close();
+        settle();
+        QCOMPARE(e.document().history().UndoCurrentLevel(), 2);
+
+        // The project, the sheet and the next opening hold one offset.
+        const auto allHold = [this](const QString &offset) {
+            QCOMPARE(offsetCell(*m_editor, PatchbayBlock::PrintOffsetTop), offset);
+            QCOMPARE(SheetInput::fromEditor(*m_editor).tweakTop, offset.toInt());
+            PrintPreviewWindow *next = openedByPrint();
+            QCOMPARE(next->TextPrintingTweakTop->text(), offset);
+            fireTimer(next->Timer1);
+            QCOMPARE(next->CanvasPreview->drawing(), renderedAt(*m_editor, offset.toInt(), -2));
+            next->close();
+            settle();
+        };
+        const QString label = QStringLiteral("X1");
+        e.UndoRecallFromTempfile();
+        QCOMPARE(e.side(1).gridText(StripSide::Attribute::Text, 0, 4), label);
+        allHold(QStringLiteral("2"));
+        if (QTest::currentTestFailed())
+            return;
+        e.RedoRecallFromTempfile();
+        QCOMPARE(e.side(1).gridText(StripSide::Attribute::Text, 0, 4), label);
+        allHold(changed);
+    }
+
+    // The keys and arrow clicks of one offset are one step until its field
+    // is done with (Return, leaving it, the window closing); an opening of
+    // the window after that starts a new one.
+    void eachVisitToAnOffsetIsOneStep()
+    {
+        ContainerControl1 &e = *m_editor;
+        PrintPreviewWindow *w = openedByPrint();
+        QLineEdit *field = w->TextPrintingTweakTop;
+        clickInto(w, field);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("19"));
+        QTest::mouseClick(w->UpDownArrows1->upArrow(), Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClicks(field, QStringLiteral("3"));
+        w->close();
+        settle();
+        w = openedByPrint();
+        QTest::mouseClick(w->UpDownArrows1->downArrow(), Qt::LeftButton);
+        w->close();
+        settle();
+        QCOMPARE(e.document().history().UndoCurrentLevel(), 3);
+
+        for (const QString &offset : {QStringLiteral("3"), QStringLiteral("20"), QStringLiteral("2")}) {
+            e.UndoRecallFromTempfile();
+            QCOMPARE(offsetCell(e, PatchbayBlock::PrintOffsetTop), offset);
+            QCOMPARE(SheetInput::fromEditor(e).tweakTop, offset.toInt());
+        }
+    }
+
     // Escape closes the window, also from an offset field; so does the
     // window system's close.
     void escapeAndTheWindowSystemClose_data()

@@ -28,6 +28,8 @@ void HistoryCommands::UndoRecallFromTempfile()
         return;
     }
     showUndoRedoState();
+    // The print offsets live beside the grid too: they follow its cells.
+    e.followStoredPrintOffsets();
     e.RecallPatchbay();
 }
 
@@ -37,6 +39,7 @@ void HistoryCommands::RedoRecallFromTempfile()
     if (!e.document().redo())
         return;
     showUndoRedoState();
+    e.followStoredPrintOffsets();
     e.RecallPatchbay();
 }
 

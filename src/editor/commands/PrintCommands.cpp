@@ -77,10 +77,9 @@ QString PrintCommands::openPrintOffset(PrintOffset offset)
     const int row = PatchbayBlock::ProjectRow;
     const int column = offsetColumn(offset);
     const QString stored = document.Cell(row, column);
-    // An empty cell takes the default; a file may hold an offset the sheet
-    // cannot use as written ("300").
-    const QString text =
-        settledOffsetText(stored.isEmpty() ? TextNumber::fromNumber(defaultOffset(offset)) : stored);
+    // Not the user's change, so no undo step: the opening only gives the
+    // offset the text it stands for.
+    const QString text = openedOffsetText(offset, stored);
     if (text != stored)
         document.setCell(row, column, text);
     return text;
@@ -89,16 +88,42 @@ QString PrintCommands::openPrintOffset(PrintOffset offset)
 void PrintCommands::storePrintOffset(PrintOffset offset, const QString &text)
 {
     offsetValue(offset) = offsetOfText(text);
-    m_editor.document().setCell(PatchbayBlock::ProjectRow, offsetColumn(offset), text);
+    // The field's own echo of a text already stored (the opening, a finish)
+    // is no change and takes no step.
+    LabelDocument &document = m_editor.document();
+    const int row = PatchbayBlock::ProjectRow;
+    const int column = offsetColumn(offset);
+    if (document.Cell(row, column) == text)
+        return;
+    if (document.typeCell(row, column, text))
+        m_editor.showUndoRedoState();
 }
 
 QString PrintCommands::finishPrintOffset(PrintOffset offset, const QString &text)
 {
-    // A text that stays was stored as it changed.
+    // A text that stays was stored as it changed; a settled one joins the
+    // step of the typing it ends.
     const QString settled = settledOffsetText(text);
     if (settled != text)
         storePrintOffset(offset, settled);
+    m_editor.document().endTyping();
     return settled;
+}
+
+void PrintCommands::followStoredPrintOffsets()
+{
+    const LabelDocument &document = m_editor.document();
+    for (PrintOffset offset : {PrintOffset::Top, PrintOffset::Bottom}) {
+        const QString stored = document.Cell(PatchbayBlock::ProjectRow, offsetColumn(offset));
+        offsetValue(offset) = offsetOfText(openedOffsetText(offset, stored));
+    }
+}
+
+QString PrintCommands::openedOffsetText(PrintOffset offset, const QString &stored)
+{
+    // An empty cell takes the default; a file may hold an offset the sheet
+    // cannot use as written ("300").
+    return settledOffsetText(stored.isEmpty() ? TextNumber::fromNumber(defaultOffset(offset)) : stored);
 }
 
 QString PrintCommands::settledOffsetText(const QString &text)

@@ -249,6 +249,7 @@ int ContainerControl1::stepPrintOffset(PrintOffset offset, int points)
 {
     return PrintCommands(*this).stepPrintOffset(offset, points);
 }
+void ContainerControl1::followStoredPrintOffsets() { PrintCommands(*this).followStoredPrintOffsets(); }
 
 void ContainerControl1::Help() { m_host.showHelp(); }
 void ContainerControl1::Debug() { toggleDebugPanel(); }

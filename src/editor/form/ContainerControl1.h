@@ -155,6 +155,7 @@ public:
     void storePrintOffset(PrintOffset offset, const QString &text);
     QString finishPrintOffset(PrintOffset offset, const QString &text);
     int stepPrintOffset(PrintOffset offset, int points);
+    void followStoredPrintOffsets();
     void OpenAndConvertFiles();
     void OpeningFilesAfter();
     void Erase();

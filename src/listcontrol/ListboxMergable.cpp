@@ -957,6 +957,7 @@ bool ListboxMergable::Event_CellClick(int row, int column, int x, int y)
         return false;
     if (!b->isSelected) {
         // The first click selects the block; the Change that follows marks it.
+        // Held and moved, the press drags the block's row as it would a cell's.
         {
             const QScopedValueRollback quiet(SupressChange, true);
             for (int r = b->LastRow(); r >= b->TopRow; --r) {
@@ -965,6 +966,7 @@ bool ListboxMergable::Event_CellClick(int row, int column, int x, int y)
             }
         }
         setListIndex(row);
+        letPressStartDrag(row);
         return true;
     }
     if (type >= CellTypeCode::Editable) {

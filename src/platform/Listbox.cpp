@@ -1067,11 +1067,15 @@ void Listbox::mousePressEvent(QMouseEvent *event)
         const int cx = p.x() - rect.x();
         const int cy = p.y() - rect.y();
         const quint64 rowsChangesBefore = m_rowsChanges;
-        if (onCellClick(row, column, cx, cy))
-            return;
+        m_pressPos = event->position().toPoint();
+        const bool taken = onCellClick(row, column, cx, cy);
         // A holder that refilled or reordered the rows has taken the click:
         // the row it was on may be gone, or another row now.
-        if (m_rowsChanges != rowsChangesBefore)
+        if (m_rowsChanges != rowsChangesBefore) {
+            m_pressRow = -1;
+            return;
+        }
+        if (taken)
             return;
         const RowData &data = m_rows[size_t(row)];
         if (column == 0 && m_hierarchical && data.folder && cx < 16 + 12 * data.depth && cx >= 12 * data.depth) {
@@ -1094,7 +1098,6 @@ void Listbox::mousePressEvent(QMouseEvent *event)
         }
         selectFromClick(row, event->modifiers());
         m_pressRow = row;
-        m_pressPos = event->position().toPoint();
     });
 }
 

@@ -372,6 +372,10 @@ protected:
     // (x, y) relative to the cell. False lets the list select the row, unless
     // the hook changed the rows: then the click ends there.
     virtual bool onCellClick(int row, int column, int x, int y);
+    // From a click hook that answers True: the press may still start a drag
+    // of the row when the pointer moves with the button down, as a press the
+    // list selects with itself does.
+    void letPressStartDrag(int row) { m_pressRow = row; }
     virtual bool onCellKeyDown(int row, int column, const QString &key);
     virtual void onCellGotFocus(int row, int column);
     virtual void onCellLostFocus(int row, int column);

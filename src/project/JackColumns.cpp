@@ -54,7 +54,7 @@ std::optional<QString> JackColumns::carriedSpan(const JackColumns &source, int s
     const int last = LabelGeometry::whole(std::min<double>(sourceColumn + columns - 1, ValueGrid::ColumnTotal));
     const qsizetype jacks = std::max<qsizetype>(1, source.within(sourceColumn, last).size());
     const QList<int> covered = from(targetColumn, jacks);
-    if (covered.size() < jacks || covered.first() != targetColumn)
+    if (covered.size() < jacks)
         return std::nullopt;
     const int carried = covered.last() - targetColumn + 1;
     return carried >= 2 ? QString::number(carried) : QString();

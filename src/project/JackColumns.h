@@ -30,8 +30,10 @@ public:
 
     // The merge span (as the grid keeps it) that a label with `span` at
     // sourceColumn of `source` needs at targetColumn here to cover as many
-    // jacks; nothing when too few jacks follow. A span below 2 is no merged
-    // label and stays as it is; a label left on one jack is merged no more.
+    // jacks; nothing when too few jacks follow. A label placed on a column
+    // with no jack starts there and covers as many jacks after it. A span
+    // below 2 is no merged label and stays as it is; a label left on one
+    // jack is merged no more.
     std::optional<QString> carriedSpan(const JackColumns &source, int sourceColumn, const QString &span,
                                        int targetColumn) const;
 

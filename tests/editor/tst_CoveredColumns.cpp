@@ -3,14 +3,20 @@
 #include "core/TextNumber.h"
 #include "editor/commands/DragDropCommands.h"
 #include "listcontrol/BlockInvariants.h"
+#include "platform/Listbox.h"
 #include "project/PatchbayBlock.h"
 #include "support/MessageBoxScript.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QTest>
 
 #include <array>
+#include <memory>
+#include <optional>
 
 // No command leaves a text, a span, a line or bold under a column that a
 // merged label covers, in the strips or in the value grid: random sequences
@@ -20,16 +26,16 @@
 namespace {
 
 enum class Command {
-    Type, Merge, MergeRange, UnmergeRange, Erase, Delete, Draw, Bold, CopyAndPaste, Drop, RangeDrop, Insert, Undo,
-    Redo, CopyLabel
+    Type, Merge, MergeRange, UnmergeRange, Erase, Delete, Draw, Bold, CopyAndPaste, Drop, RangeDrop, MergedDrag,
+    Insert, Undo, Redo, CopyLabel
 };
 
 constexpr std::array Commands{Command::Type,     Command::Type,       Command::Merge,       Command::Merge,
                               Command::MergeRange, Command::MergeRange, Command::UnmergeRange, Command::Erase,
                               Command::Delete,   Command::Draw,       Command::Bold,        Command::CopyAndPaste,
                               Command::CopyAndPaste, Command::Drop,   Command::Drop,        Command::RangeDrop,
-                              Command::RangeDrop, Command::Insert,    Command::Undo,        Command::Redo,
-                              Command::CopyLabel};
+                              Command::RangeDrop, Command::MergedDrag, Command::MergedDrag, Command::Insert,
+                              Command::Undo,     Command::Redo,       Command::CopyLabel};
 
 constexpr int Steps = 300;
 // Patchbays 1 and 2 hold the project.
@@ -41,6 +47,9 @@ class TestCoveredColumns : public StripCommandTest {
     Q_OBJECT
 private:
     QRandomGenerator m_random;
+    const MessageBoxScript *m_boxes = nullptr;
+    // What a step did wrong that the covered columns do not show.
+    QString m_stepFault;
 
     int pick(int count) { return int(m_random.bounded(quint32(count))); }
     // Most commands land around the group space (column 24) or at the
@@ -68,6 +77,97 @@ private:
         QMimeData mime;
         mime.setData(DragDropCommands::labelDragFormat(), DragDropCommands::labelDragIdentity());
         DragDropCommands(e()).DropObject(e().side(number), &mime, 0, 0, 0);
+    }
+
+    // A merged label of the shown patchbay: strip, row, first column, span.
+    struct Label {
+        int number;
+        int row;
+        int column;
+        int span;
+    };
+    std::optional<Label> someMergedLabel()
+    {
+        QList<Label> labels;
+        for (int number = 1; number <= 2; ++number)
+            for (int row = 0; row < 2; ++row)
+                for (int c = 0; c < strip(number).ColumnCount(); ++c)
+                    if (const int span = TextNumber::toWholeNumber(grid(Attribute::Span, number, row, c));
+                        span >= 2 && c + span <= strip(number).ColumnCount()) {
+                        labels << Label{number, row, c, span};
+                        c += span - 1;
+                    }
+        if (labels.isEmpty())
+            return std::nullopt;
+        return labels.at(pick(int(labels.size())));
+    }
+
+    QPoint pointOf(int number, int row, int column)
+    {
+        ListboxModule::ListboxMergable &s = strip(number);
+        return s.viewport()->mapFrom(&s, s.cellRect(row, column).center());
+    }
+    // The drag of a merged label as the user makes it: a click into the
+    // strip's other row, a press on any cell of the label, a move; released
+    // over a cell of either strip, on or beside the group space or away
+    // from it. The label covers as many jacks where it lands.
+    QString dragMergedLabel()
+    {
+        ContainerControl1 &ed = e();
+        const std::optional<Label> label = someMergedLabel();
+        if (!label)
+            return QStringLiteral("no merged label to drag");
+        const JackColumns jacks = ed.side(label->number).jackColumns();
+        const qsizetype covered = jacks.within(label->column, label->column + label->span - 1).size();
+        const int number = 1 + pick(2);
+        const int row = pick(2);
+        const int at = pick(2) ? column() : 2 + pick(12);
+        const int pressed = label->column + pick(label->span);
+        const QString what = QStringLiteral("drag of %1,%2,%3 (span %4, pressed at %5) onto %6,%7,%8")
+                                 .arg(label->number).arg(label->row).arg(label->column).arg(label->span)
+                                 .arg(pressed).arg(number).arg(row).arg(at);
+
+        ListboxModule::ListboxMergable &source = strip(label->number);
+        QTest::mouseClick(source.viewport(), Qt::LeftButton, {}, pointOf(label->number, 1 - label->row, column()));
+        ed.Control = pick(2);
+        ed.Dragging = 0;
+        QString carried;
+        int drags = 0;
+        source.dragStarter = [&](const ListDragItem &item) {
+            ++drags;
+            carried = item.text;
+            std::unique_ptr<QMimeData> mime(source.dragMimeData(item));
+            QWidget *viewport = strip(number).viewport();
+            QDragEnterEvent enter(pointOf(number, row, at), Qt::MoveAction, mime.get(), Qt::LeftButton, {});
+            QApplication::sendEvent(viewport, &enter);
+            QDropEvent drop(pointOf(number, row, at), Qt::MoveAction, mime.get(), Qt::LeftButton, {});
+            QApplication::sendEvent(viewport, &drop);
+        };
+        const qsizetype boxes = m_boxes->shown().size();
+        const QPoint from = pointOf(label->number, label->row, pressed);
+        QTest::mousePress(source.viewport(), Qt::LeftButton, {}, from);
+        const QPoint to = from + QPoint(30, 0);
+        QMouseEvent move(QEvent::MouseMove, to, source.viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(source.viewport(), &move);
+        QTest::mouseRelease(source.viewport(), Qt::LeftButton, {}, to);
+        source.dragStarter = nullptr;
+
+        if (drags != 1) {
+            m_stepFault = QStringLiteral("no drag started");
+        } else if (m_boxes->shown().size() == boxes) {
+            // Landed, where the drop's target cell was.
+            const StripSide target = ed.side(number);
+            const int landing = ed.mNewColumn;
+            const QString landed = target.gridText(Attribute::Span, ed.mNewRow, landing);
+            const int span = std::max(1, TextNumber::toWholeNumber(landed));
+            const qsizetype now = jacks.within(landing, landing + span - 1).size();
+            if (now != covered || target.gridText(Attribute::Text, ed.mNewRow, landing) != carried)
+                m_stepFault = QStringLiteral("\"%1\" covering %2 jacks lands at %3 as \"%4\" covering %5")
+                                  .arg(carried).arg(covered).arg(landing)
+                                  .arg(target.gridText(Attribute::Text, ed.mNewRow, landing)).arg(now);
+        }
+        return what;
     }
 
     QString run(Command command)
@@ -140,6 +240,8 @@ private:
             drop(number, row, at);
             return QStringLiteral("range drop onto %1,%2,%3").arg(number).arg(row).arg(at);
         }
+        case Command::MergedDrag:
+            return dragMergedLabel();
         case Command::Insert:
             clickSomewhere();
             ed.SystemPresetCombo->setListIndex(pick(19));
@@ -237,13 +339,15 @@ private slots:
         QFETCH(quint32, seed);
         m_random.seed(seed);
         MessageBoxScript boxes;
+        m_boxes = &boxes;
         fillProject();
         // The starting project is sound.
         QCOMPARE(brokenRule(), QString());
         for (int step = 0; step < Steps; ++step) {
             const Command command = Commands[size_t(pick(int(Commands.size())))];
+            m_stepFault.clear();
             const QString what = run(command);
-            const QString broken = brokenRule();
+            const QString broken = m_stepFault.isEmpty() ? brokenRule() : m_stepFault;
             QVERIFY2(broken.isEmpty(),
                      qPrintable(QStringLiteral("seed %1 step %2 (%3): %4").arg(seed).arg(step).arg(what, broken)));
         }

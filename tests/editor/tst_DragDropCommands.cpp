@@ -2,7 +2,9 @@
 
 #include "editor/commands/DragDropCommands.h"
 #include "editor/strips/LabelColours.h"
+#include "platform/CellCodes.h"
 #include "platform/Listbox.h"
+#include "project/JackColumns.h"
 #include "project/PatchbayBlock.h"
 #include "support/MessageBoxScript.h"
 #include "support/ScopedKeyboardSource.h"
@@ -650,6 +652,64 @@ private slots:
         strip(1).dragStarter = nullptr;
         QCOMPARE(grid(Attribute::Text, 1, 1, 10), QStringLiteral("Lead"));
         QCOMPARE(grid(Attribute::Text, 1, 0, 2), QStringLiteral("Lead"));
+    }
+
+    // A merged label is dragged as a plain one is: a press on any of its
+    // cells, held and moved, once the row worked in is the other one. It carries its text and covers as many jacks where it
+    // lands (the group space counts for none); the label beside it stays.
+    void aMergedLabelIsDraggedAndKeepsItsJacks_data()
+    {
+        QTest::addColumn<Cell>("source"); // the label's first cell
+        QTest::addColumn<QString>("span");
+        QTest::addColumn<int>("pressed");  // the column pressed
+        QTest::addColumn<Cell>("target");
+        QTest::addColumn<QString>("landed"); // its span where it lands
+        QTest::newRow("lower pair on jack 10, first cell")
+            << Cell{2, 0, 9} << "2" << 9 << Cell{2, 0, 5} << "2";
+        QTest::newRow("upper pair, lower row, covered cell")
+            << Cell{1, 1, 9} << "2" << 10 << Cell{1, 1, 5} << "2";
+        QTest::newRow("lower pair across the group space to jack 6")
+            << Cell{2, 0, 23} << "3" << 25 << Cell{2, 0, 5} << "2";
+        QTest::newRow("upper pair across the group space to the lower strip")
+            << Cell{1, 1, 23} << "3" << 24 << Cell{2, 1, 5} << "2";
+        QTest::newRow("pair onto jack 24") << Cell{2, 1, 9} << "2" << 10 << Cell{2, 1, 23} << "3";
+        QTest::newRow("pair onto the group space") << Cell{1, 0, 9} << "2" << 9 << Cell{1, 0, 24} << "3";
+    }
+    void aMergedLabelIsDraggedAndKeepsItsJacks()
+    {
+        QFETCH(Cell, source);
+        QFETCH(QString, span);
+        QFETCH(int, pressed);
+        QFETCH(Cell, target);
+        QFETCH(QString, landed);
+        putLabel(source, "AB", span);
+        putLabel({target.strip, target.row, 7}, "Eight");
+        recall();
+        // As typing leaves it.
+        strip(source.strip).setCellType(source.row, source.column, CellTypeCode::Editable);
+        const JackColumns jacks = e().side(source.strip).jackColumns();
+        const qsizetype covered = jacks.within(source.column, source.column + span.toInt() - 1).size();
+
+        MessageBoxScript boxes;
+        const Cell otherRow{source.strip, 1 - source.row, 40};
+        QTest::mouseClick(strip(source.strip).viewport(), Qt::LeftButton, {}, pointOf(otherRow));
+        QStringList carried;
+        strip(source.strip).dragStarter = [&](const ListDragItem &item) {
+            carried << item.text;
+            std::unique_ptr<QMimeData> mime(strip(source.strip).dragMimeData(item));
+            QVERIFY(dropOn(target, *mime));
+        };
+        mouseDrag({source.strip, source.row, pressed});
+        strip(source.strip).dragStarter = nullptr;
+
+        QCOMPARE(carried, QStringList{"AB"});
+        QCOMPARE(boxes.texts(), QStringList());
+        QVERIFY(!editOpen(source.strip));
+        QCOMPARE(labelAt(target), label("AB", landed));
+        QCOMPARE(labelAt(source), QStringList({"", "", "", ""}));
+        QCOMPARE(jacks.within(target.column, target.column + landed.toInt() - 1).size(), covered);
+        QCOMPARE(strip(target.strip).CellLeft(target.row, target.column + landed.toInt() - 1), target.column);
+        QCOMPARE(grid(Attribute::Text, target.strip, target.row, 7), QStringLiteral("Eight"));
     }
 
     // Real presses: the range is recorded from the selection before the

@@ -39,6 +39,19 @@ struct Shown {
         const QPoint p = grid.cellRect(row, column).topLeft() + inside;
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, modifiers, grid.viewport()->mapFrom(&grid, p));
     }
+    // A press on a cell, moved with the button down far enough to drag, and
+    // released.
+    void pressAndMove(int row, int column)
+    {
+        QWidget *viewport = grid.viewport();
+        const QPoint at = viewport->mapFrom(&grid, grid.cellRect(row, column).center());
+        const QPoint to = at + QPoint(0, 30);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+        QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    }
 };
 
 // The box round the text in a rectangle: every pixel well apart from the
@@ -285,6 +298,31 @@ private slots:
         QTest::mouseClick(s.grid.viewport(), Qt::LeftButton, {}, below);
         QVERIFY(!field->isVisibleTo(&s.grid));
         QCOMPARE(s.grid.EditingState(), EditStatus::NotEditing);
+    }
+
+    // The press that selects a block drags the pressed row when held and
+    // moved, wherever on the block it lands, as a press on a plain cell
+    // does; the press that opens the block's editor drags nothing.
+    void thePressThatSelectsABlockDragsItsRow()
+    {
+        Shown s;
+        auto *field = new MergedLBEF(&s.grid);
+        QVERIFY(s.ready());
+        s.grid.setEnableDrag(true);
+        s.grid.MergeCells(0, 1, 1, 3);
+        s.grid.setCellType(0, 1, CellTypeCode::Editable);
+        s.grid.setListIndex(2);
+        s.grid.handlers.DragRow = [](ListDragItem &, int) { return true; };
+        QList<int> dragged;
+        s.grid.dragStarter = [&](const ListDragItem &item) { dragged << item.row; };
+        s.pressAndMove(0, 3);
+        QCOMPARE(dragged, QList<int>{0});
+        QVERIFY(s.grid.block(0, 1)->isSelected);
+        QVERIFY(!field->isVisibleTo(&s.grid));
+        s.pressAndMove(0, 2);
+        QCOMPARE(dragged, QList<int>{0});
+        QVERIFY(field->isVisibleTo(&s.grid));
+        s.grid.dragStarter = nullptr;
     }
 
     void plainEditableCellOpensOnSecondClick()

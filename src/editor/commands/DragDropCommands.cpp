@@ -233,7 +233,7 @@ void DragDropCommands::runDrop(const LabelDragState::Drop &drop)
     if (const std::optional<StripSide> source = e.selectedSide()) {
         if (carriesRange)
             rangeDrop(*source, target, points, lastShown, jacks);
-        else if (e.shift == 0 && !singleCellDrop(*source, target, points, lastShown))
+        else if (e.shift == 0 && !singleCellDrop(*source, target, points, lastShown, jacks))
             return;
     }
 
@@ -246,7 +246,8 @@ void DragDropCommands::runDrop(const LabelDragState::Drop &drop)
     e.TitleUnsavedChanges();
 }
 
-bool DragDropCommands::singleCellDrop(const StripSide &source, const StripSide &target, int points, int lastShown)
+bool DragDropCommands::singleCellDrop(const StripSide &source, const StripSide &target, int points, int lastShown,
+                                      const JackColumns &jacks)
 {
     ContainerControl1 &e = m_editor;
     const int row = e.mRow;
@@ -258,12 +259,17 @@ bool DragDropCommands::singleCellDrop(const StripSide &source, const StripSide &
     }
     if (e.mNewRow < 0 || e.mNewColumn < 0 || e.mNewColumn > lastShown)
         return true;
-    if (spanOutside(span, e.mNewColumn, lastShown)) {
+    // A merged label covers as many jacks where it lands as it did, as a
+    // pasted one does: the group space counts for none.
+    const std::optional<QString> carried = jacks.carriedSpan(jacks, column, span, e.mNewColumn);
+    if (!carried || spanOutside(*carried, e.mNewColumn, lastShown)) {
         e.DragDropOutofBounds();
         return false;
     }
 
-    writeCell(target, e.mNewRow, e.mNewColumn, readCell(source, row, column, source.stripText(row, column)));
+    CellValues cell = readCell(source, row, column, source.stripText(row, column));
+    cell.span = *carried;
+    writeCell(target, e.mNewRow, e.mNewColumn, cell);
     writeColours(target, e.mNewColumn, readColours(source, column));
     if (e.Control == 0)
         clearCell(source, row, column);

@@ -39,9 +39,10 @@ public:
 
 private:
     void runDrop(const LabelDragState::Drop &drop);
-    // False when the drop was refused, which ends it at once.
-    bool singleCellDrop(const StripSide &source, const StripSide &target, int points, int lastShown);
-    // The range counts the jacks of the strips as the user sees them.
+    // The drops count the jacks of the strips as the user sees them. False
+    // when the single-cell drop was refused, which ends it at once.
+    bool singleCellDrop(const StripSide &source, const StripSide &target, int points, int lastShown,
+                        const JackColumns &jacks);
     void rangeDrop(const StripSide &source, const StripSide &target, int points, int lastShown,
                    const JackColumns &jacks);
 

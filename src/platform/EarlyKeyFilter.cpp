@@ -18,8 +18,10 @@ EarlyKeyFilter::EarlyKeyFilter(QMessageBox &box, MessageBoxService::EventClock c
 
 bool EarlyKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_box && event->type() == QEvent::Paint && !m_shownAt)
+    if (watched == m_box && event->type() == QEvent::Paint && !m_sincePaint.isValid()) {
+        m_sincePaint.start();
         m_shownAt = m_clock();
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease &&
         event->type() != QEvent::ShortcutOverride)
         return false;
@@ -56,9 +58,23 @@ bool EarlyKeyFilter::pressedBeforeShown(quint64 timestamp) const
 {
     if (timestamp == 0)
         return false;
-    const std::optional<quint64> shownAt = m_shownAt ? m_shownAt : m_clock();
+    const std::optional<quint64> shownAt = shownTime();
     if (!shownAt)
         return false;
     const qint64 before = qint64(*shownAt - timestamp);
     return before > 0 && before <= InputClock::TypeAheadMs;
+}
+
+std::optional<quint64> EarlyKeyFilter::shownTime() const
+{
+    if (m_shownAt)
+        return m_shownAt;
+    const std::optional<quint64> now = m_clock();
+    if (!now || !m_sincePaint.isValid())
+        return now;
+    // The clock learnt the time after the paint (no input had come before
+    // the box): step back from now by the time since. Now is never later
+    // than the true time, so neither is the paint found, and no key pressed
+    // while the box is shown is taken for one typed ahead.
+    return *now - quint64(m_sincePaint.elapsed());
 }

@@ -2,6 +2,7 @@
 
 #include "MessageBoxService.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -25,11 +26,15 @@ private:
     // only: no cast of the box, which may be half torn down by now.
     bool inBox(const QObject *watched) const;
     bool pressedBeforeShown(quint64 timestamp) const;
+    // The first paint in the input events' clock; before it, now.
+    std::optional<quint64> shownTime() const;
 
     // Held as an object: the filter still sees events while the box is torn
     // down, when it is no longer a QMessageBox.
     QPointer<QObject> m_box;
     MessageBoxService::EventClock m_clock;
+    // The first paint in the input events' clock, when it knew the time then.
     std::optional<quint64> m_shownAt;
+    QElapsedTimer m_sincePaint;
     QSet<int> m_early;
 };

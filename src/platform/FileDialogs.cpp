@@ -1,5 +1,7 @@
 #include "FileDialogs.h"
 
+#include "FileNameIconProvider.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,21 +21,18 @@ QString &lastFolder()
     return folder;
 }
 
+// One for all dialogs, kept for the program's life: a dialog's listing asks
+// it for as long as the dialog lives.
+FileNameIconProvider &iconsByName()
+{
+    static auto *provider = new FileNameIconProvider;
+    return *provider;
+}
+
 QString showModal(const FileDialogs::Request &request)
 {
     QFileDialog dialog(QApplication::activeWindow());
-    dialog.setDirectory(request.folder);
-    dialog.setNameFilter(request.filter);
-    if (request.kind == FileDialogs::Kind::Open) {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(FileDialogs::defaultSuffix(request.filter));
-        if (!request.suggestedName.isEmpty())
-            dialog.selectFile(request.suggestedName);
-    }
+    FileDialogs::prepare(dialog, request);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -49,6 +48,25 @@ QString FileDialogs::openFile(const QString &filter)
 QString FileDialogs::savePath(const QString &filter, const QString &suggestedName)
 {
     return present({Kind::Save, filter, suggestedName, startFolder()});
+}
+
+void FileDialogs::prepare(QFileDialog &dialog, const Request &request)
+{
+    // First, so that everything the dialog lists is told by its name: what
+    // it began to list as it was made comes in through the event loop.
+    dialog.setIconProvider(&iconsByName());
+    dialog.setDirectory(request.folder);
+    dialog.setNameFilter(request.filter);
+    if (request.kind == Kind::Open) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(defaultSuffix(request.filter));
+        if (!request.suggestedName.isEmpty())
+            dialog.selectFile(request.suggestedName);
+    }
 }
 
 QString FileDialogs::startFolder()

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QFileDialog;
+
 // The one place where the program asks the user for a file to open or for a
 // path to save to, so that tests can script the choice
 // (tests/support/FileDialogScript).
@@ -19,6 +21,10 @@ public:
         QString folder;        // where the dialog opens
         bool operator==(const Request &) const = default;
     };
+
+    // Sets up a dialog as asked for. Its entries' icons and types come from
+    // their names: listing a folder opens none of its files.
+    static void prepare(QFileDialog &dialog, const Request &request);
 
     // An existing file of the filter's types; empty when the user cancels.
     static QString openFile(const QString &filter);

@@ -16,7 +16,10 @@ public:
     // a timestamp of another clock, lies far outside it.
     static constexpr qint64 TypeAheadMs = 10000;
 
+    // The program's clock, which watchInput() installs. A clock of one's own
+    // knows nothing until it watches the application's events.
     static InputClock &instance();
+    InputClock();
     // Now in the input events' clock; none before the first timed event.
     std::optional<quint64> now() const;
 
@@ -24,7 +27,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    InputClock();
     void take(quint64 timestamp);
 
     struct Reading {

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "support/MessageBoxScript.h"
+#include "platform/InputClock.h"
 #include "platform/MessageBoxService.h"
 
 #include <QAbstractButton>
@@ -62,6 +63,47 @@ public:
 private:
     MessageBoxService::EventClock m_previous;
 };
+
+// A clock of its own for a test, which has seen no input yet, in place of the
+// program's; the previous clock is put back after the test.
+class FreshInputClock {
+public:
+    FreshInputClock()
+        : m_previous(MessageBoxService::setEventClock([this] { return m_clock.now(); }))
+    {
+        qApp->installEventFilter(&m_clock);
+    }
+    ~FreshInputClock() { MessageBoxService::setEventClock(m_previous); }
+
+private:
+    InputClock m_clock;
+    MessageBoxService::EventClock m_previous;
+};
+
+// The stamp of the last mouse button release the application receives.
+class ReleaseStamp : public QObject {
+public:
+    ReleaseStamp() { qApp->installEventFilter(this); }
+    quint64 stamp = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && event->spontaneous())
+            stamp = static_cast<const QInputEvent *>(event)->timestamp();
+        return false;
+    }
+};
+
+// A click on the widget, stamped after the given time; returns the stamp of
+// its release, the later of the two.
+quint64 clickStampedAfter(QWidget &widget, quint64 from)
+{
+    const ReleaseStamp release;
+    QTest::lastMouseTimestamp = int(from);
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    return release.stamp;
+}
 
 class TestMessageBoxService : public QObject {
     Q_OBJECT
@@ -232,6 +274,59 @@ private slots:
         const quint64 later = clickedBy + quint64(span.elapsed()) + 1;
         question.type(Qt::Key_N, QStringLiteral("n"), later, later);
         QCOMPARE(question.pressed, 1);
+    }
+
+    // The program's first box comes before any input, so the clock learns
+    // the time only after the box's first paint, from a click on the box.
+    // A key pressed after the paint answers the box however long after the
+    // click it is read; a key the clock shows was pressed before the paint
+    // does not.
+    void firstBoxBeforeAnyInput_data()
+    {
+        QTest::addColumn<bool>("pressedAfterPaint");
+        QTest::newRow("pressed after the paint") << true;
+        QTest::newRow("pressed before the paint") << false;
+    }
+    void firstBoxBeforeAnyInput()
+    {
+        QFETCH(bool, pressedAfterPaint);
+        const FreshInputClock clock;
+        QElapsedTimer sinceShow;
+        sinceShow.start();
+        QuestionOnScreen question;
+        QVERIFY(question.ready());
+        question.box.repaint(); // painted by now, if it was not yet
+        QTest::qWait(20);
+
+        const quint64 clickFrom = 5000000;
+        const quint64 releasedAt = clickStampedAfter(question.box, clickFrom);
+        // The paint came at most this long before the click.
+        const auto paintToClick = quint64(sinceShow.elapsed());
+        QTest::qWait(20); // the key is read a while after the click
+        QCOMPARE(question.pressed, 0);
+
+        // After the click, or before the earliest time the paint can have had.
+        const quint64 pressedAt = pressedAfterPaint ? releasedAt : clickFrom - paintToClick - 5;
+        question.type(Qt::Key_Return, QStringLiteral("\r"), pressedAt, pressedAt + 1);
+        QCOMPARE(question.pressed > 0, pressedAfterPaint);
+    }
+
+    // The clock runs on between input events: a box shown a while after a
+    // click is painted that much later in the events' time, so a key pressed
+    // between the click and the box does not answer it.
+    void theClockRunsOnAfterTheLastEvent()
+    {
+        const FreshInputClock clock;
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const quint64 releasedAt = clickStampedAfter(window, 6000000);
+        QTest::qWait(20);
+
+        QuestionOnScreen question;
+        QVERIFY(question.ready());
+        question.type(Qt::Key_N, QStringLiteral("n"), releasedAt + 1, releasedAt + 2);
+        QCOMPARE(question.pressed, 0);
     }
 
     void withoutDisplayNoBoxOpens()

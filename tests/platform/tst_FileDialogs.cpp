@@ -1,6 +1,13 @@
+#include "OpenedFiles.h"
 #include "support/FileDialogScript.h"
 #include "platform/FileDialogs.h"
+#include "platform/FileNameIconProvider.h"
 
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QMimeDatabase>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestFileDialogs : public QObject {
@@ -43,6 +50,43 @@ private slots:
         QCOMPARE(FileDialogs::startFolder(), QStringLiteral("/tmp/studio"));
         FileDialogs::openFile(QStringLiteral("Label File (*.lbl)"));
         QCOMPARE(script.requests().constLast().folder, QStringLiteral("/tmp/studio"));
+    }
+
+    // Every dialog tells the files it lists by their names and opens none
+    // of them: a file whose read never returns (/proc/kmsg) cannot hang it.
+    void dialogsOpenNoFileTheyList_data()
+    {
+        QTest::addColumn<FileDialogs::Kind>("kind");
+        QTest::newRow("open") << FileDialogs::Kind::Open;
+        QTest::newRow("save") << FileDialogs::Kind::Save;
+    }
+    void dialogsOpenNoFileTheyList()
+    {
+        QFETCH(FileDialogs::Kind, kind);
+        // A label file whose bytes look like a picture, and an empty file as
+        // /proc/kmsg seems to be.
+        QTemporaryDir dir;
+        for (const auto &[name, bytes] : {std::pair{"notes.lbl", QByteArray("\x89PNG\r\n\x1a\n", 8)},
+                                          std::pair{"kmsg", QByteArray()}}) {
+            QFile file(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), bytes.size());
+        }
+        OpenedFiles opened(dir.path());
+        QVERIFY(opened.watching());
+
+        QFileDialog dialog;
+        const QString filter = QStringLiteral("Label File (*.lbl)");
+        FileDialogs::prepare(dialog, {kind, filter, QStringLiteral("labels"), dir.path()});
+        QVERIFY(dynamic_cast<FileNameIconProvider *>(dialog.iconProvider()));
+        auto *listing = dialog.findChild<QFileSystemModel *>();
+        QVERIFY(listing);
+        QSignalSpy loaded(listing, &QFileSystemModel::directoryLoaded);
+        QTRY_VERIFY(loaded.contains(QVariantList{dir.path()}));
+        const QModelIndex notes = listing->index(dir.filePath(QStringLiteral("notes.lbl")));
+        const QMimeType unknown = QMimeDatabase().mimeTypeForName(QStringLiteral("application/octet-stream"));
+        QCOMPARE(listing->type(notes), unknown.comment());
+        QCOMPARE(opened.names(), QStringList());
     }
 
     void withoutDisplayNoDialogOpens()

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFileIconProvider>
+
+// The icons and types of the entries a file dialog lists, told from their
+// names alone. Qt's own provider reads a file whose name leaves its type
+// open, and the read of some files (/proc/kmsg) never returns: the dialog,
+// and the program with it, would hang for good.
+class FileNameIconProvider : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo &info) const override;
+    QString type(const QFileInfo &info) const override;
+};

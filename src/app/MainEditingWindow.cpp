@@ -124,6 +124,8 @@ void MainEditingWindow::Event_Resized()
     QWidget *content = centralWidget();
     ScrollBar2->setVisible(true);
     ScrollBar2->setGeometry(0, content->height() - ScrollBarHeight, content->width(), ScrollBarHeight);
+    // The form shows down to the scroll bar; its pop-up list stays above it.
+    ContainerControl11->setShownFormBottom(ScrollBar2->y() - ContainerControl11->y());
     ContainerControl11->CanvasPatchbay->update();
 }
 

@@ -1,7 +1,10 @@
 #include "app/App.h"
 #include "app/MainEditingWindow.h"
+#include "editor/PointerEvents.h"
 #include "editor/widgets/Canvas.h"
 #include "editor/form/ContainerControl1.h"
+#include "editor/widgets/PictureButton.h"
+#include "editor/widgets/RecentFilesList.h"
 #include "support/MessageBoxScript.h"
 
 #include <QCloseEvent>
@@ -10,17 +13,53 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
 
 namespace {
 
-void turnWheel(QWidget *target, int notchesTowardUser)
+// The wheel as the platform delivers it (and QTest its keys): a widget that
+// leaves it ignored passes it on to its parents. Sent with sendEvent, it
+// would reach its target alone.
+void turnWheel(QWidget *target, int notchesTowardUser, QPointF at = QPointF(200, 200))
 {
-    const QPointF at(200, 200);
     QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120 * notchesTowardUser), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(target, &event);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(target, &event);
 }
+
+// The main window at the size the editor is laid out for, with the strips
+// where the wheel can slide them, its file drop-down open with the
+// recent-files list of these paths shown.
+RecentFilesList *showRecentFiles(MainEditingWindow *w, const QStringList &paths)
+{
+    ContainerControl1 *e = w->ContainerControl11;
+    w->show();
+    w->resize(MainEditingWindow::FormWidth, MainEditingWindow::FormHeight);
+    w->ScrollBar2->setValue(0);
+    e->showRecentFiles(paths, int(paths.size()));
+    PointerEvents::click(e->ToolButtonFile);
+    PointerEvents::enter(e->ToolButtonOpenRecent);
+    return e->RecentFilesListbox;
+}
+
+QStringList missingFiles(int count)
+{
+    QStringList paths;
+    for (int n = 1; n <= count; ++n)
+        paths << QStringLiteral("/gone/project%1.lbl").arg(n);
+    return paths;
+}
+
+// Where the window shows the list: in the window's content, whose bottom
+// edge the scroll bar covers.
+QRect shownAt(const RecentFilesList *list, const MainEditingWindow *w)
+{
+    return QRect(list->mapTo(w->centralWidget(), QPoint(0, 0)), list->size());
+}
+
+const QString RecentNotFound = QStringLiteral("The file you selected cannot be found.  It may have moved.");
 
 } // namespace
 
@@ -129,6 +168,71 @@ private slots:
         turnWheel(w, -20);
         QCOMPARE(area->x(), 10);
         QCOMPARE(area->y(), top);
+    }
+
+    // More recent files than rows the window has room for: the list ends
+    // above the scroll bar, in whole rows, also after the window is made
+    // shorter; its own bar and the wheel bring the oldest row into view, and
+    // a click there chooses that file. The wheel never slides the strips.
+    void longRecentFilesListScrollsInsideTheWindow()
+    {
+        MainEditingWindow *w = MainEditingWindow::instance();
+        ContainerControl1 *e = w->ContainerControl11;
+        const QStringList paths = missingFiles(16);
+        RecentFilesList *list = showRecentFiles(w, paths);
+        QVERIFY(list && list->isVisible());
+        QVERIFY(shownAt(list, w).bottom() < w->ScrollBar2->y());
+        QCOMPARE((list->height() - 2) % 40, 0);
+        QVERIFY(list->verticalScrollBar()->isVisible());
+
+        w->resize(MainEditingWindow::FormWidth, 600);
+        QVERIFY(list->isVisible());
+        QVERIFY(shownAt(list, w).bottom() < w->ScrollBar2->y());
+        QCOMPARE((list->height() - 2) % 40, 0);
+        w->resize(MainEditingWindow::FormWidth, MainEditingWindow::FormHeight);
+        QVERIFY(shownAt(list, w).bottom() < w->ScrollBar2->y());
+        const int shownRows = (list->height() - 2) / 40;
+        QVERIFY(shownRows < 16);
+
+        const int strips = w->ScrollBar2->value();
+        const QPoint pointer(20, 40 + 20); // over the second shown row
+        turnWheel(list->viewport(), 1, pointer);
+        QVERIFY(list->ScrollPosition() > 0);
+        turnWheel(list->viewport(), 10, pointer);
+        QCOMPARE(list->ScrollPosition(), 16 - shownRows);
+        QCOMPARE(w->ScrollBar2->value(), strips);
+        // The highlight goes with the row now under the pointer.
+        QCOMPARE(e->debugState().recentRow, QString::number(16 - shownRows + 1));
+
+        const QPoint lastRow(20, (shownRows - 1) * 40 + 20);
+        QVERIFY(list->viewport()->mapTo(w->centralWidget(), lastRow).y() < w->ScrollBar2->y());
+        MessageBoxScript boxes;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, lastRow);
+        QCOMPARE(e->RecentFileClicked, paths.last());
+        QCOMPARE(boxes.texts(), QStringList{RecentNotFound});
+        QVERIFY(list->isHidden());
+    }
+
+    // A list with room for its rows keeps their height and shows no bar; the
+    // wheel over it slides nothing.
+    void shortRecentFilesListKeepsItsRows()
+    {
+        MainEditingWindow *w = MainEditingWindow::instance();
+        ContainerControl1 *e = w->ContainerControl11;
+        const QStringList paths = missingFiles(3);
+        RecentFilesList *list = showRecentFiles(w, paths);
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(list->geometry(), QRect(191, 163, int(e->RecentFileWidth), 3 * 40 + 2));
+        QVERIFY(!list->verticalScrollBar()->isVisible());
+
+        const int strips = w->ScrollBar2->value();
+        turnWheel(list->viewport(), 3, QPoint(20, 20));
+        QCOMPARE(w->ScrollBar2->value(), strips);
+        QCOMPARE(list->ScrollPosition(), 0);
+
+        MessageBoxScript boxes;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, 2 * 40 + 20));
+        QCOMPARE(e->RecentFileClicked, paths.last());
     }
 
     // A close the editor's exit cancels leaves the window open.

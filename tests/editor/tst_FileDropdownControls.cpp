@@ -271,9 +271,10 @@ private slots:
         QVERIFY(e.CanvasFileDropdown->isHidden());
     }
 
-    // The list has no scroll bar: it is as high as its rows and its frame,
-    // so the last of ten rows takes a click, and a click that opens nothing
-    // leaves every row in reach from the newest down, none selected.
+    // Where the form shows them all, the list is as high as its rows and its
+    // frame, with no scroll bar, so the last of ten rows takes a click, and a
+    // click that opens nothing leaves every row in reach from the newest
+    // down, none selected.
     void theNewestRowStaysInReachAfterAClickThatOpensNothing_data()
     {
         QTest::addColumn<bool>("unsavedChanges");

@@ -64,9 +64,9 @@ void DocumentCommands::OpenRecent()
             if (e.RecentFileWidth < width)
                 e.RecentFileWidth = width + 40;
         }
-        // Every row whole, as after an open or a save: the list has no scroll
-        // bar, so a shorter list would cut off its last row, and a click there
-        // would scroll the newest row out of reach.
+        // Room for every row, as after an open or a save; only the window's
+        // bottom edge makes the list shorter, by whole rows, and then it
+        // scrolls.
         shownRows = int(e.recentFiles().entries().size());
     } else {
         // Neither a failed write of the list nor a path it refuses (one that

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QtMath>
 
+#include <algorithm>
+
 using namespace FormControls;
 
 namespace {
@@ -48,7 +50,8 @@ void FileDropdownControls::ensureRecentFilesList()
     list->setColumnWidths(QStringLiteral("5000"));
     list->setHasHeading(false);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A bar only where the window's bottom edge leaves no room for every row.
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setGridLinesHorizontal(1);
     list->setGridLinesVertical(1);
     list->setRowHeight(40);
@@ -152,17 +155,32 @@ void FileDropdownControls::showRecentFiles(const QStringList &paths, int shownRo
     fillRecentFilesList();
 }
 
+void FileDropdownControls::setShownFormBottom(int y)
+{
+    m_shownFormBottom = y;
+    fitRecentFilesList();
+}
+
 void FileDropdownControls::fillRecentFilesList()
 {
     if (!RecentFilesListbox)
         return;
-    const int height = RecentFilesListbox->heightForRows(m_recentFileShownRows);
     RecentFilesListbox->DeleteAllRows();
     for (const QString &path : std::as_const(m_recentFilePaths))
         RecentFilesListbox->AddRow(QStringList{path});
-    QRect r = localToEditor(RecentFilesListbox);
-    r.setHeight(height);
-    setEditorGeometry(RecentFilesListbox, r);
+    fitRecentFilesList();
+}
+
+void FileDropdownControls::fitRecentFilesList()
+{
+    RecentFilesList *list = RecentFilesListbox;
+    if (!list)
+        return;
+    QRect r = localToEditor(list);
+    const int bottom = m_shownFormBottom >= 0 ? m_shownFormBottom : m_fileEditor->height();
+    const int roomInRows = (bottom - r.top() - list->heightForRows(0)) / list->RowHeight();
+    r.setHeight(list->heightForRows(std::min(m_recentFileShownRows, std::max(1, roomInRows))));
+    setEditorGeometry(list, r);
 }
 
 void FileDropdownControls::showFileDropdown()

@@ -57,8 +57,13 @@ struct FileDropdownControls {
     // Hides the panel where it was built.
     void hideFileDropdown();
     // The recent-files list's rows, its height made for (shownRows) whole
-    // rows: the list has no scroll bar.
+    // rows, or for as many as fit above the form's shown bottom edge: the
+    // rows past it are reached with the list's scroll bar and the wheel.
     void showRecentFiles(const QStringList &paths, int shownRows);
+    // The lowest editor y the window shows of the form, above the window's
+    // own bar along its bottom edge; the recent-files list, shown or not,
+    // ends above it. Until the window tells, the whole form shows.
+    void setShownFormBottom(int y);
 
     // --- The panel --------------------------------------------------------------------
     void CanvasFileDropdown_Open();
@@ -91,13 +96,19 @@ private:
     bool recentFilesShown() const;
     // The list, where built, shows the rows held here.
     void fillRecentFilesList();
+    // The list, where built, as high as its shown rows where the form shows
+    // them, in whole rows.
+    void fitRecentFilesList();
     // The list row under the pointer, kept in the debug panel's state (its
     // field TextRecentRow shows it); -1 for none.
     int recentRow() const;
     void setRecentRow(int row);
 
     ContainerControl1 *m_fileEditor = nullptr;
-    // The recent-files list's rows, and how many whole rows it is made high for.
+    // The recent-files list's rows, and how many whole rows it is made high
+    // for where the form has room.
     QStringList m_recentFilePaths;
     int m_recentFileShownRows = 0;
+    // -1 until the window tells where the form stops showing.
+    int m_shownFormBottom = -1;
 };

@@ -3,6 +3,7 @@
 #include "core/UnhandledException.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 RecentFilesList::RecentFilesList(QWidget *parent)
     : Listbox(parent, std::make_unique<Handlers>()), handlers(static_cast<Handlers &>(Listbox::handlers))
@@ -33,4 +34,17 @@ void RecentFilesList::leaveEvent(QEvent *event)
     Listbox::leaveEvent(event);
     if (handlers.MouseExit)
         guardEvent([&] { handlers.MouseExit(); });
+}
+
+void RecentFilesList::wheelEvent(QWheelEvent *event)
+{
+    const int before = ScrollPosition();
+    Listbox::wheelEvent(event);
+    event->accept();
+    // The rows moved under a pointer that stood still: the row now under it
+    // takes the highlight.
+    if (ScrollPosition() == before || !handlers.MouseMove)
+        return;
+    const QPoint at = mapFromGlobal(event->globalPosition().toPoint());
+    guardEvent([&] { handlers.MouseMove(at.x(), at.y()); });
 }

@@ -21,14 +21,6 @@ QString &lastFolder()
     return folder;
 }
 
-// One for all dialogs, kept for the program's life: a dialog's listing asks
-// it for as long as the dialog lives.
-FileNameIconProvider &iconsByName()
-{
-    static auto *provider = new FileNameIconProvider;
-    return *provider;
-}
-
 QString showModal(const FileDialogs::Request &request)
 {
     QFileDialog dialog(QApplication::activeWindow());
@@ -54,7 +46,7 @@ void FileDialogs::prepare(QFileDialog &dialog, const Request &request)
 {
     // First, so that everything the dialog lists is told by its name: what
     // it began to list as it was made comes in through the event loop.
-    dialog.setIconProvider(&iconsByName());
+    dialog.setIconProvider(&FileNameIconProvider::shared());
     dialog.setDirectory(request.folder);
     dialog.setNameFilter(request.filter);
     if (request.kind == Kind::Open) {

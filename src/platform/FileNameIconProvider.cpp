@@ -11,6 +11,12 @@ QMimeType typeByName(const QFileInfo &info)
 
 } // namespace
 
+FileNameIconProvider &FileNameIconProvider::shared()
+{
+    static auto *provider = new FileNameIconProvider;
+    return *provider;
+}
+
 QIcon FileNameIconProvider::icon(const QFileInfo &info) const
 {
     if (info.isRoot())

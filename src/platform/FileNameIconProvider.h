@@ -8,6 +8,10 @@
 // and the program with it, would hang for good.
 class FileNameIconProvider : public QFileIconProvider {
 public:
+    // One for all listings, kept for the program's life: a listing asks its
+    // provider for as long as it lives.
+    static FileNameIconProvider &shared();
+
     using QFileIconProvider::icon;
     QIcon icon(const QFileInfo &info) const override;
     QString type(const QFileInfo &info) const override;

@@ -1,5 +1,7 @@
 #include "print/PrintDialogService.h"
 
+#include "platform/FileNameIconScope.h"
+
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -10,6 +12,10 @@ bool PrintDialogService::exec(QPrinter &printer)
 {
     if (s_answerSource)
         return s_answerSource(printer);
+    // Its output file field completes names from a listing of the folder
+    // typed, and its browse button opens Qt's own file dialog: both tell the
+    // files they list by their names.
+    const FileNameIconScope listingsByName;
     QPrintDialog dialog(&printer, nullptr);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     return dialog.exec() == QDialog::Accepted;

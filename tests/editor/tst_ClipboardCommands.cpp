@@ -104,6 +104,22 @@ private:
         QCOMPARE(bool(e.FileIsDirty()), dirty);
     }
 
+    // "Kick" and the two labels after it, copied the user's way and pasted
+    // on the last three columns of a 48-jack strip: the paste fills the
+    // strip to its end and leaves the current column past it.
+    void pasteToTheStripsEnd()
+    {
+        ContainerControl1 &e = editor();
+        layOut(QStringLiteral("48"), QStringLiteral("10"));
+        e.document().setCell(0, 0, QStringLiteral("Kick"));
+        e.RecallPatchbay();
+        click(1, 0, 0);
+        shiftClick(1, 0, 2);
+        e.Copy();
+        click(1, 0, 46);
+        e.Paste();
+    }
+
 private slots:
     void init() { openEditor(); }
     void cleanup()
@@ -295,14 +311,7 @@ private slots:
     {
         QFETCH(QString, command);
         ContainerControl1 &e = editor();
-        layOut(QStringLiteral("48"), QStringLiteral("10"));
-        e.document().setCell(0, 0, QStringLiteral("Kick"));
-        e.RecallPatchbay();
-        click(1, 0, 0);
-        shiftClick(1, 0, 2);
-        e.Copy();
-        click(1, 0, 46);
-        e.Paste();
+        pasteToTheStripsEnd();
         QCOMPARE(e.mColumn, 49);
         // Saved since: a command's own dirty mark would show.
         e.document().markClean();
@@ -343,14 +352,7 @@ private slots:
     void aRangeChosenPastAFilledStripStillTakesColourAndDelete()
     {
         ContainerControl1 &e = editor();
-        layOut(QStringLiteral("48"), QStringLiteral("10"));
-        e.document().setCell(0, 0, QStringLiteral("Kick"));
-        e.RecallPatchbay();
-        click(1, 0, 0);
-        shiftClick(1, 0, 2);
-        e.Copy();
-        click(1, 0, 46);
-        e.Paste();
+        pasteToTheStripsEnd();
         QCOMPARE(e.valueGrid().Cell(0, 46), QStringLiteral("Kick"));
         QCOMPARE(e.mColumn, 49);
 

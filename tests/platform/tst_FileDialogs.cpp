@@ -1,3 +1,4 @@
+#include "MisleadingFiles.h"
 #include "OpenedFiles.h"
 #include "support/FileDialogScript.h"
 #include "platform/FileDialogs.h"
@@ -63,15 +64,8 @@ private slots:
     void dialogsOpenNoFileTheyList()
     {
         QFETCH(FileDialogs::Kind, kind);
-        // A label file whose bytes look like a picture, and an empty file as
-        // /proc/kmsg seems to be.
         QTemporaryDir dir;
-        for (const auto &[name, bytes] : {std::pair{"notes.lbl", QByteArray("\x89PNG\r\n\x1a\n", 8)},
-                                          std::pair{"kmsg", QByteArray()}}) {
-            QFile file(dir.filePath(QString::fromLatin1(name)));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QCOMPARE(file.write(bytes), bytes.size());
-        }
+        QVERIFY(writeMisleadingFiles(dir.path()));
         OpenedFiles opened(dir.path());
         QVERIFY(opened.watching());
 

@@ -1,3 +1,4 @@
+#include "platform/MisleadingFiles.h"
 #include "platform/OpenedFiles.h"
 #include "platform/FileNameIconProvider.h"
 #include "print/PrintDialogService.h"
@@ -78,15 +79,8 @@ class TestPrintDialogService : public QObject {
 private slots:
     void init()
     {
-        // A label file whose bytes look like a picture, and an empty file as
-        // /proc/kmsg seems to be: neither may be read to be listed.
         QVERIFY(m_dir.isValid());
-        for (const auto &[name, bytes] : {std::pair{"notes.lbl", QByteArray("\x89PNG\r\n\x1a\n", 8)},
-                                          std::pair{"kmsg", QByteArray()}}) {
-            QFile file(m_dir.filePath(QString::fromLatin1(name)));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QCOMPARE(file.write(bytes), bytes.size());
-        }
+        QVERIFY(writeMisleadingFiles(m_dir.path()));
         m_unknownType = QMimeDatabase().mimeTypeForName(QStringLiteral("application/octet-stream")).comment();
     }
 

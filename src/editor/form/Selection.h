@@ -1,8 +1,9 @@
 #pragma once
 
 // The selection in the strip GridSelected names, as the debug panel's state
-// (DebugPanelState) holds it, each number held inside the strip: the anchor cell (the
-// last plain click) and, after a Shift-click, the end of a multi-selection.
+// (DebugPanelState) holds it, each number held inside the strip: the anchor
+// cell (the last plain click) and, after a Shift-click, the end of a
+// multi-selection.
 struct Selection {
     // Whether a click has set an anchor; without one, anchorRow and
     // anchorColumn are 0.

@@ -59,8 +59,7 @@ protected:
     void focus(int strip, int row, int column)
     {
         e().GridSelected = strip;
-        e().mRow = row;
-        e().mColumn = column;
+        e().chooseCurrentCell(row, column);
         e().setSelectionAnchor(row, column);
         e().clearSelectionEnd();
         e().shift = 0;

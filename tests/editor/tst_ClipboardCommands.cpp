@@ -55,8 +55,7 @@ private:
     {
         ContainerControl1 &e = editor();
         e.GridSelected = strip;
-        e.mRow = row;
-        e.mColumn = column;
+        e.chooseCurrentCell(row, column);
         e.shift = 0;
         e.setSelectionAnchor(row, column);
         e.clearSelectionEnd();
@@ -279,9 +278,9 @@ private slots:
         QCOMPARE(e.valueGrid().Cell(0, 11), QStringLiteral("Snare"));
     }
 
-    // The current column stays past the strip, so that the next paste is
-    // refused rather than written over the row's first labels.
-    void aPasteEndingOnTheLastColumnLeavesTheFocusPastIt()
+    // No cell is current after it, so that the next paste is refused rather
+    // than written over the row's first labels.
+    void aPasteEndingOnTheLastColumnLeavesNoCurrentCell()
     {
         ContainerControl1 &e = editor();
         layOut(QStringLiteral("48"), QStringLiteral("10"));
@@ -294,7 +293,15 @@ private slots:
             e.Paste();
             QVERIFY(boxes.texts().isEmpty());
         }
-        QCOMPARE(e.mColumn, 49);
+        QVERIFY(!e.hasCurrentCell());
+        expectRefusal();
+        // Nor after a recall, which once put the current cell on the first
+        // jack, nor after a wider layout that would take the old column in.
+        e.RecallPatchbay();
+        expectRefusal();
+        layOut(QStringLiteral("48"), QStringLiteral("0"));
+        layOut(QStringLiteral("48"), QStringLiteral("10"));
+        QVERIFY(!e.hasCurrentCell());
         expectRefusal();
     }
 
@@ -312,7 +319,7 @@ private slots:
         QFETCH(QString, command);
         ContainerControl1 &e = editor();
         pasteToTheStripsEnd();
-        QCOMPARE(e.mColumn, 49);
+        QVERIFY(!e.hasCurrentCell());
         // Saved since: a command's own dirty mark would show.
         e.document().markClean();
 
@@ -344,7 +351,7 @@ private slots:
         QCOMPARE(e.side(1).strip().Cell(0, 0), QStringLiteral("Kick"));
         QCOMPARE(e.document().history().UndoCurrentLevel(), level);
         QVERIFY(!e.FileIsDirty());
-        QCOMPARE(e.mColumn, 49);
+        QVERIFY(!e.hasCurrentCell());
     }
 
     // A range Shift-clicked after such a paste is no current cell: the
@@ -354,7 +361,7 @@ private slots:
         ContainerControl1 &e = editor();
         pasteToTheStripsEnd();
         QCOMPARE(e.valueGrid().Cell(0, 46), QStringLiteral("Kick"));
-        QCOMPARE(e.mColumn, 49);
+        QVERIFY(!e.hasCurrentCell());
 
         shiftClick(1, 0, 47);
         e.Delete();
@@ -407,7 +414,11 @@ private slots:
         for (int i = 0; i < sources.size(); ++i)
             QCOMPARE(e.valueGrid().Cell(3, targets[i]), QStringLiteral("J%1").arg(sources[i]));
         QCOMPARE(e.valueGrid().Cell(3, 24), QStringLiteral("gap"));
-        QCOMPARE(e.mColumn, targets.last() + 1);
+        // The next jack is current; past the strip's last jack none is.
+        const bool filled = targets.last() == e.GridList2->ColumnCount() - 1;
+        QCOMPARE(e.hasCurrentCell(), !filled);
+        if (!filled)
+            QCOMPARE(e.mColumn, targets.last() + 1);
     }
 
     // A merged pair pasted across the group space covers two jacks; what

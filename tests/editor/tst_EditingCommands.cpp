@@ -1,9 +1,12 @@
 #include "ShownEditorTest.h"
 #include "platform/FieldTextRule.h"
+#include "project/PatchbayBlock.h"
+#include "support/FileDialogScript.h"
 #include "support/MessageBoxScript.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
 
@@ -30,6 +33,34 @@ private:
     {
         for (const QChar c : text)
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+
+    // "A", "B", "C" on jacks 1-3 of the upper strip (48 jacks, a group
+    // space), copied and pasted on jacks 46-48 with real clicks: the paste
+    // fills the strip to its end.
+    void pasteOnTheLastJacks()
+    {
+        ContainerControl1 &e = *m_editor;
+        e.document().setCell(9, PatchbayBlock::Points, QStringLiteral("48"));
+        e.document().setCell(9, PatchbayBlock::GroupSpacing, QStringLiteral("10"));
+        e.RecallPatchbay();
+        label(1, 0, 0, QStringLiteral("A"));
+        label(1, 0, 1, QStringLiteral("B"));
+        label(1, 0, 2, QStringLiteral("C"));
+        click(1, 0, 0);
+        shiftClick(1, 0, 2);
+        e.Copy();
+        click(1, 0, 46);
+        e.Paste();
+    }
+
+    // The labels of the upper strip's first text row, jacks 1-3 and 46-48.
+    QStringList endLabels() const
+    {
+        QStringList texts;
+        for (const int column : {0, 1, 2, 46, 47, 48})
+            texts << gridText(1, 0, column) + QLatin1Char('/') + strip(1)->Cell(0, column);
+        return texts;
     }
 
 private slots:
@@ -287,6 +318,92 @@ private slots:
         QCOMPARE(e.GridList->Cell(0, 7), first + rest);
         QCOMPARE(undoLevels(), 1);
         QVERIFY(e.FileIsDirty());
+    }
+
+    // A paste that filled the strip leaves no cell current, whatever runs
+    // before the next key: the keys and the commands aimed at the current
+    // cell find nothing to act on, and one undo takes the whole paste back.
+    // Only a navigation key or a click chooses a cell again.
+    void noCellIsCurrentAfterAPasteThatFilledTheStrip_data()
+    {
+        QTest::addColumn<QString>("between");
+        for (const char *road : {"nothing", "recall", "save", "preview", "another patchbay"})
+            QTest::newRow(road) << QString::fromLatin1(road);
+    }
+
+    void noCellIsCurrentAfterAPasteThatFilledTheStrip()
+    {
+        QFETCH(QString, between);
+        ContainerControl1 &e = *m_editor;
+        pasteOnTheLastJacks();
+        const QStringList pasted{"A/A", "B/B", "C/C", "A/A", "B/B", "C/C"};
+        QCOMPARE(endLabels(), pasted);
+        QVERIFY(!e.hasCurrentCell());
+
+        QTemporaryDir folder;
+        if (between == QLatin1String("recall")) {
+            e.RecallPatchbay();
+        } else if (between == QLatin1String("save")) {
+            FileDialogScript dialogs;
+            dialogs.queuePath(folder.filePath(QStringLiteral("pasted.lbl")));
+            e.SavingFiles();
+        } else if (between == QLatin1String("preview")) {
+            e.PrintPreview();
+        } else if (between == QLatin1String("another patchbay")) {
+            switchTo(2);
+            switchTo(1);
+        }
+        QCOMPARE(endLabels(), pasted);
+        e.document().markClean();
+        const int level = undoLevels();
+        const ValueGrid before = e.valueGrid();
+
+        MessageBoxScript boxes;
+        typeKeys(e.GridList, QStringLiteral("Qx"));
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Backspace, Qt::Key_F2, Qt::Key_Delete})
+            QTest::keyClick(e.GridList, key);
+        e.CenterMerge();
+        e.Bold();
+        e.ColorClick = 3;
+        e.ColorSelect();
+        runQueued();
+        QVERIFY(boxes.texts().isEmpty());
+        QVERIFY(!activeEditor(1));
+        QCOMPARE(endLabels(), pasted);
+        QVERIFY(e.valueGrid() == before);
+        QCOMPARE(undoLevels(), level);
+        QVERIFY(!e.FileIsDirty());
+        QVERIFY(!e.hasCurrentCell());
+
+        // Switching the patchbay started a new history: nothing to undo.
+        if (between != QLatin1String("another patchbay")) {
+            e.UndoRecallFromTempfile();
+            QCOMPARE(endLabels(), (QStringList{"A/A", "B/B", "C/C", "/", "/", "/"}));
+        }
+
+        // The Left arrow chooses the strip's last jack, where typing lands.
+        QTest::keyClick(e.GridList, Qt::Key_Left);
+        QVERIFY(e.hasCurrentCell());
+        QCOMPARE(e.mColumn, 48);
+        typeKeys(e.GridList, QStringLiteral("Z"));
+        QTest::keyClick(activeEditor(1)->widget(), Qt::Key_Return);
+        QCOMPARE(gridText(1, 0, 48), QStringLiteral("Z"));
+        QCOMPARE(gridText(1, 0, 0), QStringLiteral("A"));
+    }
+
+    // A click chooses the cell again, and the next paste goes there.
+    void aClickAfterAPasteThatFilledTheStripChoosesTheCell()
+    {
+        ContainerControl1 &e = *m_editor;
+        pasteOnTheLastJacks();
+        click(1, 0, 10);
+        QVERIFY(e.hasCurrentCell());
+        QCOMPARE(e.mColumn, 10);
+        MessageBoxScript boxes;
+        e.Paste();
+        QVERIFY(boxes.texts().isEmpty());
+        QCOMPARE(gridText(1, 0, 12), QStringLiteral("C"));
+        QCOMPARE(e.mColumn, 13);
     }
 
     // A comma starts no label: it is refused as in the open edit.

@@ -443,13 +443,16 @@ private slots:
         QVERIFY(!paintCell(1, 0, 3).result);
         QCOMPARE(e.mColumn, 0);
 
-        // One past the strip's last column, where a paste that filled the
-        // strip leaves it, the column stays, so that the next paste is
-        // refused.
+        // With no current cell, as a paste that filled the strip leaves it,
+        // no cell is painted as current and none is chosen.
         e.TextFieldPoints->setText(QStringLiteral("48"));
         e.mColumn = e.GridList->ColumnCount();
+        e.leaveNoCurrentCell();
         paintCell(1, 0, 3);
         QCOMPARE(e.mColumn, e.GridList->ColumnCount());
+        e.mColumn = 3;
+        QVERIFY(paintCell(1, 0, 3).pixel != SelectedColour);
+        QVERIFY(!e.hasCurrentCell());
     }
 
     void paintingLeavesTheDocumentAlone()

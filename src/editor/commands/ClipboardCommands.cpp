@@ -95,7 +95,9 @@ void ClipboardCommands::Paste()
     // the temporary layout below, is the one the user sees.
     const Run run = pasteRun();
     const int lastTarget = run.targets.isEmpty() ? e.mColumn + e.ColumnstoPaste - 1 : run.targets.last();
-    bool refused = run.targets.size() < run.sources.size() || points < lastTarget;
+    // With no current cell (the last paste filled the strip) there is no
+    // jack to start from.
+    bool refused = !e.hasCurrentCell() || run.targets.size() < run.sources.size() || points < lastTarget;
     if (!refused && e.ColumnstoPaste == 1) {
         // The copied cell as it stood at the Copy.
         const QString span = clip.Cell(clipboardRow(e.GridCopied, Attribute::Span, e.RowCopied), e.StartingPoint);
@@ -130,12 +132,17 @@ void ClipboardCommands::Paste()
     }
     e.RecallPatchbay();
     e.TitleUnsavedChanges();
-    // Past the range, where a repeated paste goes on: past the strip too,
-    // where the next paste is refused, so the column is set after the
-    // recall, which keeps the current cell inside the strip. A range of no
+    // Past the range, where a repeated paste goes on. A range that filled
+    // the strip leaves no current cell, so the next paste is refused and no
+    // key or command lands on a cell the user never chose. A range of no
     // columns leaves the current cell where it was.
-    if (isStrip(e.GridSelected) && !run.targets.isEmpty())
-        e.mColumn = run.targets.last() + 1;
+    if (isStrip(e.GridSelected) && !run.targets.isEmpty()) {
+        const int next = run.targets.last() + 1;
+        if (next < e.side(e.GridSelected).strip().ColumnCount())
+            e.chooseCurrentCell(e.mRow, next);
+        else
+            e.leaveNoCurrentCell();
+    }
 }
 
 ClipboardCommands::Run ClipboardCommands::pasteRun() const

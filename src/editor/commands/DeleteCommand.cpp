@@ -8,11 +8,9 @@
 void DeleteCommand::Delete()
 {
     ContainerControl1 &e = m_editor;
-    e.commitOpenEdits();
     // No range and no current cell: nothing to empty.
-    if (e.shift != 1 && e.currentColumnPastStrip())
+    if (!e.beginCellCommand(ContainerControl1::CellAim::CurrentCellOrRange))
         return;
-    e.TempFileUndoMethod();
     if (const std::optional<StripSide> side = e.selectedSide()) {
         if (e.shift != 1) {
             // No range is shown: none was made, or a click or a key has
@@ -25,7 +23,8 @@ void DeleteCommand::Delete()
             const int first = selection.anchorColumn;
             const int last = std::min(selection.endColumn, side->lastColumn());
             if (selection.rows == 1) {
-                clearCell(*side, e.mRow, e.mColumn, Formatting::Kept);
+                if (e.hasCurrentCell())
+                    clearCell(*side, e.mRow, e.mColumn, Formatting::Kept);
                 for (int c = first; c <= last; ++c)
                     clearCell(*side, e.mRow, c, Formatting::ClearedWithShift);
             } else if (selection.rows == 2) {

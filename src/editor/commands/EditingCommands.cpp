@@ -153,8 +153,13 @@ bool EditingCommands::KeyDown(const StripSide &side, const QString &key)
 {
     ContainerControl1 &e = m_editor;
     ListboxMergable &strip = side.strip();
+    // With no current cell, a navigation key starts one past the strip's
+    // end, where the paste that left none ended; every other key finds no
+    // cell to act on.
+    const int column = e.hasCurrentCell() ? e.mColumn : strip.ColumnCount();
     int newRow = e.mRow;
-    int newColumn = e.mColumn;
+    int newColumn = column;
+    bool navigated = false;
     const int rangeShown = e.shift;
     e.shift = 0;
     e.EnableDisableMenuItems();
@@ -167,16 +172,19 @@ bool EditingCommands::KeyDown(const StripSide &side, const QString &key)
     const bool typing = !commandHeld && KeyCode::isTypedCharacter(key);
     const bool comma = typing && FieldTextRule::refusesKey(key);
     const bool character = typing && !comma;
-    const bool onCell = side.hasCell(e.mRow, e.mColumn);
+    const bool onCell = e.hasCurrentCell() && side.hasCell(e.mRow, e.mColumn);
 
     if (KeyCode::is(key, KeyCode::Tab) || KeyCode::is(key, KeyCode::Right)) {
-        newColumn = columnRightOf(side, e.mRow, e.mColumn);
+        newColumn = columnRightOf(side, e.mRow, column);
+        navigated = true;
     } else if (KeyCode::is(key, KeyCode::Left)) {
-        if (e.mColumn <= 0)
+        if (column <= 0)
             return false;
-        newColumn = blockStart(side, e.mRow, e.mColumn - 1, e.mColumn - 1);
+        newColumn = blockStart(side, e.mRow, column - 1, column - 1);
+        navigated = true;
     } else if (KeyCode::is(key, KeyCode::Up) || KeyCode::is(key, KeyCode::Down)) {
         newRow = moveVertically(side, KeyCode::is(key, KeyCode::Up), newColumn);
+        navigated = true;
     } else if (KeyCode::is(key, KeyCode::Delete)) {
         // The range shown as the key came is the one it empties; the key
         // ends it all the same.
@@ -200,8 +208,8 @@ bool EditingCommands::KeyDown(const StripSide &side, const QString &key)
     }
 
     strip.InvalidateCell(-1, -1);
-    e.mRow = newRow;
-    e.mColumn = std::clamp(newColumn, 0, std::max(0, strip.ColumnCount() - 1));
+    if (navigated || e.hasCurrentCell())
+        e.chooseCurrentCell(newRow, std::clamp(newColumn, 0, std::max(0, strip.ColumnCount() - 1)));
     return true;
 }
 
@@ -231,7 +239,7 @@ int EditingCommands::blockStart(const StripSide &side, int row, int probe, int c
 int EditingCommands::moveVertically(const StripSide &side, bool up, int &newColumn)
 {
     ContainerControl1 &e = m_editor;
-    const int column = e.mColumn;
+    const int column = newColumn;
     // The upper strip never passes the cursor upwards, the lower one never
     // downwards; between them the focus goes with it.
     const bool upper = side.number() == 1;

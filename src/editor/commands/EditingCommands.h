@@ -38,7 +38,8 @@ private:
     // The first column of the merged label of the side's row that covers
     // column probe, by the spans of the value grid; column where none does.
     int blockStart(const StripSide &side, int row, int probe, int column) const;
-    // Up and Down: the new row, and the strip hand-over.
+    // Up and Down: the new row, and the strip hand-over; newColumn is the
+    // column the key starts from, and the new column.
     int moveVertically(const StripSide &side, bool up, int &newColumn);
 
     ContainerControl1 &m_editor;

@@ -33,10 +33,8 @@ void FormatCommands::Bold()
 void FormatCommands::toggleCurrentLabel(const CellWrite &toggle)
 {
     ContainerControl1 &e = m_editor;
-    e.commitOpenEdits();
-    if (e.currentColumnPastStrip())
+    if (!e.beginCellCommand())
         return;
-    e.TempFileUndoMethod();
     const std::optional<StripSide> side = e.selectedSide();
     if (!side || !side->hasCell(e.mRow, e.mColumn))
         return;
@@ -48,15 +46,13 @@ void FormatCommands::toggleCurrentLabel(const CellWrite &toggle)
 // and every column of the label starting there, in both colour rows of the
 // focused strip; the painting shows it from the grid. The current cell then
 // moves one column right, or right of the selection, which ends. With no
-// selection and the current column past the strip there is nothing to
-// colour, and the column stays where it is.
+// selection and no current cell there is nothing to colour, and nothing
+// moves.
 void FormatCommands::ColorSelect()
 {
     ContainerControl1 &e = m_editor;
-    e.commitOpenEdits();
-    if (e.shift != 1 && e.currentColumnPastStrip())
+    if (!e.beginCellCommand(ContainerControl1::CellAim::CurrentCellOrRange))
         return;
-    e.TempFileUndoMethod();
 
     const std::optional<StripSide> side = e.selectedSide();
     if (side && LabelColours::colour(e.ColorClick)) {
@@ -68,7 +64,7 @@ void FormatCommands::ColorSelect()
             for (int c = selection.anchorColumn; c <= last; ++c)
                 side->writeColour(c, code);
         }
-        if (side->hasCell(e.mRow, e.mColumn)) {
+        if (e.hasCurrentCell() && side->hasCell(e.mRow, e.mColumn)) {
             side->writeColour(e.mColumn, code);
             // The span as a number: one that names no column ("", "abc",
             // "0", "-3") adds none, one past the strip stops at its end.

@@ -25,12 +25,10 @@ void InsertCommand::Insert()
     }
 
     // An open edit lands in its own cell first, so that the undo below
-    // brings back the label as typed.
-    e.commitOpenEdits();
-    // A paste that filled the strip leaves no jack to start from.
-    if (e.currentColumnPastStrip())
+    // brings back the label as typed; with no current cell there is no jack
+    // to start from.
+    if (!e.beginCellCommand())
         return;
-    e.TempFileUndoMethod();
 
     // Points as typed: it may not be applied to the strips yet, or have a
     // fraction, and then the run never meets it.

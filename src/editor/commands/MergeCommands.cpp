@@ -71,10 +71,8 @@ void MergeCommands::refuse(const QString &message)
 void MergeCommands::CenterMerge()
 {
     ContainerControl1 &e = m_editor;
-    e.commitOpenEdits();
-    if (e.currentColumnPastStrip())
+    if (!e.beginCellCommand())
         return;
-    e.TempFileUndoMethod();
 
     const std::optional<StripSide> side = e.selectedSide();
     const int r = e.mRow;
@@ -106,10 +104,8 @@ void MergeCommands::CenterMerge()
 void MergeCommands::Erase()
 {
     ContainerControl1 &e = m_editor;
-    e.commitOpenEdits();
-    if (e.currentColumnPastStrip())
+    if (!e.beginCellCommand())
         return;
-    e.TempFileUndoMethod();
     if (const std::optional<StripSide> side = e.selectedSide())
         side->writeLine(e.mRow, side->labelStart(e.mRow, e.mColumn), false, QStringLiteral("0"));
     e.TitleUnsavedChanges();

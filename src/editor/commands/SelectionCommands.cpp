@@ -38,8 +38,7 @@ bool SelectionCommands::CellClick(const StripSide &side, int row, int column, in
         return false;
     }
 
-    e.mRow = row;
-    e.mColumn = column;
+    e.chooseCurrentCell(row, column);
     e.setSelectionAnchor(e.mRow, e.mColumn);
     e.clearSelectionEnd();
     e.toRow = 0;
@@ -60,7 +59,8 @@ void SelectionCommands::endMultiSelection()
 {
     ContainerControl1 &e = m_editor;
     e.shift = 0;
-    e.mColumn = e.selection().endColumn + 1;
+    // The range was chosen by clicks: the cell right of it becomes current.
+    e.chooseCurrentCell(e.mRow, e.selection().endColumn + 1);
     e.clearSelectionEnd();
     e.keepCurrentColumnInStrip();
 }

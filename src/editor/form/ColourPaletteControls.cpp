@@ -251,6 +251,8 @@ void ColourPaletteControls::showColourButtonPictures()
 bool ColourPaletteControls::colourButtonKeepsPicture(int code) const
 {
     ContainerControl1 *e = m_paletteEditor;
+    if (!e->hasCurrentCell())
+        return false;
     const QString text = QString::number(code);
     for (const StripSide &side : StripSide::both(*e))
         if (side.gridText(StripSide::Attribute::Colour, 0, e->mColumn) == text)

@@ -149,17 +149,30 @@ void ContainerControl1::commitOpenEdits()
         side.strip().CommitEdit();
 }
 
-void ContainerControl1::keepCurrentColumnInStrip()
+void ContainerControl1::chooseCurrentCell(int row, int column)
 {
-    if (mColumn < 0 || currentColumnPastStrip())
-        mColumn = 0;
+    mRow = row;
+    mColumn = column;
+    m_hasCurrentCell = true;
 }
 
-bool ContainerControl1::currentColumnPastStrip()
+bool ContainerControl1::beginCellCommand(CellAim aim)
 {
+    commitOpenEdits();
+    const bool aimed = hasCurrentCell() || (aim == CellAim::CurrentCellOrRange && shift == 1);
+    if (aimed)
+        TempFileUndoMethod();
+    return aimed;
+}
+
+void ContainerControl1::keepCurrentColumnInStrip()
+{
+    if (!hasCurrentCell())
+        return;
     const std::optional<StripSide> shown = selectedSide();
     const int columns = (shown ? shown->strip() : *GridList).ColumnCount();
-    return mColumn > columns - 1;
+    if (mColumn < 0 || mColumn > columns - 1)
+        mColumn = 0;
 }
 
 void ContainerControl1::endMultiSelection() { SelectionCommands(*this).endMultiSelection(); }

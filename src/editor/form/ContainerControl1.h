@@ -89,14 +89,26 @@ public:
     std::optional<StripSide> selectedSide();
     // Ends an open in-place edit in either strip, in the cell where it began.
     void commitOpenEdits();
-    // Puts the current column back to 0 when it lies past the shown strip's
-    // last column, as an operation that advances it or a narrower layout can
-    // leave it: no command may address a column the strip does not have.
+    // The current cell: (mRow, mColumn) of the selected strip, or none. A
+    // paste that filled the strip to its end leaves none, and only a click or
+    // a navigation key chooses a cell again: until then the keys and every
+    // command aimed at the current cell do nothing, whatever runs between (a
+    // recall, a save, a print). The columns stay where they were, unread.
+    bool hasCurrentCell() const { return m_hasCurrentCell; }
+    void chooseCurrentCell(int row, int column);
+    void leaveNoCurrentCell() { m_hasCurrentCell = false; }
+    // The start that every command aimed at the current cell shares: it ends
+    // an open edit, then answers whether the command has anything to act on
+    // (a current cell, or where the command also takes one, a Shift-clicked
+    // range); only then does it take the undo snapshot. A command told no
+    // ends there, with no undo step and no changed mark.
+    enum class CellAim { CurrentCell, CurrentCellOrRange };
+    bool beginCellCommand(CellAim aim = CellAim::CurrentCell);
+    // Puts a current column that lies past the shown strip's last column back
+    // to 0, as an operation that advances it or a narrower layout can leave
+    // it: no command may address a column the strip does not have. With no
+    // current cell there is nothing to put back.
     void keepCurrentColumnInStrip();
-    // Whether the current column lies past the shown strip's last column, as
-    // a paste that filled the strip leaves it: a command aimed at the current
-    // cell then does nothing, until a click or a key chooses the cell.
-    bool currentColumnPastStrip();
     // Ends the multi-selection: the current cell goes right of its end.
     void endMultiSelection();
     // Both buttons follow the history's undo and redo levels.
@@ -283,4 +295,5 @@ private:
     RecentFiles m_recentFiles;
     EditorHost &m_host;
     bool m_opened = false;
+    bool m_hasCurrentCell = true;
 };

@@ -22,9 +22,7 @@ bool LabelCellPainter::paint(Graphics &g, int row, int column)
     ContainerControl1 &e = m_editor;
     // The Points field as it stands, applied or not.
     const double points = e.spacing().pointsNumber();
-    // One past the strip's last column is where a paste that filled the
-    // strip leaves the current column, so that the next paste is refused.
-    if (points < e.mColumn && e.mColumn != m_strip->ColumnCount()) {
+    if (e.hasCurrentCell() && points < e.mColumn) {
         // The current cell has fallen off a shortened strip.
         e.mColumn = 0;
         return false;
@@ -42,7 +40,7 @@ bool LabelCellPainter::paint(Graphics &g, int row, int column)
     if (e.GridSelected != m_side.number())
         return true;
     if (e.shift == 0) {
-        if (row == e.mRow && column == e.mColumn) {
+        if (e.hasCurrentCell() && row == e.mRow && column == e.mColumn) {
             fill(g, LabelColours::selection());
             e.showPressedColour(LabelColours::codeOf(e.valueGrid().Cell(m_colourRow, e.mColumn)));
         }
@@ -59,8 +57,8 @@ bool LabelCellPainter::paint(Graphics &g, int row, int column)
 void LabelCellPainter::showCellState()
 {
     ContainerControl1 &e = m_editor;
-    // A current cell the strip does not have reads as a plain cell.
-    const bool exists = e.mRow >= 0 && e.mRow < m_strip->ListCount() && e.mColumn >= 0;
+    // A current cell the strip does not have, or none, reads as a plain cell.
+    const bool exists = e.hasCurrentCell() && e.mRow >= 0 && e.mRow < m_strip->ListCount() && e.mColumn >= 0;
     const bool bold = exists && m_strip->CellBold(e.mRow, e.mColumn);
     e.showBoldPressed(bold);
 
@@ -72,7 +70,7 @@ void LabelCellPainter::showCellState()
     // "1" is the span of a pair in files written before spans counted their
     // columns; the "2" of today's pairs leaves the button up.
     const int spanRow = m_side.gridRow(StripSide::Attribute::Span, e.mRow);
-    const bool oldSpan = e.valueGrid().Cell(spanRow, e.mColumn) == QLatin1String("1");
+    const bool oldSpan = exists && e.valueGrid().Cell(spanRow, e.mColumn) == QLatin1String("1");
     e.showMergePressed(oldSpan);
 }
 

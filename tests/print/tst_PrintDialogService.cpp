@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QCompleter>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -52,6 +53,20 @@ private:
     std::function<void(QWidget *)> m_step;
 };
 
+// Chooses the print dialog's file destination, as a user who prints to a
+// file does: the dialog starts on the machine's default printer, or its first
+// one, and leaves the output file field off until the file is chosen. False
+// when the dialog offers no file destination.
+bool chooseFileDestination(QPrintDialog *dialog)
+{
+    auto *destinations = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+    const int file = destinations ? destinations->findText(QPrintDialog::tr("Print to File (PDF)")) : -1;
+    if (file < 0)
+        return false;
+    destinations->setCurrentIndex(file);
+    return true;
+}
+
 // What a listing showed of a folder once it had listed both files.
 struct Listed {
     bool both = false;
@@ -85,19 +100,23 @@ private slots:
     }
 
     // The output file field completes what the user types from a listing of
-    // the folder typed; it tells the files it lists by their names.
+    // the folder typed; it tells the files it lists by their names. The test
+    // chooses the file destination itself, so the machine's printers, and
+    // its default one, change nothing.
     void outputFileCompletionOpensNoFileItLists()
     {
         OpenedFiles opened(m_dir.path());
         QVERIFY(opened.watching());
         Listed listed;
+        bool fileChosen = false;
         bool fieldFound = false;
         ShownWindows steps([&](QWidget *window) {
             auto *dialog = qobject_cast<QPrintDialog *>(window);
             if (!dialog)
                 return;
+            fileChosen = chooseFileDestination(dialog);
             auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
-            fieldFound = field && field->completer();
+            fieldFound = field && field->isEnabled() && field->completer();
             if (fieldFound) {
                 field->clear();
                 QTest::keyClicks(field, m_dir.path() + QLatin1Char('/'));
@@ -110,6 +129,7 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         QVERIFY(!PrintDialogService::exec(printer));
 
+        QVERIFY(fileChosen);
         QVERIFY(fieldFound);
         QVERIFY(listed.toldByName);
         QVERIFY(listed.both);
@@ -124,6 +144,7 @@ private slots:
         OpenedFiles opened(m_dir.path());
         QVERIFY(opened.watching());
         Listed listed;
+        bool fileChosen = false;
         bool browsed = false;
         ShownWindows steps([&](QWidget *window) {
             if (auto *files = qobject_cast<QFileDialog *>(window)) {
@@ -131,8 +152,10 @@ private slots:
                 listed = listedBy(files->findChild<QFileSystemModel *>(), m_dir.path(), opened);
                 files->reject();
             } else if (auto *dialog = qobject_cast<QPrintDialog *>(window)) {
+                fileChosen = chooseFileDestination(dialog);
                 // Runs the file dialog's own loop and comes back when it ends.
-                if (auto *browse = dialog->findChild<QAbstractButton *>(QStringLiteral("fileBrowser")))
+                auto *browse = dialog->findChild<QAbstractButton *>(QStringLiteral("fileBrowser"));
+                if (browse && browse->isEnabled())
                     browse->click();
                 dialog->reject();
             }
@@ -142,6 +165,7 @@ private slots:
         printer.setOutputFileName(m_dir.filePath(QStringLiteral("labels.pdf")));
         QVERIFY(!PrintDialogService::exec(printer));
 
+        QVERIFY(fileChosen);
         QVERIFY(browsed);
         QVERIFY(listed.toldByName);
         QVERIFY(listed.both);

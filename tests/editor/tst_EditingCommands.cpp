@@ -25,11 +25,13 @@ private:
     }
 
     // Keys as a keyboard of any script sends them: each with its key code
-    // and the character it types (keyClicks knows Latin-1 alone).
+    // and the character it types (keyClicks knows Latin-1 alone); a
+    // character beyond 16 bits comes whole, as one key.
     static void typeKeys(QWidget *widget, const QString &text)
     {
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+        for (const char32_t point : text.toUcs4())
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(QChar::toUpper(point)), QString::fromUcs4(&point, 1),
+                                Qt::NoModifier);
     }
 
 private slots:
@@ -266,6 +268,7 @@ private slots:
         QTest::newRow("cyrillic") << "М" << "ик";
         QTest::newRow("small letter") << "k" << "ick";
         QTest::newRow("space") << " " << "Bus";
+        QTest::newRow("beyond the basic plane") << "🎤" << "Vox";
     }
     void firstKeyStartsTheLabel()
     {

@@ -1043,14 +1043,16 @@ void Listbox::mousePressEvent(QMouseEvent *event)
         m_dragStarted = false;
         if (m_editRow >= 0)
             endEdit(true);
+        if (event->button() == Qt::LeftButton) {
+            m_pressedCellRow = RowFromXY(p.x(), p.y());
+            m_pressedCellColumn = ColumnFromXY(p.x(), p.y());
+        }
         if (event->button() == Qt::LeftButton && onMouseDown(p.x(), p.y())) {
             m_mouseCaptured = true;
             return;
         }
         if (event->button() != Qt::LeftButton)
             return;
-        m_pressedCellRow = RowFromXY(p.x(), p.y());
-        m_pressedCellColumn = ColumnFromXY(p.x(), p.y());
         const QPoint v = event->position().toPoint();
         if (m_hasHeading && v.y() < rowsTop()) {
             // The heading: a press near a column's right edge resizes it.
@@ -1244,13 +1246,12 @@ QVariant Listbox::inputMethodQuery(Qt::InputMethodQuery query) const
     switch (query) {
     case Qt::ImEnabled:
         return true;
-    case Qt::ImCursorRectangle: {
+    case Qt::ImCursorRectangle:
         // The cell last pressed, else the rows' area.
         if (m_pressedCellRow >= 0 && m_pressedCellRow < ListCount() && m_pressedCellColumn >= 0
             && m_pressedCellColumn < ColumnCount())
             return cellRect(m_pressedCellRow, m_pressedCellColumn);
         return viewport()->geometry();
-    }
     case Qt::ImFont:
         return font();
     case Qt::ImCursorPosition:

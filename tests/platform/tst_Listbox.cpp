@@ -420,9 +420,14 @@ private slots:
         list.show();
         QVERIFY(QTest::qWaitForWindowActive(&list));
         list.setFocus();
-        QInputMethodQueryEvent query(Qt::ImEnabled);
+        // An input method shows its composition over the cell pressed.
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.viewport()->mapFrom(&list, list.cellRect(0, 0).center()));
+        QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImCursorRectangle);
         QApplication::sendEvent(&list, &query);
         QCOMPARE(query.value(Qt::ImEnabled).toBool(), accepts);
+        if (accepts)
+            QCOMPARE(query.value(Qt::ImCursorRectangle).toRect(), list.cellRect(0, 0));
         QInputMethodEvent commit;
         commit.setCommitString(composed);
         QApplication::sendEvent(&list, &commit);

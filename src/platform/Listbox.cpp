@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QFontMetricsF>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -106,6 +107,12 @@ void Listbox::AcceptTextDrop()
 {
     m_acceptText = true;
     viewport()->setAcceptDrops(true);
+}
+
+void Listbox::AcceptComposedText()
+{
+    m_acceptComposed = true;
+    setAttribute(Qt::WA_InputMethodEnabled);
 }
 
 void Listbox::setColumnCount(int count)
@@ -1036,6 +1043,10 @@ void Listbox::mousePressEvent(QMouseEvent *event)
         m_dragStarted = false;
         if (m_editRow >= 0)
             endEdit(true);
+        if (event->button() == Qt::LeftButton) {
+            m_pressedCellRow = RowFromXY(p.x(), p.y());
+            m_pressedCellColumn = ColumnFromXY(p.x(), p.y());
+        }
         if (event->button() == Qt::LeftButton && onMouseDown(p.x(), p.y())) {
             m_mouseCaptured = true;
             return;
@@ -1193,6 +1204,65 @@ void Listbox::keyPressEvent(QKeyEvent *event)
         event->accept();
     else
         QAbstractScrollArea::keyPressEvent(event);
+}
+
+void Listbox::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!m_acceptComposed) {
+        QAbstractScrollArea::inputMethodEvent(event);
+        return;
+    }
+    // A composition under way (preedit) shows nothing: the list has no
+    // text of its own to show it in. Only what is committed counts.
+    event->accept();
+    guardEvent([&] {
+        const QString text = event->commitString();
+        const QWidget *focusBefore = window()->focusWidget();
+        for (qsizetype at = 0; at < text.size();) {
+            // A key has moved the focus (it opened an edit): the rest goes
+            // where the next key would, as the composed text it is.
+            QWidget *focus = window()->focusWidget();
+            if (focus && focus != focusBefore) {
+                QInputMethodEvent rest;
+                rest.setCommitString(text.mid(at));
+                QCoreApplication::sendEvent(focus, &rest);
+                return;
+            }
+            const qsizetype length = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+            const QString character = text.mid(at, length);
+            at += length;
+            // Only printable characters: a control character from an input
+            // method is no Return, Tab or arrow key.
+            if (KeyCode::isTypedCharacter(character))
+                onKeyDown(character);
+        }
+    });
+}
+
+QVariant Listbox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (!m_acceptComposed)
+        return QAbstractScrollArea::inputMethodQuery(query);
+    switch (query) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImCursorRectangle:
+        // The cell last pressed, else the rows' area.
+        if (m_pressedCellRow >= 0 && m_pressedCellRow < ListCount() && m_pressedCellColumn >= 0
+            && m_pressedCellColumn < ColumnCount())
+            return cellRect(m_pressedCellRow, m_pressedCellColumn);
+        return viewport()->geometry();
+    case Qt::ImFont:
+        return font();
+    case Qt::ImCursorPosition:
+    case Qt::ImAnchorPosition:
+        return 0;
+    case Qt::ImSurroundingText:
+    case Qt::ImCurrentSelection:
+        return QString();
+    default:
+        return QAbstractScrollArea::inputMethodQuery(query);
+    }
 }
 
 void Listbox::focusInEvent(QFocusEvent *event)

@@ -227,6 +227,11 @@ public:
     // From now on the list accepts any drag that carries text: DragOver hears
     // it move and DropObject its drop.
     void AcceptTextDrop();
+    // From now on the list takes text the keyboard composes (dead keys,
+    // compose sequences, input methods), which Qt gives only to a widget that
+    // asks for it: each character goes to KeyDown as its own key would, and
+    // once a key has opened an edit, the rest goes on into the edit.
+    void AcceptComposedText();
 
     // The list's font (TextFont, TextSize, Bold, Italic, Underline, from
     // FontAttributes); cells add their own bold, italic and underline.
@@ -423,6 +428,8 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -550,6 +557,7 @@ private:
     bool m_enableDrag = false;
     bool m_enableDragReorder = false;
     bool m_acceptText = false;
+    bool m_acceptComposed = false;
 
     int m_scrollRow = 0;
     int m_scrollX = 0;
@@ -567,6 +575,10 @@ private:
     int m_resizeStartX = 0;
     int m_pressRow = -1;
     QPoint m_pressPos;
+    // The cell of the last left press, where an input method shows what it
+    // composes; -1: none yet.
+    int m_pressedCellRow = -1;
+    int m_pressedCellColumn = -1;
     bool m_dragStarted = false;
     bool m_spaceDown = false;
     static inline int s_runningDrags = 0;

@@ -5,6 +5,8 @@
 #include "support/MessageBoxScript.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,11 +30,32 @@ private:
     }
 
     // Keys as a keyboard of any script sends them: each with its key code
-    // and the character it types (keyClicks knows Latin-1 alone).
+    // and the character it types (keyClicks knows Latin-1 alone); a
+    // character beyond 16 bits comes whole, as one key.
     static void typeKeys(QWidget *widget, const QString &text)
     {
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+        for (const char32_t point : text.toUcs4())
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(QChar::toUpper(point)), QString::fromUcs4(&point, 1),
+                                Qt::NoModifier);
+    }
+
+    // Text as an input method commits it: composed by dead keys or a
+    // compose sequence, or chosen from an input method's candidates. Qt
+    // sends it to the focused widget, and only to one that accepts it:
+    // false when the focused widget does not.
+    [[nodiscard]] static bool commitText(const QString &text)
+    {
+        QObject *focus = QGuiApplication::focusObject();
+        if (!focus)
+            return false;
+        QInputMethodQueryEvent accepts(Qt::ImEnabled);
+        QCoreApplication::sendEvent(focus, &accepts);
+        if (!accepts.value(Qt::ImEnabled).toBool())
+            return false;
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(focus, &commit);
+        return true;
     }
 
     // "A", "B", "C" on jacks 1-3 of the upper strip (48 jacks, a group
@@ -297,6 +320,7 @@ private slots:
         QTest::newRow("cyrillic") << "М" << "ик";
         QTest::newRow("small letter") << "k" << "ick";
         QTest::newRow("space") << " " << "Bus";
+        QTest::newRow("beyond the basic plane") << "🎤" << "Vox";
     }
     void firstKeyStartsTheLabel()
     {
@@ -406,15 +430,66 @@ private slots:
         QCOMPARE(e.mColumn, 13);
     }
 
-    // A comma starts no label: it is refused as in the open edit.
+    // Text the keyboard composes starts a label as a single key's character
+    // does; what comes after its first character goes on into the edit it
+    // opened. A composition under way changes nothing yet.
+    void composedTextStartsTheLabel_data()
+    {
+        QTest::addColumn<QString>("span"); // "" a plain cell, else a merged label
+        QTest::addColumn<QString>("composed");
+        QTest::addColumn<QString>("rest");
+        QTest::newRow("dead key's accent") << QString() << "é" << "cho";
+        QTest::newRow("input method's word") << QString() << "日本" << "語";
+        QTest::newRow("beyond the basic plane") << QString() << "🎤" << "1";
+        QTest::newRow("word into a merged label") << "2" << "日本" << "語";
+    }
+    void composedTextStartsTheLabel()
+    {
+        QFETCH(QString, span);
+        QFETCH(QString, composed);
+        QFETCH(QString, rest);
+        ContainerControl1 &e = *m_editor;
+        label(1, 0, 7, QStringLiteral("Old"), span);
+        e.document().markClean();
+        click(1, 0, 7);
+        QCOMPARE(QGuiApplication::focusObject(), e.GridList);
+        QInputMethodEvent composing(QStringLiteral("´"), {});
+        QCoreApplication::sendEvent(e.GridList, &composing);
+        QVERIFY(!activeEditor(1));
+        QCOMPARE(e.GridList->Cell(0, 7), QStringLiteral("Old"));
+        QVERIFY(commitText(composed));
+        TextEdit *editor = activeEditor(1);
+        QVERIFY(editor);
+        QCOMPARE(editor->Text(), composed);
+        QCOMPARE(gridText(1, 0, 7), QStringLiteral("Old"));
+        typeKeys(editor->widget(), rest);
+        QTest::keyClick(editor->widget(), Qt::Key_Return);
+        QCOMPARE(gridText(1, 0, 7), composed + rest);
+        QCOMPARE(e.GridList->Cell(0, 7), composed + rest);
+        QCOMPARE(undoLevels(), 1);
+        QVERIFY(e.FileIsDirty());
+    }
+
+    // A comma starts no label, typed or composed: it is refused as in the
+    // open edit.
+    void commaInTheStripIsRefused_data()
+    {
+        QTest::addColumn<bool>("composed");
+        QTest::newRow("key") << false;
+        QTest::newRow("composed") << true;
+    }
     void commaInTheStripIsRefused()
     {
+        QFETCH(bool, composed);
         MessageBoxScript boxes;
         ContainerControl1 &e = *m_editor;
         label(1, 0, 5, QStringLiteral("Kick"));
         e.document().markClean();
         click(1, 0, 5);
-        QTest::keyClick(e.GridList, Qt::Key_Comma);
+        if (composed)
+            QVERIFY(commitText(QStringLiteral(",")));
+        else
+            QTest::keyClick(e.GridList, Qt::Key_Comma);
         QVERIFY(boxes.texts().isEmpty()); // not inside the key event
         runQueued();
         QCOMPARE(boxes.texts(), QStringList(FieldTextRule::commaMessage()));

@@ -4,6 +4,7 @@
 #include "platform/Listbox.h"
 #include "support/ScopedReporter.h"
 
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSet>
@@ -377,6 +378,61 @@ private slots:
         QTest::keyClick(list.ActiveCell()->widget(), Qt::Key_Escape);
         QCOMPARE(list.Cell(0, 0), QStringLiteral("keep"));
         QVERIFY(!list.isEditing());
+    }
+
+    // Text the keyboard composes reaches a list that takes it as its keys
+    // would, a character each (no control character), until a key opens an
+    // edit: the rest goes into that edit. Other lists get none.
+    void composedTextTypesAsItsKeys_data()
+    {
+        QTest::addColumn<bool>("accepts");
+        QTest::addColumn<QString>("composed");
+        QTest::addColumn<QString>("opener"); // the key whose handler opens an edit
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("edited"); // the open edit's text; "" none open
+        QTest::newRow("a key each") << true << "a🎤\x01" "b" << QString() << QStringList({"a", "🎤", "b"})
+                                    << QString();
+        QTest::newRow("the rest into the edit") << true << "x日本語" << "日" << QStringList({"x", "日"}) << "日本語";
+        QTest::newRow("not taken") << false << "a" << QString() << QStringList() << QString();
+    }
+    void composedTextTypesAsItsKeys()
+    {
+        QFETCH(bool, accepts);
+        QFETCH(QString, composed);
+        QFETCH(QString, opener);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, edited);
+        Listbox list;
+        list.AddRow({QString()});
+        list.resize(200, 100);
+        if (accepts)
+            list.AcceptComposedText();
+        QStringList heard;
+        list.handlers.KeyDown = [&](const QString &key) {
+            heard << key;
+            if (key == opener) {
+                list.setCell(0, 0, key);
+                list.EditCell(0, 0);
+                list.ActiveCell()->setSelStart(int(key.size()));
+            }
+            return true;
+        };
+        list.show();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        list.setFocus();
+        // An input method shows its composition over the cell pressed.
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.viewport()->mapFrom(&list, list.cellRect(0, 0).center()));
+        QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImCursorRectangle);
+        QApplication::sendEvent(&list, &query);
+        QCOMPARE(query.value(Qt::ImEnabled).toBool(), accepts);
+        if (accepts)
+            QCOMPARE(query.value(Qt::ImCursorRectangle).toRect(), list.cellRect(0, 0));
+        QInputMethodEvent commit;
+        commit.setCommitString(composed);
+        QApplication::sendEvent(&list, &commit);
+        QCOMPARE(heard, keys);
+        QCOMPARE(list.isEditing() ? list.ActiveCell()->Text() : QString(), edited);
     }
 
     void clickSelectsTheRow()

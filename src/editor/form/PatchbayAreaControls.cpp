@@ -114,6 +114,9 @@ ListboxMergable *makeLabelStrip(QWidget *parent, const char *name, const QRect &
     // the context menu for the current cell.
     strip->setFocusPolicy(Qt::NoFocus);
     strip->setAttribute(Qt::WA_MacShowFocusRect, false);
+    // A label's first character may come composed (a dead key's accent, an
+    // input method's text); it starts the label as a single key does.
+    strip->AcceptComposedText();
     return strip;
 }
 

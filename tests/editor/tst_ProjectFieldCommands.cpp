@@ -116,7 +116,7 @@ private slots:
     // A field keeps no blanks at its ends, as the file's reader keeps none:
     // leaving the field drops them from it, in the step of its typing, and a
     // save, an opening and a second save read the same. Blanks inside and
-    // line ends stay.
+    // line ends stay; blanks added at an end are no change.
     void fieldsKeepNoBlanksAtTheirEnds_data()
     {
         QTest::addColumn<QString>("field");
@@ -138,6 +138,12 @@ private slots:
         const QByteArray saved = saveProjectAs(QStringLiteral("first.lbl"));
         openProject(QStringLiteral("first.lbl"));
         QCOMPARE(fieldText(field), kept);
+        // Blanks typed at its end alone change nothing.
+        typeInto(field, QStringLiteral("  "));
+        click(1, 0, 9);
+        QCOMPARE(fieldText(field), kept);
+        QCOMPARE(undoLevels(), 0);
+        QVERIFY(!m_editor->FileIsDirty());
         QCOMPARE(saveProjectAs(QStringLiteral("second.lbl")), saved);
     }
 

@@ -95,8 +95,8 @@ void EditingCommands::CellLostFocus(const StripSide &side, int row, int column)
     // The cell where the edit began, whatever the current cell is by now.
     const int top = strip.CellTop(row, column);
     const int left = strip.CellLeft(row, column);
-    // Exactly: a change of case alone is a change too. Blanks at the
-    // label's ends are none, since the label keeps no such blanks: the
+    // Exactly: a change of case alone is a change too. Blanks added at the
+    // label's ends are no change, since the label keeps no blanks there: the
     // strip only drops them.
     const QString typed = side.stripText(top, left);
     const QString kept = CellText::trimmed(typed);

@@ -1,8 +1,8 @@
 #include "project/LabelFileReader.h"
 
 #include "core/FileReader.h"
-#include "core/FileWriter.h"
 #include "core/Version.h"
+#include "project/CellText.h"
 #include "project/PatchbayBlock.h"
 
 #include <optional>
@@ -99,7 +99,7 @@ bool storeLine(QStringView line, int row, ValueGrid &grid)
     while (field < LabelFileReader::FieldCount) {
         const qsizetype comma = line.indexOf(QLatin1Char(','), from);
         const QStringView text = comma < 0 ? line.mid(from) : line.mid(from, comma - from);
-        grid.setCell(row, field, LabelFileReader::trimField(text));
+        grid.setCell(row, field, CellText::trimmed(text));
         ++field;
         if (comma < 0)
             break;
@@ -174,16 +174,4 @@ void LabelFileReader::upgradeMergeSpans(ValueGrid &grid)
             for (int column = 0; column < ValueGrid::ColumnTotal; ++column)
                 if (grid.Cell(row, column) == one)
                     grid.setCell(row, column, two);
-}
-
-QString LabelFileReader::trimField(QStringView field)
-{
-    auto blank = [](QChar c) { return c.isSpace() && c != QChar(FileWriter::LineEndStandIn); };
-    qsizetype begin = 0;
-    qsizetype end = field.size();
-    while (begin < end && blank(field.at(begin)))
-        ++begin;
-    while (end > begin && blank(field.at(end - 1)))
-        --end;
-    return field.mid(begin, end - begin).toString();
 }

@@ -20,8 +20,8 @@
 // A shorter one is an older file that holds a single patchbay: lines 1-4 go
 // to rows 0-3, lines 5-8 are dropped, lines 9-49 go to rows 4-44, later lines
 // are not read. Each stored line is split at every "," (the format has no
-// quoting); fields 0 to 48, trimmed, go to columns 0 to 48, and later fields
-// are ignored.
+// quoting); fields 0 to 48, trimmed at their ends (CellText), go to columns
+// 0 to 48, and later fields are ignored.
 //
 // A file is corrupt when it has more than 960 lines, when a current-format
 // line has fewer than 49 fields (an empty line included), or when an older
@@ -64,9 +64,4 @@ public:
     // last one rows 954-957 past the nineteenth patchbay) becomes "2". Every
     // other cell stays as it is.
     static void upgradeMergeSpans(ValueGrid &grid);
-
-    // The cell text of a field: blanks trimmed at both ends. The stand-in
-    // for a line end inside a cell (U+2028) is kept, so notes that end with
-    // a line end keep it.
-    static QString trimField(QStringView field);
 };

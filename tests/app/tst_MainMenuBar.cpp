@@ -231,7 +231,7 @@ private slots:
         app().passThrough = true;
         notes->setFocus();
         notes->moveCursor(QTextCursor::End);
-        QTest::keyClicks(notes, "Patch A ");
+        QTest::keyClicks(notes, "Patch A");
         const QString before = notes->toPlainText();
         notes->clearFocus();
         e->TempFileUndoMethod();
@@ -239,13 +239,13 @@ private slots:
 
         notes->setFocus();
         notes->moveCursor(QTextCursor::End);
-        QTest::keyClicks(notes, "Drums");
+        QTest::keyClicks(notes, " Drums");
         QTest::keyClick(notes, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(app().operations, QStringList{"UndoRecallFromTempfile"});
         QCOMPARE(notes->toPlainText(), before);
         QCOMPARE(e->GridList->Cell(0, 4), QStringLiteral("X1"));
         QTest::keyClick(notes, Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(notes->toPlainText(), before + QStringLiteral("Drums"));
+        QCOMPARE(notes->toPlainText(), before + QStringLiteral(" Drums"));
         QCOMPARE(e->GridList->Cell(0, 4), QStringLiteral("X1"));
     }
 

@@ -4,10 +4,12 @@
 #include "editor/form/ContainerControl1.h"
 #include "platform/PopupMenu.h"
 #include "project/PatchbayBlock.h"
+#include "support/FileDialogScript.h"
 #include "support/RecordingEditorHost.h"
 #include "support/ScopedDataFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +49,24 @@ protected:
     }
 
     QString filePath(const QString &name) const { return QDir(m_files->path()).filePath(name); }
+
+    // Save As to a file of the files folder, through the scripted dialog;
+    // the bytes written.
+    QByteArray saveProjectAs(const QString &name)
+    {
+        FileDialogScript dialogs;
+        dialogs.queuePath(filePath(name));
+        m_editor->SavingAsFiles();
+        QFile file(filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Opens a file of the files folder, through the scripted dialog.
+    void openProject(const QString &name)
+    {
+        FileDialogScript dialogs;
+        dialogs.queuePath(filePath(name));
+        m_editor->OpeningFiles();
+    }
 
     // The first value-grid row of a patchbay's block.
     int block(int bay) const { return PatchbayBlock::firstRow(bay); }

@@ -86,6 +86,18 @@ private:
         return texts;
     }
 
+    // A label typed as the user types it: its first key on the strip starts
+    // it, Return ends it.
+    void typeLabel(int row, int column, const QString &text)
+    {
+        click(1, row, column);
+        typeKeys(strip(1), text.left(1));
+        QVERIFY(editorWidget(1));
+        typeKeys(editorWidget(1), text.mid(1));
+        QTest::keyClick(editorWidget(1), Qt::Key_Return);
+        QVERIFY(!activeEditor(1));
+    }
+
 private slots:
     void init() { showEditor(); }
     void cleanup() { closeEditor(); }
@@ -120,6 +132,40 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Return);
         QCOMPARE(gridText(1, 0, 2), QStringLiteral("Mic"));
         QCOMPARE(undoLevels(), 1);
+        // Blanks at its ends alone change nothing: the label keeps none.
+        click(1, 0, 2, true);
+        typeKeys(editorWidget(1), QStringLiteral("  "));
+        QTest::keyClick(editorWidget(1), Qt::Key_Return);
+        QCOMPARE(strip(1)->Cell(0, 2), QStringLiteral("Mic"));
+        QCOMPARE(undoLevels(), 1);
+    }
+
+    // A label keeps no blanks at its ends, as the file's reader keeps none:
+    // the strip drops them as the edit ends, and a save, an opening and a
+    // second save read the same. Blanks inside stay.
+    void labelsKeepNoBlanksAtTheirEnds_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("leading") << " X" << "X";
+        QTest::newRow("trailing") << "Y " << "Y";
+        QTest::newRow("blank alone") << " " << "";
+        QTest::newRow("inner") << "a b" << "a b";
+        QTest::newRow("both ends, inner kept") << "  a  b  " << "a  b";
+    }
+    void labelsKeepNoBlanksAtTheirEnds()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        label(1, 0, 4, QStringLiteral("Old"));
+        typeLabel(0, 4, typed);
+        QCOMPARE(strip(1)->Cell(0, 4), kept);
+        QCOMPARE(gridText(1, 0, 4), kept);
+        const QByteArray saved = saveProjectAs(QStringLiteral("first.lbl"));
+        openProject(QStringLiteral("first.lbl"));
+        QCOMPARE(strip(1)->Cell(0, 4), kept);
+        QCOMPARE(gridText(1, 0, 4), kept);
+        QCOMPARE(saveProjectAs(QStringLiteral("second.lbl")), saved);
     }
 
     // The edit lands in its own cell first, as an undo level of its own.
@@ -338,8 +384,10 @@ private slots:
         QCOMPARE(gridText(1, 0, 7), QStringLiteral("Old"));
         typeKeys(editor->widget(), rest);
         QTest::keyClick(editor->widget(), Qt::Key_Return);
-        QCOMPARE(gridText(1, 0, 7), first + rest);
-        QCOMPARE(e.GridList->Cell(0, 7), first + rest);
+        // A label keeps no blanks at its ends.
+        const QString typed = (first + rest).trimmed();
+        QCOMPARE(gridText(1, 0, 7), typed);
+        QCOMPARE(e.GridList->Cell(0, 7), typed);
         QCOMPARE(undoLevels(), 1);
         QVERIFY(e.FileIsDirty());
     }

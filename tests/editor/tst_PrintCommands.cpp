@@ -192,9 +192,9 @@ private slots:
     // Once the user is done with a field, its text says the offset the
     // sheet uses: a number out of range or with a fraction is rewritten in
     // the cell; a text that is no number, or says its number as it stands,
-    // is kept. The document is not marked, as for any offset change; the
-    // typing and its finish are one undo step, which takes the offset back
-    // to what the project held before.
+    // is kept, blanks at its ends dropped. The document is not marked, as
+    // for any offset change; the typing and its finish are one undo step,
+    // which takes the offset back to what the project held before.
     void finishingAnOffsetShowsTheOffsetInUse_data()
     {
         QTest::addColumn<QString>("text");
@@ -215,6 +215,7 @@ private slots:
         QTest::newRow("empty kept") << "" << "" << 0;
         QTest::newRow("beyond a double kept") << "1e999" << "1e999" << 0;
         QTest::newRow("letters kept") << "abc" << "abc" << 0;
+        QTest::newRow("blanks at the ends dropped") << " 3 " << "3" << 3;
     }
     void finishingAnOffsetShowsTheOffsetInUse()
     {

@@ -37,6 +37,17 @@ private:
         QTest::keyClicks(QApplication::focusWidget(), text);
     }
 
+    // As typeInto, each line end typed with Return.
+    void typeLinesInto(const QString &field, const QString &text)
+    {
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        typeInto(field, lines.first());
+        for (const QString &line : lines.mid(1)) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClicks(QApplication::focusWidget(), line);
+        }
+    }
+
     QString fieldText(const QString &field) const
     {
         return field == QLatin1String("notes") ? m_editor->TextPatchbayNotes->toPlainText()
@@ -100,6 +111,40 @@ private slots:
         QCOMPARE(fieldText(field), QStringLiteral("Big Room"));
         e.UndoRecallFromTempfile();
         QCOMPARE(fieldText(field), QString());
+    }
+
+    // A field keeps no blanks at its ends, as the file's reader keeps none:
+    // leaving the field drops them from it, in the step of its typing, and a
+    // save, an opening and a second save read the same. Blanks inside and
+    // line ends stay; blanks added at an end are no change.
+    void fieldsKeepNoBlanksAtTheirEnds_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("client name") << "name" << "  My client  " << "My client";
+        QTest::newRow("notes over lines") << "notes" << "  one \n two  " << "one \n two";
+        QTest::newRow("notes ending in a line end") << "notes" << "one\n " << "one\n";
+    }
+    void fieldsKeepNoBlanksAtTheirEnds()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        typeLinesInto(field, typed);
+        click(1, 0, 9);
+        QCOMPARE(fieldText(field), kept);
+        QCOMPARE(undoLevels(), 1);
+        const QByteArray saved = saveProjectAs(QStringLiteral("first.lbl"));
+        openProject(QStringLiteral("first.lbl"));
+        QCOMPARE(fieldText(field), kept);
+        // Blanks typed at its end alone change nothing.
+        typeInto(field, QStringLiteral("  "));
+        click(1, 0, 9);
+        QCOMPARE(fieldText(field), kept);
+        QCOMPARE(undoLevels(), 0);
+        QVERIFY(!m_editor->FileIsDirty());
+        QCOMPARE(saveProjectAs(QStringLiteral("second.lbl")), saved);
     }
 
     // A visit ends when the field is left or another command runs with the

@@ -89,7 +89,8 @@ private slots:
         QTest::addColumn<int>("wrapMode");
         QTest::newRow("huge word") << QStringLiteral("see ") + QString(300000, QLatin1Char('k'))
                                    << int(QTextOption::WrapAnywhere);
-        QTest::newRow("many words") << QStringLiteral("word ").repeated(60000)
+        // No blank at the end, which no cell keeps.
+        QTest::newRow("many words") << QStringLiteral("word ").repeated(60000).chopped(1)
                                     << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
     }
 

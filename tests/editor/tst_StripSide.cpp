@@ -150,14 +150,15 @@ private slots:
     }
 
     // The strip shows a label's line ends as line feeds, the grid keeps each
-    // as U+2028, whichever form the text comes in; the text read back from
-    // the strip is the grid's.
+    // as U+2028, whichever form the text comes in, and neither keeps blanks
+    // at the label's ends; the text read back from the strip is the grid's.
     void textLineEndsBetweenStripAndGrid_data()
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("line feed") << QStringLiteral("Kick\nIn");
         QTest::newRow("return and line feed") << QStringLiteral("Kick\r\nIn");
         QTest::newRow("U+2028") << QStringLiteral("Kick\u2028In");
+        QTest::newRow("blanks at the ends") << QStringLiteral(" \tKick\nIn ");
     }
 
     void textLineEndsBetweenStripAndGrid()

@@ -9,6 +9,7 @@
 #include "platform/FieldTextRule.h"
 #include "platform/KeyCode.h"
 #include "platform/KeyboardState.h"
+#include "project/CellText.h"
 #include "project/LabelGeometry.h"
 #include "project/ValueGrid.h"
 
@@ -72,7 +73,10 @@ void EditingCommands::commitCell(const StripSide &side, int row, int column)
     const int top = strip.CellTop(row, column);
     const int left = strip.CellLeft(row, column);
     e.TempFileUndoMethod();
-    side.storeStripText(top, left);
+    // The grid keeps the label without blanks at its ends, and the strip
+    // shows it so at once, as it would after the file is opened again.
+    if (side.storeStripText(top, left))
+        side.showGridText(top, left);
     e.TitleUnsavedChanges();
 }
 
@@ -91,9 +95,15 @@ void EditingCommands::CellLostFocus(const StripSide &side, int row, int column)
     // The cell where the edit began, whatever the current cell is by now.
     const int top = strip.CellTop(row, column);
     const int left = strip.CellLeft(row, column);
-    // Exactly: a change of case alone is a change too.
-    if (side.stripText(top, left) != side.gridText(StripSide::Attribute::Text, top, left))
+    // Exactly: a change of case alone is a change too. Blanks added at the
+    // label's ends are no change, since the label keeps no blanks there: the
+    // strip only drops them.
+    const QString typed = side.stripText(top, left);
+    const QString kept = CellText::trimmed(typed);
+    if (kept != side.gridText(StripSide::Attribute::Text, top, left))
         commitCell(side, top, left);
+    else if (kept != typed)
+        side.showGridText(top, left);
 }
 
 // --- Keys inside an edit ------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "core/TextNumber.h"
 #include "editor/form/ContainerControl1.h"
 #include "platform/MessageBoxService.h"
+#include "project/CellText.h"
 #include "project/LabelGeometry.h"
 #include "project/PatchbayBlock.h"
 
@@ -102,8 +103,9 @@ void PrintCommands::storePrintOffset(PrintOffset offset, const QString &text)
 QString PrintCommands::finishPrintOffset(PrintOffset offset, const QString &text)
 {
     // A text that stays was stored as it changed; a settled one joins the
-    // step of the typing it ends.
-    const QString settled = settledOffsetText(text);
+    // step of the typing it ends. Like every cell, the offset keeps no
+    // blanks at its ends.
+    const QString settled = settledOffsetText(CellText::trimmed(text));
     if (settled != text)
         storePrintOffset(offset, settled);
     m_editor.document().endTyping();

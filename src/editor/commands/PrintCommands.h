@@ -34,9 +34,9 @@ public:
     void storePrintOffset(PrintOffset offset, const QString &text);
     // The user is done with the offset's field: a number out of range or
     // with a fraction ("300", "3.7") becomes the offset the sheet uses
-    // ("127", "3"), stored as a change of the field; any other text is left
-    // as it was stored. Its next change is a new undo step. Returns the text
-    // the field shows from now on.
+    // ("127", "3"), and blanks at the ends are dropped, stored as a change
+    // of the field; any other text is left as it was stored. Its next change
+    // is a new undo step. Returns the text the field shows from now on.
     QString finishPrintOffset(PrintOffset offset, const QString &text);
     // Moves the offset by points, held to -128..127; returns it as it now is.
     int stepPrintOffset(PrintOffset offset, int points);

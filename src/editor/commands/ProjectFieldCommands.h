@@ -14,10 +14,11 @@ public:
     explicit ProjectFieldCommands(ContainerControl1 &editor) : m_editor(editor) {}
 
     // The field's text changed (typed, deleted, pasted): stored and the
-    // project marked changed.
+    // project marked changed, unless its cell holds that text already.
     void ClientNameChanged();
     void NotesChanged();
-    // The field lost the focus: its next change is a new undo step. The
+    // The field lost the focus: its next change is a new undo step, and it
+    // shows its text as its cell keeps it, blanks at its ends dropped. The
     // client name is stored once more, whether or not it changed.
     void ClientNameLeft();
     void NotesLeft();

@@ -19,6 +19,7 @@
 #include "platform/FieldTextRule.h"
 #include "platform/KeyCode.h"
 #include "platform/LabelFont.h"
+#include "project/CellText.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -534,15 +535,37 @@ void PatchbayAreaControls::showBayCaption(int bay)
     LabelCurrentBay->setText(QStringLiteral("Patchbay %1").arg(bay));
 }
 
-QString PatchbayAreaControls::clientName() const { return TextClientName->text(); }
+QString PatchbayAreaControls::clientName() const { return CellText::trimmed(TextClientName->text()); }
 
-QString PatchbayAreaControls::notesCell() const { return FieldTextRule::linesToCell(TextPatchbayNotes->toPlainText()); }
+QString PatchbayAreaControls::notesCell() const
+{
+    return CellText::trimmed(FieldTextRule::linesToCell(TextPatchbayNotes->toPlainText()));
+}
 
 void PatchbayAreaControls::showProjectFields(const QString &clientName, const QString &notesCell)
 {
     const QSignalBlocker quietName(TextClientName);
-    const QSignalBlocker quietNotes(TextPatchbayNotes);
     TextClientName->setText(clientName);
+    fillNotes(notesCell);
+}
+
+void PatchbayAreaControls::showClientName(const QString &clientName)
+{
+    if (TextClientName->text() == clientName)
+        return;
+    const QSignalBlocker quiet(TextClientName);
+    TextClientName->setText(clientName);
+}
+
+void PatchbayAreaControls::showNotesCell(const QString &notesCell)
+{
+    if (FieldTextRule::linesToCell(TextPatchbayNotes->toPlainText()) != notesCell)
+        fillNotes(notesCell);
+}
+
+void PatchbayAreaControls::fillNotes(const QString &notesCell)
+{
+    const QSignalBlocker quiet(TextPatchbayNotes);
     const QString notes = FieldTextRule::cellToLines(notesCell);
     // Emptied first, so that the old notes are not laid out again under the
     // new notes' wrap mode.

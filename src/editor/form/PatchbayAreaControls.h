@@ -55,12 +55,18 @@ struct PatchbayAreaControls {
     // --- The caption and the project fields --------------------------------------
     // "Patchbay (bay)" over the strips.
     void showBayCaption(int bay);
+    // The client name as its cell keeps it: without blanks at its ends.
     QString clientName() const;
-    // The notes as their cell keeps them: line ends as U+2028.
+    // The notes as their cell keeps them: line ends as U+2028, no blanks at
+    // the ends.
     QString notesCell() const;
     // Fills both fields, the notes from their cell with its line ends shown
     // as such. Filling is no typing: the change handlers stay quiet.
     void showProjectFields(const QString &clientName, const QString &notesCell);
+    // Fills one field as quietly; a field that shows the text already is
+    // left as it is, with its cursor and its own undo.
+    void showClientName(const QString &clientName);
+    void showNotesCell(const QString &notesCell);
     // Empties both fields, as quietly.
     void clearProjectFields();
 
@@ -138,6 +144,8 @@ private:
                           bool (PatchbayAreaControls::*keyDown)(const QString &),
                           void (PatchbayAreaControls::*lostFocus)(),
                           void (PatchbayAreaControls::*textChange)());
+    // The notes field shows the notes of a cell, quietly.
+    void fillNotes(const QString &notesCell);
     // The strip a twin handler hands to its command.
     StripSide stripSide(int number) const;
     // A jack strip's Open: one empty row and the label column count.

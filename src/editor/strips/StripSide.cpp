@@ -7,6 +7,7 @@
 #include "listcontrol/MergedLBEF.h"
 #include "platform/CellCodes.h"
 #include "platform/FieldTextRule.h"
+#include "project/CellText.h"
 #include "project/PatchbayBlock.h"
 #include "project/ValueGrid.h"
 
@@ -74,7 +75,9 @@ QString StripSide::gridText(Attribute attribute, int stripRow, int column) const
 
 void StripSide::setGridText(Attribute attribute, int stripRow, int column, const QString &text) const
 {
-    m_editor.document().setCell(gridRow(attribute, stripRow), column, text);
+    // A label's text enters the grid as the file's reader would give it back.
+    m_editor.document().setCell(gridRow(attribute, stripRow), column,
+                                attribute == Attribute::Text ? CellText::trimmed(text) : text);
 }
 
 QString StripSide::stripText(int stripRow, int column) const
@@ -161,7 +164,7 @@ bool StripSide::writeText(int stripRow, int column, const QString &text) const
     if (!hasCell(stripRow, column))
         return false;
     // The strip shows what a recall of the grid's text would.
-    const QString cell = FieldTextRule::linesToCell(text);
+    const QString cell = CellText::trimmed(FieldTextRule::linesToCell(text));
     strip().setCell(stripRow, column, FieldTextRule::cellToLines(cell));
     setGridText(Attribute::Text, stripRow, column, cell);
     return true;

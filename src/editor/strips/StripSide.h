@@ -28,7 +28,8 @@ class MergedLBEF;
 //
 // A label's line ends: the strip shows them as line feeds, the grid keeps
 // each as U+2028 (the field text rule). Every text that passes between the
-// two goes through this class, which converts it.
+// two goes through this class, which converts it. A label's text enters the
+// grid without blanks at its ends (CellText), as a file opened gives it.
 class StripSide {
 public:
     // What the value grid keeps of a strip row, one grid row each.
@@ -83,13 +84,15 @@ public:
     // --- The grid alone ------------------------------------------------------
     // For the commands that change many cells from elsewhere (Paste, a drop)
     // and then recall the patchbay, which lays out the strips from the grid:
-    // the strip shows nothing of these writes until that recall. Raises
-    // OutOfBoundsException outside the grid, as the document does.
+    // the strip shows nothing of these writes until that recall. A text is
+    // stored trimmed at its ends. Raises OutOfBoundsException outside the
+    // grid, as the document does.
     void setGridText(Attribute attribute, int stripRow, int column, const QString &text) const;
 
     // --- One direction of the text --------------------------------------------
     // The grid takes the text the strip shows at a cell (an edit ended, the
-    // commit); answers false for a cell outside the grid.
+    // commit), trimmed at its ends; answers false for a cell outside the
+    // grid.
     bool storeStripText(int stripRow, int column) const;
     // The strip shows the grid's text of a cell (the recall).
     void showGridText(int stripRow, int column) const;
@@ -98,7 +101,8 @@ public:
     // Each answers whether it wrote: a cell the strip does not have (a
     // column past its end, a row or column below 0) is written nowhere, so
     // that the grid never keeps what no cell shows.
-    // The label text, its line ends given as line feeds or as U+2028.
+    // The label text, its line ends given as line feeds or as U+2028,
+    // trimmed at its ends in strip and grid alike.
     bool writeText(int stripRow, int column, const QString &text) const;
     // The merge span: a span of one column or more that fits the strip
     // merges the label's cells, anything else (empty, "0", no number)

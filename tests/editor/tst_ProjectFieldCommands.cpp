@@ -147,6 +147,22 @@ private slots:
         QCOMPARE(saveProjectAs(QStringLiteral("second.lbl")), saved);
     }
 
+    // A save in the middle of a visit keeps the blank just typed before the
+    // next word, though the file keeps none at the end.
+    void aSaveWhileTypingKeepsTheBlankBeforeTheNextWord_data() { fieldRows(); }
+    void aSaveWhileTypingKeepsTheBlankBeforeTheNextWord()
+    {
+        QFETCH(QString, field);
+        typeInto(field, QStringLiteral("Big "));
+        const QByteArray saved = saveProjectAs(QStringLiteral("typing.lbl"));
+        QVERIFY(saved.contains("Big"));
+        QVERIFY(!saved.contains("Big "));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Room"));
+        QCOMPARE(fieldText(field), QStringLiteral("Big Room"));
+        click(1, 0, 9);
+        QVERIFY(saveProjectAs(QStringLiteral("typed.lbl")).contains("Big Room"));
+    }
+
     // A visit ends when the field is left or another command runs with the
     // field still in focus: either way the typing after it is a new step.
     void eachVisitIsOneStep()

@@ -544,9 +544,15 @@ QString PatchbayAreaControls::notesCell() const
 
 void PatchbayAreaControls::showProjectFields(const QString &clientName, const QString &notesCell)
 {
-    const QSignalBlocker quietName(TextClientName);
-    TextClientName->setText(clientName);
-    fillNotes(notesCell);
+    // A field that already keeps to its cell is left alone: a save or a
+    // recall in the middle of a visit must not drop the blank just typed
+    // before the next word.
+    if (this->clientName() != clientName) {
+        const QSignalBlocker quietName(TextClientName);
+        TextClientName->setText(clientName);
+    }
+    if (this->notesCell() != notesCell)
+        fillNotes(notesCell);
 }
 
 void PatchbayAreaControls::showClientName(const QString &clientName)

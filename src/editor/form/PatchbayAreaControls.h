@@ -61,7 +61,8 @@ struct PatchbayAreaControls {
     // the ends.
     QString notesCell() const;
     // Fills both fields, the notes from their cell with its line ends shown
-    // as such. Filling is no typing: the change handlers stay quiet.
+    // as such; a field whose text keeps to its cell already stays as it is.
+    // Filling is no typing: the change handlers stay quiet.
     void showProjectFields(const QString &clientName, const QString &notesCell);
     // Fills one field as quietly; a field that shows the text already is
     // left as it is, with its cursor and its own undo.

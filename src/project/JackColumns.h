@@ -27,6 +27,9 @@ public:
     QList<int> from(int column, qsizetype count) const;
     // The jack columns among first to last.
     QList<int> within(int first, int last) const;
+    // The jack column count jacks before column (the column itself for
+    // none); nothing when fewer jacks lie before it.
+    std::optional<int> before(int column, qsizetype count) const;
 
     // The merge span (as the grid keeps it) that a label with `span` at
     // sourceColumn of `source` needs at targetColumn here to cover as many

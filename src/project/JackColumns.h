@@ -7,8 +7,9 @@
 
 // The columns of a label strip that have a jack under them, left to right.
 // A strip with a group space has a column there with no jack; the commands
-// that write a run of labels (Insert, Paste, range drops) count jacks with
-// this, so that no label lands in the group space and no jack is skipped.
+// that write a run of labels (Insert, Paste, range drops) and the drop of a
+// label count jacks with this, so that no label lands in the group space
+// and no jack is skipped.
 class JackColumns {
 public:
     // Every column of the grid counts as a jack.

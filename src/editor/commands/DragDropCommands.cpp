@@ -225,9 +225,9 @@ void DragDropCommands::runDrop(const LabelDragState::Drop &drop)
     const int lastShown = std::min(target.lastColumn(), ValueGrid::LastDataColumn);
     const JackColumns jacks = target.jackColumns();
 
-    // A range lands from the drop's column on; a single label where its
-    // pressed jack falls, or nowhere, when its first would be before the
-    // strip's first jack.
+    // A range lands from the drop's column on; a single label so that its
+    // pressed jack lands there, or nowhere when its first jack would fall
+    // before jack 1.
     const std::optional<int> aimed =
         !carriesRange && e.shift == 0 ? labelAim(target, drop.pointedColumn, lastShown, jacks) : e.mNewColumn;
     if (aimed)

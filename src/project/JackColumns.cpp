@@ -45,6 +45,16 @@ QList<int> JackColumns::within(int first, int last) const
     return begin < end ? QList<int>(begin, end) : QList<int>();
 }
 
+std::optional<int> JackColumns::before(int column, qsizetype count) const
+{
+    if (count <= 0)
+        return column;
+    const qsizetype earlier = std::lower_bound(m_columns.begin(), m_columns.end(), column) - m_columns.begin();
+    if (count > earlier)
+        return std::nullopt;
+    return m_columns.at(earlier - count);
+}
+
 std::optional<QString> JackColumns::carriedSpan(const JackColumns &source, int sourceColumn, const QString &span,
                                                 int targetColumn) const
 {

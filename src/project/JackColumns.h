@@ -7,8 +7,9 @@
 
 // The columns of a label strip that have a jack under them, left to right.
 // A strip with a group space has a column there with no jack; the commands
-// that write a run of labels (Insert, Paste, range drops) count jacks with
-// this, so that no label lands in the group space and no jack is skipped.
+// that write a run of labels (Insert, Paste, range drops) and the drop of a
+// label count jacks with this, so that no label lands in the group space
+// and no jack is skipped.
 class JackColumns {
 public:
     // Every column of the grid counts as a jack.
@@ -27,6 +28,9 @@ public:
     QList<int> from(int column, qsizetype count) const;
     // The jack columns among first to last.
     QList<int> within(int first, int last) const;
+    // The jack column count jacks before column (the column itself for
+    // none); nothing when fewer jacks lie before it.
+    std::optional<int> before(int column, qsizetype count) const;
 
     // The merge span (as the grid keeps it) that a label with `span` at
     // sourceColumn of `source` needs at targetColumn here to cover as many

@@ -110,7 +110,12 @@ private:
     // The drag of a merged label as the user makes it: a click into the
     // strip's other row, a press on any cell of the label, a move; released
     // over a cell of either strip, on or beside the group space or away
-    // from it. The label covers as many jacks where it lands.
+    // from it. The jack pressed lands on the column dropped on (a merged
+    // label there counts as its first column, but the dragged label's own
+    // columns when it moves; a copy onto itself stays), so the label's
+    // first jack lands as many jacks before it as lay before the pressed
+    // one, or nowhere, refused, when that is before jack 1. The label
+    // covers as many jacks where it lands.
     QString dragMergedLabel()
     {
         ContainerControl1 &ed = e();
@@ -131,6 +136,20 @@ private:
         QTest::mouseClick(source.viewport(), Qt::LeftButton, {}, pointOf(label->number, 1 - label->row, column()));
         ed.Control = pick(2);
         ed.Dragging = 0;
+
+        const StripSide target = ed.side(number);
+        const bool onItself = number == label->number && row == label->row
+            && target.labelStart(row, at) == label->column;
+        const int dropColumn = onItself ? at : target.labelStart(row, at);
+        const qsizetype jacksBefore = jacks.within(label->column, pressed - 1).size();
+        const QList<int> earlier = target.jackColumns().within(0, dropColumn - 1);
+        std::optional<int> expected;
+        if (onItself && ed.Control)
+            expected = label->column;
+        else if (jacksBefore == 0)
+            expected = dropColumn;
+        else if (earlier.size() >= jacksBefore)
+            expected = earlier.at(earlier.size() - jacksBefore);
         QString carried;
         int drags = 0;
         source.dragStarter = [&](const ListDragItem &item) {
@@ -153,19 +172,22 @@ private:
         QTest::mouseRelease(source.viewport(), Qt::LeftButton, {}, to);
         source.dragStarter = nullptr;
 
+        const bool refused = m_boxes->shown().size() != boxes;
         if (drags != 1) {
             m_stepFault = QStringLiteral("no drag started");
-        } else if (m_boxes->shown().size() == boxes) {
-            // Landed, where the drop's target cell was.
-            const StripSide target = ed.side(number);
-            const int landing = ed.mNewColumn;
-            const QString landed = target.gridText(Attribute::Span, ed.mNewRow, landing);
+        } else if (!expected) {
+            if (!refused)
+                m_stepFault = QStringLiteral("a first jack before jack 1 is not refused");
+        } else if (!refused) {
+            // Landed with the pressed jack where the pointer was.
+            const int landing = *expected;
+            const QString landed = target.gridText(Attribute::Span, row, landing);
             const int span = std::max(1, TextNumber::toWholeNumber(landed));
             const qsizetype now = jacks.within(landing, landing + span - 1).size();
-            if (now != covered || target.gridText(Attribute::Text, ed.mNewRow, landing) != carried)
+            if (now != covered || target.gridText(Attribute::Text, row, landing) != carried)
                 m_stepFault = QStringLiteral("\"%1\" covering %2 jacks lands at %3 as \"%4\" covering %5")
                                   .arg(carried).arg(covered).arg(landing)
-                                  .arg(target.gridText(Attribute::Text, ed.mNewRow, landing)).arg(now);
+                                  .arg(target.gridText(Attribute::Text, row, landing)).arg(now);
         }
         return what;
     }

@@ -71,35 +71,40 @@ private:
         item.privateData = identity;
         return std::unique_ptr<QMimeData>(strip(1).dragMimeData(item));
     }
-    QPoint pointOf(Cell at)
+    // A cell's centre, or a point that far from it, in its viewport.
+    QPoint pointOf(Cell at, QPoint nudge = QPoint())
     {
         ListboxModule::ListboxMergable &s = strip(at.strip);
-        return s.viewport()->mapFrom(&s, s.cellRect(at.row, at.column).center());
+        return s.viewport()->mapFrom(&s, s.cellRect(at.row, at.column).center()) + nudge;
     }
     // The drag enters a strip over a cell and is released there; whether the
     // strip took it.
-    bool dropOn(Cell at, const QMimeData &mime) { return enterOn(at, mime) && releaseOn(at, mime); }
-    bool enterOn(Cell at, const QMimeData &mime)
+    bool dropOn(Cell at, const QMimeData &mime, QPoint nudge = QPoint())
     {
-        QDragEnterEvent enter(pointOf(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        return enterOn(at, mime, nudge) && releaseOn(at, mime, nudge);
+    }
+    bool enterOn(Cell at, const QMimeData &mime, QPoint nudge = QPoint())
+    {
+        QDragEnterEvent enter(pointOf(at, nudge), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
         QApplication::sendEvent(strip(at.strip).viewport(), &enter);
         return enter.isAccepted();
     }
     // A drop event alone, as a hand-made one reaches the strip.
-    bool releaseOn(Cell at, const QMimeData &mime)
+    bool releaseOn(Cell at, const QMimeData &mime, QPoint nudge = QPoint())
     {
-        QDropEvent drop(pointOf(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(pointOf(at, nudge), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(strip(at.strip).viewport(), &drop);
         return drop.isAccepted();
     }
     bool drop(Cell at) { return dropOn(at, *labelDrag()); }
 
     // A real press on a cell, a move far enough to start a drag, a release.
-    void mouseDrag(Cell from)
+    void mouseDrag(Cell from, QPoint by = QPoint(30, 0))
     {
         QWidget *viewport = strip(from.strip).viewport();
         const QPoint at = pointOf(from);
-        const QPoint to = at + QPoint(30, 0);
+        const QPoint to = at + by;
         QTest::mousePress(viewport, Qt::LeftButton, {}, at);
         QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &move);
@@ -141,6 +146,8 @@ private slots:
     // Shown, so that the strips have their cells where a drag finds them.
     void init()
     {
+        // The distance a press must move to start a drag, not the desktop's.
+        QApplication::setStartDragDistance(10);
         openEditor();
         e().show();
         QVERIFY(QTest::qWaitForWindowExposed(&e()));
@@ -655,31 +662,41 @@ private slots:
     }
 
     // A merged label is dragged as a plain one is: a press on any of its
-    // cells, held and moved, once the row worked in is the other one. It carries its text and covers as many jacks where it
-    // lands (the group space counts for none); the label beside it stays.
+    // cells, held and moved, once the row worked in is the other one. The
+    // jack pressed lands on the column dropped on, the label's first as many
+    // jacks before it (the group space counts for none), in either strip.
+    // It carries its text and covers as many jacks where it lands; the
+    // label beside it stays.
     void aMergedLabelIsDraggedAndKeepsItsJacks_data()
     {
         QTest::addColumn<Cell>("source"); // the label's first cell
         QTest::addColumn<QString>("span");
         QTest::addColumn<int>("pressed");  // the column pressed
-        QTest::addColumn<Cell>("target");
+        QTest::addColumn<int>("dropped");  // the column dropped on, in the target's strip and row
+        QTest::addColumn<Cell>("target");  // where its first cell lands
         QTest::addColumn<QString>("landed"); // its span where it lands
         QTest::newRow("lower pair on jack 10, first cell")
-            << Cell{2, 0, 9} << "2" << 9 << Cell{2, 0, 5} << "2";
-        QTest::newRow("upper pair, lower row, covered cell")
-            << Cell{1, 1, 9} << "2" << 10 << Cell{1, 1, 5} << "2";
-        QTest::newRow("lower pair across the group space to jack 6")
-            << Cell{2, 0, 23} << "3" << 25 << Cell{2, 0, 5} << "2";
-        QTest::newRow("upper pair across the group space to the lower strip")
-            << Cell{1, 1, 23} << "3" << 24 << Cell{2, 1, 5} << "2";
-        QTest::newRow("pair onto jack 24") << Cell{2, 1, 9} << "2" << 10 << Cell{2, 1, 23} << "3";
-        QTest::newRow("pair onto the group space") << Cell{1, 0, 9} << "2" << 9 << Cell{1, 0, 24} << "3";
+            << Cell{2, 0, 9} << "2" << 9 << 5 << Cell{2, 0, 5} << "2";
+        QTest::newRow("upper pair, lower row, second jack")
+            << Cell{1, 1, 9} << "2" << 10 << 6 << Cell{1, 1, 5} << "2";
+        QTest::newRow("lower pair across the group space, second jack, to jack 7")
+            << Cell{2, 0, 23} << "3" << 25 << 6 << Cell{2, 0, 5} << "2";
+        QTest::newRow("upper pair across the group space, pressed on it, to the lower strip")
+            << Cell{1, 1, 23} << "3" << 24 << 6 << Cell{2, 1, 5} << "2";
+        QTest::newRow("second jack onto jack 25: first on jack 24")
+            << Cell{2, 1, 9} << "2" << 10 << 25 << Cell{2, 1, 23} << "3";
+        QTest::newRow("third jack of three onto jack 25 of the lower strip")
+            << Cell{1, 0, 9} << "3" << 11 << 25 << Cell{2, 0, 22} << "4";
+        QTest::newRow("second jack onto the label's first: one jack left")
+            << Cell{1, 0, 9} << "2" << 10 << 9 << Cell{1, 0, 8} << "2";
+        QTest::newRow("pair onto the group space") << Cell{1, 0, 9} << "2" << 9 << 24 << Cell{1, 0, 24} << "3";
     }
     void aMergedLabelIsDraggedAndKeepsItsJacks()
     {
         QFETCH(Cell, source);
         QFETCH(QString, span);
         QFETCH(int, pressed);
+        QFETCH(int, dropped);
         QFETCH(Cell, target);
         QFETCH(QString, landed);
         putLabel(source, "AB", span);
@@ -697,7 +714,7 @@ private slots:
         strip(source.strip).dragStarter = [&](const ListDragItem &item) {
             carried << item.text;
             std::unique_ptr<QMimeData> mime(strip(source.strip).dragMimeData(item));
-            QVERIFY(dropOn(target, *mime));
+            QVERIFY(dropOn({target.strip, target.row, dropped}, *mime));
         };
         mouseDrag({source.strip, source.row, pressed});
         strip(source.strip).dragStarter = nullptr;
@@ -710,6 +727,95 @@ private slots:
         QCOMPARE(jacks.within(target.column, target.column + landed.toInt() - 1).size(), covered);
         QCOMPARE(strip(target.strip).CellLeft(target.row, target.column + landed.toInt() - 1), target.column);
         QCOMPARE(grid(Attribute::Text, target.strip, target.row, 7), QStringLiteral("Eight"));
+    }
+
+    // A press on a merged label that slips a little, still on the jack
+    // pressed, before it is released: the drag starts, and its drop there
+    // changes nothing, moved or copied, as a cell dropped on itself.
+    void aSlipOnThePressedJackChangesNothing_data()
+    {
+        QTest::addColumn<Cell>("source"); // the label's first cell
+        QTest::addColumn<QString>("span");
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<int>("control");
+        QTest::newRow("upper strip, top row, jack 11") << Cell{1, 0, 9} << "2" << 10 << 0;
+        QTest::newRow("upper strip, bottom row, jack 11") << Cell{1, 1, 9} << "2" << 10 << 0;
+        QTest::newRow("lower strip, top row, jack 11, a copy") << Cell{2, 0, 9} << "2" << 10 << 1;
+        QTest::newRow("lower strip, bottom row, third jack of three") << Cell{2, 1, 9} << "3" << 11 << 0;
+        QTest::newRow("across the group space, jack 25") << Cell{1, 0, 23} << "3" << 25 << 0;
+        QTest::newRow("first jack") << Cell{2, 0, 9} << "2" << 9 << 0;
+    }
+    void aSlipOnThePressedJackChangesNothing()
+    {
+        QFETCH(Cell, source);
+        QFETCH(QString, span);
+        QFETCH(int, pressed);
+        QFETCH(int, control);
+        putLabel(source, "WIDE", span);
+        recall();
+        const Cell at{source.strip, source.row, pressed};
+        const QPoint slip(11, 0);
+        ListboxModule::ListboxMergable &s = strip(source.strip);
+        const QRect cell = s.cellRect(at.row, at.column);
+        QVERIFY(cell.contains(cell.center() + slip));
+        QVERIFY(slip.manhattanLength() >= QApplication::startDragDistance());
+
+        MessageBoxScript boxes;
+        QTest::mouseClick(s.viewport(), Qt::LeftButton, {}, pointOf({source.strip, 1 - source.row, 40}));
+        const ValueGrid before = e().valueGrid();
+        const int level = undoLevel();
+        int drags = 0;
+        s.dragStarter = [&](const ListDragItem &item) {
+            ++drags;
+            std::unique_ptr<QMimeData> mime(s.dragMimeData(item));
+            e().Control = control;
+            QVERIFY(dropOn(at, *mime, slip));
+        };
+        mouseDrag(at, slip);
+        s.dragStarter = nullptr;
+
+        QCOMPARE(drags, 1);
+        QCOMPARE(boxes.texts(), QStringList());
+        QVERIFY(e().valueGrid() == before);
+        QCOMPARE(undoLevel(), level);
+        QVERIFY(!e().FileIsDirty());
+        QCOMPARE(s.CellLeft(source.row, source.column + span.toInt() - 1), source.column);
+    }
+
+    // A label whose first jack would land before jack 1, since a later jack
+    // of it was pressed, is refused as a drop past the strip's end is.
+    void aFirstJackBeforeJackOneIsRefused_data()
+    {
+        QTest::addColumn<Cell>("source"); // the label's first cell
+        QTest::addColumn<QString>("span");
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<Cell>("dropped");
+        QTest::addColumn<int>("control");
+        QTest::newRow("pair on jacks 1-2, second jack onto jack 1")
+            << Cell{1, 0, 0} << "2" << 1 << Cell{1, 0, 0} << 0;
+        QTest::newRow("third jack of three onto jack 2 of the lower strip")
+            << Cell{1, 1, 9} << "3" << 11 << Cell{2, 1, 1} << 0;
+        QTest::newRow("second jack onto jack 1, a copy") << Cell{2, 0, 30} << "2" << 31 << Cell{2, 1, 0} << 1;
+    }
+    void aFirstJackBeforeJackOneIsRefused()
+    {
+        QFETCH(Cell, source);
+        QFETCH(QString, span);
+        QFETCH(int, pressed);
+        QFETCH(Cell, dropped);
+        QFETCH(int, control);
+        putLabel(source, "WIDE", span);
+        recall();
+        ListboxModule::ListboxMergable &s = strip(source.strip);
+        QTest::mouseClick(s.viewport(), Qt::LeftButton, {}, pointOf({source.strip, 1 - source.row, 40}));
+        s.dragStarter = [&](const ListDragItem &item) {
+            std::unique_ptr<QMimeData> mime(s.dragMimeData(item));
+            e().Control = control;
+            QVERIFY(dropOn(dropped, *mime));
+        };
+        expectRefused([&] { mouseDrag({source.strip, source.row, pressed}); });
+        s.dragStarter = nullptr;
+        QCOMPARE(labelAt(source), label("WIDE", span));
     }
 
     // Real presses: the range is recorded from the selection before the

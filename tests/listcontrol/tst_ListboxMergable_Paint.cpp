@@ -5,7 +5,9 @@
 #include "platform/Graphics.h"
 #include "support/ScopedKeyboardSource.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
@@ -41,11 +43,11 @@ struct Shown {
     }
     // A press on a cell, moved with the button down far enough to drag, and
     // released.
-    void pressAndMove(int row, int column)
+    void pressAndMove(int row, int column, QPoint by = QPoint(0, 30))
     {
         QWidget *viewport = grid.viewport();
         const QPoint at = viewport->mapFrom(&grid, grid.cellRect(row, column).center());
-        const QPoint to = at + QPoint(0, 30);
+        const QPoint to = at + by;
         QTest::mousePress(viewport, Qt::LeftButton, {}, at);
         QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);
@@ -323,6 +325,37 @@ private slots:
         QCOMPARE(dragged, QList<int>{0});
         QVERIFY(field->isVisibleTo(&s.grid));
         s.grid.dragStarter = nullptr;
+    }
+
+    // That press drags nothing until the pointer has gone the drag distance
+    // from where it was pressed (counted across and down together).
+    void thePressThatSelectsABlockDragsOnlyAtTheDragDistance_data()
+    {
+        QTest::addColumn<QPoint>("move");
+        QTest::addColumn<bool>("drags");
+        QTest::newRow("one pixel short, across") << QPoint(9, 0) << false;
+        QTest::newRow("one pixel short, left and down") << QPoint(-5, 4) << false;
+        QTest::newRow("the drag distance, right and up") << QPoint(6, -4) << true;
+    }
+    void thePressThatSelectsABlockDragsOnlyAtTheDragDistance()
+    {
+        QFETCH(QPoint, move);
+        QFETCH(bool, drags);
+        const int distance = QApplication::startDragDistance();
+        const auto restore = qScopeGuard([distance] { QApplication::setStartDragDistance(distance); });
+        QApplication::setStartDragDistance(10);
+        Shown s;
+        QVERIFY(s.ready());
+        s.grid.setEnableDrag(true);
+        s.grid.MergeCells(0, 1, 1, 3);
+        s.grid.setListIndex(2);
+        s.grid.handlers.DragRow = [](ListDragItem &, int) { return true; };
+        int dragged = 0;
+        s.grid.dragStarter = [&](const ListDragItem &) { ++dragged; };
+        s.pressAndMove(0, 2, move);
+        s.grid.dragStarter = nullptr;
+        QVERIFY(s.grid.block(0, 1)->isSelected);
+        QCOMPARE(dragged, drags ? 1 : 0);
     }
 
     void plainEditableCellOpensOnSecondClick()

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -111,9 +112,16 @@ void DragDropCommands::DragDropOutofBounds()
     m_editor.UndoRecallFromTempfile();
 }
 
-bool DragDropCommands::MouseDown(const StripSide &side, int, int)
+bool DragDropCommands::MouseDown(const StripSide &side, int x, int y)
 {
     ContainerControl1 &e = m_editor;
+    // The press comes before its click, which selects the label under it
+    // from its first column: the spot pressed is kept here.
+    const int pressedRow = side.strip().RowFromXY(x, y);
+    const int pressedColumn = side.strip().ColumnFromXY(x, y);
+    const int labelColumn = side.labelStart(pressedRow, pressedColumn);
+    e.labelDrag.pressedLabel = {side.number(), pressedRow, labelColumn,
+                                int(side.jackColumns().within(labelColumn, pressedColumn - 1).size())};
     // The range comes from the selection before this press: the press's own
     // click moves or ends it.
     if (e.shift == 1) {
@@ -211,29 +219,31 @@ void DragDropCommands::runDrop(const LabelDragState::Drop &drop)
     e.Control = drop.control;
     e.Dragging = drop.dragging;
     const bool carriesRange = e.labelDrag.rangePressed && e.Dragging == 1;
-
-    // A merged label moved onto a column its own span covers lands there;
-    // any other drop there goes to the covering label's first column.
-    if (!carriesRange && e.shift == 0 && e.Control == 0 && e.GridSelected == target.number()
-        && e.mNewRow == e.mRow && e.mNewColumn == e.mColumn && drop.pointedColumn > e.mColumn)
-        e.mNewColumn = drop.pointedColumn;
-
-    // A cell dropped back on itself.
-    if (e.GridSelected == target.number() && e.mNewRow == e.mRow && e.mNewColumn == e.mColumn)
-        return;
-
     const int points = toWholeNumber(e.spacing().points);
     // The strip as the user sees it bounds the drop: the layout below is
     // made from the fields, which need not hold the shown patchbay's values.
     const int lastShown = std::min(target.lastColumn(), ValueGrid::LastDataColumn);
     const JackColumns jacks = target.jackColumns();
+
+    // A range lands from the drop's column on; a single label so that its
+    // pressed jack lands there, or nowhere when its first jack would fall
+    // before jack 1.
+    const std::optional<int> aimed =
+        !carriesRange && e.shift == 0 ? labelAim(target, drop.pointedColumn, lastShown, jacks) : e.mNewColumn;
+    if (aimed)
+        e.mNewColumn = *aimed;
+
+    // A cell dropped back on itself.
+    if (aimed && e.GridSelected == target.number() && e.mNewRow == e.mRow && e.mNewColumn == e.mColumn)
+        return;
+
     e.TempFileUndoMethod();
     e.LabelSpacingTemporary();
 
     if (const std::optional<StripSide> source = e.selectedSide()) {
         if (carriesRange)
             rangeDrop(*source, target, points, lastShown, jacks);
-        else if (e.shift == 0 && !singleCellDrop(*source, target, points, lastShown, jacks))
+        else if (e.shift == 0 && !singleCellDrop(*source, target, aimed.has_value(), points, lastShown, jacks))
             return;
     }
 
@@ -246,14 +256,37 @@ void DragDropCommands::runDrop(const LabelDragState::Drop &drop)
     e.TitleUnsavedChanges();
 }
 
-bool DragDropCommands::singleCellDrop(const StripSide &source, const StripSide &target, int points, int lastShown,
-                                      const JackColumns &jacks)
+std::optional<int> DragDropCommands::labelAim(const StripSide &target, int pointedColumn, int lastShown,
+                                              const JackColumns &jacks)
+{
+    ContainerControl1 &e = m_editor;
+    // A copy onto its own label is a drop on itself. A merged label moved
+    // onto a column its own span covers aims there; any other drop there
+    // aims at the covering label's first column.
+    int column = e.mNewColumn;
+    const bool onItsOwnLabel = e.GridSelected == target.number() && e.mNewRow == e.mRow && column == e.mColumn;
+    if (onItsOwnLabel && e.Control != 0)
+        return column;
+    if (onItsOwnLabel && pointedColumn > e.mColumn)
+        column = pointedColumn;
+    const LabelDragState::PressedLabel &pressed = e.labelDrag.pressedLabel;
+    const bool pressedThisLabel =
+        pressed.strip == e.GridSelected && pressed.row == e.mRow && pressed.column == e.mColumn;
+    if (!pressedThisLabel || e.mNewRow < 0 || column < 0 || column > lastShown)
+        return column;
+    // The pressed jack lands on the column aimed at: the label's first jack
+    // as many jacks before it as lay before the pressed one.
+    return jacks.before(column, pressed.jacksBefore);
+}
+
+bool DragDropCommands::singleCellDrop(const StripSide &source, const StripSide &target, bool aimed, int points,
+                                      int lastShown, const JackColumns &jacks)
 {
     ContainerControl1 &e = m_editor;
     const int row = e.mRow;
     const int column = e.mColumn;
     const QString span = source.gridText(Attribute::Span, row, column);
-    if (e.mNewColumn == points && toWholeNumber(span) != 0) {
+    if (!aimed || (e.mNewColumn == points && toWholeNumber(span) != 0)) {
         e.DragDropOutofBounds();
         return false;
     }

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 class ContainerControl1;
 class JackColumns;
 class QMimeData;
@@ -12,10 +14,11 @@ class StripSide;
 struct ListDragItem;
 
 // Drag and drop of labels within and between the strips. The press records
-// the range a drag carries, the drag start gives the drag its picture and
-// this editor's mark, the drag over records the target cell, and the drop
-// moves or copies the labels in the value grid alone, then recalls the
-// patchbay. Ctrl (Control) makes a drop a copy; Shift held at the drop
+// the range a drag carries and which jack of a label was pressed, the drag
+// start gives the drag its picture and this editor's mark, the drag over
+// records the target cell, and the drop moves or copies the labels in the
+// value grid alone, then recalls the patchbay. A label lands with the jack
+// pressed where the drop aims, as its picture showed it. Ctrl (Control) makes a drop a copy; Shift held at the drop
 // (Dragging) carries a multi-selection the press found.
 class DragDropCommands {
 public:
@@ -39,9 +42,14 @@ public:
 
 private:
     void runDrop(const LabelDragState::Drop &drop);
+    // The column where a dropped label's first jack lands, so that the jack
+    // pressed to drag it lands where the drop aims; nothing when too few
+    // jacks lie before that.
+    std::optional<int> labelAim(const StripSide &target, int pointedColumn, int lastShown, const JackColumns &jacks);
     // The drops count the jacks of the strips as the user sees them. False
-    // when the single-cell drop was refused, which ends it at once.
-    bool singleCellDrop(const StripSide &source, const StripSide &target, int points, int lastShown,
+    // when the single-cell drop was refused (or was not aimed at any
+    // column), which ends it at once.
+    bool singleCellDrop(const StripSide &source, const StripSide &target, bool aimed, int points, int lastShown,
                         const JackColumns &jacks);
     void rangeDrop(const StripSide &source, const StripSide &target, int points, int lastShown,
                    const JackColumns &jacks);

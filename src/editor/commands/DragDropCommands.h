@@ -18,8 +18,9 @@ struct ListDragItem;
 // start gives the drag its picture and this editor's mark, the drag over
 // records the target cell, and the drop moves or copies the labels in the
 // value grid alone, then recalls the patchbay. A label lands with the jack
-// pressed where the drop aims, as its picture showed it. Ctrl (Control) makes a drop a copy; Shift held at the drop
-// (Dragging) carries a multi-selection the press found.
+// pressed where the drop aims, as its picture showed it. Ctrl (Control)
+// makes a drop a copy; Shift held at the drop (Dragging) carries a
+// multi-selection the press found.
 class DragDropCommands {
 public:
     explicit DragDropCommands(ContainerControl1 &editor) : m_editor(editor) {}

@@ -57,7 +57,7 @@ void EditingCommands::CommitCell()
 {
     ContainerControl1 &e = m_editor;
     const std::optional<StripSide> side = e.selectedSide();
-    if (!side || !side->hasCell(e.mRow, e.mColumn)) {
+    if (!side || !e.hasCurrentCellIn(*side)) {
         e.TempFileUndoMethod();
         return;
     }
@@ -182,7 +182,7 @@ bool EditingCommands::KeyDown(const StripSide &side, const QString &key)
     const bool typing = !commandHeld && KeyCode::isTypedCharacter(key);
     const bool comma = typing && FieldTextRule::refusesKey(key);
     const bool character = typing && !comma;
-    const bool onCell = e.hasCurrentCell() && side.hasCell(e.mRow, e.mColumn);
+    const bool onCell = e.hasCurrentCellIn(side);
 
     if (KeyCode::is(key, KeyCode::Tab) || KeyCode::is(key, KeyCode::Right)) {
         newColumn = columnRightOf(side, e.mRow, column);

@@ -36,7 +36,7 @@ void FormatCommands::toggleCurrentLabel(const CellWrite &toggle)
     if (!e.beginCellCommand())
         return;
     const std::optional<StripSide> side = e.selectedSide();
-    if (!side || !side->hasCell(e.mRow, e.mColumn))
+    if (!side || !e.hasCurrentCellIn(*side))
         return;
     toggle(*side, e.mRow, side->labelStart(e.mRow, e.mColumn));
     e.TitleUnsavedChanges();
@@ -64,7 +64,7 @@ void FormatCommands::ColorSelect()
             for (int c = selection.anchorColumn; c <= last; ++c)
                 side->writeColour(c, code);
         }
-        if (e.hasCurrentCell() && side->hasCell(e.mRow, e.mColumn)) {
+        if (e.hasCurrentCellIn(*side)) {
             side->writeColour(e.mColumn, code);
             // The span as a number: one that names no column ("", "abc",
             // "0", "-3") adds none, one past the strip stops at its end.

@@ -95,6 +95,8 @@ public:
     // command aimed at the current cell do nothing, whatever runs between (a
     // recall, a save, a print). The columns stay where they were, unread.
     bool hasCurrentCell() const { return m_hasCurrentCell; }
+    // Whether there is a current cell and the strip has it.
+    bool hasCurrentCellIn(const StripSide &side) const { return hasCurrentCell() && side.hasCell(mRow, mColumn); }
     void chooseCurrentCell(int row, int column);
     void leaveNoCurrentCell() { m_hasCurrentCell = false; }
     // The start that every command aimed at the current cell shares: it ends

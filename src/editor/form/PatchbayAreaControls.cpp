@@ -547,10 +547,8 @@ void PatchbayAreaControls::showProjectFields(const QString &clientName, const QS
     // A field that already keeps to its cell is left alone: a save or a
     // recall in the middle of a visit must not drop the blank just typed
     // before the next word.
-    if (this->clientName() != clientName) {
-        const QSignalBlocker quietName(TextClientName);
-        TextClientName->setText(clientName);
-    }
+    if (this->clientName() != clientName)
+        showClientName(clientName);
     if (this->notesCell() != notesCell)
         fillNotes(notesCell);
 }

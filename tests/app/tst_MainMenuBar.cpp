@@ -249,6 +249,36 @@ private slots:
         QCOMPARE(e->GridList->Cell(0, 4), QStringLiteral("X1"));
     }
 
+    // Ctrl+Z in a label's open edit is the editor's Undo too: the edit ends
+    // first and becomes a step of its own, the one the key takes back, so
+    // the labels typed before it stay; Ctrl+Y brings the typed label back.
+    void undoKeyInAnOpenLabelEditTakesBackThatLabel()
+    {
+        ContainerControl1 *e = editor();
+        ListboxModule::ListboxMergable *strip = e->GridList;
+        app().passThrough = true;
+        const StripSide upper = e->side(1);
+        for (const auto &[column, text] : {std::pair{0, "Kick"}, std::pair{1, "Snare"}}) {
+            e->TempFileUndoMethod();
+            upper.writeText(0, column, QString::fromLatin1(text));
+        }
+        e->GridSelected = 1;
+        e->EditCurrentCell(0, 2);
+        TextEdit *field = strip->ActiveCell();
+        QVERIFY(field && field->Visible());
+        QTest::keyClicks(field->widget(), "Tom");
+        QTest::keyClick(field->widget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(app().operations, QStringList{"UndoRecallFromTempfile"});
+        QVERIFY(!strip->ActiveCell() || !strip->ActiveCell()->Visible());
+        const auto labels = [&] {
+            return QStringList{upper.gridText(StripSide::Attribute::Text, 0, 0),
+                               upper.gridText(StripSide::Attribute::Text, 0, 1), strip->Cell(0, 2)};
+        };
+        QCOMPARE(labels(), (QStringList{"Kick", "Snare", ""}));
+        QTest::keyClick(strip, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(labels(), (QStringList{"Kick", "Snare", "Tom"}));
+    }
+
     // A cell's in-place editor keeps Escape, which ends the edit; the other
     // menu keys still reach their commands from it.
     void inPlaceEditorKeepsOnlyEscape()

@@ -22,23 +22,27 @@ void HistoryCommands::TempFileUndoMethod()
 
 void HistoryCommands::UndoRecallFromTempfile()
 {
-    ContainerControl1 &e = m_editor;
-    if (!e.document().undo()) {
-        showUndoRedoState();
-        return;
-    }
-    showUndoRedoState();
-    // The print offsets live beside the grid too: they follow its cells.
-    e.followStoredPrintOffsets();
-    e.RecallPatchbay();
+    step(&LabelDocument::undo);
 }
 
 void HistoryCommands::RedoRecallFromTempfile()
 {
+    step(&LabelDocument::redo);
+}
+
+void HistoryCommands::step(bool (LabelDocument::*move)())
+{
     ContainerControl1 &e = m_editor;
-    if (!e.document().redo())
-        return;
+    // Whatever road asked (a key, the menu, the toolbar), an open label edit
+    // ends first, as for every command: a label it changed becomes a step
+    // of its own, the one this undo takes back, and no editor is left open
+    // to write its text over the grid put back.
+    e.commitOpenEdits();
+    const bool moved = (e.document().*move)();
     showUndoRedoState();
+    if (!moved)
+        return;
+    // The print offsets live beside the grid too: they follow its cells.
     e.followStoredPrintOffsets();
     e.RecallPatchbay();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class ContainerControl1;
+class LabelDocument;
 
 // The editor's history commands: a snapshot before each change, undo and
 // redo (each recalls the shown patchbay), the reset on a switch or New, and
@@ -18,5 +19,9 @@ public:
     void showUndoRedoState();
 
 private:
+    // Undo and Redo: the open edit ends, the document takes the step, the
+    // shown patchbay follows.
+    void step(bool (LabelDocument::*move)());
+
     ContainerControl1 &m_editor;
 };

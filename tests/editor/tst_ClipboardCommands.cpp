@@ -1,3 +1,4 @@
+#include "CurrentCellProbe.h"
 #include "OpenedEditorTest.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/widgets/PasteWindow.h"
@@ -90,7 +91,7 @@ private:
     {
         ContainerControl1 &e = editor();
         const ValueGrid before = e.valueGrid();
-        const int column = e.mColumn;
+        const int column = currentColumn(e);
         const int level = e.document().history().UndoCurrentLevel();
         const bool dirty = e.FileIsDirty();
         MessageBoxScript boxes;
@@ -98,7 +99,7 @@ private:
         QCOMPARE(boxes.texts(), QStringList{PasteOutside});
         QCOMPARE(boxes.shown().constFirst().icon, MessageBoxService::Icon::Caution);
         QVERIFY(e.valueGrid() == before);
-        QCOMPARE(e.mColumn, column);
+        QCOMPARE(currentColumn(e), column);
         QCOMPARE(e.document().history().UndoCurrentLevel(), level);
         QCOMPARE(bool(e.FileIsDirty()), dirty);
     }
@@ -159,8 +160,7 @@ private slots:
         if (end.x() >= 0)
             shiftClick(strip, end.y(), end.x());
         // The current cell moved by keys since: Copy goes by the anchor.
-        e.mColumn = 20;
-        e.mRow = 0;
+        e.chooseCurrentCell(0, 20);
         e.Copy();
         QTEST(header(), "header");
         QTEST(properties(), "properties");
@@ -254,7 +254,7 @@ private slots:
         // One undo level, shown and marked; the focus past the range.
         QCOMPARE(e.document().history().UndoCurrentLevel(), 1);
         QVERIFY(e.FileIsDirty());
-        QCOMPARE(e.mColumn, 23);
+        QCOMPARE(currentColumn(e), 23);
         QCOMPARE(e.side(target).strip().Cell(targetRow, 20), e.valueGrid().Cell(t + targetRow, 20));
     }
 
@@ -272,7 +272,7 @@ private slots:
         e.Paste();
         QCOMPARE(e.valueGrid().Cell(0, 12), QStringLiteral("Kick"));
         QCOMPARE(e.valueGrid().Cell(0, 13), QStringLiteral("Snare"));
-        QCOMPARE(e.mColumn, 14);
+        QCOMPARE(currentColumn(e), 14);
         e.UndoRecallFromTempfile();
         QCOMPARE(e.valueGrid().Cell(0, 12), QString());
         QCOMPARE(e.valueGrid().Cell(0, 11), QStringLiteral("Snare"));
@@ -418,7 +418,7 @@ private slots:
         const bool filled = targets.last() == e.GridList2->ColumnCount() - 1;
         QCOMPARE(e.hasCurrentCell(), !filled);
         if (!filled)
-            QCOMPARE(e.mColumn, targets.last() + 1);
+            QCOMPARE(currentColumn(e), targets.last() + 1);
     }
 
     // A merged pair pasted across the group space covers two jacks; what
@@ -564,7 +564,7 @@ private slots:
         QVERIFY(e.valueGrid() == before);
         QCOMPARE(e.document().history().UndoCurrentLevel(), 1);
         QVERIFY(e.FileIsDirty());
-        QTEST(e.mColumn, "focusAfter");
+        QTEST(currentColumn(e), "focusAfter");
     }
 
     void closingThePasteWindowKeepsTheCopy()

@@ -1,3 +1,4 @@
+#include "CurrentCellProbe.h"
 #include "PointerEvents.h"
 
 #include "editor/widgets/Canvas.h"
@@ -206,8 +207,7 @@ private slots:
         QVERIFY(!e.findChild<QWidget *>("CanvasColorDropdown"));
         e.side(2).writeColour(2, QStringLiteral("4"));
         e.GridSelected = 2;
-        e.mRow = 0;
-        e.mColumn = 2;
+        e.chooseCurrentCell(0, 2);
         e.GridList2->grab();
         QVERIFY(!e.CanvasColorDropdown);
 
@@ -320,7 +320,7 @@ private slots:
         ContainerControl1 e(host);
         e.open();
         // The lower strip's colour row of the shown patchbay, column 3: green.
-        e.mColumn = 3;
+        chooseCurrentColumn(e, 3);
         e.document().setCell(24, 3, QStringLiteral("3"));
         click(e.ToolButtonColorSwatch);
         e.ToolButtonGreen->setBackdrop(QStringLiteral("ButtonGreenDown"));
@@ -365,15 +365,14 @@ private slots:
         if (!lowerNext.isEmpty())
             e.side(2).writeColour(5, lowerNext);
         e.GridSelected = 1;
-        e.mRow = 0;
-        e.mColumn = 4;
+        e.chooseCurrentCell(0, 4);
         click(e.ToolButtonColorSwatch);
 
         PictureButton *b = e.colourButtons().at(code);
         enter(b);
         click(b);
         QCOMPARE(e.side(1).gridText(StripSide::Attribute::Colour, 0, 4), QString::number(code));
-        QCOMPARE(e.mColumn, 5);
+        QCOMPARE(currentColumn(e), 5);
         QCOMPARE(b->Backdrop(), picture);
         QVERIFY(e.CanvasColorDropdown->isVisible());
     }

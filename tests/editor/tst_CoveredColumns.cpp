@@ -1,3 +1,4 @@
+#include "CurrentCellProbe.h"
 #include "StripCommandTest.h"
 
 #include "core/TextNumber.h"
@@ -65,8 +66,8 @@ private:
     void selectSomewhere()
     {
         clickSomewhere();
-        const int row = pick(4) == 0 ? 1 - e().mRow : e().mRow;
-        extendTo(row, std::min(48, e().mColumn + pick(5)));
+        const int row = pick(4) == 0 ? 1 - currentRow(e()) : currentRow(e());
+        extendTo(row, std::min(48, currentColumn(e()) + pick(5)));
     }
 
     void drop(int number, int row, int at)
@@ -198,11 +199,11 @@ private:
         switch (command) {
         case Command::Type: {
             clickSomewhere();
-            ed.EditCurrentCell(ed.mRow, ed.mColumn);
+            ed.EditCurrentCell(currentRow(ed), currentColumn(ed));
             if (TextEdit *field = strip(ed.GridSelected).ActiveCell())
                 field->setText(QStringLiteral("t%1").arg(pick(100)));
             ed.commitOpenEdits();
-            return QStringLiteral("type at %1,%2,%3").arg(ed.GridSelected).arg(ed.mRow).arg(ed.mColumn);
+            return QStringLiteral("type at %1,%2,%3").arg(ed.GridSelected).arg(currentRow(ed)).arg(currentColumn(ed));
         }
         case Command::Merge:
             clickSomewhere();
@@ -247,7 +248,7 @@ private:
             ed.Dragging = 0;
             const int number = 1 + pick(2);
             const int row = pick(2);
-            const int at = pick(2) ? ed.mColumn + 1 + pick(2) : column();
+            const int at = pick(2) ? currentColumn(ed) + 1 + pick(2) : column();
             drop(number, row, at);
             return QStringLiteral("drop onto %1,%2,%3").arg(number).arg(row).arg(at);
         }

@@ -1,3 +1,4 @@
+#include "CurrentCellProbe.h"
 #include "ShownEditorTest.h"
 #include "support/ScopedKeyboardSource.h"
 
@@ -113,7 +114,7 @@ private slots:
         shiftClick(0, 4);
         // The range from column 3, inside the label.
         e.setSelectionAnchor(0, 3);
-        e.mColumn = 3;
+        chooseCurrentColumn(e, 3);
         {
             const ScopedKeyboardSource shift(Qt::ShiftModifier);
             e.Delete();

@@ -1,3 +1,4 @@
+#include "CurrentCellProbe.h"
 #include "OpenedEditorTest.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/widgets/PictureButton.h"
@@ -437,8 +438,7 @@ private slots:
         typeClientName(QStringLiteral("Old Client"));
         e.TextPatchbayNotes->setPlainText(QStringLiteral("old notes"));
         e.TempFileUndoMethod();
-        e.mRow = 1;
-        e.mColumn = 30;
+        e.chooseCurrentCell(1, 30);
         MessageBoxScript boxes;
         boxes.queueAnswer(MessageBoxService::NoCode);
         e.NewFile();
@@ -452,7 +452,9 @@ private slots:
         QCOMPARE(e.TextClientName->text(), QString());
         QCOMPARE(e.TextPatchbayNotes->toPlainText(), QString());
         QCOMPARE(e.GridList->ListCount(), 2);
-        QCOMPARE(e.GridList->CellType(1, 30), int(CellTypeCode::Editable));
+        // The new project starts on the first jack, as the program does.
+        QCOMPARE(e.currentCell(), std::optional<CellPosition>(CellPosition{0, 0}));
+        QCOMPARE(e.GridList->CellType(0, 0), int(CellTypeCode::Editable));
         QCOMPARE(e.windowTitle(), QStringLiteral("Ombix Version 3.5"));
         QCOMPARE(e.FileIsDirty(), 0);
         QVERIFY(e.TheFile.isEmpty());

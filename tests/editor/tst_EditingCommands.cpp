@@ -1,4 +1,6 @@
+#include "CurrentCellProbe.h"
 #include "ShownEditorTest.h"
+#include "editor/widgets/PictureButton.h"
 #include "platform/FieldTextRule.h"
 #include "project/PatchbayBlock.h"
 #include "support/FileDialogScript.h"
@@ -190,8 +192,7 @@ private slots:
         click(1, 1, 3, true);
         QTest::keyClicks(editorWidget(1), QStringLiteral("Snare"));
         e.GridSelected = 2;
-        e.mRow = 0;
-        e.mColumn = 9;
+        e.chooseCurrentCell(0, 9);
         e.commitOpenEdits();
         QCOMPARE(gridText(1, 1, 3), QStringLiteral("Snare"));
         QCOMPARE(gridText(2, 0, 9), QString());
@@ -237,7 +238,7 @@ private slots:
         QVERIFY(qobject_cast<QLineEdit *>(editor));
         for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
             QTest::keyClick(editor, key);
-        QCOMPARE(e.mRow, 0);
+        QCOMPARE(currentRow(e), 0);
         QCOMPARE(e.GridList->ListIndex(), 0);
         QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
         QCoreApplication::sendEvent(editor, &popup);
@@ -304,11 +305,11 @@ private slots:
         click(strip, row, column);
         // Keys move the current cell, not the anchor of a later selection.
         e.shift = 1;
-        e.mColumn = column; // a click on a covered column would select the label's first
+        chooseCurrentColumn(e, column); // a click on a covered column would select the label's first
         QTest::keyClick(this->strip(strip), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(e.GridSelected, toStrip);
-        QCOMPARE(e.mRow, toRow);
-        QCOMPARE(e.mColumn, toColumn);
+        QCOMPARE(currentRow(e), toRow);
+        QCOMPARE(currentColumn(e), toColumn);
         QCOMPARE(e.shift, 0);
         QCOMPARE(e.debugState().anchorColumn, QString::number(strip == 1 && row == 0 && column >= 4 && column <= 6 ? 4 : column));
         QVERIFY(this->strip(toStrip)->hasFocus());
@@ -345,7 +346,7 @@ private slots:
         QTest::keyClicks(editor->widget(), QStringLiteral("ey"));
         QTest::keyClick(editor->widget(), Qt::Key_Tab);
         QCOMPARE(gridText(2, 1, 20), letter + QStringLiteral("ey"));
-        QCOMPARE(e.mColumn, 21);
+        QCOMPARE(currentColumn(e), 21);
         QVERIFY(e.FileIsDirty());
         QVERIFY(e.GridList2->hasFocus());
         e.Shiftkey->start();
@@ -456,7 +457,7 @@ private slots:
         // The Left arrow chooses the strip's last jack, where typing lands.
         QTest::keyClick(e.GridList, Qt::Key_Left);
         QVERIFY(e.hasCurrentCell());
-        QCOMPARE(e.mColumn, 48);
+        QCOMPARE(currentColumn(e), 48);
         typeKeys(e.GridList, QStringLiteral("Z"));
         QTest::keyClick(activeEditor(1)->widget(), Qt::Key_Return);
         QCOMPARE(gridText(1, 0, 48), QStringLiteral("Z"));
@@ -470,12 +471,12 @@ private slots:
         pasteOnTheLastJacks();
         click(1, 0, 10);
         QVERIFY(e.hasCurrentCell());
-        QCOMPARE(e.mColumn, 10);
+        QCOMPARE(currentColumn(e), 10);
         MessageBoxScript boxes;
         e.Paste();
         QVERIFY(boxes.texts().isEmpty());
         QCOMPARE(gridText(1, 0, 12), QStringLiteral("C"));
-        QCOMPARE(e.mColumn, 13);
+        QCOMPARE(currentColumn(e), 13);
     }
 
     // Text the keyboard composes starts a label as a single key's character
@@ -577,13 +578,13 @@ private slots:
         label(1, 1, 30, QStringLiteral("Bus"), QStringLiteral("3"));
         click(1, 1, 30);
         QTest::keyClick(e.GridList, Qt::Key_Right); // past the label
-        QCOMPARE(e.mColumn, 33);
-        e.mColumn = 31;
+        QCOMPARE(currentColumn(e), 33);
+        chooseCurrentColumn(e, 31);
         QTest::keyClick(e.GridList, Qt::Key_7);
         QTest::keyClick(editorWidget(1), Qt::Key_Return);
         QCOMPARE(gridText(1, 1, 30), QStringLiteral("7"));
         QCOMPARE(gridText(1, 1, 31), QString());
-        e.mColumn = 32;
+        chooseCurrentColumn(e, 32);
         QTest::keyClick(e.GridList, Qt::Key_Backspace);
         QCOMPARE(gridText(1, 1, 30), QString());
         QCOMPARE(e.GridList->Cell(1, 30), QString());
@@ -610,11 +611,11 @@ private slots:
                             Qt::Key_Up, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down}) {
             for (int start : {5, 6}) {
                 click(1, 1, start);
-                e.mColumn = start;
+                chooseCurrentColumn(e, start);
                 QTest::keyClick(e.GridList, key);
-                QVERIFY(e.mColumn >= 0 && e.mColumn < columns);
+                QVERIFY(currentColumn(e) >= 0 && currentColumn(e) < columns);
                 QTest::keyClick(e.GridList2, key);
-                QVERIFY(e.mColumn >= 0 && e.mColumn < columns);
+                QVERIFY(currentColumn(e) >= 0 && currentColumn(e) < columns);
             }
         }
         click(1, 0, 5);
@@ -622,6 +623,121 @@ private slots:
         QTest::keyClick(editorWidget(1), Qt::Key_Return);
         QCOMPARE(gridText(1, 0, 5), QStringLiteral("x"));
         QCOMPARE(gridText(1, 0, 0), QString());
+    }
+
+    // Undo and Redo end an open label edit first, from any road: the label
+    // being typed becomes the step Undo takes back, and Redo brings it
+    // again, in either strip, into a plain or a merged label.
+    void undoAndRedoEndTheOpenEditFirst_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("merged");
+        for (const char *road : {"command", "toolbar"})
+            for (const int number : {1, 2})
+                for (const bool merged : {false, true})
+                    QTest::addRow("%s, strip %d, %s", road, number, merged ? "merged" : "plain")
+                        << QString::fromLatin1(road) << number << merged;
+    }
+    void undoAndRedoEndTheOpenEditFirst()
+    {
+        QFETCH(QString, road);
+        QFETCH(int, number);
+        QFETCH(bool, merged);
+        ContainerControl1 &e = *m_editor;
+        if (merged)
+            label(number, 0, 2, QString(), QStringLiteral("2"));
+        const auto typeInto = [&](const QString &text) {
+            typeKeys(strip(number), text.left(1));
+            QVERIFY(editorWidget(number));
+            typeKeys(editorWidget(number), text.mid(1));
+        };
+        click(number, 0, 0);
+        typeInto(QStringLiteral("Kick"));
+        QTest::keyClick(editorWidget(number), Qt::Key_Tab);
+        typeInto(QStringLiteral("Snare"));
+        QTest::keyClick(editorWidget(number), Qt::Key_Tab);
+        typeInto(QStringLiteral("Tom"));
+        QVERIFY(activeEditor(number));
+
+        const auto step = [&](bool undo) {
+            if (road == QLatin1String("toolbar"))
+                QTest::mouseClick(undo ? e.ToolbuttonUndo : e.ToolbuttonRedo, Qt::LeftButton);
+            else if (undo)
+                e.UndoRecallFromTempfile();
+            else
+                e.RedoRecallFromTempfile();
+        };
+        const auto labels = [&] {
+            QStringList texts;
+            for (const int column : {0, 1, 2})
+                texts << gridText(number, 0, column) + QLatin1Char('/') + strip(number)->Cell(0, column);
+            return texts;
+        };
+        step(true);
+        QVERIFY(!activeEditor(number));
+        QCOMPARE(labels(), (QStringList{"Kick/Kick", "Snare/Snare", "/"}));
+        step(false);
+        QCOMPARE(labels(), (QStringList{"Kick/Kick", "Snare/Snare", "Tom/Tom"}));
+    }
+
+    // With no current cell and no range, Copy has nothing to copy: the
+    // clipboard keeps the range copied before, which the next paste writes.
+    void copyWithNoCurrentCellKeepsTheClipboard()
+    {
+        ContainerControl1 &e = *m_editor;
+        pasteOnTheLastJacks();
+        QVERIFY(!e.hasCurrentCell());
+        e.Copy();
+        click(1, 0, 10);
+        MessageBoxScript boxes;
+        e.Paste();
+        QVERIFY(boxes.texts().isEmpty());
+        QCOMPARE((QStringList{gridText(1, 0, 10), gridText(1, 0, 11), gridText(1, 0, 12)}),
+                 (QStringList{"A", "B", "C"}));
+    }
+
+    // New and Open start on the first jack, as the program does, even after
+    // a paste that left no cell current and a range shown: the first key
+    // typed starts a label there.
+    void newAndOpenStartOnTheFirstJack_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::newRow("new") << false;
+        QTest::newRow("open") << true;
+    }
+    void newAndOpenStartOnTheFirstJack()
+    {
+        QFETCH(bool, open);
+        ContainerControl1 &e = *m_editor;
+        pasteOnTheLastJacks();
+        shiftClick(1, 0, 48);
+        QVERIFY(!e.hasCurrentCell());
+        QCOMPARE(e.shift, 1);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("pasted.lbl"));
+        FileDialogScript dialogs;
+        MessageBoxScript boxes;
+        if (open) {
+            dialogs.queuePath(path);
+            e.SavingFiles();
+            dialogs.queuePath(path);
+            e.OpeningFiles();
+        } else {
+            boxes.queueAnswer(MessageBoxService::NoCode);
+            e.NewFile();
+        }
+        QCOMPARE(e.currentCell(), std::optional<CellPosition>(CellPosition{0, 0}));
+        QCOMPARE(e.shift, 0);
+        QVERIFY(!e.selection().hasEnd);
+
+        typeKeys(strip(1), QStringLiteral("K"));
+        QVERIFY(editorWidget(1));
+        typeKeys(editorWidget(1), QStringLiteral("ick"));
+        QTest::keyClick(editorWidget(1), Qt::Key_Return);
+        QCOMPARE(gridText(1, 0, 0), QStringLiteral("Kick"));
+        QCOMPARE(gridText(1, 0, 46), open ? QStringLiteral("A") : QString());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "CurrentCellProbe.h"
 #include "StripCommandTest.h"
 
 #include <QTest>
@@ -78,7 +79,7 @@ private slots:
         QCOMPARE(gridRow(Attribute::Bold, side, 1 - row), otherBold);
         QVERIFY(!strip(side).CellBold(1 - row, 7));
         QCOMPARE(strip(side).CellBorderLeft(1 - row, 7), int(BorderCode::Default));
-        QCOMPARE(e().mColumn, 7);
+        QCOMPARE(currentColumn(e()), 7);
     }
 
     // On a covered column of a pair, Draw and Bold act on the pair's first
@@ -133,7 +134,7 @@ private slots:
         QVERIFY(e().valueGrid() == before);
         QCOMPARE(undoLevel(), 1);
         QCOMPARE(e().FileIsDirty(), dirty);
-        QCOMPARE(e().mColumn, column);
+        QCOMPARE(currentColumn(e()), column);
     }
 
     // Which columns a colour reaches, in both colour rows of the focused
@@ -189,8 +190,7 @@ private slots:
         recall();
         setGrid(Attribute::Span, side, row, column, span); // the file's, whatever the strip made of it
         focus(side, first < 0 ? row : 0, first < 0 ? column : first);
-        e().mRow = row;
-        e().mColumn = column;
+        e().chooseCurrentCell(row, column);
         if (first >= 0)
             extendTo(1, last);
         e().ColorClick = 0;
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(gridRow(Attribute::Colour, side, 0), expected);
         QCOMPARE(gridRow(Attribute::Colour, side, 1), expected);
         QCOMPARE(gridRow(Attribute::Colour, 3 - side, 0), other);
-        QCOMPARE(e().mColumn, endColumn);
+        QCOMPARE(currentColumn(e()), endColumn);
         QCOMPARE(e().shift, 0);
         QVERIFY(!e().hasSelectionEnd());
         QCOMPARE(e().debugState().endColumn, QString());
@@ -267,10 +267,10 @@ private slots:
             }
         }
         QCOMPARE(e().shift, 0);
-        QCOMPARE(e().mColumn, last + 1);
+        QCOMPARE(currentColumn(e()), last + 1);
         QVERIFY(!e().hasSelectionEnd());
         QCOMPARE(e().anchorColumnNumber(), first);
-        QCOMPARE(e().mRow, anchorRow);
+        QCOMPARE(currentRow(e()), anchorRow);
         QCOMPARE(undoLevel(), 1);
         QCOMPARE(e().FileIsDirty(), 1);
     }
@@ -307,7 +307,7 @@ private slots:
         for (int c = 18; c <= 20; ++c)
             expected[c] = QStringLiteral("1");
         QCOMPARE(gridRow(Attribute::Bold, 1, 0), expected);
-        QCOMPARE(e().mColumn, 0);
+        QCOMPARE(currentColumn(e()), 0);
     }
 
     // An edit left open in a strip is ended first, in its own cell.

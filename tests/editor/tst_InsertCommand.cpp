@@ -1,3 +1,4 @@
+#include "CurrentCellProbe.h"
 #include "OpenedEditorTest.h"
 #include "editor/form/ContainerControl1.h"
 #include "listcontrol/ListboxMergable.h"
@@ -69,8 +70,7 @@ private:
     void focus(int strip, int line, int column)
     {
         m_editor->GridSelected = strip;
-        m_editor->mRow = line;
-        m_editor->mColumn = column;
+        m_editor->chooseCurrentCell(line, column);
     }
 
 private slots:
@@ -149,8 +149,8 @@ private slots:
         const QStringList expected = oldRowWith(start, written, groupSpace);
         for (int c = 0; c < shown->ColumnCount(); ++c)
             QCOMPARE(shown->Cell(line, c), expected[c]);
-        QCOMPARE(e.mColumn, endColumn);
-        QCOMPARE(e.mRow, line);
+        QCOMPARE(currentColumn(e), endColumn);
+        QCOMPARE(currentRow(e), line);
         QCOMPARE(e.GridSelected, strip);
         QCOMPARE(e.document().history().UndoCurrentLevel(), levels + 1);
         QCOMPARE(e.FileIsDirty(), 1);
@@ -174,7 +174,7 @@ private slots:
         QVERIFY(!box.plain); // its answer goes to MessageBoxHandler
         QVERIFY(e.valueGrid() == before);
         QCOMPARE(e.document().history().UndoCurrentLevel(), 0);
-        QCOMPARE(e.mColumn, 5);
+        QCOMPARE(currentColumn(e), 5);
         QCOMPARE(e.FileIsDirty(), 0);
     }
 
@@ -189,7 +189,7 @@ private slots:
         for (int s = 1; s <= 2; ++s)
             for (int l = 0; l < 2; ++l)
                 QCOMPARE(gridRow(e, s, l), QStringList(Columns, Old));
-        QCOMPARE(e.mColumn, 3);
+        QCOMPARE(currentColumn(e), 3);
         QCOMPARE(e.document().history().UndoCurrentLevel(), 1);
         QCOMPARE(e.FileIsDirty(), 1);
     }
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(gridRow(e, 1, 0), expected);
         QCOMPARE(e.GridList->Cell(0, 2), QStringLiteral("4"));
         QCOMPARE(e.GridList->CellWidth(0, 2), 2);
-        QCOMPARE(e.mColumn, 8);
+        QCOMPARE(currentColumn(e), 8);
     }
 
     // A second Insert goes on where the first ended; each is one undo level,
@@ -230,7 +230,7 @@ private slots:
         e.SystemPresetCombo->setListIndex(1);
         e.Insert();
         QCOMPARE(gridRow(e, 2, 0), oldRowWith(20, {"L", "R", "in"}));
-        QCOMPARE(e.mColumn, 23);
+        QCOMPARE(currentColumn(e), 23);
 
         e.UndoRecallFromTempfile();
         QCOMPARE(gridRow(e, 2, 0), afterFirst);

@@ -1,3 +1,4 @@
+#include "CurrentCellProbe.h"
 #include "OpenedEditorTest.h"
 
 #include "editor/strips/LabelColours.h"
@@ -202,8 +203,7 @@ private slots:
         e.GridSelected = gridSelected;
         e.shift = shift;
         e.RowsSelected = rowsSelected;
-        e.mRow = mRow;
-        e.mColumn = mColumn;
+        e.chooseCurrentCell(mRow, mColumn);
         e.ensureDebugPanel();
         e.TextColumn->setText(from);
         e.TextColumn1->setText(to);
@@ -285,8 +285,7 @@ private slots:
         setColourCode(1, 2, QStringLiteral("6"));
         setColourCode(1, 3, QStringLiteral("4"));
         m_editor->GridSelected = 1;
-        m_editor->mRow = 0;
-        m_editor->mColumn = 6;
+        m_editor->chooseCurrentCell(0, 6);
 
         const QImage image = shot(s);
         const QRect cell = s->cellRect(0, column);
@@ -338,8 +337,7 @@ private slots:
 
         ContainerControl1 &e = *m_editor;
         e.GridSelected = gridSelected;
-        e.mRow = 1;
-        e.mColumn = 6;
+        e.chooseCurrentCell(1, 6);
         // The other strip holds the opposite state at the same cell, so a
         // read from the wrong strip shows.
         const int other = 3 - stripNumber;
@@ -388,8 +386,7 @@ private slots:
         e.GridSelected = 2;
         e.shift = shift;
         e.RowsSelected = 1;
-        e.mRow = 0;
-        e.mColumn = 6;
+        e.chooseCurrentCell(0, 6);
         e.ensureDebugPanel();
         e.TextColumn->setText(QStringLiteral("6"));
         e.TextColumn1->setText(QStringLiteral("7"));
@@ -414,14 +411,13 @@ private slots:
     {
         ContainerControl1 &e = *m_editor;
         e.GridSelected = 1;
-        e.mRow = 0;
-        e.mColumn = 10;
+        e.chooseCurrentCell(0, 10);
         setColourCode(1, 0, QStringLiteral("4"));
 
         // At Points the cell is painted as usual.
         e.TextFieldPoints->setText(QStringLiteral("10"));
         QVERIFY(paintCell(1, 0, 3).result);
-        QCOMPARE(e.mColumn, 10);
+        QCOMPARE(currentColumn(e), 10);
 
         // Below it the first cell painted leaves the cell to the grid and
         // changes no button; the next one sees column 0.
@@ -431,7 +427,7 @@ private slots:
         QVERIFY(!first.result);
         QCOMPARE(first.fore, QColor(9, 9, 9));
         QCOMPARE(first.pixel, QColor(1, 2, 3));
-        QCOMPARE(e.mColumn, 0);
+        QCOMPARE(currentColumn(e), 0);
         QCOMPARE(e.ToolButtonBold->Backdrop(), QStringLiteral("marker"));
         QCOMPARE(e.ToolButtonWhite->Backdrop(), QStringLiteral("marker"));
         QCOMPARE(paintCell(1, 0, 0).pixel, SelectedColour);
@@ -439,18 +435,20 @@ private slots:
 
         // A Points text that is no number is 0.
         e.TextFieldPoints->setText(QStringLiteral("abc"));
-        e.mColumn = 1;
+        chooseCurrentColumn(e, 1);
         QVERIFY(!paintCell(1, 0, 3).result);
-        QCOMPARE(e.mColumn, 0);
+        QCOMPARE(currentColumn(e), 0);
 
         // With no current cell, as a paste that filled the strip leaves it,
         // no cell is painted as current and none is chosen.
         e.TextFieldPoints->setText(QStringLiteral("48"));
-        e.mColumn = e.GridList->ColumnCount();
+        chooseCurrentColumn(e, e.GridList->ColumnCount());
         e.leaveNoCurrentCell();
         paintCell(1, 0, 3);
-        QCOMPARE(e.mColumn, e.GridList->ColumnCount());
-        e.mColumn = 3;
+        QVERIFY(!e.hasCurrentCell());
+        QCOMPARE(e.lastChosenCell().column, e.GridList->ColumnCount());
+        e.chooseCurrentCell(0, 3);
+        e.leaveNoCurrentCell();
         QVERIFY(paintCell(1, 0, 3).pixel != SelectedColour);
         QVERIFY(!e.hasCurrentCell());
     }
@@ -468,7 +466,7 @@ private slots:
         e.ensureDebugPanel();
         e.TextColumn->setText(QStringLiteral("2"));
         e.TextColumn1->setText(QStringLiteral("9"));
-        e.mColumn = 3;
+        chooseCurrentColumn(e, 3);
         // Points typed far past the grid's columns, not applied.
         e.TextFieldPoints->setText(QStringLiteral("999999999"));
         e.document().markClean();
@@ -481,7 +479,7 @@ private slots:
         QVERIFY(e.valueGrid() == before);
         QVERIFY(!e.document().isDirty());
         QCOMPARE(e.document().history().UndoCurrentLevel(), undoLevels);
-        QCOMPARE(e.mColumn, 3);
+        QCOMPARE(currentColumn(e), 3);
     }
 };
 

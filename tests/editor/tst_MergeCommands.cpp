@@ -1,3 +1,4 @@
+#include "CurrentCellProbe.h"
 #include "StripCommandTest.h"
 
 #include "platform/MessageBoxService.h"
@@ -99,7 +100,7 @@ private slots:
         QCOMPARE(grid(Attribute::Span, 1, 0, label + 1), QString());
         QCOMPARE(strip(1).CellAlignment(0, label), int(Align::Centre));
         QCOMPARE(strip(1).CellWidth(0, label + 2), 1);
-        QCOMPARE(e().mColumn, column);
+        QCOMPARE(currentColumn(e()), column);
     }
 
     // A merge also takes the neighbour into the label's colour, in each
@@ -168,7 +169,7 @@ private slots:
         e().CenterMerge();
         e().CenterMergeMultiple();
         e().UnCenterMergeMultiple();
-        e().mColumn = 24;
+        chooseCurrentColumn(e(), 24);
         e().CenterMerge();
         QCOMPARE(boxes.texts(), QStringList{GroupsTogether});
         QCOMPARE(undoLevel(), 4);
@@ -273,7 +274,7 @@ private slots:
         QCOMPARE(strip(1).ColumnCount(), columns);
         QCOMPARE(e().shift, 1);
         QCOMPARE(e().endColumnNumber(), last);
-        QCOMPARE(e().mColumn, first);
+        QCOMPARE(currentColumn(e()), first);
     }
 
     // Every selected column takes the first one's colour, in each colour
@@ -344,8 +345,7 @@ private slots:
         setGrid(Attribute::Span, 1, 1, 46, QStringLiteral("2"));
         recall();
         focus(1, 0, 10);
-        e().mRow = 1; // moved by the keys
-        e().mColumn = 46;
+        e().chooseCurrentCell(1, 46); // moved by the keys
         extendTo(0, 13);
         MessageBoxScript boxes;
         merge ? e().CenterMergeMultiple() : e().UnCenterMergeMultiple();

@@ -1,3 +1,4 @@
+#include "CurrentCellProbe.h"
 #include "editor/widgets/Canvas.h"
 #include "editor/commands/DragDropCommands.h"
 #include "editor/form/ContainerControl1.h"
@@ -37,13 +38,12 @@ private:
     static void pasteFirstCellBeside(ContainerControl1 &e)
     {
         e.GridSelected = 1;
-        e.mRow = 0;
-        e.mColumn = 0;
+        e.chooseCurrentCell(0, 0);
         e.shift = 0;
         e.setSelectionAnchor(0, 0);
         e.clearSelectionEnd();
         e.Copy();
-        e.mColumn = 1;
+        chooseCurrentColumn(e, 1);
         e.Paste();
     }
 

@@ -1,3 +1,4 @@
+#include "CurrentCellProbe.h"
 #include "ShownEditorTest.h"
 #include "editor/widgets/Canvas.h"
 #include "editor/widgets/PictureButton.h"
@@ -51,8 +52,8 @@ private slots:
         shiftClick(endStrip, endRow, endColumn);
 
         QCOMPARE(e.GridSelected, endStrip);
-        QCOMPARE(e.mRow, plainRow);
-        QCOMPARE(e.mColumn, current);
+        QCOMPARE(currentRow(e), plainRow);
+        QCOMPARE(currentColumn(e), current);
         const DebugPanelState &state = e.debugState();
         QCOMPARE(state.anchorRow + QLatin1Char(',') + state.anchorColumn, anchor);
         QCOMPARE(state.endRow, QString::number(endRow));
@@ -72,8 +73,8 @@ private slots:
         shiftClick(1, 1, 8);
         click(2, 1, 5);
         QCOMPARE(e.GridSelected, 2);
-        QCOMPARE(e.mRow, 1);
-        QCOMPARE(e.mColumn, 5);
+        QCOMPARE(currentRow(e), 1);
+        QCOMPARE(currentColumn(e), 5);
         QCOMPARE(e.shift, 0);
         QVERIFY(!e.hasSelectionEnd());
         QCOMPARE(e.RowsSelected, 2); // kept from the last Shift-click
@@ -90,7 +91,7 @@ private slots:
         QTest::mousePress(e.GridList2->viewport(), Qt::RightButton, {}, at);
         QTest::mouseRelease(e.GridList2->viewport(), Qt::RightButton, {}, at);
         QCOMPARE(e.GridSelected, 1);
-        QCOMPARE(e.mColumn, 2);
+        QCOMPARE(currentColumn(e), 2);
         QVERIFY(e.GridList->hasFocus());
     }
 
@@ -98,7 +99,7 @@ private slots:
     {
         label(1, 0, 4, QStringLiteral("Mic"), QStringLiteral("3"));
         click(1, 0, 6);
-        QCOMPARE(m_editor->mColumn, 4);
+        QCOMPARE(currentColumn(*m_editor), 4);
         QCOMPARE(m_editor->debugState().anchorColumn, QStringLiteral("4"));
     }
 
@@ -133,7 +134,7 @@ private slots:
         shiftClick(1, 0, end);
         e.endMultiSelection();
         QCOMPARE(e.shift, 0);
-        QCOMPARE(e.mColumn, column);
+        QCOMPARE(currentColumn(e), column);
         QVERIFY(!e.hasSelectionEnd());
         QVERIFY(e.ToolButtonMerge->isHidden()); // the toolbar waits for the next click
     }

@@ -1,3 +1,4 @@
+#include "CurrentCellProbe.h"
 #include "PointerEvents.h"
 #include "ShownEditorTest.h"
 #include "editor/widgets/Canvas.h"
@@ -29,8 +30,7 @@ private:
     void focus(int strip, int row, int column)
     {
         m_editor->GridSelected = strip;
-        m_editor->mRow = row;
-        m_editor->mColumn = column;
+        m_editor->chooseCurrentCell(row, column);
     }
 
     void setGrid(Attribute attribute, int strip, int row, int column, const QString &text)

@@ -46,6 +46,10 @@ void ClipboardCommands::Copy()
 {
     ContainerControl1 &e = m_editor;
     e.commitOpenEdits();
+    // With no current cell (a paste filled the strip) and no range shown,
+    // there is nothing to copy: the clipboard keeps what it holds.
+    if (!e.hasCellsToActOn(ContainerControl1::CellAim::CurrentCellOrRange))
+        return;
     LabelClipboard &clip = e.clipboard();
     const int header = LabelClipboard::HeaderRow;
 
@@ -91,22 +95,27 @@ void ClipboardCommands::Paste()
     const double fieldPoints = fields.pointsNumber();
     const bool groupSpace = fields.hasGroupSpace();
 
-    // The paste counts jacks, not columns; the strip as laid out now, before
-    // the temporary layout below, is the one the user sees.
-    const Run run = pasteRun();
-    const int lastTarget = run.targets.isEmpty() ? e.mColumn + e.ColumnstoPaste - 1 : run.targets.last();
     // With no current cell (the last paste filled the strip) there is no
     // jack to start from.
-    bool refused = !e.hasCurrentCell() || run.targets.size() < run.sources.size() || points < lastTarget;
+    const std::optional<CellPosition> cell = e.currentCell();
+    if (!cell) {
+        Box::ask(PasteOutside, Box::Buttons::Ok, Box::Icon::Caution);
+        return;
+    }
+    // The paste counts jacks, not columns; the strip as laid out now, before
+    // the temporary layout below, is the one the user sees.
+    const Run run = pasteRun(cell->column);
+    const int lastTarget = run.targets.isEmpty() ? cell->column + e.ColumnstoPaste - 1 : run.targets.last();
+    bool refused = run.targets.size() < run.sources.size() || points < lastTarget;
     if (!refused && e.ColumnstoPaste == 1) {
         // The copied cell as it stood at the Copy.
         const QString span = clip.Cell(clipboardRow(e.GridCopied, Attribute::Span, e.RowCopied), e.StartingPoint);
         const bool merged = TextNumber::toNumber(span) != 0;
         const double lastColumn = groupSpace ? fieldPoints : fieldPoints - 1;
-        refused = merged && run.targets.value(0, e.mColumn) == lastColumn;
+        refused = merged && run.targets.value(0, cell->column) == lastColumn;
     }
     if (!refused)
-        refused = e.RowstoPaste == 2 && e.mRow > 0;
+        refused = e.RowstoPaste == 2 && cell->row > 0;
     if (!refused)
         refused = pasteOutsideStrip(run);
     if (refused) {
@@ -122,8 +131,8 @@ void ClipboardCommands::Paste()
         if (isStrip(e.GridCopied)) {
             // A pasted label hides no other: what it covers is cleared.
             const StripSide target = e.side(e.GridSelected);
-            pastePass(e.RowCopied, target, e.mRow, run);
-            target.settleCoveredColumns(e.mRow, shownColumns, run.targets);
+            pastePass(e.RowCopied, target, cell->row, run);
+            target.settleCoveredColumns(cell->row, shownColumns, run.targets);
             if (e.RowstoPaste == 2) {
                 pastePass(1, target, 1, run);
                 target.settleCoveredColumns(1, shownColumns, run.targets);
@@ -139,13 +148,13 @@ void ClipboardCommands::Paste()
     if (isStrip(e.GridSelected) && !run.targets.isEmpty()) {
         const int next = run.targets.last() + 1;
         if (next < e.side(e.GridSelected).strip().ColumnCount())
-            e.chooseCurrentCell(e.mRow, next);
+            e.chooseCurrentCell(cell->row, next);
         else
             e.leaveNoCurrentCell();
     }
 }
 
-ClipboardCommands::Run ClipboardCommands::pasteRun() const
+ClipboardCommands::Run ClipboardCommands::pasteRun(int fromColumn) const
 {
     ContainerControl1 &e = m_editor;
     Run run;
@@ -157,7 +166,7 @@ ClipboardCommands::Run ClipboardCommands::pasteRun() const
         run.sources = {e.StartingPoint};
     const std::optional<StripSide> selected = e.selectedSide();
     run.targetJacks = (selected ? *selected : e.side(1)).jackColumns();
-    run.targets = run.targetJacks.from(e.mColumn, run.sources.size());
+    run.targets = run.targetJacks.from(fromColumn, run.sources.size());
     return run;
 }
 

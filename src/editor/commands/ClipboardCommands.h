@@ -20,14 +20,14 @@ public:
 
 private:
     // Where a paste goes: the copied columns that had a jack, and as many
-    // jacks of the target strip from the current column on (fewer when the
+    // jacks of the target strip from fromColumn on (fewer when the
     // strip runs out of them).
     struct Run {
         QList<int> sources;
         QList<int> targets;
         JackColumns targetJacks;
     };
-    Run pasteRun() const;
+    Run pasteRun(int fromColumn) const;
     // Whether the paste would write outside the target strip (then it is
     // refused with the message, and nothing changes).
     bool pasteOutsideStrip(const Run &run) const;

@@ -12,21 +12,23 @@ void DeleteCommand::Delete()
     if (!e.beginCellCommand(ContainerControl1::CellAim::CurrentCellOrRange))
         return;
     if (const std::optional<StripSide> side = e.selectedSide()) {
+        const std::optional<CellPosition> current = e.currentCell();
         if (e.shift != 1) {
             // No range is shown: none was made, or a click or a key has
             // ended it since. The current cell alone, never cells the user
             // no longer sees.
-            clearCell(*side, e.mRow, e.mColumn, Formatting::ClearedWithShift);
+            if (current)
+                clearCell(*side, current->row, current->column, Formatting::ClearedWithShift);
         } else {
             // Columns past the strip's end are no cells of it.
             const Selection selection = e.selection();
             const int first = selection.anchorColumn;
             const int last = std::min(selection.endColumn, side->lastColumn());
             if (selection.rows == 1) {
-                if (e.hasCurrentCell())
-                    clearCell(*side, e.mRow, e.mColumn, Formatting::Kept);
+                if (current)
+                    clearCell(*side, current->row, current->column, Formatting::Kept);
                 for (int c = first; c <= last; ++c)
-                    clearCell(*side, e.mRow, c, Formatting::ClearedWithShift);
+                    clearCell(*side, e.rangeRow(), c, Formatting::ClearedWithShift);
             } else if (selection.rows == 2) {
                 for (int c = first; c <= last; ++c) {
                     clearCell(*side, 0, c, Formatting::ClearedWithShift);

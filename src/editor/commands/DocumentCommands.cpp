@@ -99,8 +99,8 @@ void DocumentCommands::OpeningTasks()
         ListboxMergable &strip = side.strip();
         strip.AddRow(QStringList());
         strip.AddRow(QStringList());
-        if (side.hasCell(e.mRow, e.mColumn))
-            strip.setCellType(e.mRow, e.mColumn, CellTypeCode::Editable);
+        if (const std::optional<CellPosition> cell = e.currentCellIn(side))
+            strip.setCellType(cell->row, cell->column, CellTypeCode::Editable);
         e.LabelSpacing();
         for (int column = 0; column <= int(e.spacing().pointsNumber()) &&
                              column < strip.ColumnCount();

@@ -132,10 +132,11 @@ bool DragDropCommands::MouseDown(const StripSide &side, int x, int y)
         // that the drop refuses it whole.
         e.toColumnDragMultipleEnd = selection.inStrip ? selection.endColumn : ValueGrid::LastDataColumn + 1;
         e.labelDrag.rangePressed = e.GridSelected == side.number();
-        e.labelDrag.rangeRow = e.mRow;
+        e.labelDrag.rangeRow = e.rangeRow();
     } else if (e.shift == 0) {
-        e.toColumnDragMultipleStart = e.mColumn;
-        e.toColumnDragMultipleEnd = e.mColumn;
+        // One label: the one the press's click chooses.
+        e.toColumnDragMultipleStart = labelColumn;
+        e.toColumnDragMultipleEnd = labelColumn;
         e.labelDrag.rangePressed = false;
     }
     return false;
@@ -148,7 +149,8 @@ bool DragDropCommands::DragRow(const StripSide &side, ListDragItem &drag, int ro
     const int width = e.mCurrentColumn >= 0 && e.mCurrentColumn < strip.ColumnCount()
         ? strip.Column(e.mCurrentColumn).WidthActual()
         : 0;
-    const int span = toWholeNumber(side.gridText(Attribute::Span, e.mRow, e.mColumn));
+    const std::optional<CellPosition> cell = e.currentCell();
+    const int span = cell ? toWholeNumber(side.gridText(Attribute::Span, cell->row, cell->column)) : 0;
     const int columns = e.toColumnDragMultipleEnd - e.toColumnDragMultipleStart + (span != 0 ? span : 1);
 
     // A bar over the dragged columns, one row high or, for both rows, two;
@@ -228,13 +230,19 @@ void DragDropCommands::runDrop(const LabelDragState::Drop &drop)
     // A range lands from the drop's column on; a single label so that its
     // pressed jack lands there, or nowhere when its first jack would fall
     // before jack 1.
+    // A single label is the current cell, which the press's click chose.
+    const bool singleLabel = !carriesRange && e.shift == 0;
+    const std::optional<CellPosition> dragged = e.currentCell();
+    if (singleLabel && !dragged)
+        return;
     const std::optional<int> aimed =
-        !carriesRange && e.shift == 0 ? labelAim(target, drop.pointedColumn, lastShown, jacks) : e.mNewColumn;
+        singleLabel ? labelAim(target, *dragged, drop.pointedColumn, lastShown, jacks) : e.mNewColumn;
     if (aimed)
         e.mNewColumn = *aimed;
 
     // A cell dropped back on itself.
-    if (aimed && e.GridSelected == target.number() && e.mNewRow == e.mRow && e.mNewColumn == e.mColumn)
+    if (aimed && dragged && e.GridSelected == target.number() && e.mNewRow == dragged->row
+        && e.mNewColumn == dragged->column)
         return;
 
     e.TempFileUndoMethod();
@@ -243,7 +251,7 @@ void DragDropCommands::runDrop(const LabelDragState::Drop &drop)
     if (const std::optional<StripSide> source = e.selectedSide()) {
         if (carriesRange)
             rangeDrop(*source, target, points, lastShown, jacks);
-        else if (e.shift == 0 && !singleCellDrop(*source, target, aimed.has_value(), points, lastShown, jacks))
+        else if (singleLabel && !singleCellDrop(*source, target, *dragged, aimed.has_value(), points, lastShown, jacks))
             return;
     }
 
@@ -256,22 +264,23 @@ void DragDropCommands::runDrop(const LabelDragState::Drop &drop)
     e.TitleUnsavedChanges();
 }
 
-std::optional<int> DragDropCommands::labelAim(const StripSide &target, int pointedColumn, int lastShown,
-                                              const JackColumns &jacks)
+std::optional<int> DragDropCommands::labelAim(const StripSide &target, CellPosition dragged, int pointedColumn,
+                                              int lastShown, const JackColumns &jacks)
 {
     ContainerControl1 &e = m_editor;
     // A copy onto its own label is a drop on itself. A merged label moved
     // onto a column its own span covers aims there; any other drop there
     // aims at the covering label's first column.
     int column = e.mNewColumn;
-    const bool onItsOwnLabel = e.GridSelected == target.number() && e.mNewRow == e.mRow && column == e.mColumn;
+    const bool onItsOwnLabel =
+        e.GridSelected == target.number() && e.mNewRow == dragged.row && column == dragged.column;
     if (onItsOwnLabel && e.Control != 0)
         return column;
-    if (onItsOwnLabel && pointedColumn > e.mColumn)
+    if (onItsOwnLabel && pointedColumn > dragged.column)
         column = pointedColumn;
     const LabelDragState::PressedLabel &pressed = e.labelDrag.pressedLabel;
     const bool pressedThisLabel =
-        pressed.strip == e.GridSelected && pressed.row == e.mRow && pressed.column == e.mColumn;
+        pressed.strip == e.GridSelected && pressed.row == dragged.row && pressed.column == dragged.column;
     if (!pressedThisLabel || e.mNewRow < 0 || column < 0 || column > lastShown)
         return column;
     // The pressed jack lands on the column aimed at: the label's first jack
@@ -279,12 +288,12 @@ std::optional<int> DragDropCommands::labelAim(const StripSide &target, int point
     return jacks.before(column, pressed.jacksBefore);
 }
 
-bool DragDropCommands::singleCellDrop(const StripSide &source, const StripSide &target, bool aimed, int points,
-                                      int lastShown, const JackColumns &jacks)
+bool DragDropCommands::singleCellDrop(const StripSide &source, const StripSide &target, CellPosition dragged,
+                                      bool aimed, int points, int lastShown, const JackColumns &jacks)
 {
     ContainerControl1 &e = m_editor;
-    const int row = e.mRow;
-    const int column = e.mColumn;
+    const int row = dragged.row;
+    const int column = dragged.column;
     const QString span = source.gridText(Attribute::Span, row, column);
     if (!aimed || (e.mNewColumn == points && toWholeNumber(span) != 0)) {
         e.DragDropOutofBounds();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/form/CurrentCell.h"
 #include "editor/form/LabelDragState.h"
 
 #include <QByteArray>
@@ -46,12 +47,13 @@ private:
     // The column where a dropped label's first jack lands, so that the jack
     // pressed to drag it lands where the drop aims; nothing when too few
     // jacks lie before that.
-    std::optional<int> labelAim(const StripSide &target, int pointedColumn, int lastShown, const JackColumns &jacks);
+    std::optional<int> labelAim(const StripSide &target, CellPosition dragged, int pointedColumn, int lastShown,
+                                const JackColumns &jacks);
     // The drops count the jacks of the strips as the user sees them. False
     // when the single-cell drop was refused (or was not aimed at any
     // column), which ends it at once.
-    bool singleCellDrop(const StripSide &source, const StripSide &target, bool aimed, int points, int lastShown,
-                        const JackColumns &jacks);
+    bool singleCellDrop(const StripSide &source, const StripSide &target, CellPosition dragged, bool aimed,
+                        int points, int lastShown, const JackColumns &jacks);
     void rangeDrop(const StripSide &source, const StripSide &target, int points, int lastShown,
                    const JackColumns &jacks);
 

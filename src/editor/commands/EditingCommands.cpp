@@ -47,8 +47,7 @@ void EditingCommands::EditCurrentCell(int row, int column)
     if (editor)
         editor->setMultiLine(false);
     e.mEditing = true;
-    e.mRow = row;
-    e.mColumn = column;
+    e.chooseCurrentCell(row, column);
     if (editor)
         editor->setSelStart(int(editor->Text().size()));
 }
@@ -57,11 +56,12 @@ void EditingCommands::CommitCell()
 {
     ContainerControl1 &e = m_editor;
     const std::optional<StripSide> side = e.selectedSide();
-    if (!side || !e.hasCurrentCellIn(*side)) {
+    const std::optional<CellPosition> cell = side ? e.currentCellIn(*side) : std::nullopt;
+    if (!cell) {
         e.TempFileUndoMethod();
         return;
     }
-    commitCell(*side, e.mRow, e.mColumn);
+    commitCell(*side, cell->row, cell->column);
 }
 
 void EditingCommands::commitCell(const StripSide &side, int row, int column)
@@ -84,7 +84,8 @@ void EditingCommands::DoubleClick(const StripSide &)
 {
     ContainerControl1 &e = m_editor;
     // The clicks have made the cell current, in the strip clicked.
-    e.EditCurrentCell(e.mRow, e.mColumn);
+    if (const std::optional<CellPosition> cell = e.currentCell())
+        e.EditCurrentCell(cell->row, cell->column);
 }
 
 void EditingCommands::CellLostFocus(const StripSide &side, int row, int column)
@@ -121,7 +122,8 @@ bool EditingCommands::CellKeyDown(const StripSide &side, int, int, const QString
         ListboxMergable &strip = side.strip();
         strip.setFocus(Qt::TabFocusReason);
         strip.CommitEdit();
-        e.mColumn = std::min(e.mColumn + 1, strip.ColumnCount() - 1);
+        if (const std::optional<CellPosition> cell = e.currentCell())
+            e.moveCurrentColumn(std::min(cell->column + 1, strip.ColumnCount() - 1));
         return true;
     }
     e.TitleUnsavedChanges();
@@ -164,10 +166,13 @@ bool EditingCommands::KeyDown(const StripSide &side, const QString &key)
     ContainerControl1 &e = m_editor;
     ListboxMergable &strip = side.strip();
     // With no current cell, a navigation key starts one past the strip's
-    // end, where the paste that left none ended; every other key finds no
-    // cell to act on.
-    const int column = e.hasCurrentCell() ? e.mColumn : strip.ColumnCount();
-    int newRow = e.mRow;
+    // end, in the row where the paste that left none ended; every other key
+    // finds no cell to act on.
+    const std::optional<CellPosition> chosen = e.currentCell();
+    const int row = chosen ? chosen->row : e.lastChosenCell().row;
+    const int column = chosen ? chosen->column : strip.ColumnCount();
+    const std::optional<CellPosition> current = e.currentCellIn(side);
+    int newRow = row;
     int newColumn = column;
     bool navigated = false;
     const int rangeShown = e.shift;
@@ -182,38 +187,37 @@ bool EditingCommands::KeyDown(const StripSide &side, const QString &key)
     const bool typing = !commandHeld && KeyCode::isTypedCharacter(key);
     const bool comma = typing && FieldTextRule::refusesKey(key);
     const bool character = typing && !comma;
-    const bool onCell = e.hasCurrentCellIn(side);
 
     if (KeyCode::is(key, KeyCode::Tab) || KeyCode::is(key, KeyCode::Right)) {
-        newColumn = columnRightOf(side, e.mRow, column);
+        newColumn = columnRightOf(side, row, column);
         navigated = true;
     } else if (KeyCode::is(key, KeyCode::Left)) {
         if (column <= 0)
             return false;
-        newColumn = blockStart(side, e.mRow, column - 1, column - 1);
+        newColumn = blockStart(side, row, column - 1, column - 1);
         navigated = true;
     } else if (KeyCode::is(key, KeyCode::Up) || KeyCode::is(key, KeyCode::Down)) {
-        newRow = moveVertically(side, KeyCode::is(key, KeyCode::Up), newColumn);
+        newRow = moveVertically(side, row, KeyCode::is(key, KeyCode::Up), newColumn);
         navigated = true;
     } else if (KeyCode::is(key, KeyCode::Delete)) {
         // The range shown as the key came is the one it empties; the key
         // ends it all the same.
         const QScopedValueRollback shown(e.shift, rangeShown);
         e.Delete();
-    } else if (onCell && comma) {
+    } else if (current && comma) {
         FieldTextRule::showCommaMessageAfterEvent();
-    } else if (onCell && (KeyCode::is(key, KeyCode::Backspace) || KeyCode::is(key, KeyCode::Return) || character)) {
+    } else if (current && (KeyCode::is(key, KeyCode::Backspace) || KeyCode::is(key, KeyCode::Return) || character)) {
         // On a covered column the key acts on the label's first column.
-        newColumn = strip.CellLeft(e.mRow, e.mColumn);
+        newColumn = strip.CellLeft(current->row, current->column);
         if (KeyCode::is(key, KeyCode::Backspace)) {
-            strip.setCell(e.mRow, newColumn, QString());
-            commitCell(side, e.mRow, newColumn);
+            strip.setCell(current->row, newColumn, QString());
+            commitCell(side, current->row, newColumn);
         } else {
             // The character keeps the case it was typed in (Shift or Caps
             // Lock), as the rest of the label typed into the open edit does.
             if (character)
-                strip.setCell(e.mRow, newColumn, key);
-            e.EditCurrentCell(e.mRow, newColumn);
+                strip.setCell(current->row, newColumn, key);
+            e.EditCurrentCell(current->row, newColumn);
         }
     }
 
@@ -246,14 +250,14 @@ int EditingCommands::blockStart(const StripSide &side, int row, int probe, int c
     return column;
 }
 
-int EditingCommands::moveVertically(const StripSide &side, bool up, int &newColumn)
+int EditingCommands::moveVertically(const StripSide &side, int fromRow, bool up, int &newColumn)
 {
     ContainerControl1 &e = m_editor;
     const int column = newColumn;
     // The upper strip never passes the cursor upwards, the lower one never
     // downwards; between them the focus goes with it.
     const bool upper = side.number() == 1;
-    const bool handOver = upper ? !up && e.mRow == 1 : up && e.mRow == 0;
+    const bool handOver = upper ? !up && fromRow == 1 : up && fromRow == 0;
     if (!handOver) {
         const int row = up ? 0 : 1;
         // Into the lower row of the upper strip, or the upper row of the
@@ -266,8 +270,8 @@ int EditingCommands::moveVertically(const StripSide &side, bool up, int &newColu
     const StripSide target = e.side(upper ? 2 : 1);
     target.strip().setFocus(Qt::OtherFocusReason);
     e.GridSelected = target.number();
-    e.mRow = upper ? 0 : 1;
+    const int row = upper ? 0 : 1;
     target.strip().InvalidateCell(-1, -1);
-    newColumn = blockStart(target, e.mRow, column, newColumn);
-    return e.mRow;
+    newColumn = blockStart(target, row, column, newColumn);
+    return row;
 }

@@ -40,7 +40,7 @@ private:
     int blockStart(const StripSide &side, int row, int probe, int column) const;
     // Up and Down: the new row, and the strip hand-over; newColumn is the
     // column the key starts from, and the new column.
-    int moveVertically(const StripSide &side, bool up, int &newColumn);
+    int moveVertically(const StripSide &side, int fromRow, bool up, int &newColumn);
 
     ContainerControl1 &m_editor;
 };

@@ -36,9 +36,10 @@ void FormatCommands::toggleCurrentLabel(const CellWrite &toggle)
     if (!e.beginCellCommand())
         return;
     const std::optional<StripSide> side = e.selectedSide();
-    if (!side || !e.hasCurrentCellIn(*side))
+    const std::optional<CellPosition> cell = side ? e.currentCellIn(*side) : std::nullopt;
+    if (!cell)
         return;
-    toggle(*side, e.mRow, side->labelStart(e.mRow, e.mColumn));
+    toggle(*side, cell->row, side->labelStart(cell->row, cell->column));
     e.TitleUnsavedChanges();
 }
 
@@ -64,18 +65,20 @@ void FormatCommands::ColorSelect()
             for (int c = selection.anchorColumn; c <= last; ++c)
                 side->writeColour(c, code);
         }
-        if (e.hasCurrentCellIn(*side)) {
-            side->writeColour(e.mColumn, code);
+        if (const std::optional<CellPosition> cell = e.currentCellIn(*side)) {
+            side->writeColour(cell->column, code);
             // The span as a number: one that names no column ("", "abc",
             // "0", "-3") adds none, one past the strip stops at its end.
-            const double span = TextNumber::toNumber(side->gridText(StripSide::Attribute::Span, e.mRow, e.mColumn));
-            for (int c = e.mColumn + 1; c <= lastColumn && c <= e.mColumn + span - 1; ++c)
+            const double span =
+                TextNumber::toNumber(side->gridText(StripSide::Attribute::Span, cell->row, cell->column));
+            for (int c = cell->column + 1; c <= lastColumn && c <= cell->column + span - 1; ++c)
                 side->writeColour(c, code);
         }
         side->strip().InvalidateCell(-1, -1);
     }
 
-    ++e.mColumn;
+    if (const std::optional<CellPosition> cell = e.currentCell())
+        e.moveCurrentColumn(cell->column + 1);
     if (e.shift == 1)
         e.endMultiSelection();
     e.keepCurrentColumnInStrip();

@@ -11,7 +11,7 @@
 // undoable edit: the group space has no jack and gets no text, so jack n
 // reads n after "1-48" from the first jack. The run ends at column Points
 // (that column still receives its text) or when the texts or the jacks are
-// used up; mColumn is left after the last text written, so a second Insert
+// used up; the current cell is left after the last text written, so a second Insert
 // goes on from there, or at column 0 when that lies past the strip. A merged
 // label keeps the last text aimed at one of its columns.
 void InsertCommand::Insert()
@@ -27,7 +27,8 @@ void InsertCommand::Insert()
     // An open edit lands in its own cell first, so that the undo below
     // brings back the label as typed; with no current cell there is no jack
     // to start from.
-    if (!e.beginCellCommand())
+    const std::optional<CellPosition> start = e.beginCellCommand() ? e.currentCell() : std::nullopt;
+    if (!start)
         return;
 
     // Points as typed: it may not be applied to the strips yet, or have a
@@ -35,17 +36,19 @@ void InsertCommand::Insert()
     const double points = e.spacing().pointsNumber();
     if (const std::optional<StripSide> side = e.selectedSide()) {
         const JackColumns jacks = side->jackColumns();
+        int column = start->column;
         for (const QString &text : LabelPresets::texts(preset)) {
             // No jack left in the strip: the rest has no place.
-            const QList<int> next = jacks.from(e.mColumn, 1);
+            const QList<int> next = jacks.from(column, 1);
             if (next.isEmpty())
                 break;
-            e.mColumn = next.first();
-            side->writeText(e.mRow, e.mColumn, text);
-            if (double(e.mColumn) == points)
+            column = next.first();
+            side->writeText(start->row, column, text);
+            if (double(column) == points)
                 break;
-            ++e.mColumn;
+            ++column;
         }
+        e.moveCurrentColumn(column);
     }
 
     e.CommitPatchbay();

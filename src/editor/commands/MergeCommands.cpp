@@ -71,12 +71,13 @@ void MergeCommands::refuse(const QString &message)
 void MergeCommands::CenterMerge()
 {
     ContainerControl1 &e = m_editor;
-    if (!e.beginCellCommand())
+    const std::optional<CellPosition> cell = e.beginCellCommand() ? e.currentCell() : std::nullopt;
+    if (!cell)
         return;
 
     const std::optional<StripSide> side = e.selectedSide();
-    const int r = e.mRow;
-    const int c = side ? side->labelStart(r, e.mColumn) : e.mColumn;
+    const int r = cell->row;
+    const int c = side ? side->labelStart(r, cell->column) : cell->column;
     if (settledOnGroupSpace(side, r, c, QLatin1String("2")) || refusedBesideGroupSpace(c) || onLastPatchPoint(c) || !side)
         return;
     // A pair that would reach past the strip (its last column when the
@@ -106,8 +107,10 @@ void MergeCommands::Erase()
     ContainerControl1 &e = m_editor;
     if (!e.beginCellCommand())
         return;
-    if (const std::optional<StripSide> side = e.selectedSide())
-        side->writeLine(e.mRow, side->labelStart(e.mRow, e.mColumn), false, QStringLiteral("0"));
+    const std::optional<StripSide> side = e.selectedSide();
+    const std::optional<CellPosition> cell = e.currentCell();
+    if (side && cell)
+        side->writeLine(cell->row, side->labelStart(cell->row, cell->column), false, QStringLiteral("0"));
     e.TitleUnsavedChanges();
 }
 

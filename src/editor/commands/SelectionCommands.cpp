@@ -39,7 +39,7 @@ bool SelectionCommands::CellClick(const StripSide &side, int row, int column, in
     }
 
     e.chooseCurrentCell(row, column);
-    e.setSelectionAnchor(e.mRow, e.mColumn);
+    e.setSelectionAnchor(row, column);
     e.clearSelectionEnd();
     e.toRow = 0;
     e.toColumn = 0;
@@ -47,7 +47,7 @@ bool SelectionCommands::CellClick(const StripSide &side, int row, int column, in
     e.EnableDisableMenuItems();
     // A coloured column opens the palette, to show or change its colour; a
     // white one leaves the palette as it is.
-    const QString code = side.gridText(StripSide::Attribute::Colour, 0, e.mColumn);
+    const QString code = side.gridText(StripSide::Attribute::Colour, 0, column);
     if (QString::compare(code, QStringLiteral("0"), Qt::CaseInsensitive) > 0) {
         e.pinColourPaletteOpen();
     }
@@ -60,7 +60,7 @@ void SelectionCommands::endMultiSelection()
     ContainerControl1 &e = m_editor;
     e.shift = 0;
     // The range was chosen by clicks: the cell right of it becomes current.
-    e.chooseCurrentCell(e.mRow, e.selection().endColumn + 1);
+    e.chooseCurrentCell(e.rangeRow(), e.selection().endColumn + 1);
     e.clearSelectionEnd();
     e.keepCurrentColumnInStrip();
 }

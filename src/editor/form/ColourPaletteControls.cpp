@@ -251,11 +251,12 @@ void ColourPaletteControls::showColourButtonPictures()
 bool ColourPaletteControls::colourButtonKeepsPicture(int code) const
 {
     ContainerControl1 *e = m_paletteEditor;
-    if (!e->hasCurrentCell())
+    const std::optional<CellPosition> cell = e->currentCell();
+    if (!cell)
         return false;
     const QString text = QString::number(code);
     for (const StripSide &side : StripSide::both(*e))
-        if (side.gridText(StripSide::Attribute::Colour, 0, e->mColumn) == text)
+        if (side.gridText(StripSide::Attribute::Colour, 0, cell->column) == text)
             return true;
     return false;
 }

@@ -149,30 +149,51 @@ void ContainerControl1::commitOpenEdits()
         side.strip().CommitEdit();
 }
 
-void ContainerControl1::chooseCurrentCell(int row, int column)
+std::optional<CellPosition> ContainerControl1::currentCellIn(const StripSide &side) const
 {
-    mRow = row;
-    mColumn = column;
-    m_hasCurrentCell = true;
+    const std::optional<CellPosition> cell = currentCell();
+    if (cell && side.hasCell(cell->row, cell->column))
+        return cell;
+    return std::nullopt;
+}
+
+void ContainerControl1::startOnFirstCell()
+{
+    chooseCurrentCell(0, 0);
+    clearSelection();
+    shift = 0;
+    EnableDisableMenuItems();
+}
+
+int ContainerControl1::rangeRow() const
+{
+    const std::optional<CellPosition> cell = currentCell();
+    return cell ? cell->row : selection().anchorRow;
+}
+
+bool ContainerControl1::hasCellsToActOn(CellAim aim) const
+{
+    return hasCurrentCell() || (aim == CellAim::CurrentCellOrRange && shift == 1);
 }
 
 bool ContainerControl1::beginCellCommand(CellAim aim)
 {
     commitOpenEdits();
-    const bool aimed = hasCurrentCell() || (aim == CellAim::CurrentCellOrRange && shift == 1);
-    if (aimed)
-        TempFileUndoMethod();
-    return aimed;
+    if (!hasCellsToActOn(aim))
+        return false;
+    TempFileUndoMethod();
+    return true;
 }
 
 void ContainerControl1::keepCurrentColumnInStrip()
 {
-    if (!hasCurrentCell())
+    const std::optional<CellPosition> cell = currentCell();
+    if (!cell)
         return;
     const std::optional<StripSide> shown = selectedSide();
     const int columns = (shown ? shown->strip() : *GridList).ColumnCount();
-    if (mColumn < 0 || mColumn > columns - 1)
-        mColumn = 0;
+    if (cell->column < 0 || cell->column > columns - 1)
+        moveCurrentColumn(0);
 }
 
 void ContainerControl1::endMultiSelection() { SelectionCommands(*this).endMultiSelection(); }

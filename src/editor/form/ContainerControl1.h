@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/form/ColourPaletteControls.h"
+#include "editor/form/CurrentCell.h"
 #include "editor/form/DebugPanelControls.h"
 #include "editor/form/EditorHost.h"
 #include "editor/form/FileDropdownControls.h"
@@ -89,22 +90,39 @@ public:
     std::optional<StripSide> selectedSide();
     // Ends an open in-place edit in either strip, in the cell where it began.
     void commitOpenEdits();
-    // The current cell: (mRow, mColumn) of the selected strip, or none. A
-    // paste that filled the strip to its end leaves none, and only a click or
-    // a navigation key chooses a cell again: until then the keys and every
-    // command aimed at the current cell do nothing, whatever runs between (a
-    // recall, a save, a print). The columns stay where they were, unread.
-    bool hasCurrentCell() const { return m_hasCurrentCell; }
-    // Whether there is a current cell and the strip has it.
-    bool hasCurrentCellIn(const StripSide &side) const { return hasCurrentCell() && side.hasCell(mRow, mColumn); }
-    void chooseCurrentCell(int row, int column);
-    void leaveNoCurrentCell() { m_hasCurrentCell = false; }
-    // The start that every command aimed at the current cell shares: it ends
-    // an open edit, then answers whether the command has anything to act on
-    // (a current cell, or where the command also takes one, a Shift-clicked
-    // range); only then does it take the undo snapshot. A command told no
-    // ends there, with no undo step and no changed mark.
+    // The current cell of the selected strip, or none (CurrentCell): a paste
+    // that filled the strip to its end leaves none, and only a click, a
+    // navigation key, New or Open chooses a cell again. Until then the keys
+    // and every command aimed at the current cell do nothing, whatever runs
+    // between (a recall, a save, a print).
+    bool hasCurrentCell() const { return m_currentCell.isChosen(); }
+    std::optional<CellPosition> currentCell() const { return m_currentCell.cell(); }
+    // The current cell when the strip has it, else none.
+    std::optional<CellPosition> currentCellIn(const StripSide &side) const;
+    bool hasCurrentCellIn(const StripSide &side) const { return currentCellIn(side).has_value(); }
+    // Where a navigation key goes on from: the current cell, or with none
+    // the cell chosen last.
+    CellPosition lastChosenCell() const { return m_currentCell.lastChosen(); }
+    void chooseCurrentCell(int row, int column) { m_currentCell.choose(row, column); }
+    void leaveNoCurrentCell() { m_currentCell.clear(); }
+    // Moves the current cell along its row; with none, nothing moves.
+    void moveCurrentColumn(int column) { m_currentCell.moveToColumn(column); }
+    // A fresh project starts as the program does: on the first jack, with
+    // no Shift-clicked range.
+    void startOnFirstCell();
+    // The text row a one-row Shift-clicked range covers: the current cell's,
+    // where the keys may have moved it since the anchor was clicked; with no
+    // current cell, the anchor's.
+    int rangeRow() const;
+    // What a command aims at: the current cell alone, or also a
+    // Shift-clicked range (Colour, Delete, Copy).
     enum class CellAim { CurrentCell, CurrentCellOrRange };
+    // Whether there is anything such a command can act on.
+    bool hasCellsToActOn(CellAim aim) const;
+    // The start that every command aimed at the current cell shares: it ends
+    // an open edit, then answers whether the command has anything to act on;
+    // only then does it take the undo snapshot. A command told no ends
+    // there, with no undo step and no changed mark.
     bool beginCellCommand(CellAim aim = CellAim::CurrentCell);
     // Puts a current column that lies past the shown strip's last column back
     // to 0, as an operation that advances it or a narrower layout can leave
@@ -200,8 +218,7 @@ public:
     int CurrentValueRows = 0;      // (CurrentBay - 1) * 50
     int CurrentDisplayedBay = 1;   // pop-up index 0..18 last chosen
     int GridSelected = 0;          // 1 upper strip, 2 lower, 0 none yet
-    int mRow = 0;
-    int mColumn = 0;
+    // The current cell (mRow, mColumn) is private: currentCell().
     int mCurrentColumn = 0;
     bool mEditing = false;         // set when a label edit opens; never read
     int ColorClick = 0;            // colour code 0..6
@@ -297,5 +314,5 @@ private:
     RecentFiles m_recentFiles;
     EditorHost &m_host;
     bool m_opened = false;
-    bool m_hasCurrentCell = true;
+    CurrentCell m_currentCell;
 };

@@ -397,6 +397,13 @@ void DebugPanelControls::clearSelectionEnd()
     setStateText(&DebugPanelState::endColumn, QString());
 }
 
+void DebugPanelControls::clearSelection()
+{
+    setStateText(&DebugPanelState::anchorRow, QString());
+    setStateText(&DebugPanelState::anchorColumn, QString());
+    clearSelectionEnd();
+}
+
 void DebugPanelControls::showShiftClickRow(int row)
 {
     setStateText(&DebugPanelState::shiftClickRow, QString::number(row));

@@ -122,6 +122,8 @@ struct DebugPanelControls {
     // empties both, as when a multi-selection ends.
     void setSelectionEnd(int row, int column);
     void clearSelectionEnd();
+    // No anchor and no end, as before the first click.
+    void clearSelection();
     // The row of the last Shift-click, shown in TextRowCurrent.
     void showShiftClickRow(int row);
     // Whether "Show Label Measurments" is ticked: the layout then tells its

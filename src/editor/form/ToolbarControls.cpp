@@ -571,7 +571,8 @@ bool ToolbarControls::formatFlagSet(StripSide::Attribute attribute) const
 {
     ContainerControl1 *e = m_toolbarEditor;
     const std::optional<StripSide> side = e->selectedSide();
-    return side && e->hasCurrentCell() && side->gridText(attribute, e->mRow, e->mColumn) == QLatin1String("1");
+    const std::optional<CellPosition> cell = e->currentCell();
+    return side && cell && side->gridText(attribute, cell->row, cell->column) == QLatin1String("1");
 }
 
 void ToolbarControls::showFormatFlag(PictureButton *button, StripSide::Attribute attribute, const QString &picture)

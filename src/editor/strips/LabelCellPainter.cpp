@@ -22,9 +22,10 @@ bool LabelCellPainter::paint(Graphics &g, int row, int column)
     ContainerControl1 &e = m_editor;
     // The Points field as it stands, applied or not.
     const double points = e.spacing().pointsNumber();
-    if (e.hasCurrentCell() && points < e.mColumn) {
+    const std::optional<CellPosition> current = e.currentCell();
+    if (current && points < current->column) {
         // The current cell has fallen off a shortened strip.
-        e.mColumn = 0;
+        e.moveCurrentColumn(0);
         return false;
     }
     showCellState();
@@ -40,9 +41,9 @@ bool LabelCellPainter::paint(Graphics &g, int row, int column)
     if (e.GridSelected != m_side.number())
         return true;
     if (e.shift == 0) {
-        if (e.hasCurrentCell() && row == e.mRow && column == e.mColumn) {
+        if (current && row == current->row && column == current->column) {
             fill(g, LabelColours::selection());
-            e.showPressedColour(LabelColours::codeOf(e.valueGrid().Cell(m_colourRow, e.mColumn)));
+            e.showPressedColour(LabelColours::codeOf(e.valueGrid().Cell(m_colourRow, column)));
         }
     } else if (e.shift == 1 && inMultiSelection(row, column)) {
         fill(g, LabelColours::selection());
@@ -58,19 +59,22 @@ void LabelCellPainter::showCellState()
 {
     ContainerControl1 &e = m_editor;
     // A current cell the strip does not have, or none, reads as a plain cell.
-    const bool exists = e.hasCurrentCell() && e.mRow >= 0 && e.mRow < m_strip->ListCount() && e.mColumn >= 0;
-    const bool bold = exists && m_strip->CellBold(e.mRow, e.mColumn);
+    std::optional<CellPosition> cell = e.currentCell();
+    if (cell && (cell->row < 0 || cell->row >= m_strip->ListCount() || cell->column < 0))
+        cell.reset();
+    const bool bold = cell && m_strip->CellBold(cell->row, cell->column);
     e.showBoldPressed(bold);
 
     // A line of any other code leaves Draw Line as it is.
-    const int line = exists ? m_strip->CellBorderLeft(e.mRow, e.mColumn) : BorderCode::Default;
+    const int line = cell ? m_strip->CellBorderLeft(cell->row, cell->column) : BorderCode::Default;
     if (line == BorderCode::Thick || line == BorderCode::Default)
         e.showLinePressed(line == BorderCode::Thick);
 
     // "1" is the span of a pair in files written before spans counted their
     // columns; the "2" of today's pairs leaves the button up.
-    const int spanRow = m_side.gridRow(StripSide::Attribute::Span, e.mRow);
-    const bool oldSpan = exists && e.valueGrid().Cell(spanRow, e.mColumn) == QLatin1String("1");
+    const bool oldSpan = cell
+        && e.valueGrid().Cell(m_side.gridRow(StripSide::Attribute::Span, cell->row), cell->column)
+            == QLatin1String("1");
     e.showMergePressed(oldSpan);
 }
 
@@ -83,7 +87,7 @@ bool LabelCellPainter::inMultiSelection(int row, int column) const
     if (column < selection.anchorColumn || column > selection.endColumn)
         return false;
     if (selection.rows == 1)
-        return row == e.mRow;
+        return row == e.rangeRow();
     return selection.rows == 2;
 }
 

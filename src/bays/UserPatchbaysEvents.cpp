@@ -8,6 +8,7 @@
 #include "platform/FieldTextRule.h"
 #include "platform/Graphics.h"
 #include "platform/KeyCode.h"
+#include "project/CellText.h"
 #include "project/PatchbayTypes.h"
 #include "project/UserBayList.h"
 
@@ -112,9 +113,10 @@ void UserPatchbays::GridlistUserBays_CellAction(int row, int column)
 {
     mEditing = false;
     // An edit ended by the list as it follows the types (its row going) is
-    // not the user's: nothing is written back.
+    // not the user's: nothing is written back. The text goes in trimmed, as
+    // reading "user.bay" gives it back, and the cell then shows it so.
     if (!m_followingTypes)
-        m_types.setCell(row, column, GridlistUserBays->Cell(row, column));
+        m_types.setCell(row, column, CellText::trimmed(GridlistUserBays->Cell(row, column)));
     // A cell edited once opens again at a click in its selected row.
     GridlistUserBays->setCellType(row, column, CellTypeCode::Editable);
 }

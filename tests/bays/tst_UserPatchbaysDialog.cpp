@@ -5,6 +5,7 @@
 #include "platform/CellCodes.h"
 #include "platform/LabelFont.h"
 #include "platform/PopupMenu.h"
+#include "project/PatchbayBlock.h"
 #include "support/MessageBoxScript.h"
 #include "support/RecordingEditorHost.h"
 #include "support/ScopedDataFolder.h"
@@ -264,6 +265,63 @@ private slots:
         QTest::keyClick(cellEditor(), Qt::Key_Escape); // ends the edit, keeps the dialog
         QVERIFY(!list()->isEditing());
         QVERIFY(m_bays->isVisible());
+    }
+
+    // What the user types into a cell enters the types without blanks at its
+    // ends, as reading "user.bay" gives it back: the list, the pop-up and the
+    // applied spacing agree with the file, and saving again after reading it
+    // back writes the same bytes.
+    void aTypedCellEntersWithoutBlanksAtItsEnds_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("name, blanks inside kept") << 0 << "  Rack  A  " << "Rack  A";
+        QTest::newRow("name of blanks alone") << 0 << "   " << "";
+        QTest::newRow("height") << 1 << " 6 " << "6";
+        QTest::newRow("width, blank after") << 2 << "6.5 " << "6.5";
+        QTest::newRow("points") << 3 << " 24 " << "24";
+        QTest::newRow("group spacing, blank before") << 4 << " 8" << "8";
+    }
+
+    void aTypedCellEntersWithoutBlanksAtItsEnds()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        ContainerControl1 e(*m_host);
+        e.open();
+        e.ensureSpacingDropdown();
+        QStringList expected{"Rack", "7", "7", "24", "10"};
+        showWithRows({expected});
+        expected[column] = kept;
+
+        clickCell(0, column);
+        QTest::keyClick(list(), Qt::Key_Return);
+        cellEditor()->selectAll();
+        QTest::keyClicks(cellEditor(), typed);
+        QTest::keyClick(cellEditor(), Qt::Key_Return);
+        QCOMPARE(m_bays->types().rows(), QList<QStringList>{expected});
+        QCOMPARE(list()->Cell(0, column), kept);
+
+        // Kept unsaved, the type is listed and applied as it stands.
+        QTest::mouseClick(m_bays->ButtonCancel, Qt::LeftButton);
+        QCOMPARE(popupEntries(e.UserBayCombo), QStringList{expected[0]});
+        e.UserBayCombo->setListIndex(0);
+        e.ToolButtonSmallApply_MouseUp(0, 0);
+        const int settings = PatchbayBlock::settingsRow(e.CurrentValueRows);
+        QStringList applied;
+        for (int field : {PatchbayBlock::Height, PatchbayBlock::Width, PatchbayBlock::Points,
+                          PatchbayBlock::GroupSpacing})
+            applied << e.document().Cell(settings, field);
+        QCOMPARE(applied, expected.mid(1));
+
+        m_bays->showModal();
+        QTest::mouseClick(m_bays->ButtonOK, Qt::LeftButton);
+        const QByteArray saved = contents(DataFolder::filePath("user.bay"));
+        QCOMPARE(saved, expected.join(',').toUtf8() + '\n');
+        QVERIFY(m_bays->SaveUserBays()); // what was read back
+        QCOMPARE(contents(DataFolder::filePath("user.bay")), saved);
     }
 
     void doubleClickEditsAnyRowButTheFirst()

@@ -690,6 +690,12 @@ private slots:
         QTest::newRow("second jack onto the label's first: one jack left")
             << Cell{1, 0, 9} << "2" << 10 << 9 << Cell{1, 0, 8} << "2";
         QTest::newRow("pair onto the group space") << Cell{1, 0, 9} << "2" << 9 << 24 << Cell{1, 0, 24} << "3";
+        QTest::newRow("second jack onto jack 2: first on jack 1")
+            << Cell{1, 0, 9} << "2" << 10 << 1 << Cell{1, 0, 0} << "2";
+        QTest::newRow("third jack of three onto jack 3 of the lower strip: first on jack 1")
+            << Cell{1, 1, 9} << "3" << 11 << 2 << Cell{2, 1, 0} << "3";
+        QTest::newRow("pair across the group space, second jack onto jack 2: first on jack 1")
+            << Cell{2, 0, 23} << "3" << 25 << 1 << Cell{2, 0, 0} << "2";
     }
     void aMergedLabelIsDraggedAndKeepsItsJacks()
     {

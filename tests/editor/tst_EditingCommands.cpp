@@ -8,6 +8,7 @@
 
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -86,6 +87,30 @@ private:
         for (const int column : {0, 1, 2, 46, 47, 48})
             texts << gridText(1, 0, column) + QLatin1Char('/') + strip(1)->Cell(0, column);
         return texts;
+    }
+
+    // Every label of the shown patchbay, strip by strip and text row by
+    // text row: the grid's text, span, line and bold of each column, and
+    // the text and bold the strip shows.
+    QStringList shownLabels() const
+    {
+        using Attribute = StripSide::Attribute;
+        QStringList rows;
+        for (const StripSide &side : StripSide::both(*m_editor)) {
+            for (int row = 0; row < 2; ++row) {
+                for (const Attribute attribute : {Attribute::Text, Attribute::Span, Attribute::Line, Attribute::Bold}) {
+                    QStringList cells;
+                    for (int c = 0; c < ValueGrid::ColumnTotal; ++c)
+                        cells << side.gridText(attribute, row, c);
+                    rows << cells.join(QLatin1Char('|'));
+                }
+                QStringList shown;
+                for (int c = 0; c < side.strip().ColumnCount(); ++c)
+                    shown << side.strip().Cell(row, c) + (side.strip().CellBold(row, c) ? "*" : "");
+                rows << shown.join(QLatin1Char('|'));
+            }
+        }
+        return rows;
     }
 
     // A label typed as the user types it: its first key on the strip starts
@@ -477,6 +502,57 @@ private slots:
         QVERIFY(boxes.texts().isEmpty());
         QCOMPARE(gridText(1, 0, 12), QStringLiteral("C"));
         QCOMPARE(currentColumn(e), 13);
+    }
+
+    // A Shift-click after a paste that filled the strip shows a range and
+    // chooses no cell. Colour and Delete act on such a range; the commands
+    // aimed at the current cell find nothing to act on: no label changes,
+    // no undo step, no dirty mark, and Merge merges neither jack 46, where
+    // the paste began, nor the range.
+    void cellCommandsLeaveARangeWithNoCurrentCellAlone_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char *command : {"Merge", "Draw", "Bold", "Erase", "Insert"})
+            QTest::newRow(command) << QString::fromLatin1(command);
+    }
+    void cellCommandsLeaveARangeWithNoCurrentCellAlone()
+    {
+        QFETCH(QString, command);
+        ContainerControl1 &e = *m_editor;
+        const QHash<QString, void (ContainerControl1::*)()> commands{
+            {QStringLiteral("Merge"), &ContainerControl1::CenterMerge},
+            {QStringLiteral("Draw"), &ContainerControl1::Draw},
+            {QStringLiteral("Bold"), &ContainerControl1::Bold},
+            {QStringLiteral("Erase"), &ContainerControl1::Erase},
+            {QStringLiteral("Insert"), &ContainerControl1::Insert}};
+        pasteOnTheLastJacks();
+        QVERIFY(!e.hasCurrentCell());
+        // The anchor is still the click on jack 46 the paste began at.
+        shiftClick(1, 0, 48);
+        QVERIFY(!e.hasCurrentCell());
+        QCOMPARE(e.shift, 1);
+        QCOMPARE(e.RowsSelected, 1);
+        const Selection range = e.selection();
+        QVERIFY(range.hasAnchor && range.hasEnd);
+        QCOMPARE(range.anchorColumn, 46);
+        QCOMPARE(range.endColumn, 48);
+        // Without a preset Insert would stop at its message before asking
+        // for a cell.
+        e.showLabelPreset(0);
+        e.document().markClean();
+        const int level = undoLevels();
+        const QStringList before = shownLabels();
+
+        MessageBoxScript boxes;
+        (e.*commands.value(command))();
+        runQueued();
+        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(shownLabels(), before);
+        QCOMPARE(e.side(1).gridText(StripSide::Attribute::Span, 0, 46), QString());
+        QCOMPARE(undoLevels(), level);
+        QCOMPARE(e.FileIsDirty(), 0);
+        QVERIFY(!e.hasCurrentCell());
+        QCOMPARE(e.shift, 1);
     }
 
     // Text the keyboard composes starts a label as a single key's character

@@ -35,8 +35,8 @@ void HistoryCommands::step(bool (LabelDocument::*move)())
     ContainerControl1 &e = m_editor;
     // Whatever road asked (a key, the menu, the toolbar), an open label edit
     // ends first, as for every command: a label it changed becomes a step
-    // of its own, the one this undo takes back, and no editor is left open
-    // to write its text over the grid put back.
+    // of its own, which Undo then takes back first, and no editor stays
+    // open to write its text over the grid put back.
     e.commitOpenEdits();
     const bool moved = (e.document().*move)();
     showUndoRedoState();

@@ -2,19 +2,65 @@
 //  1. A two-row paste over 49 columns, with its undo snapshot and the recall
 //     that shows it, against a bare recall of the same patchbay (expected
 //     <= 1.5x): the paste's own share is the checks and 490 cell writes.
+//     The paste fills the lower strip to its end, which leaves no current
+//     cell, so the cell is chosen before each paste as a click would.
 //  2. The patchbay pop-ups' rebuild, which runs after every typed label,
 //     against filling three bare QComboBoxes with the same 59 texts
 //     (expected <= 1.5x).
 
 #include "editor/form/ContainerControl1.h"
+#include "editor/strips/StripSide.h"
 #include "harness/Bench.h"
 #include "harness/BenchEditor.h"
+#include "harness/Checks.h"
 #include "platform/PopupMenu.h"
+#include "project/PatchbayBlock.h"
+#include "project/PatchbayEntry.h"
 
 #include <QApplication>
 #include <QComboBox>
 
 #include <cstdio>
+#include <utility>
+
+namespace {
+
+constexpr int Columns = 49;
+
+QString pastedText(int row, int column)
+{
+    return (row == 0 ? QStringLiteral("In %1") : QStringLiteral("Out %1")).arg(column + 1);
+}
+
+// The paste writes the jacks' columns, not the group space between them.
+QList<int> jackColumns(ContainerControl1 &editor)
+{
+    return editor.side(2).jackColumns().within(0, Columns - 1);
+}
+
+// Blanks the lower strip's labels, so that only a paste can put them back.
+void blankLowerStrip(ContainerControl1 &editor)
+{
+    const StripSide lower = editor.side(2);
+    for (int row = 0; row < 2; ++row)
+        for (const int column : jackColumns(editor))
+            lower.setGridText(StripSide::Attribute::Text, row, column, QString());
+}
+
+bool lowerStripPasted(ContainerControl1 &editor)
+{
+    const StripSide lower = editor.side(2);
+    const QList<int> columns = jackColumns(editor);
+    if (columns.size() < Columns - 1)
+        return false;
+    for (int row = 0; row < 2; ++row)
+        for (const int column : columns)
+            if (lower.gridText(StripSide::Attribute::Text, row, column) != pastedText(row, column))
+                return false;
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -23,9 +69,9 @@ int main(int argc, char **argv)
     if (!opened.ok())
         return 1;
     ContainerControl1 &editor = opened.editor();
-    for (int column = 0; column < 49; ++column) {
-        editor.document().setCell(0, column, QStringLiteral("In %1").arg(column + 1));
-        editor.document().setCell(1, column, QStringLiteral("Out %1").arg(column + 1));
+    for (int column = 0; column < Columns; ++column) {
+        editor.document().setCell(0, column, pastedText(0, column));
+        editor.document().setCell(1, column, pastedText(1, column));
     }
     editor.RecallPatchbay();
 
@@ -36,21 +82,40 @@ int main(int argc, char **argv)
     editor.shift = 1;
     editor.RowsSelected = 2;
     editor.Copy();
-    auto paste = [&] {
+    auto chooseTarget = [&] {
         editor.GridSelected = 2;
-        editor.mRow = 0;
-        editor.mColumn = 0;
-        editor.Paste();
+        editor.chooseCurrentCell(0, 0);
     };
+    auto paste = [&] { editor.Paste(); };
     auto recall = [&] { editor.RecallPatchbay(); };
-    paste();
+    // Each paste must put back what was blanked before it, and take its own
+    // undo snapshot.
+    const auto pasteRun = [&] {
+        blankLowerStrip(editor);
+        const int undoLevel = editor.document().history().UndoCurrentLevel();
+        chooseTarget();
+        const QList<double> ms = Bench::timeRepeated(1, paste);
+        const bool pasted =
+            lowerStripPasted(editor) && editor.document().history().UndoCurrentLevel() == undoLevel + 1;
+        return std::pair{ms, pasted};
+    };
+    const int runs = 31;
+    int unpasted = pasteRun().second ? 0 : 1;
     QList<double> pasteMs, recallMs;
-    for (int i = 0; i < 31; ++i) {
+    for (int i = 0; i < runs; ++i) {
         recallMs += Bench::timeRepeated(1, recall);
-        pasteMs += Bench::timeRepeated(1, paste);
+        const auto [ms, pasted] = pasteRun();
+        pasteMs += ms;
+        unpasted += pasted ? 0 : 1;
     }
-    Bench::printComparison(QStringLiteral("A two-row paste over 49 columns"), QStringLiteral("paste and recall"),
-                           pasteMs, QStringLiteral("bare recall"), recallMs);
+    const bool pastesHeld =
+        Bench::check(unpasted == 0, QStringLiteral("%1 of %2 pastes left the lower strip without the pasted texts "
+                                                   "or without their undo snapshot")
+                                        .arg(unpasted)
+                                        .arg(runs + 1));
+    if (Bench::checkNoMessages(opened.messages(), QStringLiteral("the pastes")) && pastesHeld)
+        Bench::printComparison(QStringLiteral("A two-row paste over 49 columns"), QStringLiteral("paste and recall"),
+                               pasteMs, QStringLiteral("bare recall"), recallMs);
 
     QStringList texts;
     for (int row = 0; row < editor.PatchbayInventoryCombo->ListCount(); ++row)
@@ -65,13 +130,32 @@ int main(int argc, char **argv)
         }
     };
     auto rebuild = [&] { editor.RebuildDropdown(); };
+    // Before each rebuild the last patchbay turns from empty to used or
+    // back, as a typed label can turn it, so each rebuild has an entry to
+    // change: the pop-up shows the new one only if the rebuild ran.
+    const int lastBaySettings = PatchbayBlock::settingsRow(PatchbayBlock::firstRow(PatchbayBlock::BayCount));
+    const auto toggleLastBay = [&] {
+        const bool empty = editor.document().Cell(lastBaySettings, PatchbayBlock::Font).isEmpty();
+        editor.document().setCell(lastBaySettings, PatchbayBlock::Font, empty ? QStringLiteral("Arial") : QString());
+    };
     QList<double> rebuildMs, bareMs;
+    int stale = 0;
     for (int i = 0; i < 101; ++i) {
         bareMs += Bench::timeRepeated(1, fillBare);
-        rebuildMs += Bench::timeRepeated(1, rebuild);
+        rebuildMs += Bench::timeRepeated(1, rebuild, toggleLastBay);
+        const int lastRow = PatchbayBlock::BayCount - 1;
+        if (editor.PatchbayInventoryCombo->List(lastRow) != patchbayEntry(editor.valueGrid(), PatchbayBlock::BayCount)
+            || editor.PatchbayInventoryCombo->ListCount() != texts.size())
+            ++stale;
     }
-    Bench::printComparison(QStringLiteral("The patchbay pop-ups' rebuild"), QStringLiteral("RebuildDropdown"),
-                           rebuildMs, QStringLiteral("three bare QComboBoxes"), bareMs);
+    bool rebuildsHeld = Bench::check(stale == 0, QStringLiteral("%1 of 101 rebuilds left the patchbay pop-up "
+                                                                "without the changed entry")
+                                                     .arg(stale));
+    for (const QComboBox &box : bare)
+        rebuildsHeld &= Bench::check(box.count() > 0, QStringLiteral("a bare QComboBox was left empty"));
+    if (rebuildsHeld)
+        Bench::printComparison(QStringLiteral("The patchbay pop-ups' rebuild"), QStringLiteral("RebuildDropdown"),
+                               rebuildMs, QStringLiteral("three bare QComboBoxes"), bareMs);
     std::fflush(stdout);
-    return 0;
+    return Bench::exitCode();
 }

@@ -8,12 +8,14 @@
 //     The history's share is keeping ten snapshots and dropping the oldest.
 
 #include "harness/Bench.h"
+#include "harness/Checks.h"
 #include "project/LabelDocument.h"
 #include "project/LabelFileWriter.h"
 #include "project/PatchbayBlock.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -39,14 +41,32 @@ void fill(LabelDocument &document)
 }
 
 // Alternates the two so that a load that comes and goes on the machine
-// falls on both alike.
+// falls on both alike. A before step, when given, runs untimed ahead of
+// each run of its own side.
 void interleave(int repetitions, const std::function<void()> &ours, QList<double> &oursMs,
-                const std::function<void()> &baseline, QList<double> &baselineMs)
+                const std::function<void()> &baseline, QList<double> &baselineMs,
+                const std::function<void()> &oursBefore = {}, const std::function<void()> &baselineBefore = {})
 {
     for (int i = 0; i < repetitions; ++i) {
-        baselineMs += Bench::timeRepeated(1, baseline);
-        oursMs += Bench::timeRepeated(1, ours);
+        baselineMs += Bench::timeRepeated(1, baseline, baselineBefore);
+        oursMs += Bench::timeRepeated(1, ours, oursBefore);
     }
+}
+
+// Overwrites the file with a few bytes of no project, so that only a save
+// can make it hold the project again; a save still replaces a file.
+void spoil(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write("stale\n");
+}
+
+// The file holds exactly these bytes.
+bool holds(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
 }
 
 void printPerItem(const char *name, const QList<double> &ms, double items, const char *unit)
@@ -82,11 +102,15 @@ int main(int argc, char **argv)
     save();
     bareSave();
     QList<double> ours, bare;
-    interleave(41, save, ours, bareSave, bare);
-    Bench::printComparison(QStringLiteral("Saving a full project (%1 bytes)").arg(bytes.size()),
-                           QStringLiteral("label file writer"), ours, QStringLiteral("plain QSaveFile"), bare);
-    if (failed)
-        std::printf("  a write failed: the figures above do not count\n");
+    interleave(41, save, ours, bareSave, bare, [&] { spoil(ourPath); }, [&] { spoil(barePath); });
+    bool saved = Bench::check(!failed, QStringLiteral("a write reported a failure"));
+    saved &= Bench::check(holds(ourPath, bytes), QStringLiteral("the label file writer's file does not hold the "
+                                                                "project's %1 bytes").arg(bytes.size()));
+    saved &= Bench::check(holds(barePath, bytes), QStringLiteral("the plain QSaveFile's file does not hold the "
+                                                                 "project's %1 bytes").arg(bytes.size()));
+    if (saved)
+        Bench::printComparison(QStringLiteral("Saving a full project (%1 bytes)").arg(bytes.size()),
+                               QStringLiteral("label file writer"), ours, QStringLiteral("plain QSaveFile"), bare);
 
     // 2. An edit with its undo snapshot.
     const QString texts[2] = {QStringLiteral("Kick"), QStringLiteral("Snare")};
@@ -109,12 +133,27 @@ int main(int argc, char **argv)
     };
     edit();
     bareEdit();
+    const int undoLevel = document.history().UndoCurrentLevel();
     QList<double> editMs, bareEditMs;
-    interleave(101, edit, editMs, bareEdit, bareEditMs);
-    Bench::printComparison(QStringLiteral("An edit with its undo snapshot, %1 edits per run").arg(Batch),
-                           QStringLiteral("document edit"), editMs, QStringLiteral("bare grid copy"), bareEditMs);
-    printPerItem("document edit", editMs, Batch, "edit");
-    printPerItem("bare grid copy", bareEditMs, Batch, "edit");
+    const int runs = 101;
+    interleave(runs, edit, editMs, bareEdit, bareEditMs);
+    // Both made the same edits in the same order from the same grid, and
+    // each document edit took its snapshot.
+    bool edited = Bench::check(document.history().UndoCurrentLevel() == undoLevel + runs * Batch,
+                               QStringLiteral("the document edits took %1 undo snapshots, not %2")
+                                   .arg(document.history().UndoCurrentLevel() - undoLevel)
+                                   .arg(runs * Batch));
+    edited &= Bench::check(n == m && document.grid() == grid,
+                           QStringLiteral("the document edits and the bare edits left different grids"));
+    const QString lastEdited = document.Cell((n - 1) % 950, (n - 1) % 49);
+    edited &= Bench::check(lastEdited == texts[0] || lastEdited == texts[1],
+                           QStringLiteral("the last edited cell holds no edit"));
+    if (edited) {
+        Bench::printComparison(QStringLiteral("An edit with its undo snapshot, %1 edits per run").arg(Batch),
+                               QStringLiteral("document edit"), editMs, QStringLiteral("bare grid copy"), bareEditMs);
+        printPerItem("document edit", editMs, Batch, "edit");
+        printPerItem("bare grid copy", bareEditMs, Batch, "edit");
+    }
     std::fflush(stdout);
-    return failed ? 1 : 0;
+    return Bench::exitCode();
 }

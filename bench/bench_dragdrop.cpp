@@ -5,8 +5,10 @@
 
 #include "editor/commands/DragDropCommands.h"
 #include "editor/form/ContainerControl1.h"
+#include "editor/strips/StripSide.h"
 #include "harness/Bench.h"
 #include "harness/BenchEditor.h"
+#include "harness/Checks.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/Listbox.h"
 #include "project/PatchbayBlock.h"
@@ -14,8 +16,48 @@
 #include <QApplication>
 #include <QMimeData>
 
-#include <cstdio>
 #include <memory>
+#include <utility>
+
+namespace {
+
+constexpr int Columns = 24;
+
+QString labelText(int row, int column)
+{
+    return (row == 0 ? QStringLiteral("In %1") : QStringLiteral("Out %1")).arg(column + 1);
+}
+
+// The drop writes the jacks' columns, not the group space between them.
+QList<int> jackColumns(ContainerControl1 &editor)
+{
+    return editor.side(2).jackColumns().within(0, Columns - 1);
+}
+
+// Blanks the labels of the lower strip's range, so that only a drop can put
+// them back.
+void blankDropTarget(ContainerControl1 &editor)
+{
+    const StripSide lower = editor.side(2);
+    for (int row = 0; row < 2; ++row)
+        for (const int column : jackColumns(editor))
+            lower.setGridText(StripSide::Attribute::Text, row, column, QString());
+}
+
+bool rangeDropped(ContainerControl1 &editor)
+{
+    const StripSide lower = editor.side(2);
+    const QList<int> columns = jackColumns(editor);
+    if (columns.size() < Columns - 1)
+        return false;
+    for (int row = 0; row < 2; ++row)
+        for (const int column : columns)
+            if (lower.gridText(StripSide::Attribute::Text, row, column) != labelText(row, column))
+                return false;
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -27,9 +69,9 @@ int main(int argc, char **argv)
     const int settings = PatchbayBlock::settingsRow(editor.CurrentValueRows);
     editor.document().setCell(settings, PatchbayBlock::Points, QStringLiteral("24"));
     editor.document().setCell(settings, PatchbayBlock::GroupSpacing, QStringLiteral("8"));
-    for (int column = 0; column < 24; ++column) {
-        editor.document().setCell(0, column, QStringLiteral("In %1").arg(column + 1));
-        editor.document().setCell(1, column, QStringLiteral("Out %1").arg(column + 1));
+    for (int column = 0; column < Columns; ++column) {
+        editor.document().setCell(0, column, labelText(0, column));
+        editor.document().setCell(1, column, labelText(1, column));
     }
     editor.RecallPatchbay();
 
@@ -43,8 +85,7 @@ int main(int argc, char **argv)
     const std::unique_ptr<QMimeData> mime(editor.GridList->dragMimeData(item));
     auto drop = [&] {
         editor.GridSelected = 1;
-        editor.mRow = 0;
-        editor.mColumn = 0;
+        editor.chooseCurrentCell(0, 0);
         editor.setSelectionAnchor(0, 0);
         editor.setSelectionEnd(1, 23);
         editor.shift = 1;
@@ -57,17 +98,31 @@ int main(int argc, char **argv)
         editor.GridList2_DropObject(mime.get(), 0, 0, int(Qt::CopyAction));
     };
     auto recall = [&] { editor.RecallPatchbay(); };
-    drop();
-    if (editor.document().Cell(3, 23) != QStringLiteral("Out 24")) {
-        std::fprintf(stderr, "bench_dragdrop: the drop did not copy the range\n");
-        return 1;
-    }
+    // Each drop must put back what was blanked before it, and take its own
+    // undo snapshot.
+    const auto dropRun = [&] {
+        blankDropTarget(editor);
+        const int undoLevel = editor.document().history().UndoCurrentLevel();
+        const QList<double> ms = Bench::timeRepeated(1, drop);
+        const bool dropped = rangeDropped(editor) && editor.document().history().UndoCurrentLevel() == undoLevel + 1;
+        return std::pair{ms, dropped};
+    };
+    const int runs = 31;
+    int undropped = dropRun().second ? 0 : 1;
     QList<double> dropMs, recallMs;
-    for (int i = 0; i < 31; ++i) {
+    for (int i = 0; i < runs; ++i) {
         recallMs += Bench::timeRepeated(1, recall);
-        dropMs += Bench::timeRepeated(1, drop);
+        const auto [ms, dropped] = dropRun();
+        dropMs += ms;
+        undropped += dropped ? 0 : 1;
     }
-    Bench::printComparison(QStringLiteral("A two-row range drop over 24 columns"), QStringLiteral("drop and recall"),
-                           dropMs, QStringLiteral("bare recall"), recallMs);
-    return 0;
+    const bool dropsHeld =
+        Bench::check(undropped == 0, QStringLiteral("%1 of %2 drops left the lower strip without the copied range "
+                                                    "or without their undo snapshot")
+                                         .arg(undropped)
+                                         .arg(runs + 1));
+    if (Bench::checkNoMessages(opened.messages(), QStringLiteral("the drops")) && dropsHeld)
+        Bench::printComparison(QStringLiteral("A two-row range drop over 24 columns"),
+                               QStringLiteral("drop and recall"), dropMs, QStringLiteral("bare recall"), recallMs);
+    return Bench::exitCode();
 }

@@ -9,6 +9,7 @@
 #include "editor/form/ContainerControl1.h"
 #include "harness/Bench.h"
 #include "harness/BenchEditor.h"
+#include "harness/Checks.h"
 #include "platform/PopupMenu.h"
 
 #include <QApplication>
@@ -65,6 +66,14 @@ int main(int argc, char **argv)
         forgetFamilies();
     };
     const auto fill = [&editor] { editor.FontMenu_Open(); };
+    // Each fill must leave the families listed: counted before the next run
+    // empties the lists, and once more after the last.
+    const auto filled = [&editor] { return editor.MasterFontCount > 0 && editor.FontMenu->ListCount() > 0; };
+    int filledRuns = 0;
+    const auto countAndEmpty = [&] {
+        filledRuns += filled() ? 1 : 0;
+        emptyLists();
+    };
     qsizetype families = 0;
     const auto bare = [&families] { families += QFontDatabase::families().size(); };
 
@@ -72,12 +81,21 @@ int main(int argc, char **argv)
     fill();
     forgetFamilies();
     bare();
-    const QList<double> ours = Bench::timeRepeated(Repetitions, fill, emptyLists);
+    const QList<double> ours = Bench::timeRepeated(Repetitions, fill, countAndEmpty);
+    filledRuns += filled() ? 1 : 0;
     const QList<double> baseline = Bench::timeRepeated(Repetitions, bare, forgetFamilies);
 
-    Bench::printComparison(QStringLiteral("Font lists at start-up: %1 families").arg(editor.MasterFontCount),
-                           QStringLiteral("FontMenu_Open"), ours, QStringLiteral("QFontDatabase::families()"),
-                           baseline);
-    std::printf("  target             at most 2x the bare call\n");
-    return families > 0 ? 0 : 1;
+    const int runs = Repetitions + 1;
+    bool held = Bench::check(filledRuns == runs, QStringLiteral("%1 of %2 font list fills left the lists empty")
+                                                     .arg(runs - filledRuns)
+                                                     .arg(runs));
+    held &= Bench::check(families > 0 && families == runs * QFontDatabase::families().size(),
+                         QStringLiteral("the bare calls found %1 families over %2 calls").arg(families).arg(runs));
+    if (held) {
+        Bench::printComparison(QStringLiteral("Font lists at start-up: %1 families").arg(editor.MasterFontCount),
+                               QStringLiteral("FontMenu_Open"), ours, QStringLiteral("QFontDatabase::families()"),
+                               baseline);
+        std::printf("  target             at most 2x the bare call\n");
+    }
+    return Bench::exitCode();
 }

@@ -6,6 +6,7 @@
 // Both must stay far below a 60 Hz frame (16.7 ms).
 
 #include "harness/Bench.h"
+#include "harness/Checks.h"
 #include "harness/StripList.h"
 #include "listcontrol/ListboxMergable.h"
 
@@ -48,10 +49,15 @@ int main(int argc, char **argv)
     // --- Merge and unmerge ---------------------------------------------------
     ListboxModule::ListboxMergable grid;
     fill(grid);
+    // The last pair of each run is read back once while merged: a run whose
+    // merges did not happen is not counted.
+    const int lastPair = (Columns - 2) / 2 * 2;
+    int mergedRuns = 0;
     auto mergeAll = [&] {
         for (int r = 0; r < Rows; ++r)
             for (int c = 0; c + 1 < Columns; c += 2)
                 grid.MergeCells(r, c, 1, 2);
+        mergedRuns += grid.CellWidth(Rows - 1, lastPair) == 2 ? 1 : 0;
         grid.UnMergeCells(-1, -1);
     };
     ListboxModule::ListboxClass plain;
@@ -70,9 +76,20 @@ int main(int argc, char **argv)
     };
     mergeAll();
     writeAll();
-    Bench::printComparison(QStringLiteral("Merge 48 label pairs on a 2 x 49 strip, then unmerge all"),
-                           QStringLiteral("mergeable grid"), Bench::timeRepeated(Repetitions, mergeAll),
-                           QStringLiteral("plain cell writes"), Bench::timeRepeated(Repetitions, writeAll));
+    const QList<double> mergeMs = Bench::timeRepeated(Repetitions, mergeAll);
+    const QList<double> writeMs = Bench::timeRepeated(Repetitions, writeAll);
+    const int runs = Repetitions + 1;
+    bool mergesHeld = Bench::check(mergedRuns == runs, QStringLiteral("%1 of %2 runs merged no last pair")
+                                                           .arg(runs - mergedRuns)
+                                                           .arg(runs));
+    mergesHeld &=
+        Bench::check(grid.CellWidth(Rows - 1, lastPair) == 1, QStringLiteral("the unmerge left a merged pair"));
+    mergesHeld &= Bench::check(plain.Cell(Rows - 1, lastPair + 1).isEmpty()
+                                   && plain.CellBorderRight(Rows - 1, lastPair) == 1,
+                               QStringLiteral("the plain cell writes did not write the last pair"));
+    if (mergesHeld)
+        Bench::printComparison(QStringLiteral("Merge 48 label pairs on a 2 x 49 strip, then unmerge all"),
+                               QStringLiteral("mergeable grid"), mergeMs, QStringLiteral("plain cell writes"), writeMs);
 
     // --- Repaint ---------------------------------------------------------------
     ListboxModule::ListboxMergable merged;
@@ -85,9 +102,20 @@ int main(int argc, char **argv)
     auto paintUnmerged = [&] { unmerged.render(&target); };
     paintMerged();
     paintUnmerged();
-    Bench::printComparison(QStringLiteral("Strip repaint, 2 x 49 cells at 1400 x 40 with merged labels"),
-                           QStringLiteral("merged labels"), Bench::timeRepeated(Repetitions, paintMerged),
-                           QStringLiteral("no merges"), Bench::timeRepeated(Repetitions, paintUnmerged));
-    std::printf("  frame budget       16.67 ms at 60 Hz, target under 2 ms\n");
-    return 0;
+    // Each series draws over a transparent fill; the merged strip lacks
+    // some of the dividers the unmerged one draws.
+    target.fill(Qt::transparent);
+    const QList<double> mergedMs = Bench::timeRepeated(Repetitions, paintMerged);
+    const QImage mergedPicture = target.copy();
+    target.fill(Qt::transparent);
+    const QList<double> unmergedMs = Bench::timeRepeated(Repetitions, paintUnmerged);
+    bool painted = Bench::check(Bench::inkPixels(mergedPicture) > 0, QStringLiteral("the merged strip drew nothing"));
+    painted &= Bench::check(Bench::inkPixels(target) > 0, QStringLiteral("the unmerged strip drew nothing"));
+    painted &= Bench::check(mergedPicture != target, QStringLiteral("the merged strip looked like the unmerged one"));
+    if (painted) {
+        Bench::printComparison(QStringLiteral("Strip repaint, 2 x 49 cells at 1400 x 40 with merged labels"),
+                               QStringLiteral("merged labels"), mergedMs, QStringLiteral("no merges"), unmergedMs);
+        std::printf("  frame budget       16.67 ms at 60 Hz, target under 2 ms\n");
+    }
+    return Bench::exitCode();
 }

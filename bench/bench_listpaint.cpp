@@ -4,6 +4,7 @@
 // QPainter directly. A repaint must stay far below a 60 Hz frame (16.7 ms).
 
 #include "harness/Bench.h"
+#include "harness/Checks.h"
 #include "harness/StripList.h"
 #include "listcontrol/ListboxClass.h"
 
@@ -68,10 +69,17 @@ int main(int argc, char **argv)
     paintList();
     paintBare();
 
+    // Each series draws over a transparent fill: its text and lines must show.
+    target.fill(Qt::transparent);
     const QList<double> ours = Bench::timeRepeated(Repetitions, paintList);
+    bool painted = Bench::check(Bench::inkPixels(target) > 0, QStringLiteral("the styled list drew nothing"));
+    target.fill(Qt::transparent);
     const QList<double> baseline = Bench::timeRepeated(Repetitions, paintBare);
-    Bench::printComparison(QStringLiteral("Strip list repaint, 3 x 49 cells at 1400 x 60"), QStringLiteral("styled list"),
-                           ours, QStringLiteral("bare QPainter"), baseline);
-    std::printf("  frame budget       16.67 ms at 60 Hz, target under 2 ms\n");
-    return 0;
+    painted &= Bench::check(Bench::inkPixels(target) > 0, QStringLiteral("the bare strip drew nothing"));
+    if (painted) {
+        Bench::printComparison(QStringLiteral("Strip list repaint, 3 x 49 cells at 1400 x 60"),
+                               QStringLiteral("styled list"), ours, QStringLiteral("bare QPainter"), baseline);
+        std::printf("  frame budget       16.67 ms at 60 Hz, target under 2 ms\n");
+    }
+    return Bench::exitCode();
 }

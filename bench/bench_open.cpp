@@ -5,6 +5,7 @@
 // and filling the grid.
 
 #include "harness/Bench.h"
+#include "harness/Checks.h"
 #include "project/LabelFileReader.h"
 #include "project/LabelFileWriter.h"
 #include "project/PatchbayBlock.h"
@@ -32,22 +33,23 @@ int main(int argc, char **argv)
 
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("full.lbl"));
-    if (!LabelFileWriter::write(path, grid).ok()) {
-        std::printf("  the project could not be written\n");
-        return 1;
-    }
+    if (!Bench::check(LabelFileWriter::write(path, grid).ok(), QStringLiteral("the project could not be written")))
+        return Bench::exitCode();
 
-    bool failed = false;
+    // Each read must give back the last patchbay's last label cell.
+    const int lastRow = PatchbayBlock::firstRow(PatchbayBlock::BayCount) + 25;
+    const QString lastCell = grid.Cell(lastRow, 48);
+    int unread = 0;
     qsizetype sink = 0;
     auto ours = [&] {
         const LabelFileReader::Result result = LabelFileReader::readFile(path);
-        if (!result.ok())
-            failed = true;
+        if (!result.ok() || result.grid.Cell(lastRow, 48) != lastCell)
+            ++unread;
     };
     auto bare = [&] {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            failed = true;
+            ++unread;
             return;
         }
         const QString text = QString::fromUtf8(file.readAll());
@@ -56,15 +58,24 @@ int main(int argc, char **argv)
     };
     ours();
     bare();
+    const qsizetype fieldsPerRead = sink;
+    const int runs = 41;
     QList<double> oursMs, bareMs;
-    for (int i = 0; i < 41; ++i) {
+    for (int i = 0; i < runs; ++i) {
         bareMs += Bench::timeRepeated(1, bare);
         oursMs += Bench::timeRepeated(1, ours);
     }
-    Bench::printComparison(QStringLiteral("Opening a full project (960 lines)"), QStringLiteral("label file reader"),
-                           oursMs, QStringLiteral("plain read and split"), bareMs);
-    if (failed)
-        std::printf("  a read failed: the figures above do not count\n");
+    // Each plain read splits as many fields as the first, one or more a line.
+    bool held =
+        Bench::check(unread == 0, QStringLiteral("%1 reads failed or did not give back the last label").arg(unread));
+    held &= Bench::check(fieldsPerRead >= 960 && sink == (runs + 1) * fieldsPerRead,
+                         QStringLiteral("the plain reads split %1 fields in all, %2 in the first")
+                             .arg(sink)
+                             .arg(fieldsPerRead));
+    if (held)
+        Bench::printComparison(QStringLiteral("Opening a full project (960 lines)"),
+                               QStringLiteral("label file reader"), oursMs, QStringLiteral("plain read and split"),
+                               bareMs);
     std::fflush(stdout);
-    return failed || sink == 0 ? 1 : 0;
+    return Bench::exitCode();
 }

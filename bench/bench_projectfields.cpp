@@ -7,6 +7,8 @@
 #include "editor/form/ContainerControl1.h"
 #include "harness/Bench.h"
 #include "harness/BenchEditor.h"
+#include "harness/Checks.h"
+#include "project/PatchbayBlock.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -55,13 +57,28 @@ int main(int argc, char **argv)
     fill(&bare, notes);
     QApplication::processEvents();
 
+    const int keys = 201;
     QList<double> oursMs, bareMs;
-    for (int i = 0; i < 201; ++i) {
+    for (int i = 0; i < keys; ++i) {
         bareMs += Bench::timeRepeated(1, [&] { typeKey(&bare); });
         oursMs += Bench::timeRepeated(1, [&] { typeKey(editor.TextPatchbayNotes); });
     }
-    Bench::printComparison(QStringLiteral("A key typed into 2,000 characters of notes"), QStringLiteral("notes field"),
-                           oursMs, QStringLiteral("bare QPlainTextEdit"), bareMs);
+    // Every key must have landed in both fields, and the notes' cell in the
+    // value grid must hold the field's text with the last of them.
+    const QString typed = notes + QString(keys, QLatin1Char('x'));
+    const QString cell =
+        editor.document().Cell(PatchbayBlock::settingsRow(editor.CurrentValueRows), PatchbayBlock::Notes);
+    bool held = Bench::check(editor.TextPatchbayNotes->toPlainText() == typed,
+                             QStringLiteral("the notes field does not hold the %1 typed keys").arg(keys));
+    held &= Bench::check(bare.toPlainText() == typed,
+                         QStringLiteral("the bare QPlainTextEdit does not hold the %1 typed keys").arg(keys));
+    held &= Bench::check(cell == editor.notesCell() && cell.endsWith(QString(keys, QLatin1Char('x'))),
+                         QStringLiteral("the notes' cell does not hold the typed keys"));
+    held &= Bench::check(editor.document().isDirty(), QStringLiteral("the typed keys left no changed mark"));
+    held &= Bench::checkNoMessages(opened.messages(), QStringLiteral("the typed keys"));
+    if (held)
+        Bench::printComparison(QStringLiteral("A key typed into 2,000 characters of notes"),
+                               QStringLiteral("notes field"), oursMs, QStringLiteral("bare QPlainTextEdit"), bareMs);
     std::fflush(stdout);
-    return 0;
+    return Bench::exitCode();
 }

@@ -3,6 +3,7 @@
 // lines drawn straight on a QPainter. Target: at most 2x the plain drawing.
 
 #include "harness/Bench.h"
+#include "harness/Checks.h"
 #include "platform/Graphics.h"
 #include "print/PageRenderer.h"
 #include "project/PatchbayBlock.h"
@@ -124,11 +125,21 @@ int main(int argc, char **argv)
 
     render();
     plain();
+    // Each run starts from a white page: the labels' text and lines must
+    // show on it afterwards.
+    page.fill(Qt::transparent);
     const QList<double> ours = Bench::timeRepeated(Repetitions, render);
+    bool drawn = Bench::check(Bench::inkPixels(page) > 0, QStringLiteral("the page renderer drew nothing"));
+    page.fill(Qt::transparent);
     const QList<double> baseline = Bench::timeRepeated(Repetitions, plain);
-    Bench::printComparison(QStringLiteral("Label sheet at 48 points on a 792 x 612 page"),
-                           QStringLiteral("page renderer"), ours, QStringLiteral("plain QPainter"), baseline);
-    std::printf("  %zu drawings per sheet\n", recorder.drawings.size());
-    std::printf("  target             at most 2x the plain drawing\n");
-    return 0;
+    drawn &= Bench::check(!recorder.drawings.empty() && Bench::inkPixels(page) > 0,
+                          QStringLiteral("the plain drawing drew nothing (%1 drawings recorded)")
+                              .arg(recorder.drawings.size()));
+    if (drawn) {
+        Bench::printComparison(QStringLiteral("Label sheet at 48 points on a 792 x 612 page"),
+                               QStringLiteral("page renderer"), ours, QStringLiteral("plain QPainter"), baseline);
+        std::printf("  %zu drawings per sheet\n", recorder.drawings.size());
+        std::printf("  target             at most 2x the plain drawing\n");
+    }
+    return Bench::exitCode();
 }

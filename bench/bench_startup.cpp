@@ -6,13 +6,12 @@
 
 #include "app/Startup.h"
 #include "harness/Bench.h"
+#include "harness/Checks.h"
 #include "harness/FirstPaintProbe.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
-
-#include <cstdio>
 
 namespace {
 
@@ -52,11 +51,16 @@ int compare(int &argc, char **argv)
     const QStringList bareArguments{QStringLiteral("--child=bare")};
     const QStringList textArguments{QStringLiteral("--child=text")};
     // One run of each first, so that both find the libraries in the cache.
-    if (!Bench::timeChildUntilReport(ombixArguments) || !Bench::timeChildUntilReport(bareArguments)
-        || !Bench::timeChildUntilReport(textArguments)) {
-        std::fprintf(stderr, "bench_startup: a child process did not report its first paint\n");
-        return 1;
-    }
+    // A child counts only when it reported its first paint with its peak
+    // memory and ended well.
+    const auto reported = [](const std::optional<Bench::ChildReport> &report, const QString &child) {
+        return Bench::check(report && report->peakMegabytes > 0.0,
+                            QStringLiteral("the %1 child did not report its first paint").arg(child));
+    };
+    if (!reported(Bench::timeChildUntilReport(ombixArguments), QStringLiteral("ombix"))
+        || !reported(Bench::timeChildUntilReport(bareArguments), QStringLiteral("bare"))
+        || !reported(Bench::timeChildUntilReport(textArguments), QStringLiteral("text")))
+        return Bench::exitCode();
     QList<double> ombix;
     QList<double> bare;
     QList<double> ombixPeak;
@@ -66,10 +70,9 @@ int compare(int &argc, char **argv)
         const std::optional<Bench::ChildReport> ours = Bench::timeChildUntilReport(ombixArguments);
         const std::optional<Bench::ChildReport> baseline = Bench::timeChildUntilReport(bareArguments);
         const std::optional<Bench::ChildReport> textBaseline = Bench::timeChildUntilReport(textArguments);
-        if (!ours || !baseline || !textBaseline) {
-            std::fprintf(stderr, "bench_startup: a child process did not report its first paint\n");
-            return 1;
-        }
+        if (!reported(ours, QStringLiteral("ombix")) || !reported(baseline, QStringLiteral("bare"))
+            || !reported(textBaseline, QStringLiteral("text")))
+            return Bench::exitCode();
         ombix << ours->milliseconds;
         bare << baseline->milliseconds;
         ombixPeak << ours->peakMegabytes;
@@ -82,7 +85,7 @@ int compare(int &argc, char **argv)
     Bench::printPeakMemory(oursName, ombixPeak, bareName, barePeak);
     Bench::printComparison(QStringLiteral("Start-up to first paint, against a bare window showing one line of text"),
                            oursName, ombix, QStringLiteral("bare window with text"), withText);
-    return 0;
+    return Bench::exitCode();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "editor/widgets/PlainList.h"
 #include "harness/Bench.h"
 #include "harness/BenchEditor.h"
+#include "harness/Checks.h"
 #include "listcontrol/ListboxMergable.h"
 #include "project/PatchbayBlock.h"
 
@@ -38,8 +39,7 @@ void fillLabels(ContainerControl1 &e)
         strip->MergeCells(0, 2, 1, 2);
     }
     e.GridSelected = 1;
-    e.mRow = 0;
-    e.mColumn = 5;
+    e.chooseCurrentCell(0, 5);
 }
 
 } // namespace
@@ -67,11 +67,26 @@ int main(int argc, char **argv)
     const auto repaint = paint({0, 1, 2, 3});
     const auto labelStrips = paint({0, 2});
     const auto jackStrips = paint({1, 3});
+    // Each list must have drawn over the transparent fill: text and lines.
+    const auto clearTargets = [&targets] {
+        for (QImage &target : targets)
+            target.fill(Qt::transparent);
+    };
+    const auto checkDrawn = [&](const QString &painting) {
+        bool drawn = true;
+        for (size_t i = 0; i < targets.size(); ++i)
+            drawn &= Bench::check(Bench::inkPixels(targets[i]) > 0,
+                                  QStringLiteral("%1 drew nothing on list %2").arg(painting).arg(i));
+        return drawn;
+    };
 
     repaint();
+    clearTargets();
     const QList<double> withHandlers = Bench::timeRepeated(Repetitions, repaint);
     const QList<double> labelsWithHandlers = Bench::timeRepeated(Repetitions, labelStrips);
     const QList<double> jacksWithHandlers = Bench::timeRepeated(Repetitions, jackStrips);
+    bool painted = checkDrawn(QStringLiteral("the editor's painting"));
+    const std::vector<QImage> editorPainted = targets;
 
     // The same lists, each drawing its cells itself.
     editor.GridList->handlers.CellBackgroundPaint = nullptr;
@@ -81,9 +96,19 @@ int main(int argc, char **argv)
         jacks->handlers.CellTextPaint = nullptr;
     }
     repaint();
+    clearTargets();
     const QList<double> plain = Bench::timeRepeated(Repetitions, repaint);
     const QList<double> plainLabels = Bench::timeRepeated(Repetitions, labelStrips);
     const QList<double> plainJacks = Bench::timeRepeated(Repetitions, jackStrips);
+    painted &= checkDrawn(QStringLiteral("the plain lists"));
+    // The editor's handlers paint what the plain lists do not (colours, the
+    // current cell, the jacks): the same picture means they did not run.
+    for (size_t i = 0; i < targets.size(); ++i)
+        painted &= Bench::check(
+            targets[i] != editorPainted[i],
+            QStringLiteral("list %1 looked the same with and without the editor's painting").arg(i));
+    if (!painted)
+        return Bench::exitCode();
 
     Bench::printComparison(QStringLiteral("Label area repaint at 48 points: 2 label strips and 2 jack strips"),
                            QStringLiteral("editor's painting"), withHandlers, QStringLiteral("plain lists"), plain);
@@ -91,5 +116,5 @@ int main(int argc, char **argv)
                 Bench::median(labelsWithHandlers), Bench::median(plainLabels), Bench::median(jacksWithHandlers),
                 Bench::median(plainJacks));
     std::printf("  target             at most 1.5x the plain lists, under 2 ms\n");
-    return 0;
+    return Bench::exitCode();
 }

@@ -9,6 +9,7 @@
 // divided by Batch.
 
 #include "harness/Bench.h"
+#include "harness/Checks.h"
 #include "project/ValueGrid.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,20 @@ void fill(ValueGrid &grid, QList<QStringList> &rows)
             }
         }
     }
+}
+
+// The grid and the bare rows hold the same texts, and some are edits.
+bool sameCells(const ValueGrid &grid, const QList<QStringList> &rows)
+{
+    bool edited = false;
+    for (int row = 0; row < ValueGrid::RowCount; ++row)
+        for (int column = 0; column < 49; ++column) {
+            const QString &cell = rows.at(row).at(column);
+            if (grid.Cell(row, column) != cell)
+                return false;
+            edited |= cell == QLatin1String("Kick") || cell == QLatin1String("Snare");
+        }
+    return edited;
 }
 
 void printPerEdit(const char *name, const QList<double> &batchMs)
@@ -69,6 +84,7 @@ int main(int argc, char **argv)
         }
     };
     int d = 0;
+    qsizetype deepCopied = 0;
     auto deepEdit = [&] {
         QList<QStringList> snapshot;
         snapshot.reserve(rows.size());
@@ -77,6 +93,7 @@ int main(int argc, char **argv)
             copy.reserve(row.size());
             for (const QString &cell : row)
                 copy.append(QString(cell.constData(), cell.size()));
+            deepCopied += copy.size();
             snapshot.append(copy);
         }
         const int row = d % 950, column = d % 49;
@@ -88,14 +105,21 @@ int main(int argc, char **argv)
     bareEdit();
     const QList<double> ours = Bench::timeRepeated(Repetitions, gridEdit);
     const QList<double> bare = Bench::timeRepeated(Repetitions, bareEdit);
-    Bench::printComparison(QStringLiteral("Whole-grid snapshot plus one cell write, %1 edits per run").arg(Batch),
-                           QStringLiteral("value grid"), ours, QStringLiteral("bare QList<QStringList>"), bare);
-    printPerEdit("value grid", ours);
-    printPerEdit("bare QList<QStringList>", bare);
+    // Both made the same edits in the same order from the same cells.
+    if (Bench::check(n == m && sameCells(grid, rows),
+                     QStringLiteral("the grid edits and the bare edits did not leave the same edited cells"))) {
+        Bench::printComparison(QStringLiteral("Whole-grid snapshot plus one cell write, %1 edits per run").arg(Batch),
+                               QStringLiteral("value grid"), ours, QStringLiteral("bare QList<QStringList>"), bare);
+        printPerEdit("value grid", ours);
+        printPerEdit("bare QList<QStringList>", bare);
+    }
 
-    const QList<double> deep = Bench::timeRepeated(21, deepEdit);
-    std::printf("  %-28s %8.3f us per edit (deep copy of every cell)\n", "unshared cells",
-                Bench::median(deep) * 1000.0);
+    const int deepRuns = 21;
+    const QList<double> deep = Bench::timeRepeated(deepRuns, deepEdit);
+    if (Bench::check(d == deepRuns && deepCopied == qsizetype(deepRuns) * ValueGrid::RowCount * ValueGrid::ColumnTotal,
+                     QStringLiteral("the deep copies copied %1 cells in %2 runs").arg(deepCopied).arg(d)))
+        std::printf("  %-28s %8.3f us per edit (deep copy of every cell)\n", "unshared cells",
+                    Bench::median(deep) * 1000.0);
     std::fflush(stdout);
-    return 0;
+    return Bench::exitCode();
 }

@@ -452,9 +452,9 @@ private slots:
         QCOMPARE(e.TextClientName->text(), QString());
         QCOMPARE(e.TextPatchbayNotes->toPlainText(), QString());
         QCOMPARE(e.GridList->ListCount(), 2);
-        // The new project starts on the first jack, as the program does.
+        // The new project starts on the first jack, which takes the keys.
         QCOMPARE(e.currentCell(), std::optional<CellPosition>(CellPosition{0, 0}));
-        QCOMPARE(e.GridList->CellType(0, 0), int(CellTypeCode::Editable));
+        QCOMPARE(e.GridSelected, 1);
         QCOMPARE(e.windowTitle(), QStringLiteral("Ombix Version 3.5"));
         QCOMPARE(e.FileIsDirty(), 0);
         QVERIFY(e.TheFile.isEmpty());

@@ -6,6 +6,7 @@
 #include "support/FileDialogScript.h"
 #include "support/MessageBoxScript.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHash>
@@ -808,7 +809,9 @@ private slots:
         QCOMPARE(e.shift, 0);
         QVERIFY(!e.selection().hasEnd);
 
-        typeKeys(strip(1), QStringLiteral("K"));
+        // The keys go to the upper strip, where the cell is.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(strip(1)));
+        typeKeys(QApplication::focusWidget(), QStringLiteral("K"));
         QVERIFY(editorWidget(1));
         typeKeys(editorWidget(1), QStringLiteral("ick"));
         QTest::keyClick(editorWidget(1), Qt::Key_Return);

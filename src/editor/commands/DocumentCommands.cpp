@@ -230,6 +230,8 @@ void DocumentCommands::NewFile()
     e.setLabelAreaShown(false);
     e.OpeningTasks();
     e.setLabelAreaShown(true);
+    // Whatever cell the old project left current, or none.
+    e.startOnFirstCell();
 }
 
 void DocumentCommands::ExitProgram()

@@ -192,6 +192,7 @@ void OpenCommands::OpeningFilesAfter()
         e.RecentFileWidth = width + 40;
 
     e.RecallPatchbay1();
+    e.startOnFirstCell();
     e.RecallPatchbay();
 
     bool saved = true;

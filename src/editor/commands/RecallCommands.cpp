@@ -177,10 +177,7 @@ void RecallCommands::CommitPatchbay()
 void RecallCommands::RecallPatchbay1()
 {
     ContainerControl1 &e = m_editor;
-    // Patchbay 1 becomes the shown one, without filling the strips. A fresh
-    // project starts on its first jack, as the program does, whatever cell
-    // the last one left current, or none.
-    e.startOnFirstCell();
+    // Patchbay 1 becomes the shown one, without filling the strips.
     e.setShownBay(1);
     e.CurrentBay = e.shownBay();
     e.CurrentValueRows = (e.CurrentBay - 1) * PatchbayBlock::RowsPerBay;

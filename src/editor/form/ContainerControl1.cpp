@@ -159,10 +159,14 @@ std::optional<CellPosition> ContainerControl1::currentCellIn(const StripSide &si
 
 void ContainerControl1::startOnFirstCell()
 {
+    GridSelected = 1;
     chooseCurrentCell(0, 0);
     clearSelection();
     shift = 0;
     EnableDisableMenuItems();
+    // The keys go where the current cell is shown, so that the first key
+    // typed starts its label.
+    GridList->setFocus(Qt::OtherFocusReason);
 }
 
 int ContainerControl1::rangeRow() const

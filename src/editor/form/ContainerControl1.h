@@ -107,8 +107,9 @@ public:
     void leaveNoCurrentCell() { m_currentCell.clear(); }
     // Moves the current cell along its row; with none, nothing moves.
     void moveCurrentColumn(int column) { m_currentCell.moveToColumn(column); }
-    // A fresh project starts as the program does: on the first jack, with
-    // no Shift-clicked range.
+    // A new or opened project starts on the upper strip's first jack, which
+    // takes the keys, with no Shift-clicked range, whatever cell the last
+    // project left current, or none.
     void startOnFirstCell();
     // The text row a one-row Shift-clicked range covers: the current cell's,
     // where the keys may have moved it since the anchor was clicked; with no

@@ -9,9 +9,9 @@
 //     (expected <= 1.5x).
 
 #include "editor/form/ContainerControl1.h"
-#include "editor/strips/StripSide.h"
 #include "harness/Bench.h"
 #include "harness/BenchEditor.h"
+#include "harness/CarriedLabels.h"
 #include "harness/Checks.h"
 #include "platform/PopupMenu.h"
 #include "project/PatchbayBlock.h"
@@ -21,46 +21,8 @@
 #include <QComboBox>
 
 #include <cstdio>
-#include <utility>
-
-namespace {
 
 constexpr int Columns = 49;
-
-QString pastedText(int row, int column)
-{
-    return (row == 0 ? QStringLiteral("In %1") : QStringLiteral("Out %1")).arg(column + 1);
-}
-
-// The paste writes the jacks' columns, not the group space between them.
-QList<int> jackColumns(ContainerControl1 &editor)
-{
-    return editor.side(2).jackColumns().within(0, Columns - 1);
-}
-
-// Blanks the lower strip's labels, so that only a paste can put them back.
-void blankLowerStrip(ContainerControl1 &editor)
-{
-    const StripSide lower = editor.side(2);
-    for (int row = 0; row < 2; ++row)
-        for (const int column : jackColumns(editor))
-            lower.setGridText(StripSide::Attribute::Text, row, column, QString());
-}
-
-bool lowerStripPasted(ContainerControl1 &editor)
-{
-    const StripSide lower = editor.side(2);
-    const QList<int> columns = jackColumns(editor);
-    if (columns.size() < Columns - 1)
-        return false;
-    for (int row = 0; row < 2; ++row)
-        for (const int column : columns)
-            if (lower.gridText(StripSide::Attribute::Text, row, column) != pastedText(row, column))
-                return false;
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -69,10 +31,8 @@ int main(int argc, char **argv)
     if (!opened.ok())
         return 1;
     ContainerControl1 &editor = opened.editor();
-    for (int column = 0; column < Columns; ++column) {
-        editor.document().setCell(0, column, pastedText(0, column));
-        editor.document().setCell(1, column, pastedText(1, column));
-    }
+    const CarriedLabels labels(editor, Columns);
+    labels.writeSource();
     editor.RecallPatchbay();
 
     // Both rows of the upper strip, all 49 columns, pasted onto the lower one.
@@ -90,23 +50,15 @@ int main(int argc, char **argv)
     auto recall = [&] { editor.RecallPatchbay(); };
     // Each paste must put back what was blanked before it, and take its own
     // undo snapshot.
-    const auto pasteRun = [&] {
-        blankLowerStrip(editor);
-        const int undoLevel = editor.document().history().UndoCurrentLevel();
-        chooseTarget();
-        const QList<double> ms = Bench::timeRepeated(1, paste);
-        const bool pasted =
-            lowerStripPasted(editor) && editor.document().history().UndoCurrentLevel() == undoLevel + 1;
-        return std::pair{ms, pasted};
-    };
+    const auto pasteRun = [&] { return labels.timeCarrying(chooseTarget, paste); };
     const int runs = 31;
-    int unpasted = pasteRun().second ? 0 : 1;
+    int unpasted = pasteRun().carried ? 0 : 1;
     QList<double> pasteMs, recallMs;
     for (int i = 0; i < runs; ++i) {
         recallMs += Bench::timeRepeated(1, recall);
-        const auto [ms, pasted] = pasteRun();
-        pasteMs += ms;
-        unpasted += pasted ? 0 : 1;
+        const CarriedLabels::Run run = pasteRun();
+        pasteMs += run.milliseconds;
+        unpasted += run.carried ? 0 : 1;
     }
     const bool pastesHeld =
         Bench::check(unpasted == 0, QStringLiteral("%1 of %2 pastes left the lower strip without the pasted texts "

@@ -5,9 +5,9 @@
 
 #include "editor/commands/DragDropCommands.h"
 #include "editor/form/ContainerControl1.h"
-#include "editor/strips/StripSide.h"
 #include "harness/Bench.h"
 #include "harness/BenchEditor.h"
+#include "harness/CarriedLabels.h"
 #include "harness/Checks.h"
 #include "listcontrol/ListboxMergable.h"
 #include "platform/Listbox.h"
@@ -17,47 +17,8 @@
 #include <QMimeData>
 
 #include <memory>
-#include <utility>
-
-namespace {
 
 constexpr int Columns = 24;
-
-QString labelText(int row, int column)
-{
-    return (row == 0 ? QStringLiteral("In %1") : QStringLiteral("Out %1")).arg(column + 1);
-}
-
-// The drop writes the jacks' columns, not the group space between them.
-QList<int> jackColumns(ContainerControl1 &editor)
-{
-    return editor.side(2).jackColumns().within(0, Columns - 1);
-}
-
-// Blanks the labels of the lower strip's range, so that only a drop can put
-// them back.
-void blankDropTarget(ContainerControl1 &editor)
-{
-    const StripSide lower = editor.side(2);
-    for (int row = 0; row < 2; ++row)
-        for (const int column : jackColumns(editor))
-            lower.setGridText(StripSide::Attribute::Text, row, column, QString());
-}
-
-bool rangeDropped(ContainerControl1 &editor)
-{
-    const StripSide lower = editor.side(2);
-    const QList<int> columns = jackColumns(editor);
-    if (columns.size() < Columns - 1)
-        return false;
-    for (int row = 0; row < 2; ++row)
-        for (const int column : columns)
-            if (lower.gridText(StripSide::Attribute::Text, row, column) != labelText(row, column))
-                return false;
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -69,10 +30,8 @@ int main(int argc, char **argv)
     const int settings = PatchbayBlock::settingsRow(editor.CurrentValueRows);
     editor.document().setCell(settings, PatchbayBlock::Points, QStringLiteral("24"));
     editor.document().setCell(settings, PatchbayBlock::GroupSpacing, QStringLiteral("8"));
-    for (int column = 0; column < Columns; ++column) {
-        editor.document().setCell(0, column, labelText(0, column));
-        editor.document().setCell(1, column, labelText(1, column));
-    }
+    const CarriedLabels labels(editor, Columns);
+    labels.writeSource();
     editor.RecallPatchbay();
 
     // Both rows of the upper strip, columns 0 to 23, pressed with Shift and
@@ -100,21 +59,15 @@ int main(int argc, char **argv)
     auto recall = [&] { editor.RecallPatchbay(); };
     // Each drop must put back what was blanked before it, and take its own
     // undo snapshot.
-    const auto dropRun = [&] {
-        blankDropTarget(editor);
-        const int undoLevel = editor.document().history().UndoCurrentLevel();
-        const QList<double> ms = Bench::timeRepeated(1, drop);
-        const bool dropped = rangeDropped(editor) && editor.document().history().UndoCurrentLevel() == undoLevel + 1;
-        return std::pair{ms, dropped};
-    };
+    const auto dropRun = [&] { return labels.timeCarrying([] {}, drop); };
     const int runs = 31;
-    int undropped = dropRun().second ? 0 : 1;
+    int undropped = dropRun().carried ? 0 : 1;
     QList<double> dropMs, recallMs;
     for (int i = 0; i < runs; ++i) {
         recallMs += Bench::timeRepeated(1, recall);
-        const auto [ms, dropped] = dropRun();
-        dropMs += ms;
-        undropped += dropped ? 0 : 1;
+        const CarriedLabels::Run run = dropRun();
+        dropMs += run.milliseconds;
+        undropped += run.carried ? 0 : 1;
     }
     const bool dropsHeld =
         Bench::check(undropped == 0, QStringLiteral("%1 of %2 drops left the lower strip without the copied range "

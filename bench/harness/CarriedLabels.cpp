@@ -1,0 +1,58 @@
+#include "harness/CarriedLabels.h"
+
+#include "editor/form/ContainerControl1.h"
+#include "editor/strips/StripSide.h"
+#include "harness/Bench.h"
+
+CarriedLabels::CarriedLabels(ContainerControl1 &editor, int columns) : m_editor(editor), m_columns(columns) {}
+
+QString CarriedLabels::text(int row, int column)
+{
+    return (row == 0 ? QStringLiteral("In %1") : QStringLiteral("Out %1")).arg(column + 1);
+}
+
+void CarriedLabels::writeSource() const
+{
+    for (int column = 0; column < m_columns; ++column) {
+        m_editor.document().setCell(0, column, text(0, column));
+        m_editor.document().setCell(1, column, text(1, column));
+    }
+}
+
+QList<int> CarriedLabels::targetColumns() const
+{
+    return m_editor.side(2).jackColumns().within(0, m_columns - 1);
+}
+
+void CarriedLabels::blankTarget() const
+{
+    const StripSide lower = m_editor.side(2);
+    for (int row = 0; row < 2; ++row)
+        for (const int column : targetColumns())
+            lower.setGridText(StripSide::Attribute::Text, row, column, QString());
+}
+
+bool CarriedLabels::arrived() const
+{
+    const StripSide lower = m_editor.side(2);
+    const QList<int> columns = targetColumns();
+    if (columns.size() < m_columns - 1)
+        return false;
+    for (int row = 0; row < 2; ++row)
+        for (const int column : columns)
+            if (lower.gridText(StripSide::Attribute::Text, row, column) != text(row, column))
+                return false;
+    return true;
+}
+
+CarriedLabels::Run CarriedLabels::timeCarrying(const std::function<void()> &prepare,
+                                               const std::function<void()> &work) const
+{
+    blankTarget();
+    const int undoLevel = m_editor.document().history().UndoCurrentLevel();
+    prepare();
+    Run run;
+    run.milliseconds = Bench::timeRepeated(1, work);
+    run.carried = arrived() && m_editor.document().history().UndoCurrentLevel() == undoLevel + 1;
+    return run;
+}

@@ -47,27 +47,10 @@ int main(int argc, char **argv)
         editor.chooseCurrentCell(0, 0);
     };
     auto paste = [&] { editor.Paste(); };
-    auto recall = [&] { editor.RecallPatchbay(); };
     // Each paste must put back what was blanked before it, and take its own
     // undo snapshot.
-    const auto pasteRun = [&] { return labels.timeCarrying(chooseTarget, paste); };
-    const int runs = 31;
-    int unpasted = pasteRun().carried ? 0 : 1;
-    QList<double> pasteMs, recallMs;
-    for (int i = 0; i < runs; ++i) {
-        recallMs += Bench::timeRepeated(1, recall);
-        const CarriedLabels::Run run = pasteRun();
-        pasteMs += run.milliseconds;
-        unpasted += run.carried ? 0 : 1;
-    }
-    const bool pastesHeld =
-        Bench::check(unpasted == 0, QStringLiteral("%1 of %2 pastes left the lower strip without the pasted texts "
-                                                   "or without their undo snapshot")
-                                        .arg(unpasted)
-                                        .arg(runs + 1));
-    if (Bench::checkNoMessages(opened.messages(), QStringLiteral("the pastes")) && pastesHeld)
-        Bench::printComparison(QStringLiteral("A two-row paste over 49 columns"), QStringLiteral("paste and recall"),
-                               pasteMs, QStringLiteral("bare recall"), recallMs);
+    labels.compareWithRecall(QStringLiteral("A two-row paste over 49 columns"), QStringLiteral("paste and recall"),
+                             QStringLiteral("pastes"), opened.messages(), chooseTarget, paste);
 
     QStringList texts;
     for (int row = 0; row < editor.PatchbayInventoryCombo->ListCount(); ++row)

@@ -56,26 +56,10 @@ int main(int argc, char **argv)
         editor.Control = 1;
         editor.GridList2_DropObject(mime.get(), 0, 0, int(Qt::CopyAction));
     };
-    auto recall = [&] { editor.RecallPatchbay(); };
     // Each drop must put back what was blanked before it, and take its own
     // undo snapshot.
-    const auto dropRun = [&] { return labels.timeCarrying([] {}, drop); };
-    const int runs = 31;
-    int undropped = dropRun().carried ? 0 : 1;
-    QList<double> dropMs, recallMs;
-    for (int i = 0; i < runs; ++i) {
-        recallMs += Bench::timeRepeated(1, recall);
-        const CarriedLabels::Run run = dropRun();
-        dropMs += run.milliseconds;
-        undropped += run.carried ? 0 : 1;
-    }
-    const bool dropsHeld =
-        Bench::check(undropped == 0, QStringLiteral("%1 of %2 drops left the lower strip without the copied range "
-                                                    "or without their undo snapshot")
-                                         .arg(undropped)
-                                         .arg(runs + 1));
-    if (Bench::checkNoMessages(opened.messages(), QStringLiteral("the drops")) && dropsHeld)
-        Bench::printComparison(QStringLiteral("A two-row range drop over 24 columns"),
-                               QStringLiteral("drop and recall"), dropMs, QStringLiteral("bare recall"), recallMs);
+    labels.compareWithRecall(QStringLiteral("A two-row range drop over 24 columns"),
+                             QStringLiteral("drop and recall"), QStringLiteral("drops"), opened.messages(), [] {},
+                             drop);
     return Bench::exitCode();
 }

@@ -3,6 +3,7 @@
 #include "editor/form/ContainerControl1.h"
 #include "editor/strips/StripSide.h"
 #include "harness/Bench.h"
+#include "harness/Checks.h"
 
 CarriedLabels::CarriedLabels(ContainerControl1 &editor, int columns) : m_editor(editor), m_columns(columns) {}
 
@@ -55,4 +56,28 @@ CarriedLabels::Run CarriedLabels::timeCarrying(const std::function<void()> &prep
     run.milliseconds = Bench::timeRepeated(1, work);
     run.carried = arrived() && m_editor.document().history().UndoCurrentLevel() == undoLevel + 1;
     return run;
+}
+
+void CarriedLabels::compareWithRecall(const QString &title, const QString &caption, const QString &what,
+                                      const MessageRecorder &messages, const std::function<void()> &prepare,
+                                      const std::function<void()> &work) const
+{
+    const int runs = 31;
+    // A first run, untimed, before the series.
+    int failed = timeCarrying(prepare, work).carried ? 0 : 1;
+    QList<double> carryingMs, recallMs;
+    for (int i = 0; i < runs; ++i) {
+        recallMs += Bench::timeRepeated(1, [this] { m_editor.RecallPatchbay(); });
+        const Run run = timeCarrying(prepare, work);
+        carryingMs += run.milliseconds;
+        failed += run.carried ? 0 : 1;
+    }
+    const bool held = Bench::check(
+        failed == 0,
+        QStringLiteral("%1 of %2 %3 left the lower strip without the labels or without their undo snapshot")
+            .arg(failed)
+            .arg(runs + 1)
+            .arg(what));
+    if (Bench::checkNoMessages(messages, QStringLiteral("the %1").arg(what)) && held)
+        Bench::printComparison(title, caption, carryingMs, QStringLiteral("bare recall"), recallMs);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 class ContainerControl1;
+class MessageRecorder;
 
 // The labels that the paste and drop benchmarks carry from the upper strip to
 // the lower one: "In n" and "Out n" in both text rows of the first columns.
@@ -20,6 +21,16 @@ public:
     // recalls the strips.
     void writeSource() const;
 
+    // Times 31 carryings by work, each after a bare recall of the patchbay,
+    // with prepare run untimed before each; prints the comparison with the
+    // recall under title when every carrying carried all the labels and no
+    // message box was shown, and records a failed check otherwise. what
+    // names the carryings in a failure ("pastes").
+    void compareWithRecall(const QString &title, const QString &caption, const QString &what,
+                           const MessageRecorder &messages, const std::function<void()> &prepare,
+                           const std::function<void()> &work) const;
+
+private:
     struct Run {
         QList<double> milliseconds;
         bool carried = false;
@@ -27,7 +38,6 @@ public:
     // Blanks the lower strip's labels, runs prepare untimed, then times work.
     Run timeCarrying(const std::function<void()> &prepare, const std::function<void()> &work) const;
 
-private:
     static QString text(int row, int column);
     // The lower strip's columns that have a jack: the group space gets none.
     QList<int> targetColumns() const;

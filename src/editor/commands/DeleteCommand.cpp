@@ -27,8 +27,9 @@ void DeleteCommand::Delete()
             if (selection.rows == 1) {
                 if (current)
                     clearCell(*side, current->row, current->column, Formatting::Kept);
+                const int row = e.rangeRow();
                 for (int c = first; c <= last; ++c)
-                    clearCell(*side, e.rangeRow(), c, Formatting::ClearedWithShift);
+                    clearCell(*side, row, c, Formatting::ClearedWithShift);
             } else if (selection.rows == 2) {
                 for (int c = first; c <= last; ++c) {
                     clearCell(*side, 0, c, Formatting::ClearedWithShift);

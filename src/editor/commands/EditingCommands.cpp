@@ -168,9 +168,9 @@ bool EditingCommands::KeyDown(const StripSide &side, const QString &key)
     // With no current cell, a navigation key starts one past the strip's
     // end, in the row where the paste that left none ended; every other key
     // finds no cell to act on.
-    const std::optional<CellPosition> chosen = e.currentCell();
-    const int row = chosen ? chosen->row : e.lastChosenCell().row;
-    const int column = chosen ? chosen->column : strip.ColumnCount();
+    const CellPosition last = e.lastChosenCell();
+    const int row = last.row;
+    const int column = e.hasCurrentCell() ? last.column : strip.ColumnCount();
     const std::optional<CellPosition> current = e.currentCellIn(side);
     int newRow = row;
     int newColumn = column;

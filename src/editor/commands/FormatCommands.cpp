@@ -33,11 +33,9 @@ void FormatCommands::Bold()
 void FormatCommands::toggleCurrentLabel(const CellWrite &toggle)
 {
     ContainerControl1 &e = m_editor;
-    if (!e.beginCellCommand())
-        return;
+    const std::optional<CellPosition> cell = e.beginCurrentCellCommand();
     const std::optional<StripSide> side = e.selectedSide();
-    const std::optional<CellPosition> cell = side ? e.currentCellIn(*side) : std::nullopt;
-    if (!cell)
+    if (!cell || !side || !side->hasCell(cell->row, cell->column))
         return;
     toggle(*side, cell->row, side->labelStart(cell->row, cell->column));
     e.TitleUnsavedChanges();

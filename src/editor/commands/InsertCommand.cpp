@@ -11,9 +11,9 @@
 // undoable edit: the group space has no jack and gets no text, so jack n
 // reads n after "1-48" from the first jack. The run ends at column Points
 // (that column still receives its text) or when the texts or the jacks are
-// used up; the current cell is left after the last text written, so a second Insert
-// goes on from there, or at column 0 when that lies past the strip. A merged
-// label keeps the last text aimed at one of its columns.
+// used up; the current cell is left after the last text written, so a
+// second Insert goes on from there, or at column 0 when that lies past the
+// strip. A merged label keeps the last text aimed at one of its columns.
 void InsertCommand::Insert()
 {
     ContainerControl1 &e = m_editor;
@@ -27,7 +27,7 @@ void InsertCommand::Insert()
     // An open edit lands in its own cell first, so that the undo below
     // brings back the label as typed; with no current cell there is no jack
     // to start from.
-    const std::optional<CellPosition> start = e.beginCellCommand() ? e.currentCell() : std::nullopt;
+    const std::optional<CellPosition> start = e.beginCurrentCellCommand();
     if (!start)
         return;
 

@@ -71,7 +71,7 @@ void MergeCommands::refuse(const QString &message)
 void MergeCommands::CenterMerge()
 {
     ContainerControl1 &e = m_editor;
-    const std::optional<CellPosition> cell = e.beginCellCommand() ? e.currentCell() : std::nullopt;
+    const std::optional<CellPosition> cell = e.beginCurrentCellCommand();
     if (!cell)
         return;
 
@@ -105,11 +105,10 @@ void MergeCommands::CenterMerge()
 void MergeCommands::Erase()
 {
     ContainerControl1 &e = m_editor;
-    if (!e.beginCellCommand())
+    const std::optional<CellPosition> cell = e.beginCurrentCellCommand();
+    if (!cell)
         return;
-    const std::optional<StripSide> side = e.selectedSide();
-    const std::optional<CellPosition> cell = e.currentCell();
-    if (side && cell)
+    if (const std::optional<StripSide> side = e.selectedSide())
         side->writeLine(cell->row, side->labelStart(cell->row, cell->column), false, QStringLiteral("0"));
     e.TitleUnsavedChanges();
 }

@@ -189,6 +189,11 @@ bool ContainerControl1::beginCellCommand(CellAim aim)
     return true;
 }
 
+std::optional<CellPosition> ContainerControl1::beginCurrentCellCommand()
+{
+    return beginCellCommand(CellAim::CurrentCell) ? currentCell() : std::nullopt;
+}
+
 void ContainerControl1::keepCurrentColumnInStrip()
 {
     const std::optional<CellPosition> cell = currentCell();

@@ -99,7 +99,6 @@ public:
     std::optional<CellPosition> currentCell() const { return m_currentCell.cell(); }
     // The current cell when the strip has it, else none.
     std::optional<CellPosition> currentCellIn(const StripSide &side) const;
-    bool hasCurrentCellIn(const StripSide &side) const { return currentCellIn(side).has_value(); }
     // Where a navigation key goes on from: the current cell, or with none
     // the cell chosen last.
     CellPosition lastChosenCell() const { return m_currentCell.lastChosen(); }
@@ -124,7 +123,10 @@ public:
     // an open edit, then answers whether the command has anything to act on;
     // only then does it take the undo snapshot. A command told no ends
     // there, with no undo step and no changed mark.
-    bool beginCellCommand(CellAim aim = CellAim::CurrentCell);
+    bool beginCellCommand(CellAim aim);
+    // The same start for a command aimed at the current cell alone: it
+    // answers the cell it found, the one the command acts on, or none.
+    std::optional<CellPosition> beginCurrentCellCommand();
     // Puts a current column that lies past the shown strip's last column back
     // to 0, as an operation that advances it or a narrower layout can leave
     // it: no command may address a column the strip does not have. With no

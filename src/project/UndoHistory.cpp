@@ -3,7 +3,7 @@
 void UndoHistory::push(const ValueGrid &grid)
 {
     m_openTyping.reset();
-    ++m_undoLevel;
+    // The oldest step falls out past ten: it can never be undone again.
     m_undo.prepend(grid);
     if (m_undo.size() > HeldSnapshots)
         m_undo.removeLast();
@@ -11,19 +11,15 @@ void UndoHistory::push(const ValueGrid &grid)
 
 bool UndoHistory::undo(ValueGrid &grid)
 {
-    // The level may count past the snapshots held; a level above 0 always
-    // has at least one, since every push since the last reset left one.
-    if (m_undoLevel == 0 || m_undo.isEmpty())
+    // Only a held step is undone: an undo with none left changes nothing,
+    // and above all keeps the redo.
+    if (m_undo.isEmpty())
         return false;
     m_openTyping.reset();
     m_typedSinceUndo.clear();
-    --m_undoLevel;
     m_redoLevel = 1;
     m_redo = grid;
-    grid = m_undo.first();
-    // The oldest held snapshot stays: further undos past it put it back again.
-    if (m_undo.size() > 1)
-        m_undo.removeFirst();
+    grid = m_undo.takeFirst();
     return true;
 }
 
@@ -57,7 +53,6 @@ void UndoHistory::reset()
 {
     // Snapshots older than a reset can never be reached again; drop them
     // rather than keep whole grids alive for nothing.
-    m_undoLevel = 0;
     m_redoLevel = 0;
     m_openTyping.reset();
     m_typedSinceUndo.clear();

@@ -11,10 +11,9 @@
 // most recent undo. The snapshots are ValueGrid copies, which share their
 // cells with the grid, so a push copies no cell.
 //
-// The undo level counts every push not yet undone since the last reset and
-// has no upper bound, although only ten snapshots are held: once the held
-// snapshots run out, each further undo puts the oldest held one back again,
-// until the level reaches 0.
+// The undo level counts the steps held: every push not yet undone since the
+// last reset, but at most ten. A push past ten drops the oldest step, and
+// an undo with no step left does nothing, so the redo stays.
 //
 // Text typed into a project field (the client name, the notes, a print
 // offset) is an undo step of its own: the first change of a visit to the
@@ -29,13 +28,13 @@ class UndoHistory {
 public:
     static constexpr int HeldSnapshots = 10;
 
-    // Pushes not yet undone since the last reset (UndoCurrentLevel); never
-    // negative.
-    int UndoCurrentLevel() const { return m_undoLevel; }
+    // The steps held for undo (UndoCurrentLevel): pushes not yet undone
+    // since the last reset, at most HeldSnapshots.
+    int UndoCurrentLevel() const { return int(m_undo.size()); }
     // 1 while a redo snapshot is available (RedoCurrentLevel), else 0.
     int RedoCurrentLevel() const { return m_redoLevel; }
 
-    bool canUndo() const { return m_undoLevel > 0; }
+    bool canUndo() const { return !m_undo.isEmpty(); }
     bool canRedo() const { return m_redoLevel == 1; }
 
     // Takes a snapshot of grid. Leaves the redo level and snapshot as they
@@ -44,7 +43,7 @@ public:
     void push(const ValueGrid &grid);
 
     // Puts the newest snapshot into grid and keeps grid's former content as
-    // the redo snapshot. Returns false, changing nothing, at level 0.
+    // the redo snapshot. Returns false, changing nothing, with no step held.
     bool undo(ValueGrid &grid);
 
     // Pushes grid, then puts the redo snapshot into it, except the cells
@@ -63,9 +62,8 @@ public:
     void reset();
 
     // For a view of the history: the snapshots the next undos put back,
-    // newest first (as many as the level counts, at most the ten held), and
-    // the redo snapshot, null while no redo is available.
-    QList<ValueGrid> undoSnapshots() const { return m_undo.mid(0, qMin(qsizetype(m_undoLevel), m_undo.size())); }
+    // newest first, and the redo snapshot, null while no redo is available.
+    QList<ValueGrid> undoSnapshots() const { return m_undo; }
     const ValueGrid *redoSnapshot() const { return canRedo() ? &m_redo : nullptr; }
 
 private:
@@ -77,7 +75,6 @@ private:
 
     QList<ValueGrid> m_undo; // newest first, at most HeldSnapshots
     ValueGrid m_redo;
-    int m_undoLevel = 0;
     int m_redoLevel = 0;
     std::optional<CellPosition> m_openTyping; // the cell whose typing step is open
     QList<CellPosition> m_typedSinceUndo;     // kept by a redo

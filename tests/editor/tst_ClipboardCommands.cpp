@@ -141,8 +141,10 @@ private slots:
             << 2 << QPoint(7, 1) << none << QStringList{"1", "1", "1", "7", "2"} << QList<int>{1, 1, 1, 7, 2};
         QTest::newRow("two rows rightwards") << 1 << QPoint(3, 1) << QPoint(6, 0)
                                              << QStringList{"0", "2", "4", "3", "1"} << QList<int>{0, 2, 4, 3, 1};
-        QTest::newRow("one row leftwards") << 1 << QPoint(6, 0) << QPoint(3, 0)
-                                           << QStringList{"0", "1", "-2", "6", "1"} << QList<int>{0, 1, -2, 6, 1};
+        // A range runs rightwards from its anchor: this one holds no column,
+        // and the clipboard stays as it was.
+        QTest::newRow("one row leftwards: nothing copied") << 1 << QPoint(6, 0) << QPoint(3, 0)
+                                                           << QStringList{"", "", "", "", ""} << QList<int>{0, 0, 0, 0, 0};
         QTest::newRow("one row in the bottom row") << 2 << QPoint(2, 1) << QPoint(5, 1)
                                                    << QStringList{"1", "1", "4", "2", "2"} << QList<int>{1, 1, 4, 2, 2};
         QTest::newRow("before any click") << 0 << none << none << QStringList{"", "1", "1", "", "0"}

@@ -62,23 +62,49 @@ private:
         return true;
     }
 
-    // "A", "B", "C" on jacks 1-3 of the upper strip (48 jacks, a group
-    // space), copied and pasted on jacks 46-48 with real clicks: the paste
-    // fills the strip to its end.
-    void pasteOnTheLastJacks()
+    // 48 jacks with a group space: jacks 1-24 on columns 0-23, the group
+    // space on column 24, jacks 25-48 on columns 25-48.
+    void layOutFortyEightJacks()
     {
         ContainerControl1 &e = *m_editor;
         e.document().setCell(9, PatchbayBlock::Points, QStringLiteral("48"));
         e.document().setCell(9, PatchbayBlock::GroupSpacing, QStringLiteral("10"));
         e.RecallPatchbay();
-        label(1, 0, 0, QStringLiteral("A"));
-        label(1, 0, 1, QStringLiteral("B"));
-        label(1, 0, 2, QStringLiteral("C"));
-        click(1, 0, 0);
-        shiftClick(1, 0, 2);
+    }
+
+    // "A", "B", "C" on jacks 1-3 of a row of the upper strip (48 jacks, a
+    // group space), copied and pasted on jacks 46-48 with real clicks: the
+    // paste fills the strip to its end.
+    void pasteOnTheLastJacks(int row = 0)
+    {
+        ContainerControl1 &e = *m_editor;
+        layOutFortyEightJacks();
+        label(1, row, 0, QStringLiteral("A"));
+        label(1, row, 1, QStringLiteral("B"));
+        label(1, row, 2, QStringLiteral("C"));
+        click(1, row, 0);
+        shiftClick(1, row, 2);
         e.Copy();
-        click(1, 0, 46);
+        click(1, row, 46);
         e.Paste();
+    }
+
+    // Text typed into a strip as the user types it, with the edit left
+    // open: its first key on the strip starts the label.
+    void typeInto(int number, const QString &text)
+    {
+        typeKeys(strip(number), text.left(1));
+        QVERIFY(editorWidget(number));
+        typeKeys(editorWidget(number), text.mid(1));
+    }
+
+    // The texts of a row's columns in grid and strip, as "grid/strip".
+    QStringList rowLabels(int number, int row, const QList<int> &columns) const
+    {
+        QStringList texts;
+        for (const int column : columns)
+            texts << gridText(number, row, column) + QLatin1Char('/') + strip(number)->Cell(row, column);
+        return texts;
     }
 
     // The labels of the upper strip's first text row, jacks 1-3 and 46-48.
@@ -724,17 +750,12 @@ private slots:
         ContainerControl1 &e = *m_editor;
         if (merged)
             label(number, 0, 2, QString(), QStringLiteral("2"));
-        const auto typeInto = [&](const QString &text) {
-            typeKeys(strip(number), text.left(1));
-            QVERIFY(editorWidget(number));
-            typeKeys(editorWidget(number), text.mid(1));
-        };
         click(number, 0, 0);
-        typeInto(QStringLiteral("Kick"));
+        typeInto(number, QStringLiteral("Kick"));
         QTest::keyClick(editorWidget(number), Qt::Key_Tab);
-        typeInto(QStringLiteral("Snare"));
+        typeInto(number, QStringLiteral("Snare"));
         QTest::keyClick(editorWidget(number), Qt::Key_Tab);
-        typeInto(QStringLiteral("Tom"));
+        typeInto(number, QStringLiteral("Tom"));
         QVERIFY(activeEditor(number));
 
         const auto step = [&](bool undo) {
@@ -745,17 +766,90 @@ private slots:
             else
                 e.RedoRecallFromTempfile();
         };
-        const auto labels = [&] {
-            QStringList texts;
-            for (const int column : {0, 1, 2})
-                texts << gridText(number, 0, column) + QLatin1Char('/') + strip(number)->Cell(0, column);
-            return texts;
-        };
+        const auto labels = [&] { return rowLabels(number, 0, {0, 1, 2}); };
         step(true);
         QVERIFY(!activeEditor(number));
         QCOMPARE(labels(), (QStringList{"Kick/Kick", "Snare/Snare", "/"}));
         step(false);
         QCOMPARE(labels(), (QStringList{"Kick/Kick", "Snare/Snare", "Tom/Tom"}));
+    }
+
+    // A label typed open after an undo ends before Redo, which then puts
+    // back the grid the undo left, with no editor open to write it over.
+    void redoEndsTheOpenEditFirst_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::newRow("upper strip") << 1;
+        QTest::newRow("lower strip") << 2;
+    }
+    void redoEndsTheOpenEditFirst()
+    {
+        QFETCH(int, number);
+        ContainerControl1 &e = *m_editor;
+        click(number, 0, 0);
+        typeInto(number, QStringLiteral("Kick"));
+        QTest::keyClick(editorWidget(number), Qt::Key_Tab);
+        typeInto(number, QStringLiteral("Snare"));
+        QTest::keyClick(editorWidget(number), Qt::Key_Tab);
+        typeInto(number, QStringLiteral("Tom"));
+        QTest::keyClick(editorWidget(number), Qt::Key_Return);
+        e.UndoRecallFromTempfile();
+        QCOMPARE(rowLabels(number, 0, {0, 1, 2}), (QStringList{"Kick/Kick", "Snare/Snare", "/"}));
+
+        click(number, 0, 2);
+        typeInto(number, QStringLiteral("X"));
+        QVERIFY(activeEditor(number));
+        e.RedoRecallFromTempfile();
+        QVERIFY(!activeEditor(number));
+        QCOMPARE(rowLabels(number, 0, {0, 1, 2}), (QStringList{"Kick/Kick", "Snare/Snare", "Tom/Tom"}));
+        // Nothing left open writes over it later.
+        click(number, 1, 10);
+        QCOMPARE(rowLabels(number, 0, {0, 1, 2}), (QStringList{"Kick/Kick", "Snare/Snare", "Tom/Tom"}));
+    }
+
+    // Tab in an open edit ends it and moves as Tab moves with no edit open:
+    // past the whole merged label, onto the group space beside jack 24, so
+    // the next label typed lands there and this one keeps its text. Each
+    // label is one undo step.
+    void tabInAnOpenEditMovesPastTheMergedLabel_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column"); // the label's first, merged with the next
+        QTest::addColumn<int>("next");
+        for (const int number : {1, 2})
+            for (const int row : {0, 1})
+                QTest::addRow("strip %d, row %d, jack 5", number, row) << number << row << 4 << 6;
+        QTest::newRow("jack 1") << 1 << 0 << 0 << 2;
+        QTest::newRow("jack 23, beside the group space") << 2 << 1 << 22 << 24;
+        QTest::newRow("jack 30") << 1 << 1 << 30 << 32;
+        QTest::newRow("jack 46") << 2 << 0 << 46 << 48;
+    }
+    void tabInAnOpenEditMovesPastTheMergedLabel()
+    {
+        QFETCH(int, number);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(int, next);
+        ContainerControl1 &e = *m_editor;
+        layOutFortyEightJacks();
+        label(number, row, column, QString(), QStringLiteral("2"));
+        const int level = undoLevels();
+        click(number, row, column);
+        typeInto(number, QStringLiteral("Kick"));
+        QTest::keyClick(editorWidget(number), Qt::Key_Tab);
+        QVERIFY(!activeEditor(number));
+        QCOMPARE(e.currentCell(), std::optional<CellPosition>(CellPosition{row, next}));
+        typeInto(number, QStringLiteral("Snare"));
+        QTest::keyClick(editorWidget(number), Qt::Key_Return);
+
+        QCOMPARE(rowLabels(number, row, {column, next}), (QStringList{"Kick/Kick", "Snare/Snare"}));
+        QCOMPARE(e.side(number).gridText(StripSide::Attribute::Span, row, column), QStringLiteral("2"));
+        QCOMPARE(undoLevels(), level + 2);
+        e.UndoRecallFromTempfile();
+        QCOMPARE(rowLabels(number, row, {column, next}), (QStringList{"Kick/Kick", "/"}));
+        e.UndoRecallFromTempfile();
+        QCOMPARE(rowLabels(number, row, {column, next}), (QStringList{"/", "/"}));
     }
 
     // With no current cell and no range, Copy has nothing to copy: the
@@ -772,6 +866,74 @@ private slots:
         QVERIFY(boxes.texts().isEmpty());
         QCOMPARE((QStringList{gridText(1, 0, 10), gridText(1, 0, 11), gridText(1, 0, 12)}),
                  (QStringList{"A", "B", "C"}));
+    }
+
+    // A range Shift-clicked after a paste that filled the strip, with no
+    // current cell, is copied exactly: from the anchor, where the paste
+    // began, to the jack Shift-clicked.
+    void copyOfARangeWithNoCurrentCellTakesItsColumnsAlone()
+    {
+        ContainerControl1 &e = *m_editor;
+        pasteOnTheLastJacks();
+        shiftClick(1, 0, 47);
+        QVERIFY(!e.hasCurrentCell());
+        e.Copy();
+        click(1, 0, 10);
+        MessageBoxScript boxes;
+        e.Paste();
+        QVERIFY(boxes.texts().isEmpty());
+        QCOMPARE(rowLabels(1, 0, {10, 11, 12}), (QStringList{"A/A", "B/B", "/"}));
+    }
+
+    // A range runs from the last plainly clicked jack rightwards: a
+    // Shift-click left of it makes a range of no column. Copy then leaves
+    // the clipboard as it was, and the next paste writes what it held.
+    void copyOfARangeHoldingNoColumnKeepsTheClipboard_data()
+    {
+        QTest::addColumn<bool>("afterAFillingPaste");
+        QTest::newRow("after a paste that filled the strip") << true;
+        QTest::newRow("after a plain click") << false;
+    }
+    void copyOfARangeHoldingNoColumnKeepsTheClipboard()
+    {
+        QFETCH(bool, afterAFillingPaste);
+        ContainerControl1 &e = *m_editor;
+        pasteOnTheLastJacks();
+        if (afterAFillingPaste) {
+            // The anchor is still jack 46, where the paste began.
+            shiftClick(1, 0, 10);
+            shiftClick(1, 0, 11);
+        } else {
+            click(1, 0, 8);
+            shiftClick(1, 0, 5);
+        }
+        QCOMPARE(e.shift, 1);
+        QCOMPARE(e.selection().columns(), 0);
+        e.Copy();
+        click(1, 1, 20);
+        MessageBoxScript boxes;
+        e.Paste();
+        QVERIFY(boxes.texts().isEmpty());
+        QCOMPARE(rowLabels(1, 1, {20, 21, 22}), (QStringList{"A/A", "B/B", "C/C"}));
+    }
+
+    // Delete on a one-row range in the second text row, with no current
+    // cell, empties that row's range and leaves the first row alone.
+    void deleteOfARangeInTheSecondRowWithNoCurrentCell()
+    {
+        ContainerControl1 &e = *m_editor;
+        label(1, 0, 46, QStringLiteral("P"));
+        label(1, 0, 47, QStringLiteral("Q"));
+        label(1, 0, 48, QStringLiteral("R"));
+        pasteOnTheLastJacks(1);
+        QVERIFY(!e.hasCurrentCell());
+        QCOMPARE(rowLabels(1, 1, {46, 47, 48}), (QStringList{"A/A", "B/B", "C/C"}));
+        shiftClick(1, 1, 48);
+        QVERIFY(!e.hasCurrentCell());
+        QCOMPARE(e.RowsSelected, 1);
+        QTest::keyClick(e.GridList, Qt::Key_Delete);
+        QCOMPARE(rowLabels(1, 1, {46, 47, 48}), (QStringList{"/", "/", "/"}));
+        QCOMPARE(rowLabels(1, 0, {46, 47, 48}), (QStringList{"P/P", "Q/Q", "R/R"}));
     }
 
     // New and Open start on the first jack, as the program does, even after

@@ -1,5 +1,6 @@
 #include "OpenedEditorTest.h"
 #include "editor/form/ContainerControl1.h"
+#include "editor/strips/StripSide.h"
 #include "editor/widgets/PictureButton.h"
 #include "listcontrol/ListboxMergable.h"
 
@@ -53,6 +54,38 @@ private slots:
         QCOMPARE(e.document().history().RedoCurrentLevel(), 0);
         QVERIFY(!e.ToolbuttonUndo->isEnabled());
         QVERIFY(!e.ToolbuttonRedo->isEnabled());
+    }
+
+    // Ten steps are held: after ten undos the Undo button is disabled, one
+    // more undo changes nothing, and the redo still brings back the label
+    // the tenth undo took.
+    void undoStopsWhereTheHeldStepsEnd()
+    {
+        ContainerControl1 &e = *m_editor;
+        const StripSide upper = e.side(1);
+        for (int column = 0; column < 12; ++column) {
+            e.TempFileUndoMethod();
+            upper.writeText(0, column, QStringLiteral("L%1").arg(column + 1));
+        }
+        const auto labels = [&] {
+            QStringList texts;
+            for (int column = 0; column < 4; ++column)
+                texts << upper.gridText(StripSide::Attribute::Text, 0, column) + QLatin1Char('/') +
+                             e.GridList->Cell(0, column);
+            return texts;
+        };
+        for (int undo = 1; undo <= 10; ++undo) {
+            QVERIFY(e.ToolbuttonUndo->isEnabled());
+            e.UndoRecallFromTempfile();
+        }
+        QCOMPARE(labels(), (QStringList{"L1/L1", "L2/L2", "/", "/"}));
+        QVERIFY(!e.ToolbuttonUndo->isEnabled());
+
+        e.UndoRecallFromTempfile();
+        QCOMPARE(labels(), (QStringList{"L1/L1", "L2/L2", "/", "/"}));
+        QVERIFY(e.ToolbuttonRedo->isEnabled());
+        e.RedoRecallFromTempfile();
+        QCOMPARE(labels(), (QStringList{"L1/L1", "L2/L2", "L3/L3", "/"}));
     }
 };
 

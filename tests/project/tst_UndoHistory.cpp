@@ -78,11 +78,16 @@ private slots:
         QTest::newRow("two snapshots for one change, one undo") << "p eA u" << "" << 1 << 1;
         QTest::newRow("two snapshots for one change, two undos") << "p eA u u" << "" << 0 << 1;
         QTest::newRow("ten edits, ten undos") << edits(10) + " " + undos(10) << "" << 0 << 1;
-        QTest::newRow("twelve edits, ten undos") << edits(12) + " " + undos(10) << "2" << 2 << 1;
-        QTest::newRow("twelve edits, eleven undos") << edits(12) + " " + undos(11) << "2" << 1 << 1;
-        QTest::newRow("twelve edits, twelve undos") << edits(12) + " " + undos(12) << "2" << 0 << 1;
-        QTest::newRow("twelve edits, thirteen undos") << edits(12) + " " + undos(13) << "2" << 0 << 1;
-        QTest::newRow("twelve edits, twelve undos, redo") << edits(12) + " " + undos(12) + " r" << "2" << 1 << 0;
+        // Ten steps are held: the undos past them change nothing, and the
+        // redo still brings back the grid before the tenth undo.
+        QTest::newRow("twelve edits") << edits(12) << "12" << 10 << 0;
+        QTest::newRow("twelve edits, nine undos") << edits(12) + " " + undos(9) << "3" << 1 << 1;
+        QTest::newRow("twelve edits, ten undos") << edits(12) + " " + undos(10) << "2" << 0 << 1;
+        QTest::newRow("twelve edits, eleven undos") << edits(12) + " " + undos(11) << "2" << 0 << 1;
+        QTest::newRow("twelve edits, ten undos, redo") << edits(12) + " " + undos(10) + " r" << "3" << 1 << 0;
+        QTest::newRow("twelve edits, eleven undos, redo") << edits(12) + " " + undos(11) + " r" << "3" << 1 << 0;
+        QTest::newRow("twelve edits, thirteen undos, redo, undo")
+            << edits(12) + " " + undos(13) + " r u" << "2" << 0 << 1;
     }
 
     void sequences()
@@ -157,7 +162,9 @@ private slots:
         QTest::newRow("twelve edits: ten held") << edits(12)
                                                 << QStringList{"11", "10", "9", "8", "7", "6", "5", "4", "3", "2"}
                                                 << "none";
-        QTest::newRow("twelve edits, eleven undos") << edits(12) + " " + undos(11) << QStringList{"2"} << "2";
+        QTest::newRow("twelve edits, nine undos") << edits(12) + " " + undos(9) << QStringList{"2"} << "4";
+        QTest::newRow("twelve edits, eleven undos: none held, the redo kept")
+            << edits(12) + " " + undos(11) << QStringList() << "3";
         QTest::newRow("reset") << "eA eB u x" << QStringList() << "none";
     }
 

@@ -50,10 +50,14 @@ void ClipboardCommands::Copy()
     // there is nothing to copy: the clipboard keeps what it holds.
     if (!e.hasCellsToActOn(ContainerControl1::CellAim::CurrentCellOrRange))
         return;
+    // A range runs from the anchor rightwards: one Shift-clicked left of the
+    // anchor holds no column, and there is nothing to copy either.
+    const Selection selection = e.selection();
+    if (e.shift == 1 && selection.columns() == 0)
+        return;
     LabelClipboard &clip = e.clipboard();
     const int header = LabelClipboard::HeaderRow;
 
-    const Selection selection = e.selection();
     // Before the first click the anchor is no cell, and the header says so.
     const auto anchorText = [&selection](int number) {
         return selection.hasAnchor ? QString::number(number) : QString();
@@ -63,8 +67,7 @@ void ClipboardCommands::Copy()
         clip.setCell(header, LabelClipboard::RowsColumn, QString::number(selection.rows));
         if (selection.rows == 2)
             clip.setCell(header, LabelClipboard::CopiedRowColumn, QStringLiteral("0"));
-        const int columns = selection.endColumn - selection.anchorColumn + 1;
-        clip.setCell(header, LabelClipboard::ColumnsColumn, QString::number(columns));
+        clip.setCell(header, LabelClipboard::ColumnsColumn, QString::number(selection.columns()));
     } else {
         clip.setCell(header, LabelClipboard::RowsColumn, QStringLiteral("1"));
         clip.setCell(header, LabelClipboard::ColumnsColumn, QStringLiteral("1"));

@@ -118,13 +118,13 @@ bool EditingCommands::CellKeyDown(const StripSide &side, int, int, const QString
         return true;
     }
     if (KeyCode::is(key, KeyCode::Tab)) {
-        // The edit ends in its own cell before the current cell moves on.
+        // The edit ends in its own cell; then Tab moves as it does with no
+        // edit open: past the whole label, so that the next label typed
+        // never lands in this one.
         ListboxMergable &strip = side.strip();
         strip.setFocus(Qt::TabFocusReason);
         strip.CommitEdit();
-        if (const std::optional<CellPosition> cell = e.currentCell())
-            e.moveCurrentColumn(std::min(cell->column + 1, strip.ColumnCount() - 1));
-        return true;
+        return KeyDown(side, key);
     }
     e.TitleUnsavedChanges();
     return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 // The selection in the strip GridSelected names, as the debug panel's state
 // (DebugPanelState) holds it, each number held inside the strip: the anchor
 // cell (the last plain click) and, after a Shift-click, the end of a
@@ -22,6 +24,9 @@ struct Selection {
     // can type any; the numbers above are held inside it all the same.
     bool inStrip = true;
 
+    // The columns a multi-selection holds, from the anchor to the end: none
+    // when the end lies left of the anchor.
+    int columns() const { return std::max(0, endColumn - anchorColumn + 1); }
     // Whether the anchor and the end lie in different text rows.
     bool crossesRows() const { return endRow != anchorRow; }
     // The rows a Shift-click selects (what RowsSelected becomes): both when

@@ -186,6 +186,13 @@ void DocumentCommands::SavingAsFiles()
 void DocumentCommands::BeforeClosing()
 {
     ContainerControl1 &e = m_editor;
+    // Every command that leaves or replaces the project starts here, from
+    // any road (the menu, its key, the File drop-down, the recent-files
+    // list, a file handed over, the close box, the end of the session). A
+    // label still being typed ends first, as if Return had been pressed: it
+    // is a change like any other, which the question offers to save, and no
+    // editor stays open to write it into the project opened next.
+    e.commitOpenEdits();
     e.closingAnswer = 0;
     if (e.FileIsDirty() != 1) {
         e.CancelClicked = false;

@@ -98,6 +98,16 @@ private:
         typeKeys(editorWidget(number), text.mid(1));
     }
 
+    // A click on a jack of the upper strip and a Paste there, which must
+    // pass with no message.
+    void pasteOn(int row, int column)
+    {
+        click(1, row, column);
+        MessageBoxScript boxes;
+        m_editor->Paste();
+        QCOMPARE(boxes.texts(), QStringList());
+    }
+
     // The texts of a row's columns in grid and strip, as "grid/strip".
     QStringList rowLabels(int number, int row, const QList<int> &columns) const
     {
@@ -860,12 +870,8 @@ private slots:
         pasteOnTheLastJacks();
         QVERIFY(!e.hasCurrentCell());
         e.Copy();
-        click(1, 0, 10);
-        MessageBoxScript boxes;
-        e.Paste();
-        QVERIFY(boxes.texts().isEmpty());
-        QCOMPARE((QStringList{gridText(1, 0, 10), gridText(1, 0, 11), gridText(1, 0, 12)}),
-                 (QStringList{"A", "B", "C"}));
+        pasteOn(0, 10);
+        QCOMPARE(rowLabels(1, 0, {10, 11, 12}), (QStringList{"A/A", "B/B", "C/C"}));
     }
 
     // A range Shift-clicked after a paste that filled the strip, with no
@@ -878,10 +884,7 @@ private slots:
         shiftClick(1, 0, 47);
         QVERIFY(!e.hasCurrentCell());
         e.Copy();
-        click(1, 0, 10);
-        MessageBoxScript boxes;
-        e.Paste();
-        QVERIFY(boxes.texts().isEmpty());
+        pasteOn(0, 10);
         QCOMPARE(rowLabels(1, 0, {10, 11, 12}), (QStringList{"A/A", "B/B", "/"}));
     }
 
@@ -910,10 +913,7 @@ private slots:
         QCOMPARE(e.shift, 1);
         QCOMPARE(e.selection().columns(), 0);
         e.Copy();
-        click(1, 1, 20);
-        MessageBoxScript boxes;
-        e.Paste();
-        QVERIFY(boxes.texts().isEmpty());
+        pasteOn(1, 20);
         QCOMPARE(rowLabels(1, 1, {20, 21, 22}), (QStringList{"A/A", "B/B", "C/C"}));
     }
 

@@ -69,6 +69,27 @@ bool holds(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
 }
 
+// Whether the snapshots the history holds are the grids before the newest
+// of edits edits (edit k wrote the cell (k % 950, k % 49)), newest first, each
+// taking back exactly its edit.
+bool tookItsSnapshots(const LabelDocument &document, int edits)
+{
+    const QList<ValueGrid> held = document.history().undoSnapshots();
+    if (held.size() != UndoHistory::HeldSnapshots)
+        return false;
+    ValueGrid after = document.grid();
+    for (int k = 0; k < held.size(); ++k) {
+        const int edit = edits - 1 - k;
+        const int row = edit % 950, column = edit % 49;
+        ValueGrid undone = after;
+        undone.setCell(row, column, held.at(k).Cell(row, column));
+        if (held.at(k).Cell(row, column) == after.Cell(row, column) || !(undone == held.at(k)))
+            return false;
+        after = held.at(k);
+    }
+    return true;
+}
+
 void printPerItem(const char *name, const QList<double> &ms, double items, const char *unit)
 {
     std::printf("  %-28s %10.3f us per %s\n", name, Bench::median(ms) * 1000.0 / items, unit);
@@ -133,16 +154,14 @@ int main(int argc, char **argv)
     };
     edit();
     bareEdit();
-    const int undoLevel = document.history().UndoCurrentLevel();
     QList<double> editMs, bareEditMs;
     const int runs = 101;
     interleave(runs, edit, editMs, bareEdit, bareEditMs);
     // Both made the same edits in the same order from the same grid, and
-    // each document edit took its snapshot.
-    bool edited = Bench::check(document.history().UndoCurrentLevel() == undoLevel + runs * Batch,
-                               QStringLiteral("the document edits took %1 undo snapshots, not %2")
-                                   .arg(document.history().UndoCurrentLevel() - undoLevel)
-                                   .arg(runs * Batch));
+    // each document edit took its snapshot: the ten the history holds are
+    // the grids before the ten newest edits, each one cell apart.
+    bool edited = Bench::check(tookItsSnapshots(document, n), QStringLiteral("the ten newest document edits did "
+                                                                              "not each take their undo snapshot"));
     edited &= Bench::check(n == m && document.grid() == grid,
                            QStringLiteral("the document edits and the bare edits left different grids"));
     const QString lastEdited = document.Cell((n - 1) % 950, (n - 1) % 49);

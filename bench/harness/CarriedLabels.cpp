@@ -4,6 +4,7 @@
 #include "editor/strips/StripSide.h"
 #include "harness/Bench.h"
 #include "harness/Checks.h"
+#include "project/ValueGrid.h"
 
 CarriedLabels::CarriedLabels(ContainerControl1 &editor, int columns) : m_editor(editor), m_columns(columns) {}
 
@@ -50,11 +51,14 @@ CarriedLabels::Run CarriedLabels::timeCarrying(const std::function<void()> &prep
                                                const std::function<void()> &work) const
 {
     blankTarget();
-    const int undoLevel = m_editor.document().history().UndoCurrentLevel();
     prepare();
+    // The history holds ten steps, so its level stops growing: the run's own
+    // snapshot is the newest one held, and it is the grid the run began on.
+    const ValueGrid before = m_editor.valueGrid();
     Run run;
     run.milliseconds = Bench::timeRepeated(1, work);
-    run.carried = arrived() && m_editor.document().history().UndoCurrentLevel() == undoLevel + 1;
+    const QList<ValueGrid> held = m_editor.document().history().undoSnapshots();
+    run.carried = arrived() && !held.isEmpty() && held.first() == before;
     return run;
 }
 

@@ -69,9 +69,16 @@ bool holds(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
 }
 
-// Whether the snapshots the history holds are the grids before the newest
-// of edits edits (edit k wrote the cell (k % 950, k % 49)), newest first, each
-// taking back exactly its edit.
+// The cell the edit numbered k writes: the edits walk the grid's rows and
+// columns together.
+struct EditedCell {
+    int row;
+    int column;
+};
+EditedCell editedCell(int k) { return {k % 950, k % 49}; }
+
+// Whether the snapshots the history holds are the grids before the newest of
+// the edits made so far, newest first, each taking back exactly its edit.
 bool tookItsSnapshots(const LabelDocument &document, int edits)
 {
     const QList<ValueGrid> held = document.history().undoSnapshots();
@@ -79,8 +86,7 @@ bool tookItsSnapshots(const LabelDocument &document, int edits)
         return false;
     ValueGrid after = document.grid();
     for (int k = 0; k < held.size(); ++k) {
-        const int edit = edits - 1 - k;
-        const int row = edit % 950, column = edit % 49;
+        const auto [row, column] = editedCell(edits - 1 - k);
         ValueGrid undone = after;
         undone.setCell(row, column, held.at(k).Cell(row, column));
         if (held.at(k).Cell(row, column) == after.Cell(row, column) || !(undone == held.at(k)))
@@ -139,7 +145,7 @@ int main(int argc, char **argv)
     int n = 0;
     auto edit = [&] {
         for (int i = 0; i < Batch; ++i, ++n) {
-            const int row = n % 950, column = n % 49;
+            const auto [row, column] = editedCell(n);
             document.snapshot();
             document.setCell(row, column, document.Cell(row, column) == texts[0] ? texts[1] : texts[0]);
         }
@@ -148,7 +154,7 @@ int main(int argc, char **argv)
     auto bareEdit = [&] {
         for (int i = 0; i < Batch; ++i, ++m) {
             const ValueGrid copy = grid;
-            const int row = m % 950, column = m % 49;
+            const auto [row, column] = editedCell(m);
             grid.setCell(row, column, grid.Cell(row, column) == texts[0] ? texts[1] : texts[0]);
         }
     };
@@ -164,7 +170,8 @@ int main(int argc, char **argv)
                                                                               "not each take their undo snapshot"));
     edited &= Bench::check(n == m && document.grid() == grid,
                            QStringLiteral("the document edits and the bare edits left different grids"));
-    const QString lastEdited = document.Cell((n - 1) % 950, (n - 1) % 49);
+    const EditedCell last = editedCell(n - 1);
+    const QString lastEdited = document.Cell(last.row, last.column);
     edited &= Bench::check(lastEdited == texts[0] || lastEdited == texts[1],
                            QStringLiteral("the last edited cell holds no edit"));
     if (edited) {

@@ -98,6 +98,19 @@ private:
         typeKeys(editorWidget(number), text.mid(1));
     }
 
+    // "Kick", Tab, "Snare", Tab, "Tom" typed from jack 1 of a strip's first
+    // row, with real keys; the edit of "Tom" is left open.
+    void typeKickSnareTom(int number)
+    {
+        click(number, 0, 0);
+        typeInto(number, QStringLiteral("Kick"));
+        QTest::keyClick(editorWidget(number), Qt::Key_Tab);
+        typeInto(number, QStringLiteral("Snare"));
+        QTest::keyClick(editorWidget(number), Qt::Key_Tab);
+        typeInto(number, QStringLiteral("Tom"));
+        QVERIFY(activeEditor(number));
+    }
+
     // A click on a jack of the upper strip and a Paste there, which must
     // pass with no message.
     void pasteOn(int row, int column)
@@ -118,13 +131,7 @@ private:
     }
 
     // The labels of the upper strip's first text row, jacks 1-3 and 46-48.
-    QStringList endLabels() const
-    {
-        QStringList texts;
-        for (const int column : {0, 1, 2, 46, 47, 48})
-            texts << gridText(1, 0, column) + QLatin1Char('/') + strip(1)->Cell(0, column);
-        return texts;
-    }
+    QStringList endLabels() const { return rowLabels(1, 0, {0, 1, 2, 46, 47, 48}); }
 
     // Every label of the shown patchbay, strip by strip and text row by
     // text row: the grid's text, span, line and bold of each column, and
@@ -760,13 +767,7 @@ private slots:
         ContainerControl1 &e = *m_editor;
         if (merged)
             label(number, 0, 2, QString(), QStringLiteral("2"));
-        click(number, 0, 0);
-        typeInto(number, QStringLiteral("Kick"));
-        QTest::keyClick(editorWidget(number), Qt::Key_Tab);
-        typeInto(number, QStringLiteral("Snare"));
-        QTest::keyClick(editorWidget(number), Qt::Key_Tab);
-        typeInto(number, QStringLiteral("Tom"));
-        QVERIFY(activeEditor(number));
+        typeKickSnareTom(number);
 
         const auto step = [&](bool undo) {
             if (road == QLatin1String("toolbar"))
@@ -796,12 +797,7 @@ private slots:
     {
         QFETCH(int, number);
         ContainerControl1 &e = *m_editor;
-        click(number, 0, 0);
-        typeInto(number, QStringLiteral("Kick"));
-        QTest::keyClick(editorWidget(number), Qt::Key_Tab);
-        typeInto(number, QStringLiteral("Snare"));
-        QTest::keyClick(editorWidget(number), Qt::Key_Tab);
-        typeInto(number, QStringLiteral("Tom"));
+        typeKickSnareTom(number);
         QTest::keyClick(editorWidget(number), Qt::Key_Return);
         e.UndoRecallFromTempfile();
         QCOMPARE(rowLabels(number, 0, {0, 1, 2}), (QStringList{"Kick/Kick", "Snare/Snare", "/"}));

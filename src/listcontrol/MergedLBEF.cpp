@@ -194,7 +194,8 @@ void MergedLBEF::Event_Open()
     if (handlers.Open)
         handlers.Open();
     LB = qobject_cast<ListboxMergable *>(parentWidget());
-    // The field closes with its window, as its list does.
+    // The field closes with its window, as its list does: once the window has
+    // accepted its close.
     if (QWidget *w = window(); w && w != this)
         w->installEventFilter(this);
     P()->RegisterEF(this);
@@ -288,7 +289,7 @@ bool MergedLBEF::Event_ContextualMenuAction(QAction *item)
 
 bool MergedLBEF::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == window() && e->type() == QEvent::Close && !m_closed)
+    if (watched == window() && m_windowClose.closedBy(*e) && !m_closed)
         guardEvent([this] { Event_Close(); });
     return QPlainTextEdit::eventFilter(watched, e);
 }

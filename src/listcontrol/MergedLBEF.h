@@ -3,6 +3,7 @@
 #include "listcontrol/EventType.h"
 #include "listcontrol/MergeableLB.h"
 #include "platform/TextEdit.h"
+#include "platform/WindowCloseWatch.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -122,6 +123,7 @@ private:
     int m_bandHeight = -1;
     bool m_opened = false;
     bool m_closed = false;
+    WindowCloseWatch m_windowClose;
     bool m_committing = false;
 };
 

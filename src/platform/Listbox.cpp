@@ -1496,7 +1496,7 @@ void Listbox::endEdit(bool keepText)
 bool Listbox::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_editor) {
-        if (watched == window() && event->type() == QEvent::Close)
+        if (watched == window() && m_windowClose.closedBy(*event))
             guardEvent([this] { raiseClose(); });
         return QAbstractScrollArea::eventFilter(watched, event);
     }

@@ -4,6 +4,7 @@
 #include "platform/CellCodes.h"
 #include "platform/FontAttributes.h"
 #include "platform/TextEdit.h"
+#include "platform/WindowCloseWatch.h"
 
 #include <QAbstractScrollArea>
 #include <QByteArray>
@@ -334,7 +335,8 @@ public:
 
     // Raises onOpen once; the first show calls it.
     void raiseOpen();
-    // Raises onClose once; closing the list's window calls it.
+    // Raises onClose once; called when the list's window has closed (a close
+    // it accepted, never one it may still refuse).
     void raiseClose();
 
     // Drag start seam: when set, a row drag calls it instead of running a
@@ -570,6 +572,7 @@ private:
 
     bool m_opened = false;
     bool m_closed = false;
+    WindowCloseWatch m_windowClose;
     bool m_mouseCaptured = false; // the down hook took the press
     int m_resizingColumn = -1;    // the list's own column resize
     int m_resizeStartX = 0;

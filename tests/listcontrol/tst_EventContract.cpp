@@ -6,16 +6,28 @@
 #include "platform/PopupMenu.h"
 #include "support/ScopedReporter.h"
 
+#include <QCloseEvent>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <memory>
 
 using namespace ListboxModule;
 
 namespace {
+
+// A window that refuses its close while told to, as the main window does
+// when the unsaved-changes question is answered Cancel.
+class RefusingWindow : public QWidget {
+public:
+    bool refuse = false;
+
+protected:
+    void closeEvent(QCloseEvent *event) override { event->setAccepted(!refuse); }
+};
 
 using Log = std::shared_ptr<QStringList>;
 
@@ -173,6 +185,52 @@ private slots:
             window.close();
         }
         QCOMPARE(seen, QStringList({"list", "field"}));
+    }
+
+    // A close the window refuses (the unsaved-changes question answered
+    // Cancel) is no close: the field and the list stay whole and open their
+    // edits as before; the close the window then accepts closes them.
+    void aRefusedCloseClosesNothing_data()
+    {
+        QTest::addColumn<bool>("byWindowSystem");
+        QTest::newRow("close()") << false;
+        QTest::newRow("the window system's close") << true;
+    }
+    void aRefusedCloseClosesNothing()
+    {
+        QFETCH(bool, byWindowSystem);
+        RefusingWindow window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *grid = new TestGrid(2, 4);
+        layout->addWidget(grid);
+        auto *field = new MergedLBEF(grid);
+        QStringList seen;
+        grid->handlers.Close = [&] { seen << QStringLiteral("list"); };
+        field->handlers.Close = [&] { seen << QStringLiteral("field"); };
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        grid->MergeCells(0, 0, 1, 2);
+        const auto close = [&] {
+            if (byWindowSystem)
+                window.windowHandle()->close();
+            else
+                window.close();
+        };
+
+        window.refuse = true;
+        close();
+        QVERIFY(window.isVisible());
+        QCOMPARE(seen, QStringList());
+        QVERIFY(field->LB);
+        grid->EditCell(0, 0);
+        QCOMPARE(grid->EditingState(), EditStatus::BlockEditor);
+        grid->CommitEdit();
+
+        window.refuse = false;
+        close();
+        QVERIFY(!window.isVisible());
+        QCOMPARE(seen, QStringList({"list", "field"}));
+        QVERIFY(!field->LB);
     }
 
     void aHolderGoingAwayHearsNothing_data()

@@ -190,6 +190,30 @@ private slots:
         QCOMPARE(QList<int>({e().Control, e().Dragging, e().shift, e().RowsSelectedDrag}), QList<int>({0, 0, 0, 0}));
     }
 
+    // A drop after an earlier step is an undo step of its own: one Undo
+    // takes the drop back and leaves the label typed before it.
+    void aDropAfterAnEarlierStepIsItsOwnUndoStep()
+    {
+        putLabel({1, 0, 3}, "Kick");
+        recall();
+        QVERIFY(openEdit(2, 1, 20, QStringLiteral("Tom")));
+        e().commitOpenEdits();
+        QCOMPARE(grid(Attribute::Text, 2, 1, 20), QStringLiteral("Tom"));
+        const int level = undoLevel();
+        QCOMPARE(level, 1);
+
+        QVERIFY(dragLabel({1, 0, 3}, {1, 0, 7}));
+        QCOMPARE(labelAt({1, 0, 7}), label("Kick"));
+        QCOMPARE(undoLevel(), level + 1);
+        e().UndoRecallFromTempfile();
+        QCOMPARE(labelAt({1, 0, 3}), label("Kick"));
+        QCOMPARE(labelAt({1, 0, 7}), QStringList({"", "", "", ""}));
+        QCOMPARE(QStringList({strip(1).Cell(0, 3), strip(1).Cell(0, 7)}), QStringList({"Kick", ""}));
+        QCOMPARE(grid(Attribute::Text, 2, 1, 20), QStringLiteral("Tom"));
+        QCOMPARE(strip(2).Cell(1, 20), QStringLiteral("Tom"));
+        QCOMPARE(undoLevel(), level);
+    }
+
     // An empty cell's drag carries text too: it moves its emptiness.
     void anEmptyCellIsDroppedLikeAnyOther()
     {

@@ -4,7 +4,15 @@
 #include "editor/strips/StripSide.h"
 #include "harness/Bench.h"
 #include "harness/Checks.h"
+#include "project/PatchbayBlock.h"
 #include "project/ValueGrid.h"
+
+namespace {
+
+// The first of the grid's rows past the last patchbay's block.
+constexpr int RunMarkRow = PatchbayBlock::BayCount * PatchbayBlock::RowsPerBay;
+
+} // namespace
 
 CarriedLabels::CarriedLabels(ContainerControl1 &editor, int columns) : m_editor(editor), m_columns(columns) {}
 
@@ -47,18 +55,28 @@ bool CarriedLabels::arrived() const
     return true;
 }
 
-CarriedLabels::Run CarriedLabels::timeCarrying(const std::function<void()> &prepare,
+void CarriedLabels::markRun(int number) const { m_editor.document().setCell(RunMarkRow, 0, QString::number(number)); }
+
+bool CarriedLabels::marks(const ValueGrid &grid, int number)
+{
+    return grid.Cell(RunMarkRow, 0) == QString::number(number);
+}
+
+CarriedLabels::Run CarriedLabels::timeCarrying(int number, const std::function<void()> &prepare,
                                                const std::function<void()> &work) const
 {
     blankTarget();
+    markRun(number);
     prepare();
     // The history holds ten steps, so its level stops growing: the run's own
-    // snapshot is the newest one held, and it is the grid the run began on.
+    // snapshot is the newest one held, and it is the grid the run began on,
+    // marked with the run's number. A run that took no snapshot leaves an
+    // older run's there.
     const ValueGrid before = m_editor.valueGrid();
     Run run;
     run.milliseconds = Bench::timeRepeated(1, work);
     const QList<ValueGrid> held = m_editor.document().history().undoSnapshots();
-    run.carried = arrived() && !held.isEmpty() && held.first() == before;
+    run.carried = arrived() && !held.isEmpty() && marks(held.first(), number) && held.first() == before;
     return run;
 }
 
@@ -68,11 +86,11 @@ void CarriedLabels::compareWithRecall(const QString &title, const QString &capti
 {
     const int runs = 31;
     // A first run, untimed, before the series.
-    int failed = timeCarrying(prepare, work).carried ? 0 : 1;
+    int failed = timeCarrying(0, prepare, work).carried ? 0 : 1;
     QList<double> carryingMs, recallMs;
     for (int i = 0; i < runs; ++i) {
         recallMs += Bench::timeRepeated(1, [this] { m_editor.RecallPatchbay(); });
-        const Run run = timeCarrying(prepare, work);
+        const Run run = timeCarrying(i + 1, prepare, work);
         carryingMs += run.milliseconds;
         failed += run.carried ? 0 : 1;
     }

@@ -1,6 +1,5 @@
-#include "StripCommandTest.h"
+#include "LabelDragTest.h"
 
-#include "editor/commands/DragDropCommands.h"
 #include "editor/strips/LabelColours.h"
 #include "platform/CellCodes.h"
 #include "platform/Listbox.h"
@@ -10,8 +9,6 @@
 #include "support/ScopedKeyboardSource.h"
 
 #include <QApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
 
@@ -22,17 +19,9 @@ namespace {
 const QString DropOutside = QStringLiteral(
     "You are thrying to drop outside the borders of the patchbay label. This drop event has been aborted.");
 
-struct Cell {
-    int strip = 1;
-    int row = 0;
-    int column = 0;
-};
-
 } // namespace
 
-Q_DECLARE_METATYPE(Cell)
-
-class TestDragDropCommands : public StripCommandTest {
+class TestDragDropCommands : public LabelDragTest {
     Q_OBJECT
 private:
     // A label with every attribute a drop moves: text, span, bold, line, and
@@ -59,60 +48,6 @@ private:
     {
         return {text, span, "1", "1"};
     }
-
-    // A drag as the strips mark it: this editor's identity unless another is
-    // given.
-    std::unique_ptr<QMimeData> labelDrag(const QByteArray &identity = DragDropCommands::labelDragIdentity())
-    {
-        ListDragItem item;
-        item.row = 0;
-        item.text = QStringLiteral("dragged");
-        item.privateFormat = DragDropCommands::labelDragFormat();
-        item.privateData = identity;
-        return std::unique_ptr<QMimeData>(strip(1).dragMimeData(item));
-    }
-    // A cell's centre, or a point that far from it, in its viewport.
-    QPoint pointOf(Cell at, QPoint nudge = QPoint())
-    {
-        ListboxModule::ListboxMergable &s = strip(at.strip);
-        return s.viewport()->mapFrom(&s, s.cellRect(at.row, at.column).center()) + nudge;
-    }
-    // The drag enters a strip over a cell and is released there; whether the
-    // strip took it.
-    bool dropOn(Cell at, const QMimeData &mime, QPoint nudge = QPoint())
-    {
-        return enterOn(at, mime, nudge) && releaseOn(at, mime, nudge);
-    }
-    bool enterOn(Cell at, const QMimeData &mime, QPoint nudge = QPoint())
-    {
-        QDragEnterEvent enter(pointOf(at, nudge), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
-                              Qt::NoModifier);
-        QApplication::sendEvent(strip(at.strip).viewport(), &enter);
-        return enter.isAccepted();
-    }
-    // A drop event alone, as a hand-made one reaches the strip.
-    bool releaseOn(Cell at, const QMimeData &mime, QPoint nudge = QPoint())
-    {
-        QDropEvent drop(pointOf(at, nudge), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(strip(at.strip).viewport(), &drop);
-        return drop.isAccepted();
-    }
-    bool drop(Cell at) { return dropOn(at, *labelDrag()); }
-
-    // A real press on a cell, a move far enough to start a drag, a release.
-    void mouseDrag(Cell from, QPoint by = QPoint(30, 0))
-    {
-        QWidget *viewport = strip(from.strip).viewport();
-        const QPoint at = pointOf(from);
-        const QPoint to = at + by;
-        QTest::mousePress(viewport, Qt::LeftButton, {}, at);
-        QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
-    }
-
-    // A press on a strip, which records the drag range before its click.
-    void press(int number) { number == 1 ? e().GridList_MouseDown(0, 0) : e().GridList2_MouseDown(0, 0); }
 
     // A multi-selection from anchor to end, the press of a drag on it and a
     // drop with Shift held: its range is carried.
@@ -253,6 +188,30 @@ private slots:
         QCOMPARE(undoLevel(), level + 1);
         QVERIFY(e().FileIsDirty());
         QCOMPARE(QList<int>({e().Control, e().Dragging, e().shift, e().RowsSelectedDrag}), QList<int>({0, 0, 0, 0}));
+    }
+
+    // A drop after an earlier step is an undo step of its own: one Undo
+    // takes the drop back and leaves the label typed before it.
+    void aDropAfterAnEarlierStepIsItsOwnUndoStep()
+    {
+        putLabel({1, 0, 3}, "Kick");
+        recall();
+        QVERIFY(openEdit(2, 1, 20, QStringLiteral("Tom")));
+        e().commitOpenEdits();
+        QCOMPARE(grid(Attribute::Text, 2, 1, 20), QStringLiteral("Tom"));
+        const int level = undoLevel();
+        QCOMPARE(level, 1);
+
+        QVERIFY(dragLabel({1, 0, 3}, {1, 0, 7}));
+        QCOMPARE(labelAt({1, 0, 7}), label("Kick"));
+        QCOMPARE(undoLevel(), level + 1);
+        e().UndoRecallFromTempfile();
+        QCOMPARE(labelAt({1, 0, 3}), label("Kick"));
+        QCOMPARE(labelAt({1, 0, 7}), QStringList({"", "", "", ""}));
+        QCOMPARE(QStringList({strip(1).Cell(0, 3), strip(1).Cell(0, 7)}), QStringList({"Kick", ""}));
+        QCOMPARE(grid(Attribute::Text, 2, 1, 20), QStringLiteral("Tom"));
+        QCOMPARE(strip(2).Cell(1, 20), QStringLiteral("Tom"));
+        QCOMPARE(undoLevel(), level);
     }
 
     // An empty cell's drag carries text too: it moves its emptiness.

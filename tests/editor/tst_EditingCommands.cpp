@@ -89,6 +89,23 @@ private:
         e.Paste();
     }
 
+    // Keys as a keyboard sends them: each to the widget that has the
+    // keyboard focus when it comes.
+    static void typeAtFocus(const QString &text)
+    {
+        for (const QChar character : text) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY2(focus, "no widget has the keyboard focus");
+            typeKeys(focus, QString(character));
+        }
+    }
+    static void keyAtFocus(Qt::Key key)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus, "no widget has the keyboard focus");
+        QTest::keyClick(focus, key);
+    }
+
     // Text typed into a strip as the user types it, with the edit left
     // open: its first key on the strip starts the label.
     void typeInto(int number, const QString &text)
@@ -856,6 +873,36 @@ private slots:
         QCOMPARE(rowLabels(number, row, {column, next}), (QStringList{"Kick/Kick", "/"}));
         e.UndoRecallFromTempfile();
         QCOMPARE(rowLabels(number, row, {column, next}), (QStringList{"/", "/"}));
+    }
+
+    // The keys after a Tab in an open edit go where the keyboard focus is,
+    // as a keyboard's do: the next label typed lands past the one just
+    // ended, plain or merged, in either strip.
+    void keysAfterTabGoWhereTheFocusIs_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("merged");
+        for (const int number : {1, 2})
+            for (const bool merged : {false, true})
+                QTest::addRow("strip %d, %s", number, merged ? "merged" : "single") << number << merged;
+    }
+    void keysAfterTabGoWhereTheFocusIs()
+    {
+        QFETCH(int, number);
+        QFETCH(bool, merged);
+        layOutFortyEightJacks();
+        if (merged)
+            label(number, 1, 4, QString(), QStringLiteral("2"));
+        const int next = merged ? 6 : 5;
+        click(number, 1, 4);
+        typeAtFocus(QStringLiteral("Kick"));
+        QVERIFY(activeEditor(number));
+        keyAtFocus(Qt::Key_Tab);
+        QVERIFY(!activeEditor(number));
+        typeAtFocus(QStringLiteral("Snare"));
+        keyAtFocus(Qt::Key_Return);
+
+        QCOMPARE(rowLabels(number, 1, {4, next}), (QStringList{"Kick/Kick", "Snare/Snare"}));
     }
 
     // With no current cell and no range, Copy has nothing to copy: the

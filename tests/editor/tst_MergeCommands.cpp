@@ -1,8 +1,9 @@
 #include "CurrentCellProbe.h"
-#include "StripCommandTest.h"
+#include "LabelDragTest.h"
 
 #include "platform/MessageBoxService.h"
 #include "support/MessageBoxScript.h"
+#include "support/ScopedKeyboardSource.h"
 
 #include <QTest>
 
@@ -14,7 +15,7 @@ const QString BetweenGroups = QStringLiteral("You cannot merge between groups");
 
 } // namespace
 
-class TestMergeCommands : public StripCommandTest {
+class TestMergeCommands : public LabelDragTest {
     Q_OBJECT
 
     // The one caution box a refusal shows, or none.
@@ -56,8 +57,7 @@ private slots:
         QTest::newRow("group space: refused") << "10" << 0 << "" << 24 << GroupsTogether << 24 << 1 << 1;
         QTest::newRow("paired group space: unmerged") << "10" << 24 << "2" << 24 << "" << 24 << 1 << 1;
         QTest::newRow("beside the group space: refused") << "10" << 0 << "" << 23 << BesideGroupSpace << 23 << 1 << 1;
-        QTest::newRow("beside the group space, paired: refused")
-            << "10" << 23 << "2" << 23 << BesideGroupSpace << 23 << 2 << 1;
+        QTest::newRow("beside the group space, paired: unmerged") << "10" << 23 << "2" << 23 << "" << 23 << 1 << 1;
         QTest::newRow("last patch point: silent") << "10" << 0 << "" << 48 << "" << 48 << 1 << 1;
         QTest::newRow("no group space: the middle merges") << "0" << 0 << "" << 24 << "" << 24 << 2 << 2;
         QTest::newRow("no group space, last patch point: silent") << "0" << 0 << "" << 47 << "" << 47 << 1 << 1;
@@ -101,6 +101,81 @@ private slots:
         QCOMPARE(strip(1).CellAlignment(0, label), int(Align::Centre));
         QCOMPARE(strip(1).CellWidth(0, label + 2), 1);
         QCOMPARE(currentColumn(e()), column);
+    }
+
+    // "AB" merged on jacks 10-11, then pasted on jack 24 or dragged there or
+    // onto the group space: it keeps its two jacks, so it covers the group
+    // space too. Chosen with a click, Ctrl+F or the unmerge of a selection
+    // from it splits it with no message, in one undo step: the text stays on
+    // its first column, the columns it covered are single and empty.
+    void aLabelAcrossTheGroupSpaceIsSplit_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("pasted");   // else dragged
+        QTest::addColumn<int>("target");    // the column pasted or dropped on, where the label starts
+        QTest::addColumn<bool>("selection"); // UnCenterMergeMultiple, else CenterMerge
+        for (const int number : {1, 2}) {
+            QTest::addRow("strip %d, pasted on jack 24", number) << number << true << 23 << false;
+            QTest::addRow("strip %d, dropped on jack 24", number) << number << false << 23 << false;
+            QTest::addRow("strip %d, dropped on the group space", number) << number << false << 24 << false;
+        }
+        QTest::newRow("strip 1, pasted on jack 24, selection") << 1 << true << 23 << true;
+        QTest::newRow("strip 2, dropped on the group space, selection") << 2 << false << 24 << true;
+    }
+    void aLabelAcrossTheGroupSpaceIsSplit()
+    {
+        QFETCH(int, number);
+        QFETCH(bool, pasted);
+        QFETCH(int, target);
+        QFETCH(bool, selection);
+        e().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e()));
+        QCOMPARE(e().GroupSpacingLocation, 24); // 48 jacks, the group space after jack 24
+        clickOn({number, 0, 9});
+        e().CenterMerge();
+        e().side(number).writeText(0, 9, QStringLiteral("AB"));
+        MessageBoxScript boxes;
+        if (pasted) {
+            clickOn({number, 0, 9});
+            e().Copy();
+            clickOn({number, 0, target});
+            e().Paste();
+        } else {
+            QVERIFY(dragLabel({number, 0, 9}, {number, 0, target}));
+        }
+        const auto label = [&] {
+            QStringList cells;
+            for (int c = target; c < target + 3; ++c)
+                cells << QStringLiteral("%1/%2/%3/%4")
+                             .arg(grid(Attribute::Text, number, 0, c), strip(number).Cell(0, c),
+                                  grid(Attribute::Span, number, 0, c))
+                             .arg(strip(number).CellWidth(0, c));
+            return cells;
+        };
+        // Grid text / strip text / grid span / width on the strip, column by
+        // column: a covered column shows its label's text.
+        const QStringList across{"AB/AB/3/3", "/AB//3", "/AB//3"};
+        QCOMPARE(label(), across);
+        QCOMPARE(strip(number).CellLeft(0, target + 2), target);
+        const ValueGrid laid = e().valueGrid();
+        const int level = undoLevel();
+        e().document().markClean();
+
+        clickOn({number, 0, target + 1});
+        if (selection) {
+            const ScopedKeyboardSource shift(Qt::ShiftModifier);
+            QTest::mouseClick(strip(number).viewport(), Qt::LeftButton, Qt::ShiftModifier, pointOf({number, 0, 30}));
+            QCOMPARE(e().shift, 1);
+        }
+        selection ? e().UnCenterMergeMultiple() : e().CenterMerge();
+        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(label(), (QStringList{"AB/AB//1", "///1", "///1"}));
+        QCOMPARE(undoLevel(), level + 1);
+        QCOMPARE(e().FileIsDirty(), 1);
+
+        e().UndoRecallFromTempfile();
+        QVERIFY(e().valueGrid() == laid);
+        QCOMPARE(label(), across);
     }
 
     // A merge also takes the neighbour into the label's colour, in each
@@ -221,8 +296,8 @@ private slots:
                                        << QStringList{"", "", "", ""};
         QTest::newRow("unmerge beside the gap") << false << "10" << "48" << 0 << "" << 23 << 25 << BesideGroupSpace
                                                 << false << none;
-        QTest::newRow("unmerge on a paired gap") << false << "10" << "48" << 24 << "2" << 24 << 26 << GroupsTogether
-                                                 << false << none;
+        QTest::newRow("unmerge on a paired gap") << false << "10" << "48" << 24 << "2" << 24 << 26 << "" << true
+                                                 << QStringList{"", "", ""};
         QTest::newRow("unmerge on a \"1\" gap") << false << "10" << "48" << 24 << "1" << 24 << 26 << "" << true
                                                 << QStringList{""};
         QTest::newRow("unmerge across the gap") << false << "10" << "48" << 24 << "1" << 22 << 26 << "" << true

@@ -51,6 +51,16 @@ bool MergeCommands::settledOnGroupSpace(const std::optional<StripSide> &side, in
     return true;
 }
 
+bool MergeCommands::labelAcrossGroupSpace(const std::optional<StripSide> &side, int stripRow, int column) const
+{
+    if (!side || !hasGroupSpace() || !side->hasCell(stripRow, column))
+        return false;
+    const int first = side->labelStart(stripRow, column);
+    const int width = side->strip().CellWidth(stripRow, first);
+    const int gap = m_editor.GroupSpacingLocation;
+    return width >= 2 && first <= gap && gap < first + width;
+}
+
 void MergeCommands::unmergeCell(const StripSide &side, int stripRow, int column)
 {
     if (side.writeSpan(stripRow, column, QString()))
@@ -67,7 +77,8 @@ void MergeCommands::refuse(const QString &message)
 // before every test but the current column's, so a refused merge still
 // takes an undo level; only a merge or an unmerge marks the document dirty.
 // A covered column of a label counts as the label's first column, so that
-// no pair overlaps another.
+// no pair overlaps another. A label across the group space is dissolved
+// whatever its span, as the group space may hold no merge.
 void MergeCommands::CenterMerge()
 {
     ContainerControl1 &e = m_editor;
@@ -78,7 +89,11 @@ void MergeCommands::CenterMerge()
     const std::optional<StripSide> side = e.selectedSide();
     const int r = cell->row;
     const int c = side ? side->labelStart(r, cell->column) : cell->column;
-    if (settledOnGroupSpace(side, r, c, QLatin1String("2")) || refusedBesideGroupSpace(c) || onLastPatchPoint(c) || !side)
+    const bool acrossGroupSpace = labelAcrossGroupSpace(side, r, c);
+    if (!acrossGroupSpace
+        && (settledOnGroupSpace(side, r, c, QLatin1String("2")) || refusedBesideGroupSpace(c) || onLastPatchPoint(c)))
+        return;
+    if (!side)
         return;
     // A pair that would reach past the strip (its last column when the
     // gaps field is empty but the strip keeps its extra column) is never
@@ -86,7 +101,7 @@ void MergeCommands::CenterMerge()
     if (c < 0 || c + 1 > side->lastColumn())
         return;
 
-    if (spanIs(*side, r, c, QLatin1String("2"))) {
+    if (acrossGroupSpace || spanIs(*side, r, c, QLatin1String("2"))) {
         unmergeCell(*side, r, c);
     } else {
         Erase(); // a snapshot and a dirty mark of its own
@@ -166,14 +181,19 @@ void MergeCommands::CenterMergeMultiple()
 // Dissolves every label met in the selected columns of the anchor row and
 // centres those cells; columns past the strip are passed over. A selection
 // that runs leftwards changes no cell but still marks the document dirty.
+// An anchor in a label across the group space passes the group-space
+// refusals, which are for making a merge.
 void MergeCommands::UnCenterMergeMultiple()
 {
     ContainerControl1 &e = m_editor;
     const auto [side, r, first, end] = beginOnSelection();
 
     // Here a label on the group space is one column wide.
-    if (settledOnGroupSpace(side, r, first, QLatin1String("1")) || refusedBesideGroupSpace(first)
-        || onLastPatchPoint(first) || !side)
+    if (!labelAcrossGroupSpace(side, r, first)
+        && (settledOnGroupSpace(side, r, first, QLatin1String("1")) || refusedBesideGroupSpace(first)
+            || onLastPatchPoint(first)))
+        return;
+    if (!side)
         return;
 
     const int last = std::min(end, side->lastColumn());

@@ -10,7 +10,8 @@ class ContainerControl1;
 
 // Merging and unmerging labels: the current cell with its right-hand
 // neighbour, or the selected columns of the selection's anchor row. Merging
-// into or across the group space is refused.
+// into or across the group space is refused; a label already laid across it
+// (a paste or a drop keeps a label's jacks) is split like any other.
 class MergeCommands {
 public:
     explicit MergeCommands(ContainerControl1 &editor) : m_editor(editor) {}
@@ -46,6 +47,10 @@ private:
     // space, which ends the command.
     bool settledOnGroupSpace(const std::optional<StripSide> &side, int stripRow, int column,
                              QLatin1String span) const;
+    // Whether the cell lies in a merged label (two columns or more on the
+    // strip) that covers the group-space column. The refusals above are
+    // for making a merge: such a label is only ever split.
+    bool labelAcrossGroupSpace(const std::optional<StripSide> &side, int stripRow, int column) const;
     // Dissolves the label at the cell and centres the cell, on the strip and
     // in the grid.
     static void unmergeCell(const StripSide &side, int stripRow, int column);

@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 constexpr int Generous = 60000;
@@ -41,9 +44,21 @@ public:
         return true;
     }
 
+    // Waits until the run has either started its event loop or ended.
+    bool waitForReadyOrEnd()
+    {
+        while (!lines().contains(QStringLiteral("ready")) && m_process.state() != QProcess::NotRunning) {
+            if (!m_process.waitForReadyRead(Generous) && m_process.state() != QProcess::NotRunning)
+                return false;
+            m_output += m_process.readAllStandardOutput();
+        }
+        return m_process.state() != QProcess::NotRunning || waitForEnd();
+    }
+    bool running() const { return m_process.state() != QProcess::NotRunning; }
+
     bool waitForEnd()
     {
-        const bool ended = m_process.waitForFinished(Generous);
+        const bool ended = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(Generous);
         m_output += m_process.readAllStandardOutput();
         return ended && m_process.exitStatus() == QProcess::NormalExit;
     }
@@ -189,6 +204,28 @@ private slots:
         const QString opened = QStringLiteral("project ") + home.savedFile();
         QVERIFY2(next.waitForLine(opened), qPrintable(next.lines().join(QLatin1Char('|'))));
         QCOMPARE(next.lines(), QStringList({"window", "ready", "restored", opened}));
+    }
+
+    // Starts that come at once take turns: one runs, the others hand over
+    // to it. (Listening on the name replaces whoever listened before, so
+    // without the turns two of them could both find it free and both run.)
+    void startsAtOnceLeaveOneProgram()
+    {
+        Home home;
+        std::vector<std::unique_ptr<Run>> runs;
+        for (int i = 0; i < 4; ++i)
+            runs.push_back(std::make_unique<Run>(home.environment(), QStringList{}));
+        int programs = 0;
+        for (const std::unique_ptr<Run> &run : runs) {
+            QVERIFY2(run->waitForReadyOrEnd(), qPrintable(run->errors()));
+            if (run->running()) {
+                ++programs;
+                continue;
+            }
+            QCOMPARE(run->exitCode(), 0);
+            QCOMPARE(run->lines(), QStringList());
+        }
+        QCOMPARE(programs, 1);
     }
 
     // What arrives on the socket is outside input: junk is answered or cut

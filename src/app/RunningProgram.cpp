@@ -67,10 +67,10 @@ RunningProgram::Start RunningProgram::start(const QStringList &files)
 {
     const QString name = serverName();
     QLockFile turn(turnPath(name));
-    // A turn not had in time (a start that hangs holding it) is not waited
-    // for any longer.
+    // A start that hangs holding the turn is waited for no longer than an
+    // answer would be.
     if (!turn.tryLock(AnswerMilliseconds))
-        qWarning("Another start of the program holds %s", qUtf8Printable(turn.fileName()));
+        qWarning("Another start of the program holds %s; going on without it", qUtf8Printable(turn.fileName()));
     for (int attempt = 0; attempt < 2; ++attempt) {
         QLocalSocket socket;
         socket.connectToServer(name);

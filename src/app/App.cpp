@@ -15,6 +15,7 @@
 #include <QFileOpenEvent>
 #include <QScopedValueRollback>
 #include <QThreadPool>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
@@ -45,6 +46,10 @@ App::App(int &argc, char **argv)
         std::_Exit(exitCode);
     };
     connect(this, &QCoreApplication::aboutToQuit, this, [this] { guardEvent([this] { Event_Close(); }); });
+    m_lookAgain = new QTimer(this);
+    m_lookAgain->setSingleShot(true);
+    m_lookAgain->setInterval(100);
+    connect(m_lookAgain, &QTimer::timeout, this, [this] { guardEvent([this] { scheduleWaitingDocuments(); }); });
 }
 
 App::~App()
@@ -118,6 +123,21 @@ void App::documentsCanOpen()
     scheduleWaitingDocuments();
 }
 
+void App::startedAgain(const QStringList &files)
+{
+    if (MainEditingWindow *window = MainEditingWindow::existing()) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->show();
+        // A box or dialog awaiting its answer stays in front of the window.
+        QWidget *modal = activeModalWidget();
+        QWidget *front = modal && modal != SplashScreen::existing() ? modal : window;
+        front->raise();
+        front->activateWindow();
+    }
+    for (const QString &file : files)
+        handOver(file);
+}
+
 bool App::event(QEvent *event)
 {
     if (event->type() == QEvent::FileOpen) {
@@ -138,9 +158,24 @@ void App::scheduleWaitingDocuments()
     QMetaObject::invokeMethod(this, [this] { openWaitingDocuments(); }, Qt::QueuedConnection);
 }
 
+QWidget *App::windowInTheWay()
+{
+    // The splash is modal only to keep clicks off the window it stands on
+    // while the program starts: files given at start-up open under it.
+    if (QWidget *modal = activeModalWidget(); modal && modal != SplashScreen::existing())
+        return modal;
+    return activePopupWidget();
+}
+
 void App::openWaitingDocuments()
 {
     m_scheduled = false;
+    // A file that came while a box or dialog waits for its answer opens once
+    // it is closed, not inside the command that asked.
+    if (windowInTheWay()) {
+        m_lookAgain->start();
+        return;
+    }
     const QScopedValueRollback opening(m_opening, true);
     // One after the other: a file handed over while another one's open
     // shows a message box waits for that open to end.

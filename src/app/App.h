@@ -12,15 +12,19 @@
 class ContainerControl1;
 class MainEditingWindow;
 class MainMenuBar;
+class QTimer;
 
 // The application object: it carries what the whole program shares, the
 // answer of the last message box and a label file handed over by the system.
 //
 // A label file reaches the program as a program argument (the desktop's
-// "Open With") or as a QFileOpenEvent where the platform sends one. Each
-// becomes one Event_OpenDocument, but only once the main window exists and
-// its editor's opening tasks have run: before that the font pop-ups are still
-// marking the document dirty, and the open would ask about unsaved changes.
+// "Open With"), from a later start of the program while it runs, or as a
+// QFileOpenEvent where the platform sends one. Each becomes one
+// Event_OpenDocument, but only once the main window exists and its editor's
+// opening tasks have run: before that the font pop-ups are still marking the
+// document dirty, and the open would ask about unsaved changes. Nor does it
+// open while a message box, dialog or menu awaits the user: it would run
+// inside the command that is waiting for the answer.
 class App : public QApplication {
     Q_OBJECT
 public:
@@ -106,11 +110,17 @@ public:
     static QStringList documentArguments(const QStringList &arguments);
 
     // A file handed over by the desktop: it waits until documents can open,
-    // then becomes one Event_OpenDocument, in the order handed over.
+    // and while a message box, dialog or menu is open, then becomes one
+    // Event_OpenDocument, in the order handed over.
     void handOver(const QString &file);
     // Start-up calls this once the main window and its editor's opening
     // tasks exist; the waiting files open from the event loop.
     void documentsCanOpen();
+    // A later start of the program handed these files over (see
+    // RunningProgram): the main window comes forward, out of the task bar
+    // when minimised, and each file is handed over in turn. None only brings
+    // the window forward.
+    void startedAgain(const QStringList &files);
     bool documentsOpenNow() const { return m_documentsCanOpen; }
     const QStringList &waitingDocuments() const { return m_waiting; }
 
@@ -124,8 +134,13 @@ private:
 
     void scheduleWaitingDocuments();
     void openWaitingDocuments();
+    // A message box, dialog or menu that a waiting file must not open under
+    // (its answer belongs to the command that raised it); none when clear.
+    static QWidget *windowInTheWay();
 
     QStringList m_waiting;
+    // Looks again, while a window is in the way of the waiting files.
+    QTimer *m_lookAgain = nullptr;
     bool m_documentsCanOpen = false;
     bool m_scheduled = false;
     bool m_opening = false;

@@ -3,11 +3,13 @@
 #include "App.h"
 #include "HelpWindow.h"
 #include "MainEditingWindow.h"
+#include "RunningProgram.h"
 #include "SplashScreen.h"
 
 #include "core/DataFolder.h"
 #include "core/ExceptionGuard.h"
 #include "core/UnhandledException.h"
+#include "platform/MessageBoxService.h"
 
 #include <QScopeGuard>
 
@@ -28,8 +30,25 @@ int runProgram(App &app, const Startup::BeforeShow &beforeShow)
     if (const FileResult folder = DataFolder::ensure(); !folder)
         qWarning("The data folder cannot be used: %s", qUtf8Printable(folder.errorText()));
 
+    // One program runs per user and data folder: a later start hands its
+    // files to the running one and ends, before any window of its own.
+    const QStringList files = App::documentArguments(QCoreApplication::arguments());
+    RunningProgram running;
+    switch (running.start(files)) {
+    case RunningProgram::Start::HandedOver:
+        return 0;
+    case RunningProgram::Start::NoAnswer:
+        MessageBoxService::ask(Startup::NoAnswerMessage, MessageBoxService::Buttons::Ok,
+                               MessageBoxService::Icon::Caution);
+        return 1;
+    case RunningProgram::Start::First:
+        break;
+    }
+    QObject::connect(&running, &RunningProgram::startedAgain, &app,
+                     [&app](const QStringList &handed) { guardEvent([&] { app.startedAgain(handed); }); });
+
     // Label files given on the command line wait for the editor.
-    for (const QString &file : App::documentArguments(QCoreApplication::arguments()))
+    for (const QString &file : files)
         app.handOver(file);
 
     // Building the main window builds the editor, whose opening tasks run
@@ -45,6 +64,7 @@ int runProgram(App &app, const Startup::BeforeShow &beforeShow)
     app.documentsCanOpen();
 
     const int result = app.exec();
+    running.stopListening();
     // A failure in the application's Close, as the loop ended, is reported
     // before the windows go.
     deliverQueuedReport(app);

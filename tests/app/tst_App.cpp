@@ -1,10 +1,12 @@
 #include "app/App.h"
 #include "app/MainEditingWindow.h"
+#include "app/SplashScreen.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/pictures/PictureConstants.h"
 
 #include <QDir>
 #include <QFileOpenEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
@@ -115,6 +117,48 @@ private slots:
         a.duringOpen = nullptr;
         QCOMPARE(log, QStringList({"begin /x/3.lbl", "end /x/3.lbl", "begin /x/4.lbl", "end /x/4.lbl"}));
         QCOMPARE(a.opened, QStringList({"/x/3.lbl", "/x/4.lbl"}));
+    }
+
+    // A file handed over while a box or dialog awaits its answer opens once
+    // that window is gone, not inside the command that asked; a menu open
+    // holds it back the same way.
+    void aFileHandedOverUnderAModalWindowWaitsForIt()
+    {
+        RecordingApp &a = app();
+        a.opened.clear();
+        auto *dialog = new QWidget;
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->show();
+        a.handOver(QStringLiteral("/x/5.lbl"));
+        QTest::qWait(300); // time enough to look again more than once
+        QVERIFY(a.opened.isEmpty());
+        QCOMPARE(a.waitingDocuments(), QStringList{"/x/5.lbl"});
+        delete dialog;
+        QTRY_COMPARE(a.opened, QStringList{"/x/5.lbl"});
+
+        QMenu menu;
+        menu.addAction(QStringLiteral("Item"));
+        menu.popup(QPoint(0, 0));
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        a.handOver(QStringLiteral("/x/6.lbl"));
+        QTest::qWait(300);
+        QCOMPARE(a.opened, QStringList{"/x/5.lbl"});
+        menu.hide();
+        QTRY_COMPARE(a.opened, QStringList({"/x/5.lbl", "/x/6.lbl"}));
+    }
+
+    // The splash, modal while the program starts, holds no file back: files
+    // given at start-up open while it shows.
+    void theSplashHoldsNoFileBack()
+    {
+        RecordingApp &a = app();
+        a.opened.clear();
+        SplashScreen::showModal();
+        QCOMPARE(QApplication::activeModalWidget(), SplashScreen::existing());
+        a.handOver(QStringLiteral("/x/7.lbl"));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(a.opened, QStringList{"/x/7.lbl"});
+        delete SplashScreen::existing();
     }
 
     // The application's own open keeps the file in FileItem for the editor's

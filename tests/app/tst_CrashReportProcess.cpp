@@ -30,8 +30,9 @@ private slots:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("OMBIX_CRASH_IN"), where);
         environment.insert(QStringLiteral("OMBIX_DATA_FOLDER"), folder);
-        // Nothing of the run lands in the real home.
-        for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        // Nothing of the run lands in the real home, nor its socket among
+        // the user's own.
+        for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
             environment.insert(QLatin1String(name), root.path());
 
         QProcess program;

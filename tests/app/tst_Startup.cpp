@@ -104,6 +104,8 @@ int fail(const char *what)
 int main(int argc, char **argv)
 {
     const ScopedDataFolder folder;
+    // The run's socket lies beside its data folder, not among the user's own.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.root()));
     // The program is given two label files and an option, as a desktop or
     // a shell would hand them over.
     QList<QByteArray> given{argv[0], "/studio/A.lbl", "--verbose", "B.lbl"};

@@ -1,0 +1,84 @@
+#include "HandOverRequest.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <algorithm>
+#include <utility>
+
+QByteArray HandOverRequest::encode(const QStringList &files)
+{
+    QByteArray request;
+    qsizetype count = 0;
+    for (const QString &file : files) {
+        if (count == MaxFiles)
+            break;
+        if (file.isEmpty())
+            continue;
+        const QByteArray line = QUrl::fromLocalFile(QDir::fromNativeSeparators(file)).toEncoded(QUrl::FullyEncoded);
+        // Room is kept for the line end and the empty line that ends it all.
+        if (line.size() > MaxLineBytes || request.size() + line.size() + 2 > MaxBytes)
+            continue;
+        request += line + '\n';
+        ++count;
+    }
+    return request + '\n';
+}
+
+HandOverRequest::State HandOverRequest::read(const QByteArray &bytes)
+{
+    for (const char byte : bytes) {
+        if (m_state != State::Reading)
+            break;
+        if (++m_received > MaxBytes) {
+            m_state = State::TooLong;
+            m_files.clear();
+            break;
+        }
+        if (byte != '\n') {
+            if (m_skippingLine)
+                continue;
+            m_line += byte;
+            if (m_line.size() > MaxLineBytes) {
+                m_line.clear();
+                m_skippingLine = true;
+            }
+            continue;
+        }
+        if (std::exchange(m_skippingLine, false))
+            continue;
+        if (m_line.isEmpty())
+            m_state = State::Complete;
+        else
+            takeLine(m_line);
+        m_line.clear();
+    }
+    return m_state;
+}
+
+void HandOverRequest::takeLine(const QByteArray &line)
+{
+    if (m_files.size() == MaxFiles)
+        return;
+    const QString file = fileOfLine(line);
+    if (!file.isEmpty())
+        m_files << file;
+}
+
+QString HandOverRequest::fileOfLine(const QByteArray &line)
+{
+    // A fully encoded URL is printable ASCII without blanks.
+    if (!std::all_of(line.begin(), line.end(), [](char c) { return c > ' ' && c < 0x7f; }))
+        return {};
+    const QUrl url = QUrl::fromEncoded(line, QUrl::StrictMode);
+    if (!url.isValid() || !url.isLocalFile() || !url.host().isEmpty())
+        return {};
+    const QString path = url.toLocalFile();
+    if (!QDir::isAbsolutePath(path) || path.contains(QChar(0)))
+        return {};
+    // Reading a folder, a device or a pipe would fail or hang the open.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return {};
+    return QDir::toNativeSeparators(path);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// What a later start of the program sends the running one over the local
+// socket (see RunningProgram), and the reading of it on the running side.
+//
+// The request is ASCII lines, each ended by "\n": one file URL per line
+// (QUrl::fromLocalFile, fully percent-encoded, so that any character a path
+// may hold, a line end included, travels as plain ASCII), then one empty line
+// that ends the request. No file at all is the empty line alone: the running
+// program only brings its window forward. The running program answers a
+// complete request with the line Answer and closes the connection; a
+// connection that closes before the empty line hands nothing over.
+//
+// What arrives is outside input, so read() trusts none of it: it keeps only
+// lines that are a local file URL naming an absolute path (as the command
+// line's file arguments are taken) that is not a folder, device, pipe or
+// socket; a path to nothing is kept, so that the open says it cannot open it,
+// as it does for a file given at the first start. Any other line (text,
+// binary, a relative path, another host's file, a line longer than
+// MaxLineBytes) is skipped, files past MaxFiles are skipped, and a request
+// that has not ended within MaxBytes is given up whole.
+class HandOverRequest {
+public:
+    static constexpr qsizetype MaxBytes = 64 * 1024;
+    static constexpr qsizetype MaxLineBytes = 16 * 1024;
+    static constexpr qsizetype MaxFiles = 64;
+    static constexpr char Answer[] = "ok\n";
+
+    enum class State { Reading, Complete, TooLong };
+
+    // The request for these files: those that fit within the limits, in
+    // their order; a file whose line would be too long is left out.
+    static QByteArray encode(const QStringList &files);
+
+    // Takes the next bytes as they arrived and returns the state after them.
+    // Bytes after the end of the request, or after it was given up, are
+    // ignored.
+    State read(const QByteArray &bytes);
+    State state() const { return m_state; }
+
+    // The files of a complete request, native paths in the order sent.
+    const QStringList &files() const { return m_files; }
+
+    // The file a line names, or empty when the line names none.
+    static QString fileOfLine(const QByteArray &line);
+
+private:
+    void takeLine(const QByteArray &line);
+
+    QStringList m_files;
+    QByteArray m_line;
+    qsizetype m_received = 0;
+    bool m_skippingLine = false;
+    State m_state = State::Reading;
+};

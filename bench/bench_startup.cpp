@@ -10,7 +10,9 @@
 #include "harness/FirstPaintProbe.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QWidget>
 
 namespace {
@@ -47,6 +49,14 @@ int runBareQtWithText(int &argc, char **argv)
 int compare(int &argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // The children start on a home of their own: the data folder they make
+    // stays out of the user's, and a running Ombix of the user's is not the
+    // program they would hand their start over to.
+    QTemporaryDir home;
+    if (!Bench::check(home.isValid(), QStringLiteral("no temporary folder for the children")))
+        return Bench::exitCode();
+    for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(name, QFile::encodeName(home.path()));
     const QStringList ombixArguments{QStringLiteral("--child=ombix")};
     const QStringList bareArguments{QStringLiteral("--child=bare")};
     const QStringList textArguments{QStringLiteral("--child=text")};

@@ -56,7 +56,7 @@ bool MergeCommands::labelAcrossGroupSpace(const std::optional<StripSide> &side, 
     if (!side || !hasGroupSpace() || !side->hasCell(stripRow, column))
         return false;
     const int first = side->labelStart(stripRow, column);
-    const int width = side->strip().CellWidth(stripRow, first);
+    const int width = side->labelWidth(stripRow, first);
     const int gap = m_editor.GroupSpacingLocation;
     return width >= 2 && first <= gap && gap < first + width;
 }

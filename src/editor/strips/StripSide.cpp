@@ -159,6 +159,11 @@ int StripSide::labelStart(int stripRow, int column) const
     return hasCell(stripRow, column) ? strip().CellLeft(stripRow, column) : column;
 }
 
+int StripSide::labelWidth(int stripRow, int column) const
+{
+    return hasCell(stripRow, column) ? strip().CellWidth(stripRow, column) : 1;
+}
+
 bool StripSide::writeText(int stripRow, int column, const QString &text) const
 {
     if (!hasCell(stripRow, column))

@@ -68,6 +68,8 @@ public:
     // The first column of the label that holds the cell: the cell's own
     // column unless a merged label covers it.
     int labelStart(int stripRow, int column) const;
+    // How many columns that label covers: 1 for a cell no label merges.
+    int labelWidth(int stripRow, int column) const;
     // The strip's columns that have a jack under them in the layout applied
     // to the shown patchbay: all but the group space.
     JackColumns jackColumns() const;

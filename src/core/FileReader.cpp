@@ -4,16 +4,21 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace FileReader {
 
-Result readAll(const QString &path, qint64 maxSize)
+namespace {
+
+// Reads an opened file whole, or refuses it once it passes maxSize.
+Result readOpened(QFile &file, qint64 maxSize)
 {
     Result result;
-    if (!QFileInfo(path).isFile())
-        return result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return result;
     if (file.size() > maxSize) {
         result.status = Status::TooLarge;
         return result;
@@ -43,6 +48,53 @@ Result readAll(const QString &path, qint64 maxSize)
     result.status = Status::Ok;
     result.bytes = std::move(bytes);
     return result;
+}
+
+#ifdef Q_OS_UNIX
+// A descriptor on the regular file at path, or -1. The open does not wait
+// (a pipe with no writer would hold a plain open up for good), and the
+// check is made on what was opened, which no later change of the path can
+// swap. The descriptor then waits on reads again, as a file's reads do.
+int openRegularFile(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return -1;
+    struct stat info;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0
+        || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+#endif
+
+} // namespace
+
+Result readAll(const QString &path, qint64 maxSize)
+{
+    QFile file;
+#ifdef Q_OS_UNIX
+    const int fd = openRegularFile(path);
+    // The QFile owns the descriptor from here, and closes it.
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return {};
+#else
+    // Here the look and the open are two steps: a file swapped between
+    // them is not caught.
+    if (!QFileInfo(path).isFile())
+        return {};
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+#endif
+    return readOpened(file, maxSize);
 }
 
 std::optional<QString> decodeUtf8(QByteArrayView bytes)

@@ -7,9 +7,11 @@
 #include <optional>
 
 // Reads a whole file the program was handed or keeps for itself. Only a
-// regular file is opened: a pipe would hold the open up until something
-// writes to it, and a device such as /dev/zero would be read without end,
-// so anything else is unreadable without being opened.
+// regular file is read: a plain open of a pipe waits until something
+// writes to it, and a device such as /dev/zero would be read without end.
+// A path can change between a look at it and its open (a file swapped for
+// a pipe), so the file is opened without waiting and the check is made on
+// what was opened.
 namespace FileReader {
 
 enum class Status { Ok, Unreadable, TooLarge };

@@ -5,8 +5,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
+#include <cstdio>
+#include <memory>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,6 +22,29 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Whether the thread ends within a few seconds. One that does not is held
+// up in the open of a pipe: opening the pipes for writing lets it go, so
+// that a hang fails the test instead of holding it up for good.
+bool endsInTime(QThread &thread, const QStringList &pipes)
+{
+    if (thread.wait(QDeadlineTimer(5000)))
+        return true;
+    while (!thread.wait(QDeadlineTimer(50))) {
+        for (const QString &pipe : pipes) {
+            const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    return false;
+}
+
+bool isOkOrUnreadable(const FileReader::Result &result, const QByteArray &bytes)
+{
+    return result.status == FileReader::Status::Ok ? result.bytes == bytes
+                                                   : result.status == FileReader::Status::Unreadable && result.bytes.isEmpty();
 }
 
 } // namespace
@@ -60,8 +90,9 @@ private slots:
         QVERIFY(over.bytes.isEmpty());
     }
 
-    // Nothing but a regular file is opened: a pipe would hold the open up
-    // for good, a device would be read without end.
+    // Nothing but a regular file is read: a pipe would hold the read up for
+    // good (so the read has a thread of its own, and a hang fails), a
+    // device would be read without end.
     void otherThanARegularFileIsUnreadable_data()
     {
         QTest::addColumn<QString>("kind");
@@ -87,9 +118,66 @@ private slots:
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
         }
 
-        const FileReader::Result result = FileReader::readAll(path, 1024);
+        FileReader::Result result;
+        const std::unique_ptr<QThread> reader(QThread::create([&] { result = FileReader::readAll(path, 1024); }));
+        reader->start();
+        QVERIFY2(endsInTime(*reader, {path}), "the read was held up");
         QCOMPARE(result.status, FileReader::Status::Unreadable);
         QVERIFY(result.bytes.isEmpty());
+    }
+
+    // A file swapped for a pipe, again and again, while it is read: every
+    // read ends, with the file's bytes or none.
+    void fileSwappedForAPipeNeverHoldsTheReadUp()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("x.lbl"));
+        const QString file = dir.filePath(QStringLiteral("file"));
+        const QString pipe = dir.filePath(QStringLiteral("pipe"));
+        writeFile(file, "label");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(QFile::copy(file, path));
+
+        std::atomic_bool swapping = true;
+        std::atomic_int reads = 0;
+        int wrongReads = 0;
+        const std::unique_ptr<QThread> reader(QThread::create([&] {
+            while (swapping) {
+                if (!isOkOrUnreadable(FileReader::readAll(path, 1024), "label"))
+                    ++wrongReads;
+                ++reads;
+            }
+        }));
+        reader->start();
+
+        // The file and the pipe take turns at the path, each put in the
+        // other's place at once (a second name renamed over the path), and
+        // each staying until a read begun after it came has ended. A read
+        // that does not end within a few seconds is held up, and the turns
+        // stop.
+        const auto putInPlace = [&](const QString &which) {
+            const QByteArray aside = QFile::encodeName(which + QLatin1String(".aside"));
+            return ::link(QFile::encodeName(which).constData(), aside.constData()) == 0
+                && std::rename(aside.constData(), QFile::encodeName(path).constData()) == 0;
+        };
+        const auto aReadEnds = [&] {
+            const int seen = reads;
+            const QDeadlineTimer patience(5000);
+            while (reads < seen + 2) {
+                if (patience.hasExpired())
+                    return false;
+                QThread::yieldCurrentThread();
+            }
+            return true;
+        };
+        bool turning = true;
+        for (int round = 0; round < 200 && turning; ++round)
+            turning = putInPlace(pipe) && aReadEnds() && putInPlace(file) && aReadEnds();
+        swapping = false;
+
+        QVERIFY2(endsInTime(*reader, {pipe}), "a read was held up");
+        QVERIFY2(turning, "the file and the pipe did not take their turns");
+        QCOMPARE(wrongReads, 0);
     }
 
     void decodeText_data()

@@ -185,6 +185,7 @@ private slots:
         QTest::newRow("box") << InTheWay::Box << false;
         QTest::newRow("menu") << InTheWay::Menu << false;
         QTest::newRow("drag") << InTheWay::Drag << false;
+        QTest::newRow("box, a later start's files") << InTheWay::Box << true;
     }
     void handedOverFilesWaitForWhatIsInTheWay()
     {

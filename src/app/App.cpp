@@ -7,6 +7,7 @@
 #include "core/Version.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/pictures/PictureConstants.h"
+#include "platform/Listbox.h"
 #include "platform/MessageBoxService.h"
 #include "platform/ProgramStyle.h"
 
@@ -158,13 +159,15 @@ void App::scheduleWaitingDocuments()
     QMetaObject::invokeMethod(this, [this] { openWaitingDocuments(); }, Qt::QueuedConnection);
 }
 
-QWidget *App::windowInTheWay()
+bool App::windowInTheWay()
 {
     // The splash is modal only to keep clicks off the window it stands on
     // while the program starts: files given at start-up open under it.
     if (QWidget *modal = activeModalWidget(); modal && modal != SplashScreen::existing())
-        return modal;
-    return activePopupWidget();
+        return true;
+    // A drag holds the button down in a loop of its own: its drop lands in
+    // the project it started in, not in one opened under it.
+    return activePopupWidget() || Listbox::dragRunning();
 }
 
 void App::openWaitingDocuments()

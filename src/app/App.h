@@ -134,9 +134,10 @@ private:
 
     void scheduleWaitingDocuments();
     void openWaitingDocuments();
-    // A message box, dialog or menu that a waiting file must not open under
-    // (its answer belongs to the command that raised it); none when clear.
-    static QWidget *windowInTheWay();
+    // Whether a message box, dialog or menu is open, or a drag runs its own
+    // loop: a waiting file must not open under it (the answer, or the drop,
+    // belongs to the command under way).
+    static bool windowInTheWay();
 
     QStringList m_waiting;
     // Looks again, while a window is in the way of the waiting files.

@@ -3,13 +3,21 @@
 #include "app/SplashScreen.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/pictures/PictureConstants.h"
+#include "platform/Listbox.h"
 
 #include <QDir>
 #include <QFileOpenEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+
+#include <functional>
+
+// What holds the user while a file is handed over.
+enum class InTheWay { Box, Menu, Drag };
+Q_DECLARE_METATYPE(InTheWay)
 
 // Records the documents the application opens instead of opening them.
 class RecordingApp : public App {
@@ -30,6 +38,53 @@ class TestApp : public QObject {
     Q_OBJECT
 private:
     static RecordingApp &app() { return *static_cast<RecordingApp *>(App::instance()); }
+
+    // Runs what is given while a box, a menu or a drag holds the user, then
+    // ends it: the box is closed, the menu hidden, the drag's button let go.
+    static void whileInTheWay(InTheWay inTheWay, const std::function<void()> &meanwhile)
+    {
+        switch (inTheWay) {
+        case InTheWay::Box: {
+            QWidget box;
+            box.setWindowModality(Qt::ApplicationModal);
+            box.show();
+            meanwhile();
+            return;
+        }
+        case InTheWay::Menu: {
+            QMenu menu;
+            menu.addAction(QStringLiteral("Item"));
+            menu.popup(QPoint(0, 0));
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            meanwhile();
+            menu.hide();
+            return;
+        }
+        case InTheWay::Drag: {
+            // A row drag, through the seam that stands for QDrag's own loop.
+            Listbox list;
+            list.resize(100, 60);
+            list.setEnableDrag(true);
+            list.AddRow({QStringLiteral("a")});
+            list.handlers.DragRow = [](ListDragItem &, int) { return true; };
+            int drags = 0;
+            list.dragStarter = [&](const ListDragItem &) {
+                ++drags;
+                QVERIFY(Listbox::dragRunning());
+                meanwhile();
+            };
+            list.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&list));
+            QTest::mousePress(list.viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+            QMouseEvent move(QEvent::MouseMove, QPointF(60, 8), list.viewport()->mapToGlobal(QPointF(60, 8)),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(list.viewport(), &move);
+            QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, QPoint(60, 8));
+            QCOMPARE(drags, 1);
+            return;
+        }
+        }
+    }
 
     static int threadsInProcess()
     {
@@ -119,32 +174,42 @@ private slots:
         QCOMPARE(a.opened, QStringList({"/x/3.lbl", "/x/4.lbl"}));
     }
 
-    // A file handed over while a box or dialog awaits its answer opens once
-    // that window is gone, not inside the command that asked; a menu open
-    // holds it back the same way.
-    void aFileHandedOverUnderAModalWindowWaitsForIt()
+    // Files handed over while a box or dialog awaits its answer, a menu is
+    // open or a drag holds the button down open once it is gone, not inside
+    // the command that asked or the drag's own loop; so do the files of a
+    // later start, which come in all at once.
+    void handedOverFilesWaitForWhatIsInTheWay_data()
     {
+        QTest::addColumn<InTheWay>("inTheWay");
+        QTest::addColumn<bool>("laterStart");
+        QTest::newRow("box") << InTheWay::Box << false;
+        QTest::newRow("menu") << InTheWay::Menu << false;
+        QTest::newRow("drag") << InTheWay::Drag << false;
+        QTest::newRow("box, a later start's files") << InTheWay::Box << true;
+    }
+    void handedOverFilesWaitForWhatIsInTheWay()
+    {
+        QFETCH(InTheWay, inTheWay);
+        QFETCH(bool, laterStart);
         RecordingApp &a = app();
         a.opened.clear();
-        auto *dialog = new QWidget;
-        dialog->setWindowModality(Qt::ApplicationModal);
-        dialog->show();
-        a.handOver(QStringLiteral("/x/5.lbl"));
-        QTest::qWait(300); // time enough to look again more than once
-        QVERIFY(a.opened.isEmpty());
-        QCOMPARE(a.waitingDocuments(), QStringList{"/x/5.lbl"});
-        delete dialog;
-        QTRY_COMPARE(a.opened, QStringList{"/x/5.lbl"});
-
-        QMenu menu;
-        menu.addAction(QStringLiteral("Item"));
-        menu.popup(QPoint(0, 0));
-        QTRY_VERIFY(QApplication::activePopupWidget());
-        a.handOver(QStringLiteral("/x/6.lbl"));
-        QTest::qWait(300);
-        QCOMPARE(a.opened, QStringList{"/x/5.lbl"});
-        menu.hide();
-        QTRY_COMPARE(a.opened, QStringList({"/x/5.lbl", "/x/6.lbl"}));
+        const QStringList files{QStringLiteral("/x/5.lbl"), QStringLiteral("/x/6.lbl")};
+        QStringList openedMeanwhile{QStringLiteral("nothing looked at")};
+        QStringList waitingMeanwhile;
+        whileInTheWay(inTheWay, [&] {
+            if (laterStart) {
+                a.startedAgain(files);
+            } else {
+                for (const QString &file : files)
+                    a.handOver(file);
+            }
+            QTest::qWait(300); // time enough to look again more than once
+            openedMeanwhile = a.opened;
+            waitingMeanwhile = a.waitingDocuments();
+        });
+        QCOMPARE(openedMeanwhile, QStringList());
+        QCOMPARE(waitingMeanwhile, files);
+        QTRY_COMPARE(a.opened, files);
     }
 
     // The splash, modal while the program starts, holds no file back: files

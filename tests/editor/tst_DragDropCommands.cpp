@@ -620,6 +620,55 @@ private slots:
         QCOMPARE(grid(Attribute::Text, 1, 0, 2), QStringLiteral("Lead"));
     }
 
+    // A drag belongs to the project it started in. Replaced under the drag
+    // (a file handed over, Open, New), the project takes no drop from it,
+    // heard before or after: the new project's first label, the current cell
+    // once it is open, stays where it is, and the project stays unchanged.
+    void aReplacedProjectTakesNoDropOfTheLastOne_data()
+    {
+        QTest::addColumn<bool>("droppedFirst"); // the drop heard before the project is replaced
+        QTest::addColumn<bool>("byNew");        // New replaces it, else an open of a saved file
+        QTest::newRow("an open, then the drop") << false << false;
+        QTest::newRow("the drop, then an open") << true << false;
+        QTest::newRow("the drop, then New") << true << true;
+    }
+    void aReplacedProjectTakesNoDropOfTheLastOne()
+    {
+        QFETCH(bool, droppedFirst);
+        QFETCH(bool, byNew);
+        putLabel({1, 0, 0}, "First");
+        recall();
+        saveProjectAs(QStringLiteral("other.lbl"));
+        putLabel({1, 0, 2}, "Lead");
+        recall();
+
+        MessageBoxScript boxes;
+        clickOn({1, 1, 40});
+        ValueGrid replaced;
+        int drags = 0;
+        strip(1).dragStarter = [&](const ListDragItem &item) {
+            ++drags;
+            std::unique_ptr<QMimeData> mime(strip(1).dragMimeData(item));
+            if (droppedFirst)
+                QVERIFY(dropOn({1, 1, 10}, *mime));
+            if (byNew)
+                e().NewFile();
+            else
+                openProject(QStringLiteral("other.lbl"));
+            replaced = e().valueGrid();
+            if (!droppedFirst)
+                QVERIFY(dropOn({1, 1, 10}, *mime));
+        };
+        mouseDrag({1, 0, 2});
+        strip(1).dragStarter = nullptr;
+
+        QCOMPARE(drags, 1);
+        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(grid(Attribute::Text, 1, 0, 0), byNew ? QString() : QStringLiteral("First"));
+        QVERIFY(e().valueGrid() == replaced);
+        QVERIFY(!e().FileIsDirty());
+    }
+
     // A merged label is dragged as a plain one is: a press on any of its
     // cells, held and moved, once the row worked in is the other one. The
     // jack pressed lands on the column dropped on, the label's first as many

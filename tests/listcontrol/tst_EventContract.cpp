@@ -29,6 +29,21 @@ protected:
     void closeEvent(QCloseEvent *event) override { event->setAccepted(!refuse); }
 };
 
+// Counts the spontaneous hides of a window, those the window system makes.
+class SpontaneousHides : public QObject {
+public:
+    explicit SpontaneousHides(QWidget &window) { window.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && event->spontaneous())
+            ++count;
+        return false;
+    }
+};
+
 using Log = std::shared_ptr<QStringList>;
 
 // Every holder handler of a grid and its field that can run at a teardown,
@@ -189,16 +204,21 @@ private slots:
 
     // A close the window refuses (the unsaved-changes question answered
     // Cancel) is no close: the field and the list stay whole and open their
-    // edits as before; the close the window then accepts closes them.
+    // edits as before, also once the window has been minimised (hidden by
+    // the window system, not by a close) and restored; the close the window
+    // then accepts closes them.
     void aRefusedCloseClosesNothing_data()
     {
         QTest::addColumn<bool>("byWindowSystem");
-        QTest::newRow("close()") << false;
-        QTest::newRow("the window system's close") << true;
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("close()") << false << false;
+        QTest::newRow("the window system's close") << true << false;
+        QTest::newRow("close(), then minimised and restored") << false << true;
     }
     void aRefusedCloseClosesNothing()
     {
         QFETCH(bool, byWindowSystem);
+        QFETCH(bool, minimised);
         RefusingWindow window;
         auto *layout = new QVBoxLayout(&window);
         auto *grid = new TestGrid(2, 4);
@@ -219,6 +239,14 @@ private slots:
 
         window.refuse = true;
         close();
+        if (minimised) {
+            // Qt itself hides a window turned minimised, as one the window
+            // system minimises: a spontaneous hide; restored, a show.
+            SpontaneousHides hides(window);
+            window.showMinimized();
+            QCOMPARE(hides.count, 1);
+            window.showNormal();
+        }
         QVERIFY(window.isVisible());
         QCOMPARE(seen, QStringList());
         QVERIFY(field->LB);

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -166,6 +167,7 @@ bool DragDropCommands::DragRow(const StripSide &side, ListDragItem &drag, int ro
     drag.text = strip.Cell(row, e.mCurrentColumn);
     drag.privateFormat = labelDragFormat();
     drag.privateData = labelDragIdentity();
+    e.labelDrag.running = true;
     return true;
 }
 
@@ -194,21 +196,21 @@ void DragDropCommands::DropObject(const StripSide &side, const QMimeData *drag, 
     const LabelDragState::Drop drop{side.number(), e.mNewRow, e.mNewColumn, e.labelDrag.pointedColumn, e.Control,
                                     e.Dragging};
     // Inside a running drag no message box may open: the drop waits for the
-    // drag to end in its own strip.
-    if (Listbox::dragRunning())
-        e.labelDrag.pendingDrop = drop;
-    else
+    // drag to end in its own strip. A drag the project was replaced under
+    // drops nothing: what it carried was the last project's.
+    if (!Listbox::dragRunning())
         runDrop(drop);
+    else if (e.labelDrag.running)
+        e.labelDrag.pendingDrop = drop;
 }
 
 void DragDropCommands::DragEnded()
 {
-    std::optional<LabelDragState::Drop> &pending = m_editor.labelDrag.pendingDrop;
-    if (!pending)
-        return;
-    const LabelDragState::Drop drop = *pending;
-    pending.reset();
-    runDrop(drop);
+    LabelDragState &drag = m_editor.labelDrag;
+    drag.running = false;
+    const std::optional<LabelDragState::Drop> pending = std::exchange(drag.pendingDrop, std::nullopt);
+    if (pending)
+        runDrop(*pending);
 }
 
 void DragDropCommands::runDrop(const LabelDragState::Drop &drop)

@@ -159,6 +159,10 @@ std::optional<CellPosition> ContainerControl1::currentCellIn(const StripSide &si
 
 void ContainerControl1::startOnFirstCell()
 {
+    // A drag of the last project, or its drop waiting for the drag to end,
+    // would land in this one.
+    labelDrag = LabelDragState();
+    RowsSelectedDrag = 0;
     GridSelected = 1;
     chooseCurrentCell(0, 0);
     clearSelection();

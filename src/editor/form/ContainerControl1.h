@@ -107,8 +107,8 @@ public:
     // Moves the current cell along its row; with none, nothing moves.
     void moveCurrentColumn(int column) { m_currentCell.moveToColumn(column); }
     // A new or opened project starts on the upper strip's first jack, which
-    // takes the keys, with no Shift-clicked range, whatever cell the last
-    // project left current, or none.
+    // takes the keys, with no Shift-clicked range and no label drag,
+    // whatever cell the last project left current, or none.
     void startOnFirstCell();
     // The text row a one-row Shift-clicked range covers: the current cell's,
     // where the keys may have moved it since the anchor was clicked; with no

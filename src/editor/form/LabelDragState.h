@@ -4,9 +4,15 @@
 
 // What a label drag keeps beside the editor's drag properties: whether the
 // press that started it carried a multi-selection, where on its label it
-// was, and a drop that waits for the drag's own event loop to end before it
-// runs.
+// was, whether it runs, and a drop that waits for the drag's own event loop
+// to end before it runs. It belongs to the project the drag started in: a
+// new or opened project starts with none.
 struct LabelDragState {
+    // A strip's drag started in this project and has not ended yet. A drop
+    // heard inside a drag that is not (the project was replaced under it)
+    // lands nowhere.
+    bool running = false;
+
     // The press found a multi-selection in the strip pressed; a drop with
     // Shift held then moves that range, from the anchor row it had.
     bool rangePressed = false;

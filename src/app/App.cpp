@@ -3,8 +3,10 @@
 #include "MainEditingWindow.h"
 #include "SplashScreen.h"
 
+#include "core/FileReader.h"
 #include "core/UnhandledException.h"
 #include "core/Version.h"
+#include "editor/commands/OpenCommands.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/pictures/PictureConstants.h"
 #include "platform/Listbox.h"
@@ -180,10 +182,24 @@ void App::openWaitingDocuments()
         return;
     }
     const QScopedValueRollback opening(m_opening, true);
+    // Files that cannot be read raise one message between them, however
+    // many came; those that come while it shows are the next round.
+    while (openReadableWaitingDocuments())
+        guardEvent([] { MessageBoxService::showPlain(OpenCommands::couldNotOpen()); });
+}
+
+bool App::openReadableWaitingDocuments()
+{
+    bool unreadable = false;
     // One after the other: a file handed over while another one's open
     // shows a message box waits for that open to end.
     while (!m_waiting.isEmpty()) {
         const QString file = m_waiting.takeFirst();
+        if (!FileReader::canRead(file)) {
+            unreadable = true;
+            continue;
+        }
         guardEvent([&] { Event_OpenDocument(file); });
     }
+    return unreadable;
 }

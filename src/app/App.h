@@ -124,6 +124,11 @@ public:
     bool documentsOpenNow() const { return m_documentsCanOpen; }
     const QStringList &waitingDocuments() const { return m_waiting; }
 
+    // Files that may wait at once: a later start asking for more than there
+    // is room for is told so, and takes nothing from the next.
+    static constexpr qsizetype MaxWaitingDocuments = 64;
+    qsizetype roomForWaitingDocuments() const { return qMax<qsizetype>(0, MaxWaitingDocuments - m_waiting.size()); }
+
 protected:
     bool event(QEvent *event) override;
 
@@ -134,6 +139,9 @@ private:
 
     void scheduleWaitingDocuments();
     void openWaitingDocuments();
+    // Opens the waiting files in turn; those that cannot be read are left
+    // out. Returns whether any was.
+    bool openReadableWaitingDocuments();
     // Whether a message box, dialog or menu is open, or a drag runs its own
     // loop: a waiting file must not open under it (the answer, or the drop,
     // belongs to the command under way).

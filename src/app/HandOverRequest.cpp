@@ -1,8 +1,7 @@
 #include "HandOverRequest.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QUrl>
+#include <QFile>
 
 #include <algorithm>
 #include <utility>
@@ -16,7 +15,7 @@ QByteArray HandOverRequest::encode(const QStringList &files)
             break;
         if (file.isEmpty())
             continue;
-        const QByteArray line = QUrl::fromLocalFile(QDir::fromNativeSeparators(file)).toEncoded(QUrl::FullyEncoded);
+        const QByteArray line = QFile::encodeName(QDir::fromNativeSeparators(file)).toPercentEncoding();
         // Room is kept for the line end and the empty line that ends it all.
         if (line.size() > MaxLineBytes || request.size() + line.size() + 2 > MaxBytes)
             continue;
@@ -68,17 +67,12 @@ void HandOverRequest::takeLine(const QByteArray &line)
 
 QString HandOverRequest::fileOfLine(const QByteArray &line)
 {
-    // A fully encoded URL is printable ASCII without blanks.
+    // A fully encoded line is printable ASCII without blanks.
     if (!std::all_of(line.begin(), line.end(), [](char c) { return c > ' ' && c < 0x7f; }))
         return {};
-    const QUrl url = QUrl::fromEncoded(line, QUrl::StrictMode);
-    if (!url.isValid() || !url.isLocalFile() || !url.host().isEmpty())
-        return {};
-    const QString path = url.toLocalFile();
-    if (!QDir::isAbsolutePath(path) || path.contains(QChar(0)))
-        return {};
-    // Reading a folder, a device or a pipe would fail or hang the open.
-    if (const QFileInfo info(path); info.exists() && !info.isFile())
+    const QByteArray bytes = QByteArray::fromPercentEncoding(line);
+    const QString path = QFile::decodeName(bytes);
+    if (bytes.contains('\0') || !QDir::isAbsolutePath(path))
         return {};
     return QDir::toNativeSeparators(path);
 }

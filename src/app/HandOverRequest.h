@@ -7,20 +7,23 @@
 // What a later start of the program sends the running one over the local
 // socket (see RunningProgram), and the reading of it on the running side.
 //
-// The request is ASCII lines, each ended by "\n": one file URL per line
-// (QUrl::fromLocalFile, fully percent-encoded, so that any character a path
-// may hold, a line end included, travels as plain ASCII), then one empty line
-// that ends the request. No file at all is the empty line alone: the running
-// program only brings its window forward. The running program answers a
-// complete request with the line Answer and closes the connection; a
-// connection that closes before the empty line hands nothing over.
+// The request is ASCII lines, each ended by "\n": one file per line, its
+// path's own bytes (QFile::encodeName) fully percent-encoded, so that any
+// name a path may hold, line ends and characters no URL keeps included,
+// travels as plain ASCII and comes back as the same path; then one empty
+// line that ends the request. No file at all is the empty line alone: the
+// running program only brings its window forward.
+//
+// The running program answers a complete request with the line Answer, or
+// Full when it holds too many files already. The start, if it is still
+// waiting, confirms with the line Go and ends; only then are the files
+// taken. A start that gave up before the answer sends no Go, so nothing it
+// asked for opens later behind its back.
 //
 // What arrives is outside input, so read() trusts none of it: it keeps only
-// lines that are a local file URL naming an absolute path (as the command
-// line's file arguments are taken) that is not a folder, device, pipe or
-// socket; a path to nothing is kept, so that the open says it cannot open it,
-// as it does for a file given at the first start. Any other line (text,
-// binary, a relative path, another host's file, a line longer than
+// lines that name an absolute path without a NUL; the open that follows
+// says what it cannot open, as it does for a file given at the first start.
+// Any other line (text, binary, a relative path, a line longer than
 // MaxLineBytes) is skipped, files past MaxFiles are skipped, and a request
 // that has not ended within MaxBytes is given up whole.
 class HandOverRequest {
@@ -29,6 +32,8 @@ public:
     static constexpr qsizetype MaxLineBytes = 16 * 1024;
     static constexpr qsizetype MaxFiles = 64;
     static constexpr char Answer[] = "ok\n";
+    static constexpr char Full[] = "full\n";
+    static constexpr char Go[] = "go\n";
 
     enum class State { Reading, Complete, TooLong };
 

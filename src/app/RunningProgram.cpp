@@ -2,33 +2,25 @@
 
 #include "HandOverConnection.h"
 #include "HandOverRequest.h"
+#include "LocalPeer.h"
 
 #include "core/DataFolder.h"
 #include "core/UnhandledException.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
+#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QLockFile>
-#include <QStandardPaths>
+#include <QPointer>
+#include <QThread>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
+#include <cstring>
+#include <limits>
+#include <utility>
 
 namespace {
-
-QString userId()
-{
-#ifdef Q_OS_UNIX
-    return QString::number(::getuid());
-#else
-    return qEnvironmentVariable("USERNAME");
-#endif
-}
 
 // The folder as one string however it was named (a link, a trailing "/").
 QString folderIdentity()
@@ -38,94 +30,183 @@ QString folderIdentity()
     return canonical.isEmpty() ? QDir::cleanPath(folder.absoluteFilePath()) : canonical;
 }
 
-// Where the lock that gives starts their turns lies: beside the socket.
-QString turnPath(const QString &serverName)
-{
-    const QString socket = QDir::isAbsolutePath(serverName) ? serverName : QDir::temp().filePath(serverName);
-    return socket + QStringLiteral(".lock");
-}
+// A lock file younger than this may be one a start is still writing.
+constexpr qint64 LockBeingWrittenMilliseconds = 1000;
+// Between two looks for a program that is not listening yet.
+constexpr int LookAgainMilliseconds = 50;
 
 } // namespace
 
-QString RunningProgram::serverName()
+RunningProgram::RunningProgram()
+    : m_lock(lockPath())
+{
+    // Stale only once its process is gone, however long the program runs.
+    m_lock.setStaleLockTime(0);
+}
+
+RunningProgram::~RunningProgram() = default;
+
+QString RunningProgram::lockPath()
+{
+    return DataFolder::filePath(QStringLiteral("ombix.lock"));
+}
+
+QString RunningProgram::serverName(qint64 process)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(userId().toUtf8());
+    hash.addData(QByteArray::number(LocalPeer::currentUser()));
     hash.addData(QByteArrayView("\n"));
     hash.addData(folderIdentity().toUtf8());
-    const QString name = QStringLiteral("ombix-") + QString::fromLatin1(hash.result().toHex().left(32));
-    // A folder only the user may enter keeps other users off the name.
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtime.isEmpty())
-        return name;
-    const QString path = QDir(runtime).filePath(name);
-    // A socket's path has room for about a hundred bytes.
-    return QFile::encodeName(path).size() < 100 ? path : name;
+    const QString name = QStringLiteral("ombix-%1-%2").arg(QString::fromLatin1(hash.result().toHex().left(32))).arg(process);
+#ifdef Q_OS_LINUX
+    return name;
+#else
+    // No socket without a file here: it lies in the user's own folder.
+    return DataFolder::filePath(name);
+#endif
 }
 
 RunningProgram::Start RunningProgram::start(const QStringList &files)
 {
-    const QString name = serverName();
-    QLockFile turn(turnPath(name));
-    // A start that hangs holding the turn is waited for no longer than an
-    // answer would be.
-    if (!turn.tryLock(AnswerMilliseconds))
-        qWarning("Another start of the program holds %s; going on without it", qUtf8Printable(turn.fileName()));
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        QLocalSocket socket;
-        socket.connectToServer(name);
-        if (socket.waitForConnected(AnswerMilliseconds)) {
-            turn.unlock();
-            return handOver(socket, files) ? Start::HandedOver : Start::NoAnswer;
-        }
-        if (socket.error() == QLocalSocket::SocketTimeoutError)
-            return Start::NoAnswer;
-        // Nobody listens: a name left by a program that crashed or was
-        // killed is taken over.
-        QLocalServer::removeServer(name);
-        m_server.setSocketOptions(QLocalServer::UserAccessOption);
-        if (m_server.listen(name)) {
-            connect(&m_server, &QLocalServer::newConnection, this,
-                    [this] { guardEvent([this] { acceptConnections(); }); });
+    const QDeadlineTimer deadline(AnswerMilliseconds);
+    for (;;) {
+        if (m_lock.tryLock(0)) {
+            listen();
             return Start::First;
         }
-        // Another start took the name just now: it is the one to hand over to.
-        if (m_server.serverError() != QAbstractSocket::AddressInUseError)
-            break;
+        if (m_lock.error() != QLockFile::LockFailedError) {
+            // No lock can be made in the folder (it is read-only, full or
+            // missing): nor can any file the program keeps there be written.
+            qWarning("The data folder holds no lock (%s): the program runs without it",
+                     qUtf8Printable(QDir::toNativeSeparators(lockPath())));
+            return Start::First;
+        }
+        qint64 holder = 0;
+        if (m_lock.getLockInfo(&holder, nullptr, nullptr)) {
+            switch (handOver(holder, files, deadline)) {
+            case Delivery::Delivered:
+                return Start::HandedOver;
+            case Delivery::Refused:
+                return Start::NoAnswer;
+            case Delivery::Unreachable:
+                break;
+            }
+        }
+        if (deadline.hasExpired())
+            return Start::NoAnswer;
+        removeLockLeftBehind();
+        QThread::msleep(qMin<qint64>(LookAgainMilliseconds, deadline.remainingTime()));
     }
-    // The program runs, alone, without its socket.
-    qWarning("Later starts of the program cannot reach this one: %s", qUtf8Printable(m_server.errorString()));
-    return Start::First;
 }
 
-bool RunningProgram::handOver(QLocalSocket &socket, const QStringList &files)
+void RunningProgram::removeLockLeftBehind()
 {
-    const QDeadlineTimer deadline(AnswerMilliseconds);
-    socket.write(HandOverRequest::encode(files));
-    const QByteArray expected(HandOverRequest::Answer);
-    QByteArray answer;
-    while (!answer.contains('\n') && answer.size() < expected.size()) {
-        if (!socket.waitForReadyRead(int(deadline.remainingTime())))
-            return false;
-        answer += socket.read(expected.size() - answer.size());
+    const QDateTime written = QFileInfo(lockPath()).lastModified();
+    if (written.isValid() && qAbs(written.msecsTo(QDateTime::currentDateTime())) > LockBeingWrittenMilliseconds)
+        m_lock.removeStaleLockFile();
+}
+
+RunningProgram::Delivery RunningProgram::handOver(qint64 holder, const QStringList &files, QDeadlineTimer deadline)
+{
+    QLocalSocket socket;
+#ifdef Q_OS_LINUX
+    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+#endif
+    socket.connectToServer(serverName(holder));
+    if (!socket.waitForConnected(int(deadline.remainingTime())))
+        return Delivery::Unreachable;
+    // Whoever listens under the name must be the holder itself.
+    const std::optional<LocalPeer> peer = LocalPeer::of(socket);
+    if (!peer || peer->user != LocalPeer::currentUser() || peer->process != holder) {
+        socket.abort();
+        return Delivery::Unreachable;
     }
-    return answer == expected;
+    socket.write(HandOverRequest::encode(files));
+    QByteArray answer;
+    while (!answer.endsWith('\n') && answer.size() < qsizetype(sizeof HandOverRequest::Full)) {
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(deadline.remainingTime())))
+            return deadline.hasExpired() ? Delivery::Refused : Delivery::Unreachable;
+        answer += socket.read(1);
+    }
+    if (answer != HandOverRequest::Answer)
+        return Delivery::Refused;
+    // Still here: the program may take the files.
+    socket.write(HandOverRequest::Go);
+    if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
+        return Delivery::Refused;
+    socket.disconnectFromServer();
+    return Delivery::Delivered;
+}
+
+void RunningProgram::listen()
+{
+#ifdef Q_OS_LINUX
+    m_server.setSocketOptions(QLocalServer::AbstractNamespaceOption);
+#else
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    QLocalServer::removeServer(serverName(QCoreApplication::applicationPid()));
+#endif
+    if (!m_server.listen(serverName(QCoreApplication::applicationPid()))) {
+        // The program still holds the folder: later starts say they found
+        // it not answering, and never run a second program.
+        qWarning("Later starts of the program cannot reach this one: %s", qUtf8Printable(m_server.errorString()));
+        return;
+    }
+    connect(&m_server, &QLocalServer::newConnection, this, [this] { guardEvent([this] { acceptConnections(); }); });
 }
 
 void RunningProgram::acceptConnections()
 {
     while (QLocalSocket *socket = m_server.nextPendingConnection()) {
-        if (findChildren<HandOverConnection *>(Qt::FindDirectChildrenOnly).size() >= MaxConnections) {
+        const std::optional<LocalPeer> peer = LocalPeer::of(*socket);
+        if (!peer || peer->user != LocalPeer::currentUser() || !makeRoomForConnection()) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
-        auto *connection = new HandOverConnection(socket, this);
-        connect(connection, &HandOverConnection::handedOver, this, &RunningProgram::startedAgain);
+        auto room = [this] { return m_room ? m_room() : std::numeric_limits<qsizetype>::max(); };
+        auto *connection = new HandOverConnection(socket, room, this);
+        connect(connection, &HandOverConnection::handedOver, this, &RunningProgram::takeHandOver);
     }
 }
 
-void RunningProgram::stopListening()
+bool RunningProgram::makeRoomForConnection()
 {
+    QList<HandOverConnection *> open = findChildren<HandOverConnection *>(Qt::FindDirectChildrenOnly);
+    open.removeIf([](const HandOverConnection *connection) { return connection->hasEnded(); });
+    if (open.size() < MaxConnections)
+        return true;
+    // A start sends its request as it connects: the oldest connection still
+    // without one is a client that says nothing, and makes way.
+    for (HandOverConnection *connection : open) {
+        if (connection->isReading()) {
+            connection->close();
+            return true;
+        }
+    }
+    return false;
+}
+
+void RunningProgram::takeHandOver(const QStringList &files)
+{
+    if (m_stopping)
+        m_lateFiles += files;
+    else
+        emit startedAgain(files);
+}
+
+QStringList RunningProgram::stopListening()
+{
+    m_stopping = true;
     m_server.close();
+    const QDeadlineTimer deadline(ConfirmMilliseconds);
+    QList<QPointer<HandOverConnection>> open;
+    for (HandOverConnection *connection : findChildren<HandOverConnection *>(Qt::FindDirectChildrenOnly))
+        open << connection;
+    for (const QPointer<HandOverConnection> &connection : std::as_const(open)) {
+        if (connection)
+            connection->finish(deadline);
+    }
+    m_lock.unlock();
+    return std::exchange(m_lateFiles, {});
 }

@@ -1,55 +1,91 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QLocalServer>
+#include <QLockFile>
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class QLocalSocket;
 
-// One program runs per user and data folder: two would each rewrite the
-// files the folder holds from their own copy. The first start listens on a
-// local socket named after both (see serverName()), open to the user alone;
-// a later start hands its files over that socket (see HandOverRequest for
-// what it sends) and ends, before it shows anything of its own.
+// One program runs per data folder: two would each rewrite the files the
+// folder holds from their own copy. The program is whoever holds the lock
+// file in the data folder (a QLockFile, kept for the whole run, that the
+// next start takes over once its process is gone), whatever environment the
+// starts came from. It listens on a local socket named after the folder and
+// its own process id; a later start, finding the lock held, reads the
+// holder's process id from it, hands its files over that socket (see
+// HandOverRequest for what it sends) and ends, before it shows anything of
+// its own.
 //
-// A name left behind by a program that crashed or was killed answers no
-// connection: the next start takes it over. Starts that come at once take
-// turns (a QLockFile beside the socket, held only while a start looks for
-// the running program and, finding none, starts listening), since listening
-// on a name replaces whoever listened there before.
+// Both ends ask the system who is at the other end (LocalPeer): a start
+// sends nothing to, and believes no answer from, any process but the lock's
+// holder running as the same user, and the program drops a connection of
+// another user unread. So the socket needs no folder of its own: on Linux it
+// has no file at all.
 class RunningProgram : public QObject {
     Q_OBJECT
 public:
     enum class Start {
-        First,      // no program answered: this one runs, and listens
+        First,      // no program holds the folder: this one runs, and listens
         HandedOver, // the running program took the files: this start ends
-        NoAnswer,   // a program is there but did not answer in time
+        NoAnswer,   // a program holds the folder but did not take the files in time
     };
 
-    // How long a later start waits for the running program to answer.
+    // How long a start may look for the running program, in all.
     static constexpr int AnswerMilliseconds = 5000;
-    // Connections read at once; more are closed unread.
+    // How long an ending program waits for a start it answered to confirm.
+    static constexpr int ConfirmMilliseconds = 1000;
+    // Connections read at once; a newcomer past them takes the place of the
+    // oldest that has not sent its request, or is closed unread.
     static constexpr int MaxConnections = 8;
 
-    // The local socket's name for this user and the current data folder: a
-    // path in the user's runtime folder, or a bare name (Qt puts it in the
-    // temporary folder) when the system names no runtime folder.
-    static QString serverName();
+    RunningProgram();
+    ~RunningProgram() override;
 
-    // Hands the files (possibly none) to the program that runs already or,
-    // when none answers, becomes that program and listens.
+    // The lock file in the current data folder.
+    static QString lockPath();
+    // The local socket's name of the program with this process id, for the
+    // current user and data folder.
+    static QString serverName(qint64 process);
+
+    // How many more files the program takes now; a start asking for more is
+    // answered Full. No limit until set.
+    void setRoom(std::function<qsizetype()> room) { m_room = std::move(room); }
+
+    // Hands the files (possibly none) to the program that holds the data
+    // folder or, when none does, becomes that program and listens.
     Start start(const QStringList &files);
 
-    // Later starts find no program from now on (the program is ending).
-    void stopListening();
+    // Later starts find no program from now on (the program is ending): the
+    // socket closes and the lock is given up. Returns the files of starts
+    // that were answered already and confirm within ConfirmMilliseconds;
+    // they are no longer announced by startedAgain.
+    QStringList stopListening();
 
 signals:
     // A later start handed these files over; none asks only for the window.
     void startedAgain(const QStringList &files);
 
 private:
-    static bool handOver(QLocalSocket &socket, const QStringList &files);
-    void acceptConnections();
+    enum class Delivery { Delivered, Unreachable, Refused };
 
+    static Delivery handOver(qint64 holder, const QStringList &files, QDeadlineTimer deadline);
+    // A lock whose holder is gone, yet which Qt cannot tell as such (its
+    // content unreadable, say), is removed: only possible while no process
+    // holds it.
+    void removeLockLeftBehind();
+    void listen();
+    void acceptConnections();
+    // Whether a new connection may be read, closing a silent one if need be.
+    bool makeRoomForConnection();
+    void takeHandOver(const QStringList &files);
+
+    QLockFile m_lock;
     QLocalServer m_server;
+    std::function<qsizetype()> m_room;
+    bool m_stopping = false;
+    QStringList m_lateFiles;
 };

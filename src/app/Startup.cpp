@@ -11,6 +11,7 @@
 #include "core/UnhandledException.h"
 #include "platform/MessageBoxService.h"
 
+#include <QProcess>
 #include <QScopeGuard>
 
 namespace {
@@ -20,6 +21,22 @@ void deliverQueuedReport(App &app)
 {
     if (unhandledExceptionReportUnderWay())
         QCoreApplication::sendPostedEvents(&app, QEvent::MetaCall);
+}
+
+void handOn(const QStringList &files)
+{
+    if (files.isEmpty())
+        return;
+    QProcess next;
+    next.setProgram(QCoreApplication::applicationFilePath());
+    next.setArguments(QStringList{QStringLiteral("--")} + files);
+    // This program's channels may end with it (a pipe that closes kills
+    // the next program on its first warning): the next one has none.
+    next.setStandardInputFile(QProcess::nullDevice());
+    next.setStandardOutputFile(QProcess::nullDevice());
+    next.setStandardErrorFile(QProcess::nullDevice());
+    if (!next.startDetached())
+        qWarning("The program could not start again for the files it was handed");
 }
 
 int runProgram(App &app, const Startup::BeforeShow &beforeShow)
@@ -34,6 +51,7 @@ int runProgram(App &app, const Startup::BeforeShow &beforeShow)
     // files to the running one and ends, before any window of its own.
     const QStringList files = App::documentArguments(QCoreApplication::arguments());
     RunningProgram running;
+    running.setRoom([&app] { return app.roomForWaitingDocuments(); });
     switch (running.start(files)) {
     case RunningProgram::Start::HandedOver:
         return 0;
@@ -64,7 +82,10 @@ int runProgram(App &app, const Startup::BeforeShow &beforeShow)
     app.documentsCanOpen();
 
     const int result = app.exec();
-    running.stopListening();
+    // Files whose start was told they were taken and that never opened (the
+    // program was asked to end while they waited behind its question) go on
+    // to the next program, which starts for them once this one lets go.
+    handOn(app.waitingDocuments() + running.stopListening());
     // A failure in the application's Close, as the loop ended, is reported
     // before the windows go.
     deliverQueuedReport(app);

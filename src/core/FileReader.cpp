@@ -97,6 +97,11 @@ Result readAll(const QString &path, qint64 maxSize)
     return readOpened(file, maxSize);
 }
 
+bool canRead(const QString &path)
+{
+    return readAll(path, 0).status != Status::Unreadable;
+}
+
 std::optional<QString> decodeUtf8(QByteArrayView bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

@@ -27,6 +27,10 @@ struct Result {
 // claims: no more than maxSize + 1 bytes are ever read.
 Result readAll(const QString &path, qint64 maxSize);
 
+// Whether readAll could open the file: it is a regular file that can be
+// opened for reading, whatever its size. Reads no more than one byte.
+bool canRead(const QString &path);
+
 // The text of a file's bytes: UTF-8 when they are valid UTF-8, Latin-1
 // otherwise, so that a file from an older system keeps every character.
 // A UTF-8 byte-order mark is dropped.

@@ -3,9 +3,12 @@
 //
 // OMBIX_DATA_FOLDER names the data folder. OMBIX_ANSWERS lists the answers
 // to the message boxes in turn ("Yes", "No", "Cancel"; OK once it runs out),
-// so none waits for a user. OMBIX_UNSAVED=1 leaves the project with unsaved
-// changes once the program runs. What happens is written to standard output,
-// a line each:
+// so none waits for a user; "LaterNo" keeps a modal window open until a
+// handed-over file waits, then answers No. OMBIX_UNSAVED=1 leaves the
+// project with unsaved changes once the program runs, OMBIX_EXIT=1 then
+// chooses Exit. What happens is written to standard output, a line each,
+// and, when OMBIX_LOG names a file, appended to it after the process id (a
+// program started by another one writes there too):
 //   window             the main window is about to be shown
 //   ready              the event loop runs; the window is minimised
 //   restored           the window came out of its minimised state
@@ -18,7 +21,10 @@
 #include "editor/form/ContainerControl1.h"
 #include "platform/MessageBoxService.h"
 
+#include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
+#include <QFile>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
@@ -30,6 +36,26 @@ void say(const QString &line)
 {
     std::printf("%s\n", qUtf8Printable(line));
     std::fflush(stdout);
+    if (const QString log = qEnvironmentVariable("OMBIX_LOG"); !log.isEmpty()) {
+        QFile file(log);
+        if (file.open(QIODevice::Append))
+            file.write(QByteArray::number(QCoreApplication::applicationPid()) + ' ' + line.toUtf8() + '\n');
+    }
+}
+
+// A box the user leaves open until a later start's file waits behind it.
+int answerLater(int code)
+{
+    QDialog box;
+    box.setModal(true);
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &box, [&box] {
+        if (!App::instance()->waitingDocuments().isEmpty())
+            box.accept();
+    });
+    look.start(20);
+    box.exec();
+    return code;
 }
 
 int answerCode(const QString &answer)
@@ -40,6 +66,8 @@ int answerCode(const QString &answer)
         return MessageBoxService::NoCode;
     if (answer == QLatin1String("Cancel"))
         return MessageBoxService::CancelCode;
+    if (answer == QLatin1String("LaterNo"))
+        return answerLater(MessageBoxService::NoCode);
     return MessageBoxService::OkCode;
 }
 
@@ -85,15 +113,21 @@ int main(int argc, char **argv)
         return answerCode(answers.isEmpty() ? QString() : answers.takeFirst());
     });
     const bool unsaved = qEnvironmentVariable("OMBIX_UNSAVED") == QLatin1String("1");
+    const bool exit = qEnvironmentVariable("OMBIX_EXIT") == QLatin1String("1");
+    // A program this one starts for files it hands on runs plainly.
+    for (const char *name : {"OMBIX_ANSWERS", "OMBIX_UNSAVED", "OMBIX_EXIT"})
+        qunsetenv(name);
     ScriptedApp app(argc, argv);
-    return Startup::run(app, [unsaved](QWidget &window) {
+    return Startup::run(app, [unsaved, exit, &app](QWidget &window) {
         say(QStringLiteral("window"));
         window.installEventFilter(new RestoreWatch(&window));
-        QTimer::singleShot(0, &window, [&window, unsaved] {
+        QTimer::singleShot(0, &window, [&window, unsaved, exit, &app] {
             window.setWindowState(window.windowState() | Qt::WindowMinimized);
             if (unsaved)
                 static_cast<MainEditingWindow &>(window).ContainerControl11->TitleUnsavedChanges();
             say(QStringLiteral("ready"));
+            if (exit)
+                QTimer::singleShot(0, &app, [&app] { app.FileExit_Action(); });
         });
     });
 }

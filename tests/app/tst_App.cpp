@@ -1,9 +1,11 @@
 #include "app/App.h"
 #include "app/MainEditingWindow.h"
 #include "app/SplashScreen.h"
+#include "editor/commands/OpenCommands.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/pictures/PictureConstants.h"
 #include "platform/Listbox.h"
+#include "platform/MessageBoxService.h"
 
 #include <QDir>
 #include <QFileOpenEvent>
@@ -11,9 +13,21 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
+
+// A file of that name in a folder of the test's own: what is handed over
+// must be there to be opened (nothing here reads what it holds).
+QString labelFile(const QString &name)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    if (QFile file(path); !file.exists() && file.open(QIODevice::WriteOnly))
+        file.write("x");
+    return path;
+}
 
 // What holds the user while a file is handed over.
 enum class InTheWay { Box, Menu, Drag };
@@ -137,18 +151,18 @@ private slots:
     {
         RecordingApp &a = app();
         QVERIFY(!a.documentsOpenNow());
-        a.handOver(QStringLiteral("/x/1.lbl"));
-        QFileOpenEvent event(QStringLiteral("/x/2.lbl"));
+        a.handOver(labelFile("1.lbl"));
+        QFileOpenEvent event(labelFile("2.lbl"));
         QVERIFY(QCoreApplication::sendEvent(&a, &event));
         a.handOver(QString());
         QCoreApplication::sendPostedEvents();
         QVERIFY(a.opened.isEmpty());
-        QCOMPARE(a.waitingDocuments(), QStringList({"/x/1.lbl", "/x/2.lbl"}));
+        QCOMPARE(a.waitingDocuments(), QStringList({labelFile("1.lbl"), labelFile("2.lbl")}));
 
         a.documentsCanOpen();
         QVERIFY(a.opened.isEmpty()); // not inside the caller
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(a.opened, QStringList({"/x/1.lbl", "/x/2.lbl"}));
+        QCOMPARE(a.opened, QStringList({labelFile("1.lbl"), labelFile("2.lbl")}));
         QVERIFY(a.waitingDocuments().isEmpty());
     }
 
@@ -161,17 +175,17 @@ private slots:
         QStringList log;
         a.duringOpen = [&](const QString &file) {
             log << "begin " + file;
-            if (file == QLatin1String("/x/3.lbl")) {
-                a.handOver(QStringLiteral("/x/4.lbl"));
+            if (file == labelFile("3.lbl")) {
+                a.handOver(labelFile("4.lbl"));
                 QCoreApplication::sendPostedEvents();
             }
             log << "end " + file;
         };
-        a.handOver(QStringLiteral("/x/3.lbl"));
+        a.handOver(labelFile("3.lbl"));
         QCoreApplication::sendPostedEvents();
         a.duringOpen = nullptr;
-        QCOMPARE(log, QStringList({"begin /x/3.lbl", "end /x/3.lbl", "begin /x/4.lbl", "end /x/4.lbl"}));
-        QCOMPARE(a.opened, QStringList({"/x/3.lbl", "/x/4.lbl"}));
+        QCOMPARE(log, QStringList({"begin " + labelFile("3.lbl"), "end " + labelFile("3.lbl"), "begin " + labelFile("4.lbl"), "end " + labelFile("4.lbl")}));
+        QCOMPARE(a.opened, QStringList({labelFile("3.lbl"), labelFile("4.lbl")}));
     }
 
     // Files handed over while a box or dialog awaits its answer, a menu is
@@ -193,7 +207,7 @@ private slots:
         QFETCH(bool, laterStart);
         RecordingApp &a = app();
         a.opened.clear();
-        const QStringList files{QStringLiteral("/x/5.lbl"), QStringLiteral("/x/6.lbl")};
+        const QStringList files{labelFile("5.lbl"), labelFile("6.lbl")};
         QStringList openedMeanwhile{QStringLiteral("nothing looked at")};
         QStringList waitingMeanwhile;
         whileInTheWay(inTheWay, [&] {
@@ -212,6 +226,24 @@ private slots:
         QTRY_COMPARE(a.opened, files);
     }
 
+    // Files that cannot be opened raise one message between them, however
+    // many come at once; those that can be opened open, in order.
+    void filesThatCannotBeOpenedRaiseOneMessage()
+    {
+        RecordingApp &a = app();
+        a.opened.clear();
+        QStringList boxes;
+        const auto previous = MessageBoxService::setAnswerSource([&boxes](const MessageBoxService::Message &box) {
+            boxes << box.text;
+            return MessageBoxService::OkCode;
+        });
+        const QString gone = labelFile("8.lbl") + QStringLiteral(".gone");
+        a.startedAgain({gone, labelFile("8.lbl"), QDir::tempPath(), gone, labelFile("9.lbl")});
+        QTRY_COMPARE(a.opened, QStringList({labelFile("8.lbl"), labelFile("9.lbl")}));
+        MessageBoxService::setAnswerSource(previous);
+        QCOMPARE(boxes, QStringList{OpenCommands::couldNotOpen()});
+    }
+
     // The splash, modal while the program starts, holds no file back: files
     // given at start-up open while it shows.
     void theSplashHoldsNoFileBack()
@@ -220,9 +252,9 @@ private slots:
         a.opened.clear();
         SplashScreen::showModal();
         QCOMPARE(QApplication::activeModalWidget(), SplashScreen::existing());
-        a.handOver(QStringLiteral("/x/7.lbl"));
+        a.handOver(labelFile("7.lbl"));
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(a.opened, QStringList{"/x/7.lbl"});
+        QCOMPARE(a.opened, QStringList{labelFile("7.lbl")});
         delete SplashScreen::existing();
     }
 

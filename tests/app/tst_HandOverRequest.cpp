@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
+#include <QFile>
 
 #include <cstddef>
 
@@ -16,15 +16,16 @@ QByteArray raw(const char (&bytes)[N])
     return QByteArray(bytes, N - 1);
 }
 
-QByteArray urlLine(const QString &path)
+// A path as a start sends it: its own bytes, percent-encoded.
+QByteArray pathLine(const QString &path)
 {
-    return QUrl::fromLocalFile(path).toEncoded() + '\n';
+    return QFile::encodeName(path).toPercentEncoding() + '\n';
 }
 
 } // namespace
 
 // What a later start sends the running program is read as outside input:
-// only lines that name a local file by its absolute path count, a request
+// only lines that name a file by its absolute path count, a request
 // counts only once it has ended, and nothing unbounded is held.
 class TestHandOverRequest : public QObject {
     Q_OBJECT
@@ -37,29 +38,33 @@ private slots:
         const int reading = int(HandOverRequest::State::Reading);
         const int complete = int(HandOverRequest::State::Complete);
         const int tooLong = int(HandOverRequest::State::TooLong);
-        const QByteArray saved = urlLine(QStringLiteral("/studio/A.lbl"));
+        const QByteArray saved = pathLine(QStringLiteral("/studio/A.lbl"));
 
         QTest::newRow("no file: the window only") << QByteArray("\n") << complete << QStringList{};
-        QTest::newRow("files in order") << saved + urlLine("/studio/My Bay ü.lbl") + '\n' << complete
+        QTest::newRow("files in order") << saved + pathLine("/studio/My Bay ü.lbl") + '\n' << complete
                                         << QStringList{"/studio/A.lbl", "/studio/My Bay ü.lbl"};
-        QTest::newRow("a line end inside a name") << urlLine("/studio/two\nlines.lbl") + '\n' << complete
+        QTest::newRow("a line end inside a name") << pathLine("/studio/two\nlines.lbl") + '\n' << complete
                                                   << QStringList{"/studio/two\nlines.lbl"};
         QTest::newRow("not ended yet") << saved << reading << QStringList{};
         QTest::newRow("bytes after the end are ignored")
             << QByteArray("\n") + saved + '\n' << complete << QStringList{};
-        QTest::newRow("relative paths") << QByteArray("A.lbl\nfile:A.lbl\n./A.lbl\n\n") << complete << QStringList{};
-        QTest::newRow("another host, another scheme")
-            << QByteArray("file://server/studio/A.lbl\nhttp://server/A.lbl\n/studio/A.lbl\n\n") << complete
+        QTest::newRow("names no URL keeps") << pathLine(QStringLiteral("/studio/a\uFFFF b\uFDD0.lbl")) + '\n'
+                                           << complete << QStringList{QStringLiteral("/studio/a\uFFFF b\uFDD0.lbl")};
+        QTest::newRow("relative paths") << QByteArray("A.lbl\nfile:A.lbl\n./A.lbl\n%2E/A.lbl\n\n") << complete
+                                        << QStringList{};
+        QTest::newRow("URLs are no paths")
+            << QByteArray("file:///studio/A.lbl\nfile://server/studio/A.lbl\nhttp://server/A.lbl\n\n") << complete
             << QStringList{};
-        QTest::newRow("binary and blanks") << raw("\x00\xff\x01\nfile:///a b.lbl\n\tfile:///a.lbl\n\n")
-                                           << complete << QStringList{};
-        QTest::newRow("carriage return") << QByteArray("file:///studio/A.lbl\r\n\n") << complete << QStringList{};
-        QTest::newRow("encoded nothing") << QByteArray("file:///studio/%00.lbl\n\n") << complete << QStringList{};
+        QTest::newRow("binary and blanks") << raw("\x00\xff\x01\n/a b.lbl\n\t/a.lbl\n/a%20b.lbl\n\n") << complete
+                                           << QStringList{"/a b.lbl"};
+        QTest::newRow("carriage return") << QByteArray("/studio/A.lbl\r\n\n") << complete << QStringList{};
+        QTest::newRow("encoded nothing") << QByteArray("/studio/%00.lbl\n\n") << complete << QStringList{};
+        // What cannot be opened is the open's to say, as for a first start.
         QTest::newRow("folders and devices")
-            << urlLine(QDir::rootPath()) + urlLine("/dev/null") + saved + '\n' << complete
-            << QStringList{"/studio/A.lbl"};
+            << pathLine(QDir::rootPath()) + pathLine("/dev/null") + saved + '\n' << complete
+            << QStringList{QDir::rootPath(), "/dev/null", "/studio/A.lbl"};
         QTest::newRow("an overlong line is skipped, the next one taken")
-            << "file:///" + QByteArray(HandOverRequest::MaxLineBytes, 'a') + '\n' + saved + '\n' << complete
+            << "/" + QByteArray(HandOverRequest::MaxLineBytes, 'a') + '\n' + saved + '\n' << complete
             << QStringList{"/studio/A.lbl"};
         QTest::newRow("too long without an end")
             << saved + QByteArray(HandOverRequest::MaxBytes, 'a') + "\n\n" << tooLong << QStringList{};
@@ -88,11 +93,12 @@ private slots:
     void encodedFilesReadBack()
     {
         QTemporaryDir dir;
-        const QStringList given{dir.filePath(QStringLiteral("saved.lbl")), QStringLiteral("/studio/Ä, b#1?.lbl"),
+        const QStringList given{dir.filePath(QStringLiteral("saved.lbl")), QStringLiteral("/studio/Ä, b#1?%2F\n.lbl"),
+                                QStringLiteral("/studio/\uFFFF\uFDD0.lbl"),
                                 QStringLiteral("/studio/") + QString(HandOverRequest::MaxLineBytes, QLatin1Char('a'))};
         HandOverRequest request;
         QCOMPARE(request.read(HandOverRequest::encode(given)), HandOverRequest::State::Complete);
-        QCOMPARE(request.files(), given.first(2));
+        QCOMPARE(request.files(), given.first(3));
 
         QStringList many;
         for (int i = 0; i < 2 * HandOverRequest::MaxFiles; ++i)
@@ -110,7 +116,7 @@ private slots:
     {
         QByteArray bytes;
         for (int i = 0; i < HandOverRequest::MaxFiles + 3; ++i)
-            bytes += urlLine(QStringLiteral("/studio/%1.lbl").arg(i));
+            bytes += pathLine(QStringLiteral("/studio/%1.lbl").arg(i));
         HandOverRequest request;
         QCOMPARE(request.read(bytes + '\n'), HandOverRequest::State::Complete);
         QCOMPARE(request.files().size(), HandOverRequest::MaxFiles);

@@ -1,9 +1,13 @@
 #include "app/RunningProgram.h"
 #include "app/Startup.h"
+#include "editor/commands/OpenCommands.h"
 #include "project/LabelDocument.h"
 #include "support/ScopedDataFolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
@@ -11,6 +15,15 @@
 #include <QTest>
 
 #include <memory>
+
+#include <cstddef>
+#include <cstring>
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -28,6 +41,8 @@ public:
     {
         m_process.setProcessEnvironment(environment);
         m_process.start(QStringLiteral(SCRIPTED_OMBIX), arguments);
+        m_process.waitForStarted(Generous);
+        m_pid = m_process.processId();
     }
     ~Run() { kill(); }
     Run(const Run &) = delete;
@@ -55,6 +70,7 @@ public:
         return m_process.state() != QProcess::NotRunning || waitForEnd();
     }
     bool running() const { return m_process.state() != QProcess::NotRunning; }
+    qint64 processId() const { return m_pid; }
 
     bool waitForEnd()
     {
@@ -78,16 +94,20 @@ public:
 private:
     QProcess m_process;
     QByteArray m_output;
+    qint64 m_pid = 0;
 };
 
-// A fresh home for the runs of one test: data folder, settings and the
-// socket's runtime folder all inside it, and a saved label file. The test
-// process names the socket the way the runs do.
+// Where a run's XDG_RUNTIME_DIR points, as terminals, cron jobs, su and
+// desktops give it.
+enum class Runtime { Own, Other, None, Long, ReadOnly };
+
+// A fresh home for the runs of one test: data folder, settings and runtime
+// folders all inside it, and a saved label file. The test process names the
+// program's lock and socket the way the runs do.
 class Home {
 public:
-    Home() : m_data(QDir(m_root.path()).filePath(QStringLiteral("Ombix"))), m_runtime(qgetenv("XDG_RUNTIME_DIR"))
+    Home() : m_data(QDir(m_root.path()).filePath(QStringLiteral("Ombix")))
     {
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_root.path()));
         // The folder is there before anyone names the socket after it.
         if (!DataFolder::ensure())
             qWarning("The data folder was not made");
@@ -96,58 +116,185 @@ public:
         if (!document.writeFile(savedFile()))
             qWarning("The saved file was not written");
     }
-    ~Home()
-    {
-        if (m_runtime.isNull())
-            qunsetenv("XDG_RUNTIME_DIR");
-        else
-            qputenv("XDG_RUNTIME_DIR", m_runtime);
-    }
 
-    QString savedFile() const { return QDir(m_root.path()).filePath(QStringLiteral("saved.lbl")); }
-    QString serverName() const { return RunningProgram::serverName(); }
+    QString path(const QString &name) const { return QDir(m_root.path()).filePath(name); }
+    QString savedFile() const { return path(QStringLiteral("saved.lbl")); }
+    QString dataFolder() const { return m_data.path(); }
+    static QString serverName(const Run &program) { return RunningProgram::serverName(program.processId()); }
 
-    QProcessEnvironment environment(bool unsaved = false, const QString &answers = {}) const
+    QProcessEnvironment environment(bool unsaved = false, const QString &answers = {},
+                                    Runtime runtime = Runtime::Own) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("OMBIX_DATA_FOLDER"), m_data.path());
         environment.insert(QStringLiteral("OMBIX_UNSAVED"), unsaved ? QStringLiteral("1") : QStringLiteral("0"));
         environment.insert(QStringLiteral("OMBIX_ANSWERS"), answers);
+        environment.insert(QStringLiteral("OMBIX_LOG"), path(QStringLiteral("log")));
         // Nothing of the runs lands in the real home or meets a real program.
         environment.insert(QStringLiteral("HOME"), m_root.path());
-        for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
             environment.insert(QLatin1String(name), m_root.path());
+        const QString folder = runtimeFolder(runtime);
+        if (folder.isEmpty())
+            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        else
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
         return environment;
     }
 
+    // What every run wrote, each line after its process id.
+    QStringList log() const
+    {
+        QFile file(path(QStringLiteral("log")));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
 private:
+    QString runtimeFolder(Runtime runtime) const
+    {
+        QString folder;
+        switch (runtime) {
+        case Runtime::None:
+            return {};
+        case Runtime::Own:
+            folder = path(QStringLiteral("run"));
+            break;
+        case Runtime::Other:
+            folder = path(QStringLiteral("run-other"));
+            break;
+        case Runtime::Long:
+            folder = path(QStringLiteral("run-") + QString(80, QLatin1Char('l')));
+            break;
+        case Runtime::ReadOnly:
+            folder = path(QStringLiteral("run-read-only"));
+            break;
+        }
+        QDir().mkpath(folder);
+        // Qt takes a runtime folder only its user may enter.
+        QFile::setPermissions(folder, runtime == Runtime::ReadOnly ? QFile::ReadOwner | QFile::ExeOwner
+                                                                   : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return folder;
+    }
+
     QTemporaryDir m_root;
     ScopedDataFolder m_data;
-    QByteArray m_runtime;
 };
 
 // Writes bytes to the running program as a client of its socket would and
-// returns what it answers by the time it closes the connection.
+// returns what it answers by the time it closes the connection. The client
+// never confirms, as a start that gave up would not.
 QByteArray answerTo(const QString &serverName, const QByteArray &bytes)
 {
     QLocalSocket socket;
+    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
     socket.connectToServer(serverName);
     if (!socket.waitForConnected(Generous))
         return "<no connection>";
     socket.write(bytes);
     socket.waitForBytesWritten(Generous);
     QByteArray answer;
-    while (socket.state() == QLocalSocket::ConnectedState && socket.waitForReadyRead(Generous))
+    while (socket.state() == QLocalSocket::ConnectedState && !answer.endsWith('\n') && socket.waitForReadyRead(Generous))
         answer += socket.readAll();
     return answer + socket.readAll();
 }
 
+// A process of its own that listens under a name and counts the bytes its
+// clients send, until bytesReceived() asks.
+class Impostor {
+public:
+    explicit Impostor(const QByteArray &abstractName)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0 || ::pipe(m_report) != 0)
+            qFatal("no pipe");
+        m_process = ::fork();
+        if (m_process == 0) {
+            ::close(ready[0]);
+            ::close(m_report[0]);
+            listenAndCount(abstractName, ready[1], m_report[1]);
+        }
+        ::close(ready[1]);
+        ::close(m_report[1]);
+        char byte = 0;
+        if (::read(ready[0], &byte, 1) != 1)
+            qWarning("The impostor did not listen");
+        ::close(ready[0]);
+    }
+    ~Impostor()
+    {
+        ::kill(m_process, SIGKILL);
+        ::waitpid(m_process, nullptr, 0);
+        ::close(m_report[0]);
+    }
+    Impostor(const Impostor &) = delete;
+    Impostor &operator=(const Impostor &) = delete;
+
+    long bytesReceived()
+    {
+        ::kill(m_process, SIGTERM);
+        long count = -1;
+        if (::read(m_report[0], &count, sizeof count) != sizeof count)
+            return -1;
+        return count;
+    }
+
+private:
+    // The child: system calls only, no Qt.
+    [[noreturn]] static void listenAndCount(const QByteArray &name, int ready, int report)
+    {
+        static long count = 0;
+        static int reportTo = report;
+        ::signal(SIGTERM, [](int) {
+            (void)!::write(reportTo, &count, sizeof count);
+            ::_exit(0);
+        });
+        const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
+        const auto size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size()));
+        if (::bind(server, reinterpret_cast<sockaddr *>(&address), size) != 0 || ::listen(server, 8) != 0)
+            ::_exit(1);
+        (void)!::write(ready, "r", 1);
+        for (;;) {
+            const int client = ::accept(server, nullptr, nullptr);
+            if (client < 0)
+                continue;
+            char buffer[256];
+            ssize_t got = 0;
+            while ((got = ::read(client, buffer, sizeof buffer)) > 0)
+                count += long(got);
+            ::close(client);
+        }
+    }
+
+    pid_t m_process = 0;
+    int m_report[2] = {-1, -1};
+};
+
+// The lines of one process in a home's log.
+QStringList linesOf(const QStringList &log, qint64 process)
+{
+    QStringList lines;
+    const QString prefix = QString::number(process) + QLatin1Char(' ');
+    for (const QString &line : log) {
+        if (line.startsWith(prefix))
+            lines << line.mid(prefix.size());
+    }
+    return lines;
+}
+
 } // namespace
 
-// A later start of the program hands its files to the one that runs with the
-// same home and ends, showing nothing of its own; the running program brings
-// its window forward and opens each file as one handed over by the system.
+Q_DECLARE_METATYPE(Runtime)
+
+// A later start of the program hands its files to the one that holds the
+// same data folder and ends, showing nothing of its own; the running program
+// brings its window forward and opens each file as one handed over by the
+// system.
 class TestSecondStart : public QObject {
     Q_OBJECT
 private slots:
@@ -155,48 +302,143 @@ private slots:
     {
         QTest::addColumn<bool>("unsaved");
         QTest::addColumn<QString>("answers");
-        QTest::addColumn<bool>("withFile");
-        QTest::addColumn<QStringList>("seen"); // by the running program; "saved" stands for the file
-        QTest::newRow("clean project") << false << "" << true << QStringList{"restored", "project saved"};
+        QTest::addColumn<QStringList>("files"); // inside the home
+        QTest::addColumn<QStringList>("seen");  // by the running program; "project X" names a file of the home
+        const QString unopened = QStringLiteral("box ") + OpenCommands::couldNotOpen();
+        QTest::newRow("clean project") << false << "" << QStringList{"saved.lbl"}
+                                       << QStringList{"restored", "project saved.lbl"};
         QTest::newRow("unsaved changes, answered No")
-            << true << "No" << true << QStringList{"restored", "box " + UnsavedQuestion, "project saved"};
+            << true << "No" << QStringList{"saved.lbl"}
+            << QStringList{"restored", "box " + UnsavedQuestion, "project saved.lbl"};
         QTest::newRow("unsaved changes, answered Cancel")
-            << true << "Cancel" << true << QStringList{"restored", "box " + UnsavedQuestion, "project "};
-        QTest::newRow("no file") << false << "" << false << QStringList{"restored"};
+            << true << "Cancel" << QStringList{"saved.lbl"}
+            << QStringList{"restored", "box " + UnsavedQuestion, "project "};
+        QTest::newRow("no file") << false << "" << QStringList{} << QStringList{"restored"};
+        QTest::newRow("a name no URL keeps") << false << "" << QStringList{"a\uFFFF b\uFDD0.lbl"}
+                                             << QStringList{"restored", "project a\uFFFF b\uFDD0.lbl"};
+        // As a first start given the folder says.
+        QTest::newRow("a folder") << false << "" << QStringList{"."} << QStringList{"restored", unopened};
+        QTest::newRow("files that cannot be opened raise one message")
+            << true << "" << QStringList{"gone1.lbl", "gone2.lbl", ".", "gone3.lbl"}
+            << QStringList{"restored", unopened};
     }
     void aSecondStartHandsItsFileOver()
     {
         QFETCH(bool, unsaved);
         QFETCH(QString, answers);
-        QFETCH(bool, withFile);
+        QFETCH(QStringList, files);
         QFETCH(QStringList, seen);
 
         Home home;
+        QVERIFY(QFile::copy(home.savedFile(), home.path(QStringLiteral("a\uFFFF b\uFDD0.lbl"))));
         Run first(home.environment(unsaved, answers), {});
         QVERIFY2(first.waitForLine(QStringLiteral("ready")), qPrintable(first.errors()));
 
-        Run second(home.environment(), withFile ? QStringList{home.savedFile()} : QStringList{});
+        QStringList paths;
+        for (const QString &file : files)
+            paths << QDir::cleanPath(home.path(file));
+        Run second(home.environment(), paths);
         QVERIFY2(second.waitForEnd(), qPrintable(second.errors()));
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(second.lines(), QStringList()); // no window, no message
 
-        seen.replaceInStrings(QStringLiteral("project saved"), QStringLiteral("project ") + home.savedFile());
+        for (QString &line : seen) {
+            if (line.startsWith(QLatin1String("project ")) && line.size() > 8)
+                line = QStringLiteral("project ") + home.path(line.mid(8));
+        }
         QVERIFY2(first.waitForLine(seen.last()), qPrintable(first.lines().join(QLatin1Char('|'))));
+        // Nothing more comes: one message for the whole batch.
+        QTest::qWait(300);
+        QVERIFY(first.waitForLine(seen.last()));
         QCOMPARE(first.lines(), QStringList({"window", "ready"}) + seen);
     }
 
-    // A program killed outright leaves its socket behind: the next start
-    // takes the name over and serves the start after it.
-    void aKilledProgramsNameIsTakenOver()
+    // The program is whoever holds the data folder, whatever runtime folder
+    // (or none) each start was given.
+    void oneProgramWhateverTheRuntimeFolder_data()
     {
+        QTest::addColumn<Runtime>("firstRuntime");
+        QTest::addColumn<Runtime>("secondRuntime");
+        QTest::newRow("the same") << Runtime::Own << Runtime::Own;
+        QTest::newRow("another") << Runtime::Own << Runtime::Other;
+        QTest::newRow("none for the second") << Runtime::Own << Runtime::None;
+        QTest::newRow("none for the first") << Runtime::None << Runtime::Own;
+        QTest::newRow("a long one for the second") << Runtime::Own << Runtime::Long;
+        QTest::newRow("a read-only one for the first") << Runtime::ReadOnly << Runtime::Own;
+    }
+    void oneProgramWhateverTheRuntimeFolder()
+    {
+        QFETCH(Runtime, firstRuntime);
+        QFETCH(Runtime, secondRuntime);
+
+        Home home;
+        Run first(home.environment(false, {}, firstRuntime), {});
+        QVERIFY2(first.waitForLine(QStringLiteral("ready")), qPrintable(first.errors()));
+        Run second(home.environment(false, {}, secondRuntime), {home.savedFile()});
+        QVERIFY2(second.waitForReadyOrEnd(), qPrintable(second.errors()));
+        QVERIFY2(!second.running(), "a second program runs over the same data folder");
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(second.lines(), QStringList());
+        QVERIFY2(first.waitForLine(QStringLiteral("project ") + home.savedFile()),
+                 qPrintable(first.lines().join(QLatin1Char('|'))));
+    }
+
+    // Two data folders, two programs: each takes only its own starts' files,
+    // though every start shares one runtime folder.
+    void eachDataFolderHasItsProgram()
+    {
+        Home homeA;
+        Home homeB;
+        QProcessEnvironment environmentA = homeA.environment();
+        environmentA.insert(QStringLiteral("XDG_RUNTIME_DIR"), homeB.environment().value("XDG_RUNTIME_DIR"));
+        const QProcessEnvironment environmentB = homeB.environment();
+
+        Run programA(environmentA, {});
+        Run programB(environmentB, {});
+        QVERIFY2(programA.waitForLine(QStringLiteral("ready")), qPrintable(programA.errors()));
+        QVERIFY2(programB.waitForLine(QStringLiteral("ready")), qPrintable(programB.errors()));
+
+        Run laterA(environmentA, {homeA.savedFile()});
+        QVERIFY2(laterA.waitForEnd(), qPrintable(laterA.errors()));
+        Run laterB(environmentB, {homeB.savedFile()});
+        QVERIFY2(laterB.waitForEnd(), qPrintable(laterB.errors()));
+        QCOMPARE(laterA.exitCode(), 0);
+        QCOMPARE(laterB.exitCode(), 0);
+        QVERIFY(programA.waitForLine(QStringLiteral("project ") + homeA.savedFile()));
+        QVERIFY(programB.waitForLine(QStringLiteral("project ") + homeB.savedFile()));
+        QCOMPARE(programA.lines().filter(QStringLiteral("project ")).size(), 1);
+        QCOMPARE(programB.lines().filter(QStringLiteral("project ")).size(), 1);
+    }
+
+    // What a program killed outright leaves behind, and a lock another start
+    // was killed while writing, never keep the next start out for good.
+    void whatAKilledProgramLeftIsTakenOver_data()
+    {
+        QTest::addColumn<QByteArray>("leftLock"); // written over the killed program's lock; null keeps it
+        QTest::newRow("its lock") << QByteArray();
+        QTest::newRow("an empty lock") << QByteArray("");
+        QTest::newRow("an unreadable lock") << QByteArray("\xff\xfe garbage\n", 11);
+    }
+    void whatAKilledProgramLeftIsTakenOver()
+    {
+        QFETCH(QByteArray, leftLock);
         Home home;
         Run killed(home.environment(), {});
         QVERIFY2(killed.waitForLine(QStringLiteral("ready")), qPrintable(killed.errors()));
         killed.kill();
-        QVERIFY(QFileInfo::exists(home.serverName()));
+        const QString lock = RunningProgram::lockPath();
+        QVERIFY(QFileInfo::exists(lock));
+        if (!leftLock.isNull()) {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(leftLock);
+        }
 
+        QElapsedTimer clock;
+        clock.start();
         Run next(home.environment(), {});
         QVERIFY2(next.waitForLine(QStringLiteral("ready")), qPrintable(next.errors()));
+        QVERIFY2(clock.elapsed() < RunningProgram::AnswerMilliseconds, "the next start waited out its time");
         Run later(home.environment(), {home.savedFile()});
         QVERIFY2(later.waitForEnd(), qPrintable(later.errors()));
         QCOMPARE(later.exitCode(), 0);
@@ -206,14 +448,13 @@ private slots:
         QCOMPARE(next.lines(), QStringList({"window", "ready", "restored", opened}));
     }
 
-    // Starts that come at once take turns: one runs, the others hand over
-    // to it. (Listening on the name replaces whoever listened before, so
-    // without the turns two of them could both find it free and both run.)
+    // Starts that come at once: the lock lets one run, the others hand over
+    // to it.
     void startsAtOnceLeaveOneProgram()
     {
         Home home;
         std::vector<std::unique_ptr<Run>> runs;
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 6; ++i)
             runs.push_back(std::make_unique<Run>(home.environment(), QStringList{}));
         int programs = 0;
         for (const std::unique_ptr<Run> &run : runs) {
@@ -229,52 +470,117 @@ private slots:
     }
 
     // What arrives on the socket is outside input: junk is answered or cut
-    // off, opens nothing and leaves the program serving a real later start,
-    // also while a client that says nothing holds a connection.
+    // off, opens nothing unconfirmed and leaves the program serving a real
+    // later start, also while clients that say nothing fill every place.
     void junkOnTheSocketOpensNothing()
     {
         Home home;
         Run first(home.environment(), {});
         QVERIFY2(first.waitForLine(QStringLiteral("ready")), qPrintable(first.errors()));
-        const QString name = home.serverName();
+        const QString name = Home::serverName(first);
 
-        const QByteArray folder = QUrl::fromLocalFile(QDir::tempPath()).toEncoded();
         const QList<QPair<QByteArray, QByteArray>> junk{
             {QByteArray("\x00\x01\xfe\xff binary\r\n\n", 14), "ok\n"},
-            {"file:///" + QByteArray(20000, 'a') + ".lbl\n\n", "ok\n"},
+            {"/" + QByteArray(20000, 'a') + ".lbl\n\n", "ok\n"},
             {"saved.lbl\nfile:saved.lbl\n\n", "ok\n"},
-            {"http://example.com/saved.lbl\nfile://otherhost/tmp/saved.lbl\n\n", "ok\n"},
-            {folder + "\nfile:///dev/null\n\n", "ok\n"},
+            {QFile::encodeName(home.savedFile()).toPercentEncoding() + "\n\n", "ok\n"}, // never confirmed
             {QByteArray(70 * 1024, 'x'), ""}, // too long: cut off unanswered
         };
         for (const auto &[bytes, answer] : junk)
             QCOMPARE(answerTo(name, bytes), answer);
-        QLocalSocket silent;
-        silent.connectToServer(name);
-        QVERIFY(silent.waitForConnected(Generous));
+        std::vector<std::unique_ptr<QLocalSocket>> silent;
+        for (int i = 0; i < RunningProgram::MaxConnections; ++i) {
+            silent.push_back(std::make_unique<QLocalSocket>());
+            silent.back()->setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+            silent.back()->connectToServer(name);
+            QVERIFY(silent.back()->waitForConnected(Generous));
+        }
+
+        QElapsedTimer clock;
+        clock.start();
+        Run second(home.environment(), {home.savedFile()});
+        QVERIFY2(second.waitForEnd(), qPrintable(second.errors()));
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(clock.elapsed() < RunningProgram::AnswerMilliseconds);
+        const QString opened = QStringLiteral("project ") + home.savedFile();
+        QVERIFY2(first.waitForLine(opened), qPrintable(first.lines().join(QLatin1Char('|'))));
+        // Only the real start brought the window forward and opened its file.
+        QCOMPARE(first.lines(), QStringList({"window", "ready", "restored", opened}));
+    }
+
+    // A program that holds the folder but never answers, and a process that
+    // listens under the holder's name but is not the holder: the later start
+    // says so within its time, sends no file name, and never runs a second
+    // program.
+    void aProgramThatDoesNotAnswerIsReported_data()
+    {
+        QTest::addColumn<bool>("listenerIsHolder");
+        QTest::newRow("the holder, silent") << true;
+        QTest::newRow("another process at the holder's name") << false;
+    }
+    void aProgramThatDoesNotAnswerIsReported()
+    {
+        QFETCH(bool, listenerIsHolder);
+        Home home;
+        // This test process holds the folder, as a program would.
+        QLockFile lock(RunningProgram::lockPath());
+        QVERIFY(lock.tryLock(0));
+        const QString name = RunningProgram::serverName(QCoreApplication::applicationPid());
+        QLocalServer listener;
+        listener.setSocketOptions(QLocalServer::AbstractNamespaceOption);
+        std::unique_ptr<Impostor> impostor;
+        if (listenerIsHolder)
+            QVERIFY(listener.listen(name));
+        else
+            impostor = std::make_unique<Impostor>(QFile::encodeName(name));
+
+        QElapsedTimer clock;
+        clock.start();
+        Run second(home.environment(), {home.savedFile()});
+        QVERIFY2(second.waitForEnd(), qPrintable(second.errors()));
+        QVERIFY(clock.elapsed() < RunningProgram::AnswerMilliseconds + 3000);
+        QCOMPARE(second.exitCode(), 1);
+        QCOMPARE(second.lines(), QStringList({"box " + Startup::NoAnswerMessage}));
+        if (impostor)
+            QCOMPARE(impostor->bytesReceived(), 0);
+    }
+
+    // Exit asked, its question showing, when a later start hands a file
+    // over: the later start was told the file was taken, so answering the
+    // question does not lose it. The program ends as asked and the next one
+    // starts for the file.
+    void aFileWaitingAtTheEndOpensInTheNextProgram()
+    {
+        Home home;
+        QProcessEnvironment environment = home.environment(true, QStringLiteral("LaterNo"));
+        environment.insert(QStringLiteral("OMBIX_EXIT"), QStringLiteral("1"));
+        Run first(environment, {});
+        QVERIFY2(first.waitForLine(QStringLiteral("box ") + UnsavedQuestion), qPrintable(first.errors()));
 
         Run second(home.environment(), {home.savedFile()});
         QVERIFY2(second.waitForEnd(), qPrintable(second.errors()));
         QCOMPARE(second.exitCode(), 0);
+        QVERIFY2(first.waitForEnd(), qPrintable(first.errors()));
+
         const QString opened = QStringLiteral("project ") + home.savedFile();
-        QVERIFY2(first.waitForLine(opened), qPrintable(first.lines().join(QLatin1Char('|'))));
-        // A request that ended brought the window forward; only the real
-        // start's file opened.
-        QCOMPARE(first.lines(), QStringList({"window", "ready", "restored", opened}));
+        qint64 next = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((next = nextProgram(home.log(), first.processId(), second.processId())) != 0
+                                     && linesOf(home.log(), next).contains(opened),
+                                 Generous);
+        ::kill(pid_t(next), SIGKILL);
+        QCOMPARE(linesOf(home.log(), first.processId()).filter(QStringLiteral("project ")), QStringList());
     }
 
-    // A program that takes the connection but never answers: the later
-    // start says so and ends, and never runs a second program.
-    void aProgramThatDoesNotAnswerIsReported()
+private:
+    // The process, neither of the two given, that wrote to the log.
+    static qint64 nextProgram(const QStringList &log, qint64 first, qint64 second)
     {
-        Home home;
-        QLocalServer silent;
-        QVERIFY(silent.listen(home.serverName()));
-
-        Run second(home.environment(), {home.savedFile()});
-        QVERIFY2(second.waitForEnd(), qPrintable(second.errors()));
-        QCOMPARE(second.exitCode(), 1);
-        QCOMPARE(second.lines(), QStringList({"box " + Startup::NoAnswerMessage}));
+        for (const QString &line : log) {
+            const qint64 process = line.section(QLatin1Char(' '), 0, 0).toLongLong();
+            if (process != first && process != second)
+                return process;
+        }
+        return 0;
     }
 };
 

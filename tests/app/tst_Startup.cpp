@@ -104,11 +104,17 @@ int fail(const char *what)
 int main(int argc, char **argv)
 {
     const ScopedDataFolder folder;
-    // The run's socket lies beside its data folder, not among the user's own.
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.root()));
     // The program is given two label files and an option, as a desktop or
-    // a shell would hand them over.
-    QList<QByteArray> given{argv[0], "/studio/A.lbl", "--verbose", "B.lbl"};
+    // a shell would hand them over: one by its whole path, one from the
+    // folder it starts in.
+    const QDir studio(folder.root());
+    for (const char *name : {"A.lbl", "B.lbl"}) {
+        QFile file(studio.filePath(QLatin1String(name)));
+        if (!file.open(QIODevice::WriteOnly))
+            return fail("the label files were not made");
+    }
+    QDir::setCurrent(studio.path());
+    QList<QByteArray> given{argv[0], QFile::encodeName(studio.filePath(QStringLiteral("A.lbl"))), "--verbose", "B.lbl"};
     std::vector<char *> arguments;
     for (QByteArray &argument : given)
         arguments.push_back(argument.data());

@@ -563,10 +563,12 @@ private slots:
         QVERIFY2(first.waitForEnd(), qPrintable(first.errors()));
 
         const QString opened = QStringLiteral("project ") + home.savedFile();
-        qint64 next = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((next = nextProgram(home.log(), first.processId(), second.processId())) != 0
-                                     && linesOf(home.log(), next).contains(opened),
-                                 Generous);
+        const auto nextOpened = [&] {
+            const qint64 next = nextProgram(home.log(), first.processId(), second.processId());
+            return next != 0 && linesOf(home.log(), next).contains(opened);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(nextOpened(), Generous);
+        const qint64 next = nextProgram(home.log(), first.processId(), second.processId());
         ::kill(pid_t(next), SIGKILL);
         QCOMPARE(linesOf(home.log(), first.processId()).filter(QStringLiteral("project ")), QStringList());
     }

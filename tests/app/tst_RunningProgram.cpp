@@ -1,0 +1,223 @@
+#include "app/HandOverRequest.h"
+#include "app/RunningProgram.h"
+#include "support/ScopedDataFolder.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A later start's end of the socket, driven step by step by the test; the
+// running program is this same process, so every wait lets its loop run.
+class Client {
+public:
+    Client()
+    {
+        m_socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+        m_socket.connectToServer(RunningProgram::serverName(QCoreApplication::applicationPid()));
+    }
+    bool connected() { return m_socket.waitForConnected(5000); }
+    void send(const QByteArray &bytes)
+    {
+        m_socket.write(bytes);
+        m_socket.flush();
+    }
+    // The running program's answer line, once it came.
+    QByteArray answer()
+    {
+        QDeadlineTimer deadline(5000);
+        while (!m_socket.canReadLine() && m_socket.state() == QLocalSocket::ConnectedState && !deadline.hasExpired())
+            QTest::qWait(10);
+        return m_socket.readLine();
+    }
+    void close() { m_socket.abort(); }
+    bool connectedNow() const { return m_socket.state() == QLocalSocket::ConnectedState; }
+
+private:
+    QLocalSocket m_socket;
+};
+
+} // namespace
+
+// The running program's side of a later start: the files are taken only from
+// a start that is still there to be told so, and only as many as there is
+// room for; clients that say nothing never keep a real start out.
+class TestRunningProgram : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<ScopedDataFolder>();
+        QVERIFY(QDir().mkpath(m_folder->path()));
+        m_program = std::make_unique<RunningProgram>();
+        QCOMPARE(m_program->start({}), RunningProgram::Start::First);
+    }
+    void cleanup()
+    {
+        m_program.reset();
+        m_folder.reset();
+    }
+
+    void filesAreTakenOnlyOnceTheStartConfirms_data()
+    {
+        QTest::addColumn<qsizetype>("room");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("confirms");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("taken");
+        const QStringList one{QStringLiteral("/studio/A.lbl")};
+        QTest::newRow("confirmed") << qsizetype(64) << one << true << QByteArray("ok\n") << true;
+        QTest::newRow("the window only") << qsizetype(64) << QStringList{} << true << QByteArray("ok\n") << true;
+        QTest::newRow("given up after the answer") << qsizetype(64) << one << false << QByteArray("ok\n") << false;
+        QTest::newRow("no room") << qsizetype(0) << one << true << QByteArray("full\n") << false;
+        QTest::newRow("no room, the window only") << qsizetype(0) << QStringList{} << true << QByteArray("ok\n") << true;
+    }
+    void filesAreTakenOnlyOnceTheStartConfirms()
+    {
+        QFETCH(qsizetype, room);
+        QFETCH(QStringList, files);
+        QFETCH(bool, confirms);
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, taken);
+
+        m_program->setRoom([room] { return room; });
+        QSignalSpy handed(m_program.get(), &RunningProgram::startedAgain);
+        Client start;
+        QVERIFY(start.connected());
+        start.send(HandOverRequest::encode(files));
+        QCOMPARE(start.answer(), answer);
+        if (confirms)
+            start.send(HandOverRequest::Go);
+        else
+            start.close();
+        QTest::qWait(200);
+        if (taken) {
+            QTRY_COMPARE(handed.size(), 1);
+            QCOMPARE(handed.first().first().toStringList(), files);
+        }
+        QTest::qWait(100);
+        QCOMPARE(handed.size(), taken ? 1 : 0);
+    }
+
+    // The program ends between its answer and the start's confirmation: the
+    // files are still taken, handed to whoever ends the program, not lost.
+    void aConfirmationAsTheProgramEndsIsKept()
+    {
+        QSignalSpy handed(m_program.get(), &RunningProgram::startedAgain);
+        Client confirming;
+        Client silent;
+        QVERIFY(confirming.connected());
+        QVERIFY(silent.connected());
+        const QStringList files{QStringLiteral("/studio/A.lbl")};
+        confirming.send(HandOverRequest::encode(files));
+        silent.send(HandOverRequest::encode({QStringLiteral("/studio/B.lbl")}));
+        QCOMPARE(confirming.answer(), QByteArray("ok\n"));
+        QCOMPARE(silent.answer(), QByteArray("ok\n"));
+        // No event is seen after this: the program's loop has ended.
+        confirming.send(HandOverRequest::Go);
+        QCOMPARE(m_program->stopListening(), files);
+        QCOMPARE(handed.size(), 0);
+        // The lock is given up: the next start is the program.
+        RunningProgram next;
+        QCOMPARE(next.start({}), RunningProgram::Start::First);
+    }
+
+    // Clients that connect and say nothing fill every place: a real start
+    // takes the place of the oldest.
+    void silentClientsMakeWayForAStart()
+    {
+        QSignalSpy handed(m_program.get(), &RunningProgram::startedAgain);
+        std::vector<std::unique_ptr<Client>> silent;
+        for (int i = 0; i < RunningProgram::MaxConnections + 2; ++i) {
+            silent.push_back(std::make_unique<Client>());
+            QVERIFY(silent.back()->connected());
+        }
+        QTest::qWait(100);
+        Client start;
+        QVERIFY(start.connected());
+        start.send(HandOverRequest::encode({}));
+        QCOMPARE(start.answer(), QByteArray("ok\n"));
+        start.send(HandOverRequest::Go);
+        QTRY_COMPARE(handed.size(), 1);
+        QTRY_VERIFY(!silent.front()->connectedNow());
+    }
+
+    // A process of another user that connects is dropped unread: it gets no
+    // answer, and its files are not taken, though it follows every step.
+    void anotherUsersStartIsDroppedUnread()
+    {
+        if (::getuid() != 0)
+            QSKIP("Only the superuser can start a process of another user");
+        QSignalSpy handed(m_program.get(), &RunningProgram::startedAgain);
+        const QByteArray name = QFile::encodeName(RunningProgram::serverName(QCoreApplication::applicationPid()));
+        const QByteArray request = HandOverRequest::encode({QStringLiteral("/studio/A.lbl")});
+        int result[2];
+        QVERIFY(::pipe2(result, O_NONBLOCK) == 0);
+        const pid_t other = ::fork();
+        if (other == 0) {
+            const char answered = char(startAsAnotherUser(name, request));
+            (void)!::write(result[1], &answered, 1);
+            ::_exit(0);
+        }
+        ::close(result[1]);
+        char answered = -1;
+        bool reported = false;
+        const auto report = [&] { return reported || (reported = ::read(result[0], &answered, 1) == 1); };
+        QTRY_VERIFY_WITH_TIMEOUT(report(), 10000);
+        ::close(result[0]);
+        ::waitpid(other, nullptr, 0);
+        QCOMPARE(int(answered), 0); // bytes answered
+        QTest::qWait(100);
+        QCOMPARE(handed.size(), 0);
+    }
+
+private:
+    // The child: system calls only. Returns how many bytes it was answered
+    // (100 when it could not become another user or connect).
+    static int startAsAnotherUser(const QByteArray &name, const QByteArray &request)
+    {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            return 100;
+        const int client = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
+        const auto size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size()));
+        if (::connect(client, reinterpret_cast<sockaddr *>(&address), size) != 0)
+            return 100;
+        (void)!::write(client, request.constData(), size_t(request.size()));
+        char answer[16];
+        int answered = 0;
+        timeval wait{2, 0};
+        ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        ssize_t got = 0;
+        while ((got = ::read(client, answer, sizeof answer)) > 0) {
+            answered += int(got);
+            (void)!::write(client, HandOverRequest::Go, std::strlen(HandOverRequest::Go));
+        }
+        return qMin(answered, 99);
+    }
+
+    std::unique_ptr<ScopedDataFolder> m_folder;
+    std::unique_ptr<RunningProgram> m_program;
+};
+
+QTEST_GUILESS_MAIN(TestRunningProgram)
+
+#include "tst_RunningProgram.moc"

@@ -23,8 +23,10 @@ class QTimer;
 // Event_OpenDocument, but only once the main window exists and its editor's
 // opening tasks have run: before that the font pop-ups are still marking the
 // document dirty, and the open would ask about unsaved changes. Nor does it
-// open while a message box, dialog or menu awaits the user: it would run
-// inside the command that is waiting for the answer.
+// open while a message box, dialog or menu awaits the user, or a drag holds
+// the button down: it would run inside the command that is waiting for the
+// answer, or under the drop. A file that cannot be read is not opened; the
+// files of one round that cannot be read raise one message.
 class App : public QApplication {
     Q_OBJECT
 public:
@@ -110,7 +112,7 @@ public:
     static QStringList documentArguments(const QStringList &arguments);
 
     // A file handed over by the desktop: it waits until documents can open,
-    // and while a message box, dialog or menu is open, then becomes one
+    // and while a message box, dialog, menu or drag is open, then becomes one
     // Event_OpenDocument, in the order handed over.
     void handOver(const QString &file);
     // Start-up calls this once the main window and its editor's opening

@@ -132,8 +132,10 @@ RunningProgram::Delivery RunningProgram::handOver(qint64 holder, const QStringLi
         return Delivery::Refused;
     // Still here: the program may take the files.
     socket.write(HandOverRequest::Go);
-    if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
-        return Delivery::Refused;
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
+            return Delivery::Refused;
+    }
     socket.disconnectFromServer();
     return Delivery::Delivered;
 }

@@ -6,6 +6,7 @@
 #include "editor/pictures/PictureConstants.h"
 #include "platform/Listbox.h"
 #include "platform/MessageBoxService.h"
+#include "support/MouseDrag.h"
 
 #include <QDir>
 #include <QFileOpenEvent>
@@ -89,11 +90,7 @@ private:
             };
             list.show();
             QVERIFY(QTest::qWaitForWindowExposed(&list));
-            QTest::mousePress(list.viewport(), Qt::LeftButton, {}, QPoint(10, 5));
-            QMouseEvent move(QEvent::MouseMove, QPointF(60, 8), list.viewport()->mapToGlobal(QPointF(60, 8)),
-                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(list.viewport(), &move);
-            QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, QPoint(60, 8));
+            pressMoveRelease(list.viewport(), QPoint(10, 5), QPoint(60, 8));
             QCOMPARE(drags, 1);
             return;
         }

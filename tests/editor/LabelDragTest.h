@@ -4,6 +4,7 @@
 
 #include "editor/commands/DragDropCommands.h"
 #include "platform/Listbox.h"
+#include "support/MouseDrag.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -76,10 +77,7 @@ protected:
         QWidget *viewport = strip(from.strip).viewport();
         const QPoint at = pointOf(from);
         const QPoint to = at + by;
-        QTest::mousePress(viewport, Qt::LeftButton, {}, at);
-        QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+        pressMoveRelease(viewport, at, to);
     }
     // A label pressed on one of its cells and dragged onto another cell,
     // where the drag is released; whether the strip took the drop. A label

@@ -7,6 +7,7 @@
 #include "platform/Listbox.h"
 #include "project/PatchbayBlock.h"
 #include "support/MessageBoxScript.h"
+#include "support/MouseDrag.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -165,12 +166,7 @@ private:
         };
         const qsizetype boxes = m_boxes->shown().size();
         const QPoint from = pointOf(label->number, label->row, pressed);
-        QTest::mousePress(source.viewport(), Qt::LeftButton, {}, from);
-        const QPoint to = from + QPoint(30, 0);
-        QMouseEvent move(QEvent::MouseMove, to, source.viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(source.viewport(), &move);
-        QTest::mouseRelease(source.viewport(), Qt::LeftButton, {}, to);
+        pressMoveRelease(source.viewport(), from, from + QPoint(30, 0));
         source.dragStarter = nullptr;
 
         const bool refused = m_boxes->shown().size() != boxes;

@@ -3,6 +3,7 @@
 
 #include "core/Exceptions.h"
 #include "platform/Graphics.h"
+#include "support/MouseDrag.h"
 #include "support/ScopedKeyboardSource.h"
 
 #include <QApplication>
@@ -47,12 +48,7 @@ struct Shown {
     {
         QWidget *viewport = grid.viewport();
         const QPoint at = viewport->mapFrom(&grid, grid.cellRect(row, column).center());
-        const QPoint to = at + by;
-        QTest::mousePress(viewport, Qt::LeftButton, {}, at);
-        QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &move);
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+        pressMoveRelease(viewport, at, at + by);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "core/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/Listbox.h"
+#include "support/MouseDrag.h"
 #include "support/ScopedReporter.h"
 
 #include <QInputMethodEvent>
@@ -547,11 +548,7 @@ private slots:
         list.seen.clear();
         list.setListIndex(-1);
         list.take = true;
-        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, QPoint(10, 5));
-        QMouseEvent move(QEvent::MouseMove, QPointF(20, 5), list.viewport()->mapToGlobal(QPointF(20, 5)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(list.viewport(), &move);
-        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+        pressMoveRelease(list.viewport(), QPoint(10, 5), QPoint(20, 5));
         QCOMPARE(list.seen, QStringList({"down 11,6", "drag 21,6", "up 21,6"}));
         QCOMPARE(list.ListIndex(), -1); // the taken press selects nothing
     }
@@ -603,11 +600,7 @@ private slots:
         };
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, QPoint(10, 5));
-        QMouseEvent move(QEvent::MouseMove, QPointF(60, 8), list.viewport()->mapToGlobal(QPointF(60, 8)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(list.viewport(), &move);
-        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, QPoint(60, 8));
+        pressMoveRelease(list.viewport(), QPoint(10, 5), QPoint(60, 8));
         QCOMPARE(carried, QStringList({"L\tR"}));
     }
 
@@ -664,11 +657,7 @@ private slots:
         list.dragStarter = [&](const ListDragItem &item) { carried << item.text; };
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, QPoint(10, 25));
-        QMouseEvent move(QEvent::MouseMove, QPointF(60, 28), list.viewport()->mapToGlobal(QPointF(60, 28)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(list.viewport(), &move);
-        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, QPoint(60, 28));
+        pressMoveRelease(list.viewport(), QPoint(10, 25), QPoint(60, 28));
         QCOMPARE(carried, QStringList{QStringLiteral("row 1")});
     }
 
@@ -694,11 +683,7 @@ private slots:
         list.handlers.DragEnded = [&] { heard << QStringLiteral("ended %1").arg(Listbox::dragRunning()); };
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, QPoint(10, 5));
-        QMouseEvent move(QEvent::MouseMove, QPointF(60, 8), list.viewport()->mapToGlobal(QPointF(60, 8)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(list.viewport(), &move);
-        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, QPoint(60, 8));
+        pressMoveRelease(list.viewport(), QPoint(10, 5), QPoint(60, 8));
         QCOMPARE(heard, QStringList({"drag 1 mine", "ended 0"}));
     }
 

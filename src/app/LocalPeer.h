@@ -15,6 +15,9 @@ struct LocalPeer {
 
     static std::optional<LocalPeer> of(const QLocalSocket &socket);
 
+    // The peer runs as the user this process runs as.
+    bool isOwnUser() const { return user == currentUser(); }
+
     // This process's own user.
     static qint64 currentUser();
 };

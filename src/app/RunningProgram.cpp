@@ -16,8 +16,6 @@
 #include <QPointer>
 #include <QThread>
 
-#include <cstring>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -117,7 +115,7 @@ RunningProgram::Delivery RunningProgram::handOver(qint64 holder, const QStringLi
         return Delivery::Unreachable;
     // Whoever listens under the name must be the holder itself.
     const std::optional<LocalPeer> peer = LocalPeer::of(socket);
-    if (!peer || peer->user != LocalPeer::currentUser() || peer->process != holder) {
+    if (!peer || !peer->isOwnUser() || peer->process != holder) {
         socket.abort();
         return Delivery::Unreachable;
     }
@@ -161,13 +159,12 @@ void RunningProgram::acceptConnections()
 {
     while (QLocalSocket *socket = m_server.nextPendingConnection()) {
         const std::optional<LocalPeer> peer = LocalPeer::of(*socket);
-        if (!peer || peer->user != LocalPeer::currentUser() || !makeRoomForConnection()) {
+        if (!peer || !peer->isOwnUser() || !makeRoomForConnection()) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
-        auto room = [this] { return m_room ? m_room() : std::numeric_limits<qsizetype>::max(); };
-        auto *connection = new HandOverConnection(socket, room, this);
+        auto *connection = new HandOverConnection(socket, [this] { return m_room(); }, this);
         connect(connection, &HandOverConnection::handedOver, this, &RunningProgram::takeHandOver);
     }
 }

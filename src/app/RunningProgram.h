@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 
 class QLocalSocket;
 
@@ -85,7 +86,7 @@ private:
 
     QLockFile m_lock;
     QLocalServer m_server;
-    std::function<qsizetype()> m_room;
+    std::function<qsizetype()> m_room = [] { return std::numeric_limits<qsizetype>::max(); };
     bool m_stopping = false;
     QStringList m_lateFiles;
 };

@@ -1,3 +1,5 @@
+#include "AbstractAddress.h"
+
 #include "app/HandOverRequest.h"
 #include "app/RunningProgram.h"
 #include "support/ScopedDataFolder.h"
@@ -10,14 +12,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -195,11 +195,8 @@ private:
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
             return 100;
         const int client = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
-        const auto size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size()));
-        if (::connect(client, reinterpret_cast<sockaddr *>(&address), size) != 0)
+        const AbstractAddress address(name);
+        if (::connect(client, address.get(), address.size) != 0)
             return 100;
         (void)!::write(client, request.constData(), size_t(request.size()));
         char answer[16];

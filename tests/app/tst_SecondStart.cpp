@@ -1,3 +1,5 @@
+#include "AbstractAddress.h"
+
 #include "app/RunningProgram.h"
 #include "app/Startup.h"
 #include "editor/commands/OpenCommands.h"
@@ -16,12 +18,9 @@
 
 #include <memory>
 
-#include <cstddef>
-#include <cstring>
 
 #include <signal.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -71,6 +70,9 @@ public:
     }
     bool running() const { return m_process.state() != QProcess::NotRunning; }
     qint64 processId() const { return m_pid; }
+
+    // Takes in what the run wrote by now, without waiting for more.
+    void takeWhatCame() { m_output += m_process.readAllStandardOutput(); }
 
     bool waitForEnd()
     {
@@ -252,11 +254,8 @@ private:
             ::_exit(0);
         });
         const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
-        const auto size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size()));
-        if (::bind(server, reinterpret_cast<sockaddr *>(&address), size) != 0 || ::listen(server, 8) != 0)
+        const AbstractAddress address(name);
+        if (::bind(server, address.get(), address.size) != 0 || ::listen(server, 8) != 0)
             ::_exit(1);
         (void)!::write(ready, "r", 1);
         for (;;) {
@@ -349,7 +348,7 @@ private slots:
         QVERIFY2(first.waitForLine(seen.last()), qPrintable(first.lines().join(QLatin1Char('|'))));
         // Nothing more comes: one message for the whole batch.
         QTest::qWait(300);
-        QVERIFY(first.waitForLine(seen.last()));
+        first.takeWhatCame();
         QCOMPARE(first.lines(), QStringList({"window", "ready"}) + seen);
     }
 

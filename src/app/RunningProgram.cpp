@@ -8,10 +8,8 @@
 #include "core/UnhandledException.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QThread>
@@ -20,26 +18,16 @@
 
 namespace {
 
-// The folder as one string however it was named (a link, a trailing "/").
-QString folderIdentity()
-{
-    const QFileInfo folder(DataFolder::path());
-    const QString canonical = folder.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(folder.absoluteFilePath()) : canonical;
-}
-
-// A lock file younger than this may be one a start is still writing.
-constexpr qint64 LockBeingWrittenMilliseconds = 1000;
 // Between two looks for a program that is not listening yet.
 constexpr int LookAgainMilliseconds = 50;
+// Names tried before the program gives up listening.
+constexpr int NamesToTry = 8;
 
 } // namespace
 
 RunningProgram::RunningProgram()
-    : m_lock(lockPath())
+    : m_guard(DataFolder::path())
 {
-    // Stale only once its process is gone, however long the program runs.
-    m_lock.setStaleLockTime(0);
 }
 
 RunningProgram::~RunningProgram() = default;
@@ -49,13 +37,13 @@ QString RunningProgram::lockPath()
     return DataFolder::filePath(QStringLiteral("ombix.lock"));
 }
 
-QString RunningProgram::serverName(qint64 process)
+QString RunningProgram::randomName()
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(QByteArray::number(LocalPeer::currentUser()));
-    hash.addData(QByteArrayView("\n"));
-    hash.addData(folderIdentity().toUtf8());
-    const QString name = QStringLiteral("ombix-%1-%2").arg(QString::fromLatin1(hash.result().toHex().left(32))).arg(process);
+    // No one can take the name in advance: it is not known before this run.
+    quint32 bits[4];
+    QRandomGenerator::system()->fillRange(bits);
+    const QString name = QStringLiteral("ombix-")
+        + QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(bits), sizeof bits).toHex());
 #ifdef Q_OS_LINUX
     return name;
 #else
@@ -67,50 +55,49 @@ QString RunningProgram::serverName(qint64 process)
 RunningProgram::Start RunningProgram::start(const QStringList &files)
 {
     const QDeadlineTimer deadline(AnswerMilliseconds);
+    bool reached = false;
     for (;;) {
-        if (m_lock.tryLock(0)) {
+        switch (m_guard.take()) {
+        case ProgramGuard::State::Taken:
             listen();
             return Start::First;
-        }
-        if (m_lock.error() != QLockFile::LockFailedError) {
-            // No lock can be made in the folder (it is read-only, full or
-            // missing): nor can any file the program keeps there be written.
-            qWarning("The data folder holds no lock (%s): the program runs without it",
-                     qUtf8Printable(QDir::toNativeSeparators(lockPath())));
+        case ProgramGuard::State::NoGuard:
+            // No lock can be had in the folder (it is missing, say): nor can
+            // any file the program keeps there be written.
+            qWarning("The data folder holds no lock (%s: %s): the program runs without it",
+                     qUtf8Printable(QDir::toNativeSeparators(m_guard.path())), qUtf8Printable(m_guard.reason()));
             return Start::First;
-        }
-        qint64 holder = 0;
-        if (m_lock.getLockInfo(&holder, nullptr, nullptr)) {
-            switch (handOver(holder, files, deadline)) {
-            case Delivery::Delivered:
-                return Start::HandedOver;
-            case Delivery::Refused:
-                return Start::NoAnswer;
-            case Delivery::Unreachable:
-                break;
+        case ProgramGuard::State::InTheWay:
+            return Start::InTheWay;
+        case ProgramGuard::State::Held:
+            if (const QString name = m_guard.addressOf(m_guard.holder()); !name.isEmpty()) {
+                reached = true;
+                switch (handOver(m_guard.holder(), name, files, deadline)) {
+                case Delivery::Delivered:
+                    return Start::HandedOver;
+                case Delivery::Refused:
+                    return Start::NoAnswer;
+                case Delivery::Unreachable:
+                    break;
+                }
             }
+            break;
         }
+        // A program that is starting has not said where it listens yet.
         if (deadline.hasExpired())
-            return Start::NoAnswer;
-        removeLockLeftBehind();
+            return reached ? Start::NoAnswer : Start::Unreachable;
         QThread::msleep(qMin<qint64>(LookAgainMilliseconds, deadline.remainingTime()));
     }
 }
 
-void RunningProgram::removeLockLeftBehind()
-{
-    const QDateTime written = QFileInfo(lockPath()).lastModified();
-    if (written.isValid() && qAbs(written.msecsTo(QDateTime::currentDateTime())) > LockBeingWrittenMilliseconds)
-        m_lock.removeStaleLockFile();
-}
-
-RunningProgram::Delivery RunningProgram::handOver(qint64 holder, const QStringList &files, QDeadlineTimer deadline)
+RunningProgram::Delivery RunningProgram::handOver(qint64 holder, const QString &name, const QStringList &files,
+                                                  QDeadlineTimer deadline)
 {
     QLocalSocket socket;
 #ifdef Q_OS_LINUX
     socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
 #endif
-    socket.connectToServer(serverName(holder));
+    socket.connectToServer(name);
     if (!socket.waitForConnected(int(deadline.remainingTime())))
         return Delivery::Unreachable;
     // Whoever listens under the name must be the holder itself.
@@ -144,13 +131,17 @@ void RunningProgram::listen()
     m_server.setSocketOptions(QLocalServer::AbstractNamespaceOption);
 #else
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(serverName(QCoreApplication::applicationPid()));
 #endif
-    if (!m_server.listen(serverName(QCoreApplication::applicationPid()))) {
-        // The program still holds the folder: later starts say they found
-        // it not answering, and never run a second program.
-        qWarning("Later starts of the program cannot reach this one: %s", qUtf8Printable(m_server.errorString()));
-        return;
+    // A name someone else took already is never waited for: the next one.
+    for (int tried = 0; tried < NamesToTry && !m_server.isListening(); ++tried)
+        m_server.listen(m_names());
+    QString error = m_server.errorString();
+    if (!m_server.isListening() || !m_guard.publish(m_server.serverName(), &error)) {
+        // The program still holds the folder: later starts say they cannot
+        // reach it, and never run a second program.
+        qWarning("Later starts of the program cannot reach this one: %s", qUtf8Printable(error));
+        if (!m_server.isListening())
+            return;
     }
     connect(&m_server, &QLocalServer::newConnection, this, [this] { guardEvent([this] { acceptConnections(); }); });
 }
@@ -206,6 +197,6 @@ QStringList RunningProgram::stopListening()
         if (connection)
             connection->finish(deadline);
     }
-    m_lock.unlock();
+    m_guard.release();
     return std::exchange(m_lateFiles, {});
 }

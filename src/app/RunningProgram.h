@@ -2,9 +2,10 @@
 
 #include <QDeadlineTimer>
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QStringList>
+
+#include "ProgramGuard.h"
 
 #include <functional>
 #include <limits>
@@ -12,20 +13,19 @@
 class QLocalSocket;
 
 // One program runs per data folder: two would each rewrite the files the
-// folder holds from their own copy. The program is whoever holds the lock
-// file in the data folder (a QLockFile, kept for the whole run, that the
-// next start takes over once its process is gone), whatever environment the
-// starts came from. It listens on a local socket named after the folder and
-// its own process id; a later start, finding the lock held, reads the
-// holder's process id from it, hands its files over that socket (see
-// HandOverRequest for what it sends) and ends, before it shows anything of
-// its own.
+// folder holds from their own copy. The program is whoever holds the
+// folder's guard (ProgramGuard), whatever environment the starts came from.
+// It listens on a local socket under a name chosen at random for the run and
+// writes that name beside the guard, where only the user can read it; a
+// later start, finding the guard held, reads the name, hands its files over
+// (see HandOverRequest for what it sends) and ends, before it shows anything
+// of its own.
 //
 // Both ends ask the system who is at the other end (LocalPeer): a start
-// sends nothing to, and believes no answer from, any process but the lock's
-// holder running as the same user, and the program drops a connection of
-// another user unread. So the socket needs no folder of its own: on Linux it
-// has no file at all.
+// sends nothing to, and believes no answer from, any process but the
+// guard's holder running as the same user, and the program drops a
+// connection of another user unread. So the socket needs no folder of its
+// own: on Linux it has no file at all.
 class RunningProgram : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +33,8 @@ public:
         First,      // no program holds the folder: this one runs, and listens
         HandedOver, // the running program took the files: this start ends
         NoAnswer,   // a program holds the folder but did not take the files in time
+        Unreachable, // a program holds the folder but never said how to reach it
+        InTheWay,   // something at the guard's path cannot be taken over: trouble()
     };
 
     // How long a start may look for the running program, in all.
@@ -48,9 +50,16 @@ public:
 
     // The lock file in the current data folder.
     static QString lockPath();
-    // The local socket's name of the program with this process id, for the
-    // current user and data folder.
-    static QString serverName(qint64 process);
+    // The name this program listens under, once it does.
+    QString serverName() const { return m_server.serverName(); }
+    // Where the names come from: a fresh random one each call, unless a
+    // test says otherwise. A name found taken is followed by the next.
+    void setNameSource(std::function<QString()> names) { m_names = std::move(names); }
+    static QString randomName();
+
+    // After InTheWay: the path, and why it cannot be taken over.
+    QString troublePath() const { return m_guard.path(); }
+    QString trouble() const { return m_guard.reason(); }
 
     // How many more files the program takes now; a start asking for more is
     // answered Full. No limit until set.
@@ -73,18 +82,15 @@ signals:
 private:
     enum class Delivery { Delivered, Unreachable, Refused };
 
-    static Delivery handOver(qint64 holder, const QStringList &files, QDeadlineTimer deadline);
-    // A lock whose holder is gone, yet which Qt cannot tell as such (its
-    // content unreadable, say), is removed: only possible while no process
-    // holds it.
-    void removeLockLeftBehind();
+    static Delivery handOver(qint64 holder, const QString &name, const QStringList &files, QDeadlineTimer deadline);
     void listen();
     void acceptConnections();
     // Whether a new connection may be read, closing a silent one if need be.
     bool makeRoomForConnection();
     void takeHandOver(const QStringList &files);
 
-    QLockFile m_lock;
+    ProgramGuard m_guard;
+    std::function<QString()> m_names = &RunningProgram::randomName;
     QLocalServer m_server;
     std::function<qsizetype()> m_room = [] { return std::numeric_limits<qsizetype>::max(); };
     bool m_stopping = false;

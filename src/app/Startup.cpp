@@ -11,6 +11,7 @@
 #include "core/UnhandledException.h"
 #include "platform/MessageBoxService.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QScopeGuard>
 
@@ -58,6 +59,14 @@ int runProgram(App &app, const Startup::BeforeShow &beforeShow)
     case RunningProgram::Start::NoAnswer:
         MessageBoxService::ask(Startup::NoAnswerMessage, MessageBoxService::Buttons::Ok,
                                MessageBoxService::Icon::Caution);
+        return 1;
+    case RunningProgram::Start::Unreachable:
+        MessageBoxService::ask(Startup::UnreachableMessage.arg(QDir::toNativeSeparators(DataFolder::path())),
+                               MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
+        return 1;
+    case RunningProgram::Start::InTheWay:
+        MessageBoxService::ask(Startup::InTheWayMessage.arg(QDir::toNativeSeparators(running.troublePath()), running.trouble()),
+                               MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
         return 1;
     case RunningProgram::Start::First:
         break;

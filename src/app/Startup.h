@@ -19,6 +19,17 @@ namespace Startup {
 inline const QString NoAnswerMessage = QStringLiteral(
     "Ombix is already running but does not answer. Try again in a moment, or close the running Ombix first.");
 
+// Shown by a later start when a program holds the data folder but never
+// said how to reach it (it could not write there); the start opens nothing.
+inline const QString UnreachableMessage = QStringLiteral(
+    "Ombix is already running but cannot be reached: it could not write to its data folder, %1 (a full disk, "
+    "say). Close the running Ombix, make room there, and start it again.");
+
+// Shown when something at the path of the program's lock file cannot be
+// taken away; %1 is the path, %2 why.
+inline const QString InTheWayMessage = QStringLiteral(
+    "Ombix cannot start: %1 is in the way and cannot be removed (%2). Remove it, then start Ombix again.");
+
 // Called with the main window just before it is shown (the start-up
 // benchmark watches it for its first paint); the program itself passes none.
 using BeforeShow = std::function<void(QWidget &mainWindow)>;

@@ -27,10 +27,10 @@ namespace {
 // running program is this same process, so every wait lets its loop run.
 class Client {
 public:
-    Client()
+    explicit Client(const RunningProgram &program)
     {
         m_socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-        m_socket.connectToServer(RunningProgram::serverName(QCoreApplication::applicationPid()));
+        m_socket.connectToServer(program.serverName());
     }
     bool connected() { return m_socket.waitForConnected(5000); }
     void send(const QByteArray &bytes)
@@ -98,7 +98,7 @@ private slots:
 
         m_program->setRoom([room] { return room; });
         QSignalSpy handed(m_program.get(), &RunningProgram::startedAgain);
-        Client start;
+        Client start(*m_program);
         QVERIFY(start.connected());
         start.send(HandOverRequest::encode(files));
         QCOMPARE(start.answer(), answer);
@@ -120,8 +120,8 @@ private slots:
     void aConfirmationAsTheProgramEndsIsKept()
     {
         QSignalSpy handed(m_program.get(), &RunningProgram::startedAgain);
-        Client confirming;
-        Client silent;
+        Client confirming(*m_program);
+        Client silent(*m_program);
         QVERIFY(confirming.connected());
         QVERIFY(silent.connected());
         const QStringList files{QStringLiteral("/studio/A.lbl")};
@@ -145,11 +145,11 @@ private slots:
         QSignalSpy handed(m_program.get(), &RunningProgram::startedAgain);
         std::vector<std::unique_ptr<Client>> silent;
         for (int i = 0; i < RunningProgram::MaxConnections + 2; ++i) {
-            silent.push_back(std::make_unique<Client>());
+            silent.push_back(std::make_unique<Client>(*m_program));
             QVERIFY(silent.back()->connected());
         }
         QTest::qWait(100);
-        Client start;
+        Client start(*m_program);
         QVERIFY(start.connected());
         start.send(HandOverRequest::encode({}));
         QCOMPARE(start.answer(), QByteArray("ok\n"));
@@ -165,7 +165,7 @@ private slots:
         if (::getuid() != 0)
             QSKIP("Only the superuser can start a process of another user");
         QSignalSpy handed(m_program.get(), &RunningProgram::startedAgain);
-        const QByteArray name = QFile::encodeName(RunningProgram::serverName(QCoreApplication::applicationPid()));
+        const QByteArray name = QFile::encodeName(m_program->serverName());
         const QByteArray request = HandOverRequest::encode({QStringLiteral("/studio/A.lbl")});
         int result[2];
         QVERIFY(::pipe2(result, O_NONBLOCK) == 0);

@@ -1,5 +1,6 @@
 #include "AbstractAddress.h"
 
+#include "app/ProgramGuard.h"
 #include "app/RunningProgram.h"
 #include "app/Startup.h"
 #include "editor/commands/OpenCommands.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
@@ -122,7 +122,11 @@ public:
     QString path(const QString &name) const { return QDir(m_root.path()).filePath(name); }
     QString savedFile() const { return path(QStringLiteral("saved.lbl")); }
     QString dataFolder() const { return m_data.path(); }
-    static QString serverName(const Run &program) { return RunningProgram::serverName(program.processId()); }
+    // The name the program listens under, as it wrote it beside its lock.
+    static QString serverName(const Run &program)
+    {
+        return ProgramGuard(DataFolder::path()).addressOf(program.processId());
+    }
 
     QProcessEnvironment environment(bool unsaved = false, const QString &answers = {},
                                     Runtime runtime = Runtime::Own) const
@@ -522,9 +526,11 @@ private slots:
         QFETCH(bool, listenerIsHolder);
         Home home;
         // This test process holds the folder, as a program would.
-        QLockFile lock(RunningProgram::lockPath());
-        QVERIFY(lock.tryLock(0));
-        const QString name = RunningProgram::serverName(QCoreApplication::applicationPid());
+        ProgramGuard guard(DataFolder::path());
+        QCOMPARE(guard.take(), ProgramGuard::State::Taken);
+        const QString name = RunningProgram::randomName();
+        QString error;
+        QVERIFY(guard.publish(name, &error));
         QLocalServer listener;
         listener.setSocketOptions(QLocalServer::AbstractNamespaceOption);
         std::unique_ptr<Impostor> impostor;

@@ -1,0 +1,300 @@
+#include "app/ProgramGuard.h"
+#include "app/RunningProgram.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t Nobody = 65534;
+
+bool isSuperuser() { return ::getuid() == 0; }
+
+// A process of its own that does something with the folder, reports one
+// byte, then holds what it took until it is killed.
+class Helper {
+public:
+    explicit Helper(const std::function<char()> &work)
+    {
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0)
+            qFatal("no pipe");
+        m_process = ::fork();
+        if (m_process == 0) {
+            ::close(pipeEnds[0]);
+            const char result = work();
+            (void)!::write(pipeEnds[1], &result, 1);
+            for (;;)
+                ::pause();
+        }
+        ::close(pipeEnds[1]);
+        if (::read(pipeEnds[0], &m_result, 1) != 1)
+            m_result = '?';
+        ::close(pipeEnds[0]);
+    }
+    ~Helper() { kill(); }
+    Helper(const Helper &) = delete;
+    Helper &operator=(const Helper &) = delete;
+
+    char result() const { return m_result; }
+    pid_t process() const { return m_process; }
+    void kill()
+    {
+        if (m_process > 0) {
+            ::kill(m_process, SIGKILL);
+            ::waitpid(m_process, nullptr, 0);
+        }
+        m_process = 0;
+    }
+
+private:
+    pid_t m_process = 0;
+    char m_result = 0;
+};
+
+char becomeNobody()
+{
+    return ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0 ? 0 : 'u';
+}
+
+enum class Kind { Fifo, Folder, DanglingLink, LinkToItself, LinkToZero, LinkToUsersFile, SecondName, Huge, Mode000, Mode0444, AnotherOwner };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+// Who runs the program over a data folder: taken without a byte written,
+// given up however its holder ends, named to later starts, and never kept
+// from the user by what another user or a stray file does.
+class TestProgramGuard : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_root = std::make_unique<QTemporaryDir>();
+        m_folder = m_root->filePath(QStringLiteral("Ombix"));
+        QVERIFY(QDir().mkpath(m_folder));
+        QVERIFY(QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        m_lock = QDir(m_folder).filePath(QStringLiteral("ombix.lock"));
+    }
+    void cleanup() { m_root.reset(); }
+
+    // Whatever no live program can have left at the lock's path is taken
+    // over at once: never a hang, never "running" while nothing runs, and
+    // nothing of the user's written through it.
+    void whatLiesAtTheLockPathIsTakenOver_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("a pipe") << Kind::Fifo;
+        QTest::newRow("a folder with a file in it") << Kind::Folder;
+        QTest::newRow("a dangling link") << Kind::DanglingLink;
+        QTest::newRow("a link to itself") << Kind::LinkToItself;
+        QTest::newRow("a link to /dev/zero") << Kind::LinkToZero;
+        QTest::newRow("a link to a file of the user's") << Kind::LinkToUsersFile;
+        QTest::newRow("a second name of a file of the user's") << Kind::SecondName;
+        QTest::newRow("a file of gigabytes") << Kind::Huge;
+        QTest::newRow("a file of mode 000") << Kind::Mode000;
+        QTest::newRow("a file of mode 0444") << Kind::Mode0444;
+        QTest::newRow("a file of another owner") << Kind::AnotherOwner;
+    }
+    void whatLiesAtTheLockPathIsTakenOver()
+    {
+        QFETCH(Kind, kind);
+        const QByteArray lock = QFile::encodeName(m_lock);
+        const QString users = m_root->filePath(QStringLiteral("notes.txt"));
+        QFile notes(users);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("the user's own words\n");
+        notes.close();
+        switch (kind) {
+        case Kind::Fifo:
+            QCOMPARE(::mkfifo(lock.constData(), 0600), 0);
+            break;
+        case Kind::Folder:
+            QVERIFY(QDir().mkpath(m_lock + QStringLiteral("/inside")));
+            break;
+        case Kind::DanglingLink:
+            QCOMPARE(::symlink("nowhere", lock.constData()), 0);
+            break;
+        case Kind::LinkToItself:
+            QCOMPARE(::symlink("ombix.lock", lock.constData()), 0);
+            break;
+        case Kind::LinkToZero:
+            QCOMPARE(::symlink("/dev/zero", lock.constData()), 0);
+            break;
+        case Kind::LinkToUsersFile:
+            QCOMPARE(::symlink(QFile::encodeName(users).constData(), lock.constData()), 0);
+            break;
+        case Kind::SecondName:
+            QCOMPARE(::link(QFile::encodeName(users).constData(), lock.constData()), 0);
+            break;
+        case Kind::Huge: {
+            QFile huge(m_lock);
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.resize(qint64(4) << 30)); // sparse: takes no room
+            break;
+        }
+        case Kind::Mode000:
+        case Kind::Mode0444:
+        case Kind::AnotherOwner: {
+            QFile file(m_lock);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("12345\nombix\nhost\n");
+            file.close();
+            QCOMPARE(::chmod(lock.constData(), kind == Kind::Mode000 ? 0000 : 0444), 0);
+            if (kind == Kind::AnotherOwner) {
+                if (!isSuperuser())
+                    QSKIP("Only the superuser can give a file to another user");
+                QCOMPARE(::chown(lock.constData(), Nobody, Nobody), 0);
+            }
+            break;
+        }
+        }
+
+        // Looked at from a process of its own: a start that blocks fails
+        // the test instead of holding it up.
+        Helper start([this] {
+            ProgramGuard guard(m_folder);
+            return guard.take() == ProgramGuard::State::Taken ? 'T' : 'x';
+        });
+        QCOMPARE(start.result(), 'T');
+        start.kill();
+
+        struct stat there {};
+        QCOMPARE(::lstat(lock.constData(), &there), 0);
+        QVERIFY(S_ISREG(there.st_mode));
+        QCOMPARE(there.st_uid, ::getuid());
+        QCOMPARE(int(there.st_mode & 07777), 0600);
+        QVERIFY(there.st_nlink == 1);
+        QVERIFY(notes.open(QIODevice::ReadOnly));
+        QCOMPARE(notes.readAll(), QByteArray("the user's own words\n"));
+    }
+
+    // A program is named to a later start by its process id and the
+    // address it wrote; once it is killed, the next start runs.
+    void aHeldGuardNamesItsHolder()
+    {
+        const QString address = RunningProgram::randomName();
+        auto program = std::make_unique<Helper>([this, address] {
+            static ProgramGuard guard(m_folder);
+            QString error;
+            return guard.take() == ProgramGuard::State::Taken && guard.publish(address, &error) ? 'T' : 'x';
+        });
+        QCOMPARE(program->result(), 'T');
+
+        ProgramGuard later(m_folder);
+        QCOMPARE(later.take(), ProgramGuard::State::Held);
+        QCOMPARE(later.holder(), qint64(program->process()));
+        QCOMPARE(later.addressOf(later.holder()), address);
+        QCOMPARE(later.addressOf(later.holder() + 1), QString());
+
+        program.reset(); // killed outright
+        QCOMPARE(later.take(), ProgramGuard::State::Taken);
+        // What the killed program wrote names no one now.
+        QCOMPARE(later.addressOf(::getpid()), QString());
+    }
+
+    // A lock another user can take (a read lock, through a file opened while
+    // the folder was open to others) keeps no start out: the file is
+    // replaced, and the other user's hold is on a file no one uses.
+    void anotherUsersLockKeepsNoStartOut_data()
+    {
+        QTest::addColumn<bool>("asAnotherUser");
+        QTest::newRow("a read lock") << false;
+        QTest::newRow("another user's read lock and folder lock") << true;
+    }
+    void anotherUsersLockKeepsNoStartOut()
+    {
+        QFETCH(bool, asAnotherUser);
+        if (asAnotherUser && !isSuperuser())
+            QSKIP("Only the superuser can start a process of another user");
+        QFile file(m_lock);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        // As an earlier version left them: open to all.
+        QCOMPARE(::chmod(QFile::encodeName(m_root->path()).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(m_folder).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(m_lock).constData(), 0644), 0);
+        struct stat before {};
+        QCOMPARE(::stat(QFile::encodeName(m_lock).constData(), &before), 0);
+
+        Helper other([&] {
+            if (asAnotherUser && becomeNobody() != 0)
+                return 'u';
+            const int folder = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY);
+            const int lock = ::open(QFile::encodeName(m_lock).constData(), O_RDONLY);
+            struct ::flock read {};
+            read.l_type = F_RDLCK;
+            read.l_whence = SEEK_SET;
+            if (lock < 0 || ::fcntl(lock, F_SETLK, &read) != 0 || ::flock(lock, LOCK_EX) != 0)
+                return 'l';
+            if (asAnotherUser && (folder < 0 || ::flock(folder, LOCK_EX) != 0))
+                return 'f';
+            return 'H';
+        });
+        QCOMPARE(other.result(), 'H');
+
+        ProgramGuard guard(m_folder);
+        QCOMPARE(guard.take(), ProgramGuard::State::Taken);
+        struct stat after {};
+        QCOMPARE(::stat(QFile::encodeName(m_lock).constData(), &after), 0);
+        QVERIFY(after.st_ino != before.st_ino);
+        QCOMPARE(int(after.st_mode & 07777), 0600);
+    }
+
+    // No lock file can be made (the disk is full, the folder takes no new
+    // file): the folder itself is held, and a start made once a file can be
+    // made again finds that program instead of becoming a second one.
+    void aFolderThatTakesNoFileIsHeldItself()
+    {
+        const QByteArray folder = QFile::encodeName(m_folder);
+        if (isSuperuser()) {
+            // The superuser writes anywhere: the folder is another user's.
+            QCOMPARE(::chmod(QFile::encodeName(m_root->path()).constData(), 0755), 0);
+            QCOMPARE(::chown(folder.constData(), Nobody, Nobody), 0);
+        }
+        const auto asTheFolderOwner = [] { return isSuperuser() ? becomeNobody() : char(0); };
+        QCOMPARE(::chmod(folder.constData(), 0500), 0);
+        Helper first([&] {
+            if (asTheFolderOwner() != 0)
+                return 'u';
+            static ProgramGuard guard(m_folder);
+            if (guard.take() != ProgramGuard::State::Taken)
+                return 'x';
+            return guard.holdsFolderOnly() ? 'F' : 'f';
+        });
+        QCOMPARE(first.result(), 'F');
+
+        QCOMPARE(::chmod(folder.constData(), 0700), 0);
+        const qint64 firstProcess = first.process();
+        Helper later([&] {
+            if (asTheFolderOwner() != 0)
+                return 'u';
+            ProgramGuard guard(m_folder);
+            if (guard.take() != ProgramGuard::State::Held)
+                return 'x';
+            return guard.holder() == firstProcess ? 'H' : 'h';
+        });
+        QCOMPARE(later.result(), 'H');
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_root;
+    QString m_folder;
+    QString m_lock;
+};
+
+QTEST_GUILESS_MAIN(TestProgramGuard)
+
+#include "tst_ProgramGuard.moc"

@@ -289,6 +289,28 @@ private slots:
         QCOMPARE(later.result(), 'H');
     }
 
+    // What cannot be taken away (the folder takes no change) is named, with
+    // why, for the start to say so: never a wait, never "running".
+    void whatCannotBeTakenAwayIsNamed()
+    {
+        const QByteArray folder = QFile::encodeName(m_folder);
+        QCOMPARE(::mkfifo(QFile::encodeName(m_lock).constData(), 0600), 0);
+        if (isSuperuser()) {
+            QCOMPARE(::chmod(QFile::encodeName(m_root->path()).constData(), 0755), 0);
+            QCOMPARE(::chown(folder.constData(), Nobody, Nobody), 0);
+        }
+        QCOMPARE(::chmod(folder.constData(), 0500), 0);
+        Helper start([this] {
+            if (isSuperuser() && becomeNobody() != 0)
+                return 'u';
+            ProgramGuard guard(m_folder);
+            if (guard.take() != ProgramGuard::State::InTheWay)
+                return 'x';
+            return guard.path() == m_lock && !guard.reason().isEmpty() ? 'W' : 'w';
+        });
+        QCOMPARE(start.result(), 'W');
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> m_root;
     QString m_folder;

@@ -1,13 +1,16 @@
 #include "AbstractAddress.h"
 
 #include "app/HandOverRequest.h"
+#include "app/ProgramGuard.h"
 #include "app/RunningProgram.h"
+#include "core/DataFolder.h"
 #include "support/ScopedDataFolder.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTest>
@@ -156,6 +159,60 @@ private slots:
         start.send(HandOverRequest::Go);
         QTRY_COMPARE(handed.size(), 1);
         QTRY_VERIFY(!silent.front()->connectedNow());
+    }
+
+    // The name is the run's own: one taken already is passed by, never a
+    // program that runs unreachable, and the next run has another.
+    void aNameFoundTakenIsFollowedByAnother()
+    {
+        m_program.reset();
+        const QString taken = RunningProgram::randomName();
+        QLocalServer squatter;
+        squatter.setSocketOptions(QLocalServer::AbstractNamespaceOption);
+        QVERIFY(squatter.listen(taken));
+        RunningProgram program;
+        int asked = 0;
+        program.setNameSource([&] { return asked++ == 0 ? taken : RunningProgram::randomName(); });
+        QCOMPARE(program.start({}), RunningProgram::Start::First);
+        const QString name = program.serverName();
+        QVERIFY(!name.isEmpty());
+        QVERIFY(name != taken);
+        program.stopListening();
+        RunningProgram next;
+        QCOMPARE(next.start({}), RunningProgram::Start::First);
+        QVERIFY(!next.serverName().isEmpty());
+        QVERIFY(next.serverName() != name);
+    }
+
+    // The holder closes a start's connection unread as it ends: the start
+    // looks again and, the folder free, becomes the program.
+    void aStartTheEndingHolderClosedUnansweredRuns()
+    {
+        m_program.reset();
+        const QString name = RunningProgram::randomName();
+        int ready[2];
+        QVERIFY(::pipe(ready) == 0);
+        const pid_t holder = ::fork();
+        if (holder == 0) {
+            ::close(ready[0]);
+            ProgramGuard guard(DataFolder::path());
+            QString error;
+            const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            const AbstractAddress address(QFile::encodeName(name));
+            if (guard.take() != ProgramGuard::State::Taken || !guard.publish(name, &error)
+                || ::bind(server, address.get(), address.size) != 0 || ::listen(server, 1) != 0)
+                ::_exit(1);
+            (void)!::write(ready[1], "r", 1);
+            ::close(::accept(server, nullptr, nullptr));
+            ::_exit(0); // the guard goes with the process
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        QCOMPARE(::read(ready[0], &byte, 1), 1);
+        ::close(ready[0]);
+        RunningProgram start;
+        QCOMPARE(start.start({QStringLiteral("/studio/A.lbl")}), RunningProgram::Start::First);
+        ::waitpid(holder, nullptr, 0);
     }
 
     // A process of another user that connects is dropped unread: it gets no

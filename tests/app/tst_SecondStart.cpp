@@ -518,19 +518,22 @@ private slots:
     void aProgramThatDoesNotAnswerIsReported_data()
     {
         QTest::addColumn<bool>("listenerIsHolder");
-        QTest::newRow("the holder, silent") << true;
-        QTest::newRow("another process at the holder's name") << false;
+        QTest::addColumn<bool>("published");
+        QTest::newRow("the holder, silent") << true << true;
+        QTest::newRow("another process at the holder's name") << false << true;
+        QTest::newRow("a holder that could write no address") << true << false;
     }
     void aProgramThatDoesNotAnswerIsReported()
     {
         QFETCH(bool, listenerIsHolder);
+        QFETCH(bool, published);
         Home home;
         // This test process holds the folder, as a program would.
         ProgramGuard guard(DataFolder::path());
         QCOMPARE(guard.take(), ProgramGuard::State::Taken);
         const QString name = RunningProgram::randomName();
         QString error;
-        QVERIFY(guard.publish(name, &error));
+        QVERIFY(!published || guard.publish(name, &error));
         QLocalServer listener;
         listener.setSocketOptions(QLocalServer::AbstractNamespaceOption);
         std::unique_ptr<Impostor> impostor;
@@ -545,9 +548,30 @@ private slots:
         QVERIFY2(second.waitForEnd(), qPrintable(second.errors()));
         QVERIFY(clock.elapsed() < RunningProgram::AnswerMilliseconds + 3000);
         QCOMPARE(second.exitCode(), 1);
-        QCOMPARE(second.lines(), QStringList({"box " + Startup::NoAnswerMessage}));
+        const QString message = published ? Startup::NoAnswerMessage : Startup::UnreachableMessage.arg(home.dataFolder());
+        QCOMPARE(second.lines(), QStringList({"box " + message}));
         if (impostor)
             QCOMPARE(impostor->bytesReceived(), 0);
+    }
+
+    // A data folder where no lock can be had at all (its path runs through
+    // a file): the program runs as it did, with a word on its error output.
+    void aFolderWithoutAnyLockStillRuns()
+    {
+        Home home;
+        QFile blocker(home.path(QStringLiteral("a-file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QProcessEnvironment environment = home.environment();
+        environment.insert(QStringLiteral("OMBIX_DATA_FOLDER"), home.path(QStringLiteral("a-file/Ombix")));
+        Run program(environment, {});
+        const bool ready = program.waitForLine(QStringLiteral("ready"));
+        const QString errors = program.errors();
+        QVERIFY2(ready, qPrintable(errors));
+        QVERIFY2(errors.contains(QStringLiteral("holds no lock")), qPrintable(errors));
+        // Its patchbay types cannot be found there, as any such folder says;
+        // nothing says the program runs or cannot run.
+        QCOMPARE(program.lines().filter(QStringLiteral("box Ombix")), QStringList());
     }
 
     // Exit asked, its question showing, when a later start hands a file

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,7 +32,7 @@ QString labelFile(const QString &name)
 }
 
 // What holds the user while a file is handed over.
-enum class InTheWay { Box, Menu, Drag };
+enum class InTheWay { Box, Menu, Drag, CouldNotOpen };
 Q_DECLARE_METATYPE(InTheWay)
 
 // Records the documents the application opens instead of opening them.
@@ -92,6 +93,20 @@ private:
             QVERIFY(QTest::qWaitForWindowExposed(&list));
             pressMoveRelease(list.viewport(), QPoint(10, 5), QPoint(60, 8));
             QCOMPARE(drags, 1);
+            return;
+        }
+        case InTheWay::CouldNotOpen: {
+            // The message of a handed-over file that cannot be read, shown
+            // by the round that opens the waiting files.
+            QStringList boxes;
+            const auto previous = MessageBoxService::setAnswerSource([&](const MessageBoxService::Message &box) {
+                boxes << box.text;
+                meanwhile();
+                return MessageBoxService::OkCode;
+            });
+            const auto restore = qScopeGuard([&] { MessageBoxService::setAnswerSource(previous); });
+            app().handOver(labelFile("gone.lbl") + QStringLiteral(".gone"));
+            QTRY_COMPARE(boxes, QStringList{OpenCommands::couldNotOpen()});
             return;
         }
         }
@@ -188,7 +203,9 @@ private slots:
     // Files handed over while a box or dialog awaits its answer, a menu is
     // open or a drag holds the button down open once it is gone, not inside
     // the command that asked or the drag's own loop; so do the files of a
-    // later start, which come in all at once.
+    // later start, which come in all at once. Files that come while an
+    // unreadable file's message shows open once it is closed, with no other
+    // file to wake them.
     void handedOverFilesWaitForWhatIsInTheWay_data()
     {
         QTest::addColumn<InTheWay>("inTheWay");
@@ -197,6 +214,7 @@ private slots:
         QTest::newRow("menu") << InTheWay::Menu << false;
         QTest::newRow("drag") << InTheWay::Drag << false;
         QTest::newRow("box, a later start's files") << InTheWay::Box << true;
+        QTest::newRow("could-not-open message") << InTheWay::CouldNotOpen << false;
     }
     void handedOverFilesWaitForWhatIsInTheWay()
     {

@@ -624,18 +624,23 @@ private slots:
     // (a file handed over, Open, New), the project takes no drop from it,
     // heard before or after: the new project's first label, the current cell
     // once it is open, stays where it is, and the project stays unchanged.
+    // A drop lands once: a later drag that drops nothing leaves the labels
+    // and the unsaved mark as that drop left them.
     void aReplacedProjectTakesNoDropOfTheLastOne_data()
     {
         QTest::addColumn<bool>("droppedFirst"); // the drop heard before the project is replaced
         QTest::addColumn<bool>("byNew");        // New replaces it, else an open of a saved file
-        QTest::newRow("an open, then the drop") << false << false;
-        QTest::newRow("the drop, then an open") << true << false;
-        QTest::newRow("the drop, then New") << true << true;
+        QTest::addColumn<bool>("laterDrag");    // nothing replaces it: the drop lands, then a drag drops nothing
+        QTest::newRow("an open, then the drop") << false << false << false;
+        QTest::newRow("the drop, then an open") << true << false << false;
+        QTest::newRow("the drop, then New") << true << true << false;
+        QTest::newRow("the drop, then a drag released off the strips") << true << false << true;
     }
     void aReplacedProjectTakesNoDropOfTheLastOne()
     {
         QFETCH(bool, droppedFirst);
         QFETCH(bool, byNew);
+        QFETCH(bool, laterDrag);
         putLabel({1, 0, 0}, "First");
         recall();
         saveProjectAs(QStringLiteral("other.lbl"));
@@ -644,29 +649,46 @@ private slots:
 
         MessageBoxScript boxes;
         clickOn({1, 1, 40});
-        ValueGrid replaced;
+        ValueGrid settled; // the project as it must stay
         int drags = 0;
         strip(1).dragStarter = [&](const ListDragItem &item) {
             ++drags;
             std::unique_ptr<QMimeData> mime(strip(1).dragMimeData(item));
             if (droppedFirst)
                 QVERIFY(dropOn({1, 1, 10}, *mime));
+            if (laterDrag)
+                return;
             if (byNew)
                 e().NewFile();
             else
                 openProject(QStringLiteral("other.lbl"));
-            replaced = e().valueGrid();
+            settled = e().valueGrid();
             if (!droppedFirst)
                 QVERIFY(dropOn({1, 1, 10}, *mime));
         };
         mouseDrag({1, 0, 2});
         strip(1).dragStarter = nullptr;
+        if (laterDrag) {
+            QCOMPARE(grid(Attribute::Text, 1, 1, 10), QStringLiteral("Lead"));
+            settled = e().valueGrid();
+            // The next label is dragged over the strip and let go off it.
+            clickOn({1, 1, 40});
+            strip(1).dragStarter = [&](const ListDragItem &item) {
+                ++drags;
+                std::unique_ptr<QMimeData> mime(strip(1).dragMimeData(item));
+                QVERIFY(enterOn({1, 1, 20}, *mime));
+            };
+            mouseDrag({1, 0, 0});
+            strip(1).dragStarter = nullptr;
+        }
 
-        QCOMPARE(drags, 1);
+        QCOMPARE(drags, laterDrag ? 2 : 1);
         QCOMPARE(boxes.texts(), QStringList());
         QCOMPARE(grid(Attribute::Text, 1, 0, 0), byNew ? QString() : QStringLiteral("First"));
-        QVERIFY(e().valueGrid() == replaced);
-        QVERIFY(!e().FileIsDirty());
+        QCOMPARE(strip(1).Cell(0, 0), byNew ? QString() : QStringLiteral("First"));
+        QCOMPARE(strip(1).Cell(1, 10), laterDrag ? QStringLiteral("Lead") : QString());
+        QVERIFY(e().valueGrid() == settled);
+        QCOMPARE(e().FileIsDirty(), laterDrag);
     }
 
     // A merged label is dragged as a plain one is: a press on any of its

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,7 +21,9 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -244,6 +247,43 @@ private slots:
         QCOMPARE(handed.size(), 0);
     }
 
+    // A process of another user holds a write lock on the lock file (it
+    // could open it for writing) and listens under the name it wrote there:
+    // it is no program of this user's, the start takes the folder over and
+    // sends it nothing.
+    void anotherUsersHolderIsSentNothing()
+    {
+        if (::getuid() != 0)
+            QSKIP("Only the superuser can start a process of another user");
+        m_program.reset();
+        const QByteArray lock = QFile::encodeName(RunningProgram::lockPath());
+        const QByteArray folder = QFile::encodeName(DataFolder::path());
+        QFile created(RunningProgram::lockPath());
+        QVERIFY(created.open(QIODevice::WriteOnly));
+        created.close();
+        QCOMPARE(::chmod(folder.constData(), 0777), 0);
+        QCOMPARE(::chmod(lock.constData(), 0666), 0);
+        const QByteArray name = QFile::encodeName(RunningProgram::randomName());
+        int pipes[2][2];
+        QVERIFY(::pipe(pipes[0]) == 0 && ::pipe(pipes[1]) == 0);
+        const pid_t other = ::fork();
+        if (other == 0)
+            holdAndCountAsAnotherUser(lock, name, pipes[0][1], pipes[1][0]);
+        const auto ended = qScopeGuard([other] {
+            ::kill(other, SIGKILL);
+            ::waitpid(other, nullptr, 0);
+        });
+        ::close(pipes[0][1]);
+        ::close(pipes[1][0]);
+        long received = -1;
+        QCOMPARE(::read(pipes[0][0], &received, sizeof received), qint64(sizeof received)); // ready
+        RunningProgram start;
+        QCOMPARE(start.start({QStringLiteral("/studio/A.lbl")}), RunningProgram::Start::First);
+        (void)!::write(pipes[1][1], "e", 1);
+        QCOMPARE(::read(pipes[0][0], &received, sizeof received), qint64(sizeof received));
+        QCOMPARE(received, 0L);
+    }
+
 private:
     // The child: system calls only. Returns how many bytes it was answered
     // (100 when it could not become another user or connect).
@@ -266,6 +306,41 @@ private:
             (void)!::write(client, HandOverRequest::Go, std::strlen(HandOverRequest::Go));
         }
         return qMin(answered, 99);
+    }
+
+    // The child: system calls only. Reports 0 once it holds the lock and
+    // listens, then, when told to end, the bytes its clients sent.
+    [[noreturn]] static void holdAndCountAsAnotherUser(const QByteArray &lock, const QByteArray &name, int report, int end)
+    {
+        long count = 0;
+        const int file = ::open(lock.constData(), O_RDWR);
+        struct ::flock write {};
+        write.l_type = F_WRLCK;
+        write.l_whence = SEEK_SET;
+        const QByteArray info = QByteArray::number(::getpid()) + ' ' + name + '\n';
+        const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        const AbstractAddress address(name);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0 || file < 0 || ::fcntl(file, F_SETLK, &write) != 0
+            || ::pwrite(file, info.constData(), size_t(info.size()), 0) != info.size()
+            || ::bind(server, address.get(), address.size) != 0 || ::listen(server, 8) != 0)
+            ::_exit(1);
+        (void)!::write(report, &count, sizeof count);
+        ::fcntl(end, F_SETFL, O_NONBLOCK);
+        char byte = 0;
+        while (::read(end, &byte, 1) != 1) {
+            if (const int client = ::accept(server, nullptr, nullptr); client >= 0) {
+                char buffer[256];
+                ssize_t got = 0;
+                timeval wait{0, 200000};
+                ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+                while ((got = ::read(client, buffer, sizeof buffer)) > 0)
+                    count += long(got);
+                ::close(client);
+            }
+            ::usleep(10000);
+        }
+        (void)!::write(report, &count, sizeof count);
+        ::_exit(0);
     }
 
     std::unique_ptr<ScopedDataFolder> m_folder;

@@ -170,6 +170,27 @@ private slots:
         QCOMPARE(again.text, QStringLiteral("seed = \"quoted\""));
     }
 
+    // A file far larger than settings ever are is not read, and not
+    // replaced either, which would lose what it holds.
+    void fileTooLargeIsLeftAsItIs()
+    {
+        QTemporaryDir root;
+        DataFolder::setOverride(root.path());
+        const QByteArray large = "[Other]\nKey=" + QByteArray(2 * 1024 * 1024, 'x') + '\n';
+        {
+            QFile file(ProgramSettings::filePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(large), large.size());
+        }
+
+        const ProgramSettings::SeededText seeded =
+            ProgramSettings::seeded(QStringLiteral("Group/Key"), QStringLiteral("seed"));
+        QCOMPARE(seeded.text, QStringLiteral("seed"));
+        QVERIFY(!seeded.written.ok());
+        QVERIFY(seeded.written.errorText().startsWith(ProgramSettings::filePath()));
+        QCOMPARE(QFileInfo(ProgramSettings::filePath()).size(), large.size());
+    }
+
     // A seed that cannot be stored is answered all the same; the failure
     // names the place and why, once: the seed is kept for the run.
     void aFailedWriteIsReportedOnce_data()

@@ -14,11 +14,15 @@ QString path();
 // The path of a file of the given name inside the folder; creates nothing.
 QString filePath(const QString &fileName);
 
-// Makes sure the folder exists, creating it when it is missing. When the
-// folder is created, an empty "user.bay" is put there, as an installed
-// program ships one; a folder that already exists is left as it is, so a
-// lost "user.bay" stays lost. Fails, naming the folder, when the folder
-// cannot be created or the empty "user.bay" cannot be written into it.
+// Makes sure the folder exists, creating it when it is missing. The folder
+// and what the program writes there are the user's alone: it is created
+// readable by its owner only (0700), and a folder of the user's own that is
+// open to others has their rights taken away here (another owner's folder
+// is left alone). When the folder is created, an empty "user.bay" is put
+// there, as an installed program ships one; the files of a folder that
+// already exists are left as they are, so a lost "user.bay" stays lost.
+// Fails, naming the folder, when the folder cannot be created or the empty
+// "user.bay" cannot be written into it.
 [[nodiscard]] FileResult ensure();
 
 // Points the folder somewhere else (tests use a temporary directory); an

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStringDecoder>
 
 #ifdef Q_OS_UNIX
@@ -15,11 +16,15 @@ namespace FileReader {
 
 namespace {
 
-// Reads an opened file whole, or refuses it once it passes maxSize.
-Result readOpened(QFile &file, qint64 maxSize)
+// Reads a file whole through read, which returns how many bytes it put in
+// the buffer, 0 at the end, or -1 when the file cannot be read on. The
+// file claimed to be claimedSize bytes long; it is refused once it passes
+// maxSize.
+template<typename ReadSome>
+Result readWhole(qint64 claimedSize, qint64 maxSize, ReadSome readSome)
 {
     Result result;
-    if (file.size() > maxSize) {
+    if (claimedSize > maxSize) {
         result.status = Status::TooLarge;
         return result;
     }
@@ -28,10 +33,10 @@ Result readOpened(QFile &file, qint64 maxSize)
     // file under /proc claims 0): a buffer of maxSize for every read would
     // cost far more than a small file's read, and no more than maxSize + 1
     // bytes are ever read.
-    QByteArray bytes(qMin(file.size(), maxSize) + 1, Qt::Uninitialized);
+    QByteArray bytes(qMin(claimedSize, maxSize) + 1, Qt::Uninitialized);
     qint64 filled = 0;
     for (;;) {
-        const qint64 got = file.read(bytes.data() + filled, bytes.size() - filled);
+        const qint64 got = readSome(bytes.data() + filled, bytes.size() - filled);
         if (got < 0)
             return result;
         if (got == 0)
@@ -51,27 +56,41 @@ Result readOpened(QFile &file, qint64 maxSize)
 }
 
 #ifdef Q_OS_UNIX
-// A descriptor on the regular file at path, or -1. The open does not wait
-// (a pipe with no writer would hold a plain open up for good), and the
-// check is made on what was opened, which no later change of the path can
-// swap. The descriptor then waits on reads again, as a file's reads do.
-int openRegularFile(const QString &path)
+// A descriptor on the regular file at path, or -1, and the file's claimed
+// size. What the path names is looked at first, so that a device (a serial
+// port's lines change as it opens) or a pipe is refused without an open.
+// The open does not wait (a pipe put in the file's place meanwhile would
+// hold a plain open up for good), and the check is made again on what was
+// opened, which no later change of the path can swap.
+int openRegularFile(const QString &path, qint64 &size)
 {
     const QByteArray name = QFile::encodeName(path);
+    struct stat info;
+    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return -1;
     int fd;
     do
         fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return -1;
-    struct stat info;
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0
-        || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return -1;
     }
+    size = info.st_size;
     return fd;
+}
+
+// Reads into the buffer without waiting: a file whose read would wait (a
+// file under /proc, a stalled mount) cannot be read on.
+qint64 readWithoutWaiting(int fd, char *buffer, qint64 room)
+{
+    ssize_t got;
+    do
+        got = ::read(fd, buffer, size_t(room));
+    while (got < 0 && errno == EINTR);
+    return got;
 }
 #endif
 
@@ -79,22 +98,24 @@ int openRegularFile(const QString &path)
 
 Result readAll(const QString &path, qint64 maxSize)
 {
-    QFile file;
 #ifdef Q_OS_UNIX
-    const int fd = openRegularFile(path);
-    // The QFile owns the descriptor from here, and closes it.
-    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    qint64 size = 0;
+    const int fd = openRegularFile(path, size);
+    if (fd < 0)
         return {};
+    // The descriptor keeps O_NONBLOCK for the whole read.
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    return readWhole(size, maxSize, [fd](char *buffer, qint64 room) { return readWithoutWaiting(fd, buffer, room); });
 #else
     // Here the look and the open are two steps: a file swapped between
     // them is not caught.
     if (!QFileInfo(path).isFile())
         return {};
-    file.setFileName(path);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
+    return readWhole(file.size(), maxSize, [&file](char *buffer, qint64 room) { return file.read(buffer, room); });
 #endif
-    return readOpened(file, maxSize);
 }
 
 bool canRead(const QString &path)

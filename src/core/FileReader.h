@@ -8,10 +8,13 @@
 
 // Reads a whole file the program was handed or keeps for itself. Only a
 // regular file is read: a plain open of a pipe waits until something
-// writes to it, and a device such as /dev/zero would be read without end.
-// A path can change between a look at it and its open (a file swapped for
-// a pipe), so the file is opened without waiting and the check is made on
-// what was opened.
+// writes to it, a device such as /dev/zero would be read without end, and
+// merely opening some devices acts on them, so anything else is refused
+// before it is opened. A path can change between a look at it and its open
+// (a file swapped for a pipe), so the file is opened without waiting and
+// the check is made again on what was opened. Its reads do not wait
+// either: a regular file whose read would (under /proc, on a stalled
+// mount) is Unreadable.
 namespace FileReader {
 
 enum class Status { Ok, Unreadable, TooLarge };

@@ -1,6 +1,24 @@
 #include "core/FileWriter.h"
 
+#include "core/DataFolder.h"
+
+#include <QFileInfo>
 #include <QSaveFile>
+
+namespace {
+
+// Whether the file lies in the data folder (or below it), however either
+// is named: a link, "..", a relative path.
+bool liesInDataFolder(const QString &path)
+{
+    const QString folder = QFileInfo(DataFolder::path()).canonicalFilePath();
+    if (folder.isEmpty())
+        return false;
+    const QString parent = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    return parent == folder || parent.startsWith(folder + QLatin1Char('/'));
+}
+
+} // namespace
 
 FileResult FileWriter::writeLines(const QString &path, const QStringList &lines)
 {
@@ -27,6 +45,12 @@ FileResult FileWriter::writeUtf8(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return FileResult::failure(path, file.errorString());
+    // What the program keeps for itself is the user's alone, whatever the
+    // umask or the file it replaces allowed; the rights are set before a
+    // byte is written. A file system without rights keeps the file all the
+    // same. Any other file keeps the rights QSaveFile gives it.
+    if (liesInDataFolder(path))
+        (void)file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();

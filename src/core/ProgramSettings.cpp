@@ -1,6 +1,7 @@
 #include "core/ProgramSettings.h"
 
 #include "core/DataFolder.h"
+#include "core/FileReader.h"
 #include "core/FileWriter.h"
 
 #include <QFile>
@@ -14,6 +15,8 @@ namespace ProgramSettings {
 namespace {
 
 constexpr char FileName[] = "Settings.ini";
+// Far more than the few settings the file holds.
+constexpr qint64 MaxFileSize = 1024 * 1024;
 
 // The seeds that could not be stored, by file and key, for the rest of the run.
 QHash<QString, QString> &unstoredSeeds()
@@ -24,33 +27,68 @@ QHash<QString, QString> &unstoredSeeds()
 
 QString seedId(const QString &path, const QString &key) { return path + QLatin1Char('\n') + key; }
 
-// Stores the value under the key. QSettings lays the file out, in a scratch
-// copy, so that the file keeps its format; the file itself is then written
-// through FileWriter as every other file is, all or nothing.
-FileResult store(const QString &path, const QString &key, const QString &value)
+FileResult somethingElseInPlace(const QString &path)
 {
-    if (const FileResult folder = DataFolder::ensure(); !folder)
-        return folder;
+    return FileResult::failure(path, QStringLiteral("something other than a file is in its place"));
+}
+
+// The file's bytes, read once and without waiting (a pipe put in its place
+// would hold a plain read up for good); empty when there is no file. Fails
+// when something stands in the file's place that cannot be read: it is then
+// neither read nor replaced.
+FileResult readStored(const QString &path, QByteArray &bytes)
+{
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return somethingElseInPlace(path);
+    FileReader::Result file = FileReader::readAll(path, MaxFileSize);
+    switch (file.status) {
+    case FileReader::Status::Ok:
+        bytes = std::move(file.bytes);
+        return FileResult::success(path);
+    case FileReader::Status::TooLarge:
+        return FileResult::failure(path, QStringLiteral("the file is too large to be read"));
+    case FileReader::Status::Unreadable:
+        break;
+    }
+    // Looked at again: the path may have changed since.
+    const QFileInfo info(path);
+    if (!info.exists())
+        return FileResult::success(path);
+    return info.isFile() ? FileResult::failure(path, QStringLiteral("the file cannot be read")) : somethingElseInPlace(path);
+}
+
+// The text under the key in the stored bytes, or, when the key is not there,
+// stores the seed under it and answers that. QSettings reads and lays out a
+// scratch copy of the bytes alone, so that the file keeps its format and
+// nothing but FileReader reads the file itself; the file is then written
+// through FileWriter as every other file is, all or nothing.
+SeededText lookUpOrStore(const QString &path, const QByteArray &stored, const QString &key, const QString &seed)
+{
     QTemporaryDir scratch;
     if (!scratch.isValid())
-        return FileResult::failure(path, scratch.errorString());
+        return {seed, FileResult::failure(path, scratch.errorString())};
     const QString copy = scratch.filePath(QLatin1String(FileName));
-    if (QFileInfo::exists(path)) {
-        // The copy is the scratch's own to write, whatever the file allows.
-        if (!QFile::copy(path, copy) || !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner))
-            return FileResult::failure(path, QStringLiteral("the file cannot be read"));
+    if (!stored.isEmpty()) {
+        // The scratch is the program's own: a plain write will do.
+        QFile scratchCopy(copy);
+        if (!scratchCopy.open(QIODevice::WriteOnly) || scratchCopy.write(stored) != stored.size())
+            return {seed, FileResult::failure(path, QStringLiteral("the settings cannot be laid out"))};
     }
     {
         QSettings settings(copy, QSettings::IniFormat);
-        settings.setValue(key, value);
+        if (settings.contains(key))
+            return {settings.value(key).toString(), FileResult::success(path)};
+        settings.setValue(key, seed);
         settings.sync();
         if (settings.status() != QSettings::NoError)
-            return FileResult::failure(path, QStringLiteral("the settings cannot be laid out"));
+            return {seed, FileResult::failure(path, QStringLiteral("the settings cannot be laid out"))};
     }
-    QFile laidOut(copy);
-    if (!laidOut.open(QIODevice::ReadOnly))
-        return FileResult::failure(path, laidOut.errorString());
-    return FileWriter::writeUtf8(path, laidOut.readAll());
+    const FileReader::Result laidOut = FileReader::readAll(copy, MaxFileSize);
+    if (!laidOut.ok())
+        return {seed, FileResult::failure(path, QStringLiteral("the settings cannot be laid out"))};
+    if (const FileResult folder = DataFolder::ensure(); !folder)
+        return {seed, folder};
+    return {seed, FileWriter::writeUtf8(path, laidOut.bytes)};
 }
 
 } // namespace
@@ -64,19 +102,13 @@ SeededText seeded(const QString &key, const QString &seed)
     if (const auto kept = unstoredSeeds().constFind(id); kept != unstoredSeeds().cend())
         return {*kept, FileResult::success(path)};
 
-    // Something other than a file in the file's place (a pipe would hold
-    // every read up for good) is neither read nor replaced.
-    if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+    QByteArray stored;
+    SeededText answer{seed, readStored(path, stored)};
+    if (answer.written)
+        answer = lookUpOrStore(path, stored, key, seed);
+    if (!answer.written)
         unstoredSeeds().insert(id, seed);
-        return {seed, FileResult::failure(path, QStringLiteral("something other than a file is in its place"))};
-    }
-    if (const QSettings settings(path, QSettings::IniFormat); settings.contains(key))
-        return {settings.value(key).toString(), FileResult::success(path)};
-
-    FileResult written = store(path, key, seed);
-    if (!written)
-        unstoredSeeds().insert(id, seed);
-    return {seed, std::move(written)};
+    return answer;
 }
 
 QString seededText(const QString &key, const QString &seed) { return seeded(key, seed).text; }

@@ -18,14 +18,15 @@ struct SeededText {
     FileResult written;
 };
 
-// The text stored under the key. The first time the key is asked for it is
-// stored with the seed, so the file shows the setting from then on; the seed
-// is written like every other file, through FileWriter, into the data folder
-// (created when missing). When it cannot be written, or something other than
-// a file (a folder, a pipe) stands in the file's place, the seed is answered
-// all the same and `written` says why it was not stored; the seed is then
-// kept for the rest of the run and not written again, so a failure is
-// reported once.
+// The text stored under the key. The file is read once, through FileReader,
+// without waiting. The first time the key is asked for it is stored with the
+// seed, so the file shows the setting from then on; the seed is written like
+// every other file, through FileWriter, into the data folder (created when
+// missing). When it cannot be written, or the file cannot be read (a file
+// too large, something other than a file, such as a folder or a pipe, in its
+// place), the file is left as it is, the seed is answered all the same and
+// `written` says why it was not stored; the seed is then kept for the rest
+// of the run and not written again, so a failure is reported once.
 [[nodiscard]] SeededText seeded(const QString &key, const QString &seed);
 
 // The text alone, for a reader that does not report the write.

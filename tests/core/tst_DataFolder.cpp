@@ -1,3 +1,4 @@
+#include "ScopedUmask.h"
 #include "core/DataFolder.h"
 #include "support/ScopedDataFolder.h"
 
@@ -5,6 +6,20 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The rights on a file or folder (permission bits alone), or -1.
+int rights(const QString &path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+} // namespace
 
 class TestDataFolder : public QObject {
     Q_OBJECT
@@ -81,6 +96,47 @@ private slots:
         QVERIFY(result.errorText().contains(folder));
         QVERIFY(QFileInfo(blocker).isFile());
         QCOMPARE(QDir(root.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"blocker"});
+    }
+
+    // The folder is the user's alone however it came to be: made by the
+    // program, or made earlier open to others. Another owner's folder is
+    // not the program's to change. The folders above it keep the umask's
+    // rights.
+    void folderIsTheUsersAlone_data()
+    {
+        QTest::addColumn<QString>("owner"); // of a folder already there; empty when there is none
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("made by the program") << QString() << 0 << 0700;
+        QTest::newRow("the user's, open to all") << "user" << 0755 << 0700;
+        QTest::newRow("the user's, open to its group") << "user" << 0770 << 0700;
+        QTest::newRow("another owner's") << "other" << 0755 << 0755;
+    }
+    void folderIsTheUsersAlone()
+    {
+        QFETCH(QString, owner);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        const ScopedUmask umask(022);
+        QTemporaryDir root;
+        const QString above = root.filePath(QStringLiteral("data"));
+        const ScopedDataFolder folder(above + QStringLiteral("/Ombix"));
+        if (!owner.isEmpty()) {
+            QVERIFY(QDir().mkpath(folder.path()));
+            QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), mode_t(before)), 0);
+            if (owner == QLatin1String("other")) {
+                if (::geteuid() != 0)
+                    QSKIP("only the superuser can give a folder to another owner");
+                QCOMPARE(::chown(QFile::encodeName(folder.path()).constData(), 65534, 65534), 0);
+            }
+        }
+
+        const FileResult result = DataFolder::ensure();
+        QVERIFY2(result.ok(), qPrintable(result.errorText()));
+        QCOMPARE(rights(folder.path()), after);
+        QCOMPARE(rights(above), 0755);
+        if (owner.isEmpty())
+            QCOMPARE(rights(DataFolder::filePath(QStringLiteral("user.bay"))), 0600);
     }
 
     void scopedOverridesNestAndRestore()

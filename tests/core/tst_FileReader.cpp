@@ -12,6 +12,8 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +42,39 @@ bool endsInTime(QThread &thread, const QStringList &pipes)
     }
     return false;
 }
+
+// A pseudo-terminal: a device of the test's own whose far end shows, on
+// its near end, whether anything opened it (a hang-up once the last
+// descriptor on the far end has closed).
+class PseudoTerminal {
+public:
+    PseudoTerminal() : m_near(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC))
+    {
+        if (m_near >= 0 && ::grantpt(m_near) == 0 && ::unlockpt(m_near) == 0)
+            if (const char *far = ::ptsname(m_near))
+                m_far = QFile::decodeName(far);
+    }
+    ~PseudoTerminal()
+    {
+        if (m_near >= 0)
+            ::close(m_near);
+    }
+    PseudoTerminal(const PseudoTerminal &) = delete;
+    PseudoTerminal &operator=(const PseudoTerminal &) = delete;
+
+    // The far end's device path; empty when there is no pseudo-terminal.
+    const QString &farEnd() const { return m_far; }
+
+    bool farEndWasOpened() const
+    {
+        pollfd near{m_near, POLLIN, 0};
+        return ::poll(&near, 1, 0) == 1 && (near.revents & POLLHUP) != 0;
+    }
+
+private:
+    int m_near;
+    QString m_far;
+};
 
 bool isOkOrUnreadable(const FileReader::Result &result, const QByteArray &bytes)
 {
@@ -124,6 +159,40 @@ private slots:
         QVERIFY2(endsInTime(*reader, {path}), "the read was held up");
         QCOMPARE(result.status, FileReader::Status::Unreadable);
         QVERIFY(result.bytes.isEmpty());
+    }
+
+    // A device is refused without being opened: merely opening one can act
+    // on it (a serial port's lines change as it opens).
+    void deviceIsNeverOpened_data()
+    {
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("device") << false;
+        QTest::newRow("link to a device") << true;
+    }
+    void deviceIsNeverOpened()
+    {
+        QFETCH(bool, throughLink);
+        const PseudoTerminal terminal;
+        if (terminal.farEnd().isEmpty())
+            QSKIP("no pseudo-terminal here");
+        if (terminal.farEndWasOpened())
+            QSKIP("this system shows no open of a pseudo-terminal's far end");
+        QTemporaryDir dir;
+        QString path = terminal.farEnd();
+        if (throughLink) {
+            path = dir.filePath(QStringLiteral("x.lbl"));
+            QVERIFY(QFile::link(terminal.farEnd(), path));
+        }
+
+        QCOMPARE(FileReader::readAll(path, 1024).status, FileReader::Status::Unreadable);
+        QVERIFY(!FileReader::canRead(path));
+        QVERIFY2(!terminal.farEndWasOpened(), "the device was opened");
+
+        // An open of the far end does show.
+        const int far = ::open(QFile::encodeName(terminal.farEnd()).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        QVERIFY(far >= 0);
+        ::close(far);
+        QVERIFY(terminal.farEndWasOpened());
     }
 
     // A file swapped for a pipe, again and again, while it is read: every

@@ -1,12 +1,17 @@
 #include "FileSizeLimit.h"
+#include "ScopedUmask.h"
+#include "support/ScopedDataFolder.h"
 #include "support/TestFiles.h"
 
+#include "core/DataFolder.h"
 #include "core/FileWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -15,6 +20,13 @@ using TestFiles::contents;
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+}
+
+// The rights on a file (permission bits alone), or -1.
+int rights(const QString &path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
 
 } // namespace
@@ -104,6 +116,44 @@ private slots:
         QVERIFY(!result.reason().isEmpty());
         QCOMPARE(contents(path), old);
         QCOMPARE(entries(folder.path()), QStringList{"Project.lbl"});
+    }
+
+    // What the program keeps in its data folder is the user's alone, also a
+    // file that was open to others before; any other file gets the rights
+    // the umask gives a new file, or keeps those of the file it replaces.
+    void dataFolderFilesAreTheUsersAlone_data()
+    {
+        QTest::addColumn<QString>("folder"); // below the scratch root; "link" names the data folder through a link
+        QTest::addColumn<int>("before");     // rights of the file replaced; 0 when there is none
+        QTest::addColumn<int>("after");
+        QTest::newRow("new, in the data folder") << "Ombix" << 0 << 0600;
+        QTest::newRow("open to others, in the data folder") << "Ombix" << 0644 << 0600;
+        QTest::newRow("new, in the data folder named through a link") << "link" << 0 << 0600;
+        QTest::newRow("new, elsewhere") << "Projects" << 0 << 0644;
+        QTest::newRow("open to the group, elsewhere") << "Projects" << 0664 << 0664;
+        QTest::newRow("new, beside the data folder's name") << "Ombix2" << 0 << 0644;
+    }
+    void dataFolderFilesAreTheUsersAlone()
+    {
+        QFETCH(QString, folder);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        const ScopedUmask umask(022);
+        const ScopedDataFolder data;
+        QVERIFY(DataFolder::ensure().ok());
+        QVERIFY(QFile::link(data.path(), data.root() + QStringLiteral("/link")));
+        QVERIFY(QDir(data.root()).mkpath(QStringLiteral("Projects")));
+        QVERIFY(QDir(data.root()).mkpath(QStringLiteral("Ombix2")));
+        const QString path = data.root() + QLatin1Char('/') + folder + QStringLiteral("/Config.dat");
+        if (before != 0) {
+            TestFiles::writeFile(path, "old\n");
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(before)), 0);
+        }
+
+        const FileResult result = FileWriter::writeLines(path, {"new"});
+        QVERIFY2(result.ok(), qPrintable(result.errorText()));
+        QCOMPARE(contents(path), QByteArray("new\n"));
+        QCOMPARE(rights(path), after);
     }
 
     void cellsAreJoinedSafely_data()

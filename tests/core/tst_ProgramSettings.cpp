@@ -7,8 +7,35 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
+#include <cstdio>
+#include <memory>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Whether the thread ends within a few seconds. One that does not is held
+// up in the open of the pipe, which waits for a writer: opening the pipe
+// for writing lets it go, so that a hang fails the test instead of holding
+// it up for good.
+bool endsInTime(QThread &thread, const QString &pipe)
+{
+    if (thread.wait(QDeadlineTimer(5000)))
+        return true;
+    while (!thread.wait(QDeadlineTimer(50))) {
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    return false;
+}
+
+} // namespace
 
 class TestProgramSettings : public QObject {
     Q_OBJECT
@@ -48,6 +75,77 @@ private slots:
         QVERIFY(!QFileInfo(ProgramSettings::filePath()).isFile());
     }
 
+    // The file swapped for a pipe, again and again, while the settings are
+    // read: every reading ends (an open of the pipe would wait for a writer
+    // for good), with the seed, as the key is never in the file.
+    void pipeSwappedInNeverHoldsTheReadingUp()
+    {
+        QTemporaryDir root;
+        DataFolder::setOverride(root.path());
+        const QString path = ProgramSettings::filePath();
+        const QString file = root.filePath(QStringLiteral("file"));
+        const QString pipePath = root.filePath(QStringLiteral("pipe"));
+        {
+            QFile plain(file);
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+            plain.write("[Other]\nKey=kept\n");
+        }
+        QCOMPARE(::mkfifo(QFile::encodeName(pipePath).constData(), 0600), 0);
+
+        std::atomic_bool swapping = true;
+        std::atomic_int begun = 0;
+        std::atomic_int ended = 0;
+        int wrongAnswers = 0;
+        const std::unique_ptr<QThread> reader(QThread::create([&] {
+            while (swapping) {
+                const QString key = QStringLiteral("Group/Key%1").arg(int(++begun));
+                if (ProgramSettings::seededText(key, QStringLiteral("seed")) != QLatin1String("seed"))
+                    ++wrongAnswers;
+                ++ended;
+            }
+        }));
+
+        // The file and the pipe take turns at the path, each put in the
+        // other's place at once (a second name renamed over the path) just
+        // after a reading has begun, so that it comes while that reading
+        // runs, and each staying until that reading has ended. A reading
+        // that does not end within a few seconds is held up, and the turns
+        // stop.
+        const auto putInPlace = [&](const QString &which) {
+            const QByteArray aside = QFile::encodeName(which + QLatin1String(".aside"));
+            return ::link(QFile::encodeName(which).constData(), aside.constData()) == 0
+                && std::rename(aside.constData(), QFile::encodeName(path).constData()) == 0;
+        };
+        const auto whileAReadingRuns = [&](const QString &which) {
+            const QDeadlineTimer patience(5000);
+            const int seen = begun;
+            while (begun == seen) {
+                if (patience.hasExpired())
+                    return false;
+                QThread::yieldCurrentThread();
+            }
+            if (!putInPlace(which))
+                return false;
+            const int running = begun;
+            while (ended < running) {
+                if (patience.hasExpired())
+                    return false;
+                QThread::yieldCurrentThread();
+            }
+            return true;
+        };
+        QVERIFY(putInPlace(file));
+        reader->start();
+        bool turning = true;
+        for (int round = 0; round < 100 && turning; ++round)
+            turning = whileAReadingRuns(pipePath) && whileAReadingRuns(file);
+        swapping = false;
+
+        QVERIFY2(endsInTime(*reader, pipePath), "a reading was held up");
+        QVERIFY2(turning, "the file and the pipe did not take their turns");
+        QCOMPARE(wrongAnswers, 0);
+    }
+
     // The seed goes through FileWriter: the settings already in the file
     // stay, and QSettings reads the file back.
     void seedingKeepsTheOtherSettings()
@@ -70,6 +168,27 @@ private slots:
         const ProgramSettings::SeededText again = ProgramSettings::seeded(QStringLiteral("Group/Key"), QString());
         QVERIFY(again.written.ok());
         QCOMPARE(again.text, QStringLiteral("seed = \"quoted\""));
+    }
+
+    // A file far larger than settings ever are is not read, and not
+    // replaced either, which would lose what it holds.
+    void fileTooLargeIsLeftAsItIs()
+    {
+        QTemporaryDir root;
+        DataFolder::setOverride(root.path());
+        const QByteArray large = "[Other]\nKey=" + QByteArray(2 * 1024 * 1024, 'x') + '\n';
+        {
+            QFile file(ProgramSettings::filePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(large), large.size());
+        }
+
+        const ProgramSettings::SeededText seeded =
+            ProgramSettings::seeded(QStringLiteral("Group/Key"), QStringLiteral("seed"));
+        QCOMPARE(seeded.text, QStringLiteral("seed"));
+        QVERIFY(!seeded.written.ok());
+        QVERIFY(seeded.written.errorText().startsWith(ProgramSettings::filePath()));
+        QCOMPARE(QFileInfo(ProgramSettings::filePath()).size(), large.size());
     }
 
     // A seed that cannot be stored is answered all the same; the failure

@@ -286,10 +286,26 @@ qint64 ProgramGuard::ownFolderHolder() const
     return 0;
 }
 
+bool ProgramGuard::adoptLockFile()
+{
+    // The folder is this program's already: the file joins it once it can
+    // be made, unless a start holds it for the moment it takes to look.
+    if (m_file >= 0)
+        return true;
+    if (openLockFile() != Opened::File)
+        return false;
+    struct ::flock lock = wholeFile(F_WRLCK);
+    if (::fcntl(m_file, F_SETLK, &lock) != 0) {
+        closeFile();
+        return false;
+    }
+    return true;
+}
+
 bool ProgramGuard::publish(const QString &address, QString *error)
 {
-    if (m_file < 0) {
-        *error = QStringLiteral("no lock file could be made in %1 (%2)").arg(m_folder, m_reason);
+    if (!m_folderLocked || !adoptLockFile()) {
+        *error = QStringLiteral("no lock file can be had in %1 (%2)").arg(m_folder, m_reason);
         return false;
     }
     const QByteArray info = QByteArray::number(::getpid()) + ' ' + address.toUtf8() + '\n';

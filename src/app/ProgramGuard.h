@@ -55,7 +55,8 @@ public:
     bool holdsFolderOnly() const { return m_file < 0 && m_folderLocked; }
 
     // The holder writes how it is reached (its socket's name) into the
-    // lock file; false when it cannot be written (a full disk).
+    // lock file, making it first if the folder alone was held; false when
+    // it cannot be written (a full disk): the holder tries again later.
     bool publish(const QString &address, QString *error);
     // What the holder with this process id published, or empty when it
     // published nothing (yet, or could not).
@@ -76,6 +77,7 @@ private:
     // Takes what lies at the lock's path away, under the folder's lock.
     std::optional<State> takeOver(bool onlyIfStrangerHeld);
     bool openFolder();
+    bool adoptLockFile();
     bool lockFolder();
     void unlockFolder();
     void closeFile();

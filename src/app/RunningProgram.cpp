@@ -20,6 +20,8 @@ namespace {
 
 // Between two looks for a program that is not listening yet.
 constexpr int LookAgainMilliseconds = 50;
+// Between two tries to write the program's name where no room was.
+constexpr int PublishAgainMilliseconds = 1000;
 // Names tried before the program gives up listening.
 constexpr int NamesToTry = 8;
 
@@ -135,13 +137,24 @@ void RunningProgram::listen()
     // A name someone else took already is never waited for: the next one.
     for (int tried = 0; tried < NamesToTry && !m_server.isListening(); ++tried)
         m_server.listen(m_names());
-    QString error = m_server.errorString();
-    if (!m_server.isListening() || !m_guard.publish(m_server.serverName(), &error)) {
+    if (!m_server.isListening()) {
         // The program still holds the folder: later starts say they cannot
         // reach it, and never run a second program.
-        qWarning("Later starts of the program cannot reach this one: %s", qUtf8Printable(error));
-        if (!m_server.isListening())
-            return;
+        qWarning("Later starts of the program cannot reach this one: %s", qUtf8Printable(m_server.errorString()));
+        return;
+    }
+    if (QString error; !m_guard.publish(m_server.serverName(), &error)) {
+        qWarning("Later starts of the program cannot reach this one until its data folder takes its name: %s",
+                 qUtf8Printable(error));
+        // Room may come back (a full disk is cleared): it is written then.
+        m_publishAgain.setInterval(PublishAgainMilliseconds);
+        connect(&m_publishAgain, &QTimer::timeout, this, [this] {
+            guardEvent([this] {
+                if (QString error; m_guard.publish(m_server.serverName(), &error))
+                    m_publishAgain.stop();
+            });
+        });
+        m_publishAgain.start();
     }
     connect(&m_server, &QLocalServer::newConnection, this, [this] { guardEvent([this] { acceptConnections(); }); });
 }
@@ -188,6 +201,7 @@ void RunningProgram::takeHandOver(const QStringList &files)
 QStringList RunningProgram::stopListening()
 {
     m_stopping = true;
+    m_publishAgain.stop();
     m_server.close();
     const QDeadlineTimer deadline(ConfirmMilliseconds);
     QList<QPointer<HandOverConnection>> open;

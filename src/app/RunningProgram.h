@@ -4,6 +4,7 @@
 #include <QLocalServer>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 #include "ProgramGuard.h"
 
@@ -90,6 +91,7 @@ private:
     void takeHandOver(const QStringList &files);
 
     ProgramGuard m_guard;
+    QTimer m_publishAgain;
     std::function<QString()> m_names = &RunningProgram::randomName;
     QLocalServer m_server;
     std::function<qsizetype()> m_room = [] { return std::numeric_limits<qsizetype>::max(); };

@@ -22,32 +22,50 @@ constexpr uid_t Nobody = 65534;
 bool isSuperuser() { return ::getuid() == 0; }
 
 // A process of its own that does something with the folder, reports one
-// byte, then holds what it took until it is killed.
+// byte, then holds what it took until it is killed; asked again, it does
+// its next step and reports that.
 class Helper {
 public:
-    explicit Helper(const std::function<char()> &work)
+    explicit Helper(const std::function<char()> &work, const std::function<char()> &next = {})
     {
-        int pipeEnds[2];
-        if (::pipe(pipeEnds) != 0)
+        int report[2];
+        int ask[2];
+        if (::pipe(report) != 0 || ::pipe(ask) != 0)
             qFatal("no pipe");
         m_process = ::fork();
         if (m_process == 0) {
-            ::close(pipeEnds[0]);
-            const char result = work();
-            (void)!::write(pipeEnds[1], &result, 1);
+            ::close(report[0]);
+            ::close(ask[1]);
+            char result = work();
+            (void)!::write(report[1], &result, 1);
+            for (char asked = 0; ::read(ask[0], &asked, 1) == 1;) {
+                result = next ? next() : '?';
+                (void)!::write(report[1], &result, 1);
+            }
             for (;;)
                 ::pause();
         }
-        ::close(pipeEnds[1]);
-        if (::read(pipeEnds[0], &m_result, 1) != 1)
-            m_result = '?';
-        ::close(pipeEnds[0]);
+        ::close(report[1]);
+        ::close(ask[0]);
+        m_report = report[0];
+        m_ask = ask[1];
+        m_result = readResult();
     }
-    ~Helper() { kill(); }
+    ~Helper()
+    {
+        kill();
+        ::close(m_report);
+        ::close(m_ask);
+    }
     Helper(const Helper &) = delete;
     Helper &operator=(const Helper &) = delete;
 
     char result() const { return m_result; }
+    char askNext()
+    {
+        (void)!::write(m_ask, "n", 1);
+        return m_result = readResult();
+    }
     pid_t process() const { return m_process; }
     void kill()
     {
@@ -59,7 +77,15 @@ public:
     }
 
 private:
+    char readResult()
+    {
+        char result = '?';
+        return ::read(m_report, &result, 1) == 1 ? result : '?';
+    }
+
     pid_t m_process = 0;
+    int m_report = -1;
+    int m_ask = -1;
     char m_result = 0;
 };
 
@@ -255,7 +281,8 @@ private slots:
 
     // No lock file can be made (the disk is full, the folder takes no new
     // file): the folder itself is held, and a start made once a file can be
-    // made again finds that program instead of becoming a second one.
+    // made again finds that program instead of becoming a second one. The
+    // program then makes the file its own and says where it listens.
     void aFolderThatTakesNoFileIsHeldItself()
     {
         const QByteArray folder = QFile::encodeName(m_folder);
@@ -266,14 +293,22 @@ private slots:
         }
         const auto asTheFolderOwner = [] { return isSuperuser() ? becomeNobody() : char(0); };
         QCOMPARE(::chmod(folder.constData(), 0500), 0);
-        Helper first([&] {
-            if (asTheFolderOwner() != 0)
-                return 'u';
-            static ProgramGuard guard(m_folder);
-            if (guard.take() != ProgramGuard::State::Taken)
-                return 'x';
-            return guard.holdsFolderOnly() ? 'F' : 'f';
-        });
+        const QString address = RunningProgram::randomName();
+        static ProgramGuard *guard = nullptr;
+        Helper first(
+            [&] {
+                if (asTheFolderOwner() != 0)
+                    return 'u';
+                guard = new ProgramGuard(m_folder);
+                QString error;
+                if (guard->take() != ProgramGuard::State::Taken || guard->publish(address, &error))
+                    return 'x';
+                return guard->holdsFolderOnly() ? 'F' : 'f';
+            },
+            [&] {
+                QString error;
+                return guard->publish(address, &error) ? 'P' : 'p';
+            });
         QCOMPARE(first.result(), 'F');
 
         QCOMPARE(::chmod(folder.constData(), 0700), 0);
@@ -287,6 +322,17 @@ private slots:
             return guard.holder() == firstProcess ? 'H' : 'h';
         });
         QCOMPARE(later.result(), 'H');
+
+        QCOMPARE(first.askNext(), 'P');
+        Helper reaching([&] {
+            if (asTheFolderOwner() != 0)
+                return 'u';
+            ProgramGuard guard(m_folder);
+            if (guard.take() != ProgramGuard::State::Held || guard.holder() != firstProcess)
+                return 'x';
+            return guard.addressOf(firstProcess) == address ? 'A' : 'a';
+        });
+        QCOMPARE(reaching.result(), 'A');
     }
 
     // What cannot be taken away (the folder takes no change) is named, with

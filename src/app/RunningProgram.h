@@ -31,8 +31,9 @@ class RunningProgram : public QObject {
 public:
     enum class Start {
         First,      // no program holds the folder: this one runs, and listens
-        HandedOver, // the running program took the files: this start ends
+        HandedOver, // the running program took the files (see filesNotHandedOver): this start ends
         NoAnswer,   // a program holds the folder but did not take the files in time
+        Full,       // the running program has too many files waiting: it took none
     };
 
     // How long a start may look for the running program, in all.
@@ -59,6 +60,10 @@ public:
     // Hands the files (possibly none) to the program that holds the data
     // folder or, when none does, becomes that program and listens.
     Start start(const QStringList &files);
+    // The files of a start that handed over that one request could not
+    // carry (see HandOverRequest::encode), in their order: they were not
+    // taken.
+    const QStringList &filesNotHandedOver() const { return m_notHandedOver; }
 
     // Later starts find no program from now on (the program is ending): the
     // socket closes and the lock is given up. Returns the files of starts
@@ -71,9 +76,9 @@ signals:
     void startedAgain(const QStringList &files);
 
 private:
-    enum class Delivery { Delivered, Unreachable, Refused };
+    enum class Delivery { Delivered, Unreachable, Refused, Full };
 
-    static Delivery handOver(qint64 holder, const QStringList &files, QDeadlineTimer deadline);
+    Delivery handOver(qint64 holder, const QStringList &files, QDeadlineTimer deadline);
     // A lock whose holder is gone, yet which Qt cannot tell as such (its
     // content unreadable, say), is removed: only possible while no process
     // holds it.
@@ -89,4 +94,5 @@ private:
     std::function<qsizetype()> m_room = [] { return std::numeric_limits<qsizetype>::max(); };
     bool m_stopping = false;
     QStringList m_lateFiles;
+    QStringList m_notHandedOver;
 };

@@ -242,6 +242,7 @@ private slots:
         QFETCH(InTheWay, inTheWay);
         QFETCH(bool, duringAnOpen);
         RecordingApp &a = app();
+        a.documentsCanOpen();
         bool waitingMeanwhile = false;
         const auto call = [&] {
             a.startedAgain({});

@@ -23,6 +23,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 App::App(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -128,6 +129,19 @@ void App::documentsCanOpen()
 
 void App::startedAgain(const QStringList &files)
 {
+    bringWindowForward();
+    // The call alone is kept while a box holds the user: should the program
+    // end from the box, the next program shows the window asked for.
+    if (files.isEmpty() && windowInTheWay()) {
+        m_windowCallWaiting = true;
+        scheduleWaitingDocuments();
+    }
+    for (const QString &file : files)
+        handOver(file);
+}
+
+void App::bringWindowForward()
+{
     if (MainEditingWindow *window = MainEditingWindow::existing()) {
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->show();
@@ -137,8 +151,6 @@ void App::startedAgain(const QStringList &files)
         front->raise();
         front->activateWindow();
     }
-    for (const QString &file : files)
-        handOver(file);
 }
 
 bool App::event(QEvent *event)
@@ -155,7 +167,7 @@ void App::scheduleWaitingDocuments()
 {
     // Opened from the event loop, never inside the code that handed the
     // file over; an open under way takes the newcomers itself.
-    if (!m_documentsCanOpen || m_scheduled || m_opening || m_waiting.isEmpty())
+    if (!m_documentsCanOpen || m_scheduled || m_opening || (m_waiting.isEmpty() && !m_windowCallWaiting))
         return;
     m_scheduled = true;
     QMetaObject::invokeMethod(this, [this] { openWaitingDocuments(); }, Qt::QueuedConnection);
@@ -186,6 +198,10 @@ void App::openWaitingDocuments()
     // many came; those that come while it shows are the next round.
     while (openReadableWaitingDocuments())
         guardEvent([] { MessageBoxService::showPlain(OpenCommands::couldNotOpen()); });
+    // Nothing is in the way any more, also of a call for the window that
+    // came during the questions of these opens.
+    if (std::exchange(m_windowCallWaiting, false))
+        bringWindowForward();
 }
 
 bool App::openReadableWaitingDocuments()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HandOverRequest.h"
+
 #include "core/HandedOverFile.h"
 
 #include <QApplication>
@@ -121,14 +123,19 @@ public:
     // A later start of the program handed these files over (see
     // RunningProgram): the main window comes forward, out of the task bar
     // when minimised, and each file is handed over in turn. None only brings
-    // the window forward.
+    // the window forward; a window in the way keeps that call waiting, as it
+    // keeps files, until it closes.
     void startedAgain(const QStringList &files);
     bool documentsOpenNow() const { return m_documentsCanOpen; }
     const QStringList &waitingDocuments() const { return m_waiting; }
+    // A later start without files asked for the window while a window was
+    // in the way, and that window is still open.
+    bool windowCallWaiting() const { return m_windowCallWaiting; }
 
     // Files that may wait at once: a later start asking for more than there
-    // is room for is told so, and takes nothing from the next.
-    static constexpr qsizetype MaxWaitingDocuments = 64;
+    // is room for is told so, and takes nothing from the next. One start's
+    // whole request fits.
+    static constexpr qsizetype MaxWaitingDocuments = HandOverRequest::MaxFiles;
     qsizetype roomForWaitingDocuments() const { return qMax<qsizetype>(0, MaxWaitingDocuments - m_waiting.size()); }
 
 protected:
@@ -139,6 +146,7 @@ private:
     // command.
     bool colourItem(int colourCode);
 
+    void bringWindowForward();
     void scheduleWaitingDocuments();
     void openWaitingDocuments();
     // Opens the waiting files in turn; those that cannot be read are left
@@ -152,6 +160,7 @@ private:
     QStringList m_waiting;
     // Looks again, while a window is in the way of the waiting files.
     QTimer *m_lookAgain = nullptr;
+    bool m_windowCallWaiting = false;
     bool m_documentsCanOpen = false;
     bool m_scheduled = false;
     bool m_opening = false;

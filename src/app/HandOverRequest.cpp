@@ -6,22 +6,29 @@
 #include <algorithm>
 #include <utility>
 
-QByteArray HandOverRequest::encode(const QStringList &files)
+QByteArray HandOverRequest::encode(const QStringList &files, QStringList *notSent)
 {
     QByteArray request;
     qsizetype count = 0;
+    bool full = false;
+    QStringList left;
     for (const QString &file : files) {
-        if (count == MaxFiles)
-            break;
         if (file.isEmpty())
             continue;
         const QByteArray line = QFile::encodeName(QDir::fromNativeSeparators(file)).toPercentEncoding();
         // Room is kept for the line end and the empty line that ends it all.
-        if (line.size() > MaxLineBytes || request.size() + line.size() + 2 > MaxBytes)
+        // Once one file does not fit, none after it is sent either.
+        full = full || (line.size() <= MaxLineBytes &&
+                        (count == MaxFiles || request.size() + line.size() + 2 > MaxBytes));
+        if (full || line.size() > MaxLineBytes) {
+            left << file;
             continue;
+        }
         request += line + '\n';
         ++count;
     }
+    if (notSent)
+        *notSent = left;
     return request + '\n';
 }
 

@@ -25,12 +25,13 @@
 // says what it cannot open, as it does for a file given at the first start.
 // Any other line (text, binary, a relative path, a line longer than
 // MaxLineBytes) is skipped, files past MaxFiles are skipped, and a request
-// that has not ended within MaxBytes is given up whole.
+// that has not ended within MaxBytes is given up whole. The limits let a
+// start hand over the hundreds of files a file manager may pass at once.
 class HandOverRequest {
 public:
-    static constexpr qsizetype MaxBytes = 64 * 1024;
+    static constexpr qsizetype MaxBytes = 1024 * 1024;
     static constexpr qsizetype MaxLineBytes = 16 * 1024;
-    static constexpr qsizetype MaxFiles = 64;
+    static constexpr qsizetype MaxFiles = 1024;
     static constexpr char Answer[] = "ok\n";
     static constexpr char Full[] = "full\n";
     static constexpr char Go[] = "go\n";
@@ -38,8 +39,11 @@ public:
     enum class State { Reading, Complete, TooLong };
 
     // The request for these files: those that fit within the limits, in
-    // their order; a file whose line would be too long is left out.
-    static QByteArray encode(const QStringList &files);
+    // their order. A file whose line would be too long is left out, and so
+    // is every file from the first one past MaxFiles or MaxBytes, so that
+    // what is sent keeps the order given; notSent, when given, receives the
+    // files left out, in their order.
+    static QByteArray encode(const QStringList &files, QStringList *notSent = nullptr);
 
     // Takes the next bytes as they arrived and returns the state after them.
     // Bytes after the end of the request, or after it was given up, are

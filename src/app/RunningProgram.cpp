@@ -79,6 +79,8 @@ RunningProgram::Start RunningProgram::start(const QStringList &files)
                     return Start::HandedOver;
                 case Delivery::Refused:
                     return Start::NoAnswer;
+                case Delivery::Full:
+                    return Start::Full;
                 case Delivery::Unreachable:
                     break;
                 }
@@ -108,13 +110,16 @@ RunningProgram::Delivery RunningProgram::handOver(qint64 holder, const QString &
         socket.abort();
         return Delivery::Unreachable;
     }
-    socket.write(HandOverRequest::encode(files));
+    socket.write(HandOverRequest::encode(files, &m_notHandedOver));
     QByteArray answer;
     while (!answer.endsWith('\n') && answer.size() < qsizetype(sizeof HandOverRequest::Full)) {
         if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(deadline.remainingTime())))
             return deadline.hasExpired() ? Delivery::Refused : Delivery::Unreachable;
         answer += socket.read(1);
     }
+    // Told there is no room, the start sends no Go: nothing was taken.
+    if (answer == HandOverRequest::Full)
+        return Delivery::Full;
     if (answer != HandOverRequest::Answer)
         return Delivery::Refused;
     // Still here: the program may take the files.
@@ -192,8 +197,10 @@ bool RunningProgram::makeRoomForConnection()
 
 void RunningProgram::takeHandOver(const QStringList &files)
 {
-    if (m_stopping)
+    if (m_stopping) {
         m_lateFiles += files;
+        m_lateWindowCall = true;
+    }
     else
         emit startedAgain(files);
 }

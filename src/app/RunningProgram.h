@@ -32,10 +32,11 @@ class RunningProgram : public QObject {
 public:
     enum class Start {
         First,      // no program holds the folder: this one runs, and listens
-        HandedOver, // the running program took the files: this start ends
+        HandedOver, // the running program took the files (see filesNotHandedOver): this start ends
         NoAnswer,   // a program holds the folder but did not take the files in time
         Unreachable, // a program holds the folder but never said how to reach it
         InTheWay,   // something at the guard's path cannot be taken over: trouble()
+        Full,       // the running program has too many files waiting: it took none
     };
 
     // How long a start may look for the running program, in all.
@@ -69,21 +70,28 @@ public:
     // Hands the files (possibly none) to the program that holds the data
     // folder or, when none does, becomes that program and listens.
     Start start(const QStringList &files);
+    // The files of a start that handed over that one request could not
+    // carry (see HandOverRequest::encode), in their order: they were not
+    // taken.
+    const QStringList &filesNotHandedOver() const { return m_notHandedOver; }
 
     // Later starts find no program from now on (the program is ending): the
     // socket closes and the lock is given up. Returns the files of starts
     // that were answered already and confirm within ConfirmMilliseconds;
     // they are no longer announced by startedAgain.
     QStringList stopListening();
+    // A start confirmed while the program was ending (with or without
+    // files): the next program starts for it.
+    bool calledLate() const { return m_lateWindowCall; }
 
 signals:
     // A later start handed these files over; none asks only for the window.
     void startedAgain(const QStringList &files);
 
 private:
-    enum class Delivery { Delivered, Unreachable, Refused };
+    enum class Delivery { Delivered, Unreachable, Refused, Full };
 
-    static Delivery handOver(qint64 holder, const QString &name, const QStringList &files, QDeadlineTimer deadline);
+    Delivery handOver(qint64 holder, const QString &name, const QStringList &files, QDeadlineTimer deadline);
     void listen();
     void acceptConnections();
     // Whether a new connection may be read, closing a silent one if need be.
@@ -97,4 +105,6 @@ private:
     std::function<qsizetype()> m_room = [] { return std::numeric_limits<qsizetype>::max(); };
     bool m_stopping = false;
     QStringList m_lateFiles;
+    bool m_lateWindowCall = false;
+    QStringList m_notHandedOver;
 };

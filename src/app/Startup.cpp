@@ -12,8 +12,13 @@
 #include "platform/MessageBoxService.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+
+#ifdef Q_OS_LINUX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -24,20 +29,14 @@ void deliverQueuedReport(App &app)
         QCoreApplication::sendPostedEvents(&app, QEvent::MetaCall);
 }
 
-void handOn(const QStringList &files)
+// The files as a message lists them: the first ones, and how many more.
+QString listed(const QStringList &files)
 {
-    if (files.isEmpty())
-        return;
-    QProcess next;
-    next.setProgram(QCoreApplication::applicationFilePath());
-    next.setArguments(QStringList{QStringLiteral("--")} + files);
-    // This program's channels may end with it (a pipe that closes kills
-    // the next program on its first warning): the next one has none.
-    next.setStandardInputFile(QProcess::nullDevice());
-    next.setStandardOutputFile(QProcess::nullDevice());
-    next.setStandardErrorFile(QProcess::nullDevice());
-    if (!next.startDetached())
-        qWarning("The program could not start again for the files it was handed");
+    constexpr qsizetype Shown = 10;
+    QStringList lines = files.first(qMin(Shown, files.size()));
+    if (files.size() > Shown)
+        lines << QStringLiteral("and %1 more.").arg(files.size() - Shown);
+    return lines.join(QLatin1Char('\n'));
 }
 
 int runProgram(App &app, const Startup::BeforeShow &beforeShow)
@@ -55,7 +54,11 @@ int runProgram(App &app, const Startup::BeforeShow &beforeShow)
     running.setRoom([&app] { return app.roomForWaitingDocuments(); });
     switch (running.start(files)) {
     case RunningProgram::Start::HandedOver:
-        return 0;
+        if (running.filesNotHandedOver().isEmpty())
+            return 0;
+        MessageBoxService::ask(Startup::notHandedOverMessage(running.filesNotHandedOver()),
+                               MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
+        return 1;
     case RunningProgram::Start::NoAnswer:
         MessageBoxService::ask(Startup::NoAnswerMessage, MessageBoxService::Buttons::Ok,
                                MessageBoxService::Icon::Caution);
@@ -67,6 +70,10 @@ int runProgram(App &app, const Startup::BeforeShow &beforeShow)
     case RunningProgram::Start::InTheWay:
         MessageBoxService::ask(Startup::InTheWayMessage.arg(QDir::toNativeSeparators(running.troublePath()), running.trouble()),
                                MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
+        return 1;
+    case RunningProgram::Start::Full:
+        MessageBoxService::ask(Startup::FullMessage, MessageBoxService::Buttons::Ok,
+                               MessageBoxService::Icon::Caution);
         return 1;
     case RunningProgram::Start::First:
         break;
@@ -93,8 +100,11 @@ int runProgram(App &app, const Startup::BeforeShow &beforeShow)
     const int result = app.exec();
     // Files whose start was told they were taken and that never opened (the
     // program was asked to end while they waited behind its question) go on
-    // to the next program, which starts for them once this one lets go.
-    handOn(app.waitingDocuments() + running.stopListening());
+    // to the next program, which starts for them once this one lets go; so
+    // does a start's call for the window alone.
+    const QStringList left = app.waitingDocuments() + running.stopListening();
+    if (!left.isEmpty() || app.windowCallWaiting() || running.calledLate())
+        Startup::handOn(left);
     // A failure in the application's Close, as the loop ended, is reported
     // before the windows go.
     deliverQueuedReport(app);
@@ -107,6 +117,56 @@ int runProgram(App &app, const Startup::BeforeShow &beforeShow)
 } // namespace
 
 namespace Startup {
+
+QString notHandedOverMessage(const QStringList &files)
+{
+    return QStringLiteral("Ombix is already running but could not take every file at once. "
+                          "These files were not opened:\n") +
+           listed(files);
+}
+
+QString notStartedAgainMessage(const QStringList &files)
+{
+    return QStringLiteral("Ombix could not start again for the files it was handed as it ended. "
+                          "These files were not opened:\n") +
+           listed(files);
+}
+
+QString programToStartAgain()
+{
+    const QString file = QCoreApplication::applicationFilePath();
+#ifdef Q_OS_LINUX
+    // The same file is the same device and inode; the running image stays
+    // reachable through /proc however its file was replaced.
+    const char *image = "/proc/self/exe";
+    struct stat running {};
+    if (::stat(image, &running) != 0)
+        return file;
+    struct stat onDisk {};
+    if (file.isEmpty() || ::stat(QFile::encodeName(file).constData(), &onDisk) != 0 ||
+        onDisk.st_dev != running.st_dev || onDisk.st_ino != running.st_ino)
+        return QString::fromLatin1(image);
+#endif
+    return file;
+}
+
+void handOn(const QStringList &files, const QString &program)
+{
+    QProcess next;
+    next.setProgram(program);
+    next.setArguments(QStringList{QStringLiteral("--")} + files);
+    // This program's channels may end with it (a pipe that closes kills
+    // the next program on its first warning): the next one has none.
+    next.setStandardInputFile(QProcess::nullDevice());
+    next.setStandardOutputFile(QProcess::nullDevice());
+    next.setStandardErrorFile(QProcess::nullDevice());
+    if (next.startDetached())
+        return;
+    qWarning("The program could not start again for what it was handed");
+    if (!files.isEmpty())
+        MessageBoxService::ask(notStartedAgainMessage(files), MessageBoxService::Buttons::Ok,
+                               MessageBoxService::Icon::Caution);
+}
 
 int run(int &argc, char **argv, const BeforeShow &beforeShow)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -29,6 +30,29 @@ inline const QString UnreachableMessage = QStringLiteral(
 // taken away; %1 is the path, %2 why.
 inline const QString InTheWayMessage = QStringLiteral(
     "Ombix cannot start: %1 is in the way and cannot be removed (%2). Remove it, then start Ombix again.");
+
+// Shown by a later start when the running program has too many files
+// waiting to take its files; that start then ends, opening nothing.
+inline const QString FullMessage = QStringLiteral(
+    "Ombix is already running and has too many files waiting to open. Try again once they have opened.");
+
+// Shown by a later start whose files did not all fit in its hand-over: the
+// running program opens the others; these files it never got.
+QString notHandedOverMessage(const QStringList &files);
+
+// Shown by an ending program that could not start the next one for the
+// files it was handed and never opened.
+QString notStartedAgainMessage(const QStringList &files);
+
+// The program file to start again: this program's own, or its running
+// image when that file no longer holds it (an upgrade replaced or removed
+// it during the run).
+QString programToStartAgain();
+
+// Starts the program file again for the files (none: only its window) this
+// program was handed and will not get to; when it cannot start, a message
+// box names the files.
+void handOn(const QStringList &files, const QString &program = programToStartAgain());
 
 // Called with the main window just before it is shown (the start-up
 // benchmark watches it for its first paint); the program itself passes none.

@@ -4,7 +4,8 @@
 // OMBIX_DATA_FOLDER names the data folder. OMBIX_ANSWERS lists the answers
 // to the message boxes in turn ("Yes", "No", "Cancel"; OK once it runs out),
 // so none waits for a user; "LaterNo" keeps a modal window open until a
-// handed-over file waits, then answers No. OMBIX_UNSAVED=1 leaves the
+// handed-over file, or a call for the window, waits, then answers No;
+// "Hold" keeps it open for good. OMBIX_UNSAVED=1 leaves the
 // project with unsaved changes once the program runs, OMBIX_EXIT=1 then
 // chooses Exit. What happens is written to standard output, a line each,
 // and, when OMBIX_LOG names a file, appended to it after the process id (a
@@ -43,14 +44,16 @@ void say(const QString &line)
     }
 }
 
-// A box the user leaves open until a later start's file waits behind it.
-int answerLater(int code)
+// A box the user leaves open until a later start's file or call for the
+// window waits behind it, or for good.
+int answerLater(int code, bool untilAStartWaits = true)
 {
     QDialog box;
     box.setModal(true);
     QTimer look;
-    QObject::connect(&look, &QTimer::timeout, &box, [&box] {
-        if (!App::instance()->waitingDocuments().isEmpty())
+    QObject::connect(&look, &QTimer::timeout, &box, [&box, untilAStartWaits] {
+        const App *app = App::instance();
+        if (untilAStartWaits && (!app->waitingDocuments().isEmpty() || app->windowCallWaiting()))
             box.accept();
     });
     look.start(20);
@@ -68,6 +71,8 @@ int answerCode(const QString &answer)
         return MessageBoxService::CancelCode;
     if (answer == QLatin1String("LaterNo"))
         return answerLater(MessageBoxService::NoCode);
+    if (answer == QLatin1String("Hold"))
+        return answerLater(MessageBoxService::NoCode, false);
     return MessageBoxService::OkCode;
 }
 

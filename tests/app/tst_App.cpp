@@ -1,11 +1,13 @@
 #include "app/App.h"
 #include "app/MainEditingWindow.h"
 #include "app/SplashScreen.h"
+#include "app/Startup.h"
 #include "editor/commands/OpenCommands.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/pictures/PictureConstants.h"
 #include "platform/Listbox.h"
 #include "platform/MessageBoxService.h"
+#include "support/MessageBoxScript.h"
 #include "support/MouseDrag.h"
 
 #include <QDir>
@@ -239,6 +241,64 @@ private slots:
         QCOMPARE(openedMeanwhile, QStringList());
         QCOMPARE(waitingMeanwhile, files);
         QTRY_COMPARE(a.opened, files);
+    }
+
+    // A later start's call for the window alone waits, as files do, while a
+    // box or a drag holds the user, also one an open shows: should the
+    // program end from it, the next program shows the window. Once nothing
+    // is in the way the call is served and waits no more.
+    void aCallForTheWindowWaitsForWhatIsInTheWay_data()
+    {
+        QTest::addColumn<InTheWay>("inTheWay");
+        QTest::addColumn<bool>("duringAnOpen");
+        QTest::newRow("box") << InTheWay::Box << false;
+        QTest::newRow("drag") << InTheWay::Drag << false;
+        QTest::newRow("an open's box") << InTheWay::Box << true;
+    }
+    void aCallForTheWindowWaitsForWhatIsInTheWay()
+    {
+        QFETCH(InTheWay, inTheWay);
+        QFETCH(bool, duringAnOpen);
+        RecordingApp &a = app();
+        a.documentsCanOpen();
+        bool waitingMeanwhile = false;
+        const auto call = [&] {
+            a.startedAgain({});
+            QTest::qWait(300); // time enough to look again more than once
+            waitingMeanwhile = a.windowCallWaiting();
+        };
+        if (duringAnOpen) {
+            a.duringOpen = [&](const QString &) { whileInTheWay(inTheWay, call); };
+            a.handOver(labelFile("10.lbl"));
+            QCoreApplication::sendPostedEvents();
+            a.duringOpen = nullptr;
+        } else {
+            whileInTheWay(inTheWay, call);
+        }
+        QVERIFY(waitingMeanwhile);
+        QTRY_VERIFY(!a.windowCallWaiting());
+        // With nothing in the way it does not wait at all.
+        a.startedAgain({});
+        QVERIFY(!a.windowCallWaiting());
+    }
+
+    // An ending program that cannot start the next one for the files it
+    // was handed names them in a message before it ends, the first ones
+    // and how many more.
+    void filesThatCannotBeHandedOnAreNamed()
+    {
+        const MessageBoxScript boxes;
+        QStringList files;
+        for (int i = 1; i <= 12; ++i)
+            files << QStringLiteral("/studio/%1.lbl").arg(i);
+        Startup::handOn(files, QStringLiteral("/nowhere/ombix"));
+        QCOMPARE(boxes.texts().size(), 1);
+        const QString text = boxes.texts().first();
+        QCOMPARE(text, Startup::notStartedAgainMessage(files));
+        QVERIFY(text.contains(QStringLiteral("\n/studio/1.lbl\n")));
+        QVERIFY(text.contains(QStringLiteral("\n/studio/10.lbl\n")));
+        QVERIFY(!text.contains(QStringLiteral("/studio/11.lbl")));
+        QVERIFY(text.endsWith(QStringLiteral("\nand 2 more.")));
     }
 
     // Files that cannot be opened raise one message between them, however

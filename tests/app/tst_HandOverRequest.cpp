@@ -112,6 +112,51 @@ private slots:
         QCOMPARE(HandOverRequest().read(HandOverRequest::encode({})), HandOverRequest::State::Complete);
     }
 
+    // The caller learns which files the request could not carry; after the
+    // first that does not fit, none is sent, so that the files sent keep the
+    // order given. A name too long for any request is the only one left out
+    // on its own.
+    void whatDoesNotFitIsKnown_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("notSent");
+        // Each line of these is nameLength + 18 bytes long: "%2Fstudio%2F",
+        // four digits, "-", the name and the line end.
+        const auto numbered = [](qsizetype count, qsizetype nameLength) {
+            QStringList files;
+            for (qsizetype i = 0; i < count; ++i)
+                files << QStringLiteral("/studio/%1-").arg(i, 4, 10, QLatin1Char('0')) +
+                             QString(nameLength, QLatin1Char('b'));
+            return files;
+        };
+        const QString overlong = QStringLiteral("/studio/") + QString(HandOverRequest::MaxLineBytes, QLatin1Char('a'));
+
+        QTest::newRow("all fit") << numbered(3, 10) << QStringList{};
+        const QStringList pastTheCount = numbered(HandOverRequest::MaxFiles + 2, 10);
+        QTest::newRow("past the count") << pastTheCount << pastTheCount.mid(HandOverRequest::MaxFiles);
+        // Long names reach the bytes before the count; a short name after
+        // them would fit, but is not sent past the ones before it.
+        const QStringList pastTheBytes = numbered(HandOverRequest::MaxFiles, 2000) << QStringLiteral("/studio/A.lbl");
+        // The lines and the empty line that ends them within MaxBytes.
+        const qsizetype fitting = (HandOverRequest::MaxBytes - 1) / (2000 + 18);
+        QTest::newRow("past the bytes") << pastTheBytes << pastTheBytes.mid(fitting);
+        QTest::newRow("an overlong name") << QStringList{"/studio/A.lbl", overlong, "/studio/B.lbl"}
+                                          << QStringList{overlong};
+    }
+    void whatDoesNotFitIsKnown()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, notSent);
+
+        QStringList left{QStringLiteral("stale")};
+        HandOverRequest request;
+        QCOMPARE(request.read(HandOverRequest::encode(files, &left)), HandOverRequest::State::Complete);
+        QCOMPARE(left, notSent);
+        QStringList sent = files;
+        sent.removeIf([&](const QString &file) { return notSent.contains(file); });
+        QCOMPARE(request.files(), sent);
+    }
+
     void tooManyFilesKeepTheFirst()
     {
         QByteArray bytes;

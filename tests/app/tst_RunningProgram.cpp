@@ -122,15 +122,22 @@ private slots:
     }
 
     // The program ends between its answer and the start's confirmation: the
-    // files are still taken, handed to whoever ends the program, not lost.
+    // files (or the call for the window alone) are still taken, handed to
+    // whoever ends the program, not lost.
+    void aConfirmationAsTheProgramEndsIsKept_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("a file") << QStringList{QStringLiteral("/studio/A.lbl")};
+        QTest::newRow("the window only") << QStringList{};
+    }
     void aConfirmationAsTheProgramEndsIsKept()
     {
+        QFETCH(QStringList, files);
         QSignalSpy handed(m_program.get(), &RunningProgram::startedAgain);
         Client confirming(*m_program);
         Client silent(*m_program);
         QVERIFY(confirming.connected());
         QVERIFY(silent.connected());
-        const QStringList files{QStringLiteral("/studio/A.lbl")};
         confirming.send(HandOverRequest::encode(files));
         silent.send(HandOverRequest::encode({QStringLiteral("/studio/B.lbl")}));
         QCOMPARE(confirming.answer(), QByteArray("ok\n"));
@@ -138,6 +145,7 @@ private slots:
         // No event is seen after this: the program's loop has ended.
         confirming.send(HandOverRequest::Go);
         QCOMPARE(m_program->stopListening(), files);
+        QVERIFY(m_program->calledLate());
         QCOMPARE(handed.size(), 0);
         // The lock is given up: the next start is the program.
         RunningProgram next;

@@ -1,5 +1,7 @@
 #include "AbstractAddress.h"
 
+#include "app/App.h"
+#include "app/HandOverRequest.h"
 #include "app/ProgramGuard.h"
 #include "app/RunningProgram.h"
 #include "app/Startup.h"
@@ -17,7 +19,7 @@
 #include <QTest>
 
 #include <memory>
-
+#include <thread>
 
 #include <signal.h>
 #include <sys/socket.h>
@@ -32,14 +34,21 @@ constexpr int Generous = 60000;
 const QString UnsavedQuestion =
     QStringLiteral("Your file has UNSAVED CHANGES.  Do you wish to save your file before continuing?");
 
+// A message box as a run writes it down.
+QString boxLine(QString text)
+{
+    return QStringLiteral("box ") + text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 // One start of the program in a process of its own (tests/app/scripted_ombix.cpp),
 // its standard output read as it comes. A run still going at the end is killed.
 class Run {
 public:
-    Run(const QProcessEnvironment &environment, const QStringList &arguments)
+    Run(const QProcessEnvironment &environment, const QStringList &arguments,
+        const QString &program = QStringLiteral(SCRIPTED_OMBIX))
     {
         m_process.setProcessEnvironment(environment);
-        m_process.start(QStringLiteral(SCRIPTED_OMBIX), arguments);
+        m_process.start(program, arguments);
         m_process.waitForStarted(Generous);
         m_pid = m_process.processId();
     }
@@ -278,6 +287,62 @@ private:
     int m_report[2] = {-1, -1};
 };
 
+// This test process, holding the folder, as a program that answers a
+// start with a line of its own and keeps the connection open; it counts
+// what the start sends after the answer until the start closes it.
+class AnsweringHolder {
+public:
+    AnsweringHolder(const QByteArray &abstractName, const QByteArray &answer)
+    {
+        m_server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const AbstractAddress address(abstractName);
+        if (::bind(m_server, address.get(), address.size) != 0 || ::listen(m_server, 8) != 0)
+            qWarning("The holder did not listen");
+        m_thread = std::thread([this, answer] { serve(answer); });
+    }
+    ~AnsweringHolder()
+    {
+        // Ends an accept still waiting.
+        ::shutdown(m_server, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        ::close(m_server);
+    }
+    AnsweringHolder(const AnsweringHolder &) = delete;
+    AnsweringHolder &operator=(const AnsweringHolder &) = delete;
+
+    // Once the start has closed the connection; -1 when none came.
+    long bytesAfterAnswer()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_afterAnswer;
+    }
+
+private:
+    void serve(const QByteArray &answer)
+    {
+        const int client = ::accept(m_server, nullptr, nullptr);
+        if (client < 0)
+            return;
+        QByteArray request;
+        char buffer[256];
+        ssize_t got = 0;
+        while (request != "\n" && !request.endsWith("\n\n") && (got = ::read(client, buffer, sizeof buffer)) > 0)
+            request.append(buffer, got);
+        (void)!::write(client, answer.constData(), size_t(answer.size()));
+        long after = 0;
+        while ((got = ::read(client, buffer, sizeof buffer)) > 0)
+            after += long(got);
+        ::close(client);
+        m_afterAnswer = after;
+    }
+
+    int m_server = -1;
+    long m_afterAnswer = -1;
+    std::thread m_thread;
+};
+
 // The lines of one process in a home's log.
 QStringList linesOf(const QStringList &log, qint64 process)
 {
@@ -293,6 +358,10 @@ QStringList linesOf(const QStringList &log, qint64 process)
 } // namespace
 
 Q_DECLARE_METATYPE(Runtime)
+
+// What becomes of the running program's own file while it runs.
+enum class ProgramFile { Kept, Removed, Replaced };
+Q_DECLARE_METATYPE(ProgramFile)
 
 // A later start of the program hands its files to the one that holds the
 // same data folder and ends, showing nothing of its own; the running program
@@ -487,7 +556,7 @@ private slots:
             {"/" + QByteArray(20000, 'a') + ".lbl\n\n", "ok\n"},
             {"saved.lbl\nfile:saved.lbl\n\n", "ok\n"},
             {QFile::encodeName(home.savedFile()).toPercentEncoding() + "\n\n", "ok\n"}, // never confirmed
-            {QByteArray(70 * 1024, 'x'), ""}, // too long: cut off unanswered
+            {QByteArray(HandOverRequest::MaxBytes + 1024, 'x'), ""}, // too long: cut off unanswered
         };
         for (const auto &[bytes, answer] : junk)
             QCOMPARE(answerTo(name, bytes), answer);
@@ -514,19 +583,26 @@ private slots:
     // A program that holds the folder but never answers, and a process that
     // listens under the holder's name but is not the holder: the later start
     // says so within its time, sends no file name, and never runs a second
-    // program.
+    // program. A holder that answers it has no room is believed: the start
+    // says so, confirms nothing and ends with 1.
     void aProgramThatDoesNotAnswerIsReported_data()
     {
         QTest::addColumn<bool>("listenerIsHolder");
         QTest::addColumn<bool>("published");
-        QTest::newRow("the holder, silent") << true << true;
-        QTest::newRow("another process at the holder's name") << false << true;
-        QTest::newRow("a holder that could write no address") << true << false;
+        QTest::addColumn<QByteArray>("answer"); // none: silent
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the holder, silent") << true << true << QByteArray() << Startup::NoAnswerMessage;
+        QTest::newRow("another process at the holder's name") << false << true << QByteArray() << Startup::NoAnswerMessage;
+        QTest::newRow("the holder, full, keeping the connection")
+            << true << true << QByteArray(HandOverRequest::Full) << Startup::FullMessage;
+        QTest::newRow("a holder that could write no address") << true << false << QByteArray() << QString();
     }
     void aProgramThatDoesNotAnswerIsReported()
     {
         QFETCH(bool, listenerIsHolder);
         QFETCH(bool, published);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, message);
         Home home;
         // This test process holds the folder, as a program would.
         ProgramGuard guard(DataFolder::path());
@@ -537,10 +613,13 @@ private slots:
         QLocalServer listener;
         listener.setSocketOptions(QLocalServer::AbstractNamespaceOption);
         std::unique_ptr<Impostor> impostor;
-        if (listenerIsHolder)
-            QVERIFY(listener.listen(name));
-        else
+        std::unique_ptr<AnsweringHolder> answering;
+        if (!listenerIsHolder)
             impostor = std::make_unique<Impostor>(QFile::encodeName(name));
+        else if (!answer.isEmpty())
+            answering = std::make_unique<AnsweringHolder>(QFile::encodeName(name), answer);
+        else
+            QVERIFY(listener.listen(name));
 
         QElapsedTimer clock;
         clock.start();
@@ -548,10 +627,13 @@ private slots:
         QVERIFY2(second.waitForEnd(), qPrintable(second.errors()));
         QVERIFY(clock.elapsed() < RunningProgram::AnswerMilliseconds + 3000);
         QCOMPARE(second.exitCode(), 1);
-        const QString message = published ? Startup::NoAnswerMessage : Startup::UnreachableMessage.arg(home.dataFolder());
-        QCOMPARE(second.lines(), QStringList({"box " + message}));
+        if (!published)
+            message = Startup::UnreachableMessage.arg(home.dataFolder());
+        QCOMPARE(second.lines(), QStringList({boxLine(message)}));
         if (impostor)
             QCOMPARE(impostor->bytesReceived(), 0);
+        if (answering)
+            QCOMPARE(answering->bytesAfterAnswer(), 0); // no confirmation
     }
 
     // A data folder where no lock can be had at all (its path runs through
@@ -574,29 +656,121 @@ private slots:
         QCOMPARE(program.lines().filter(QStringLiteral("box Ombix")), QStringList());
     }
 
-    // Exit asked, its question showing, when a later start hands a file
-    // over: the later start was told the file was taken, so answering the
-    // question does not lose it. The program ends as asked and the next one
-    // starts for the file.
-    void aFileWaitingAtTheEndOpensInTheNextProgram()
+    // The running program's own bound on the files waiting: with as many
+    // waiting behind a box as it holds, one more start is told there is no
+    // room, and ends with 1.
+    void aStartFindingNoRoomIsToldSo()
     {
         Home home;
-        QProcessEnvironment environment = home.environment(true, QStringLiteral("LaterNo"));
+        QProcessEnvironment environment = home.environment(true, QStringLiteral("Hold"));
         environment.insert(QStringLiteral("OMBIX_EXIT"), QStringLiteral("1"));
         Run first(environment, {});
         QVERIFY2(first.waitForLine(QStringLiteral("box ") + UnsavedQuestion), qPrintable(first.errors()));
 
-        Run second(home.environment(), {home.savedFile()});
+        QStringList waiting;
+        for (qsizetype i = 0; i < App::MaxWaitingDocuments; ++i)
+            waiting << home.path(QStringLiteral("waiting%1.lbl").arg(i));
+        Run filling(home.environment(), waiting);
+        QVERIFY2(filling.waitForEnd(), qPrintable(filling.errors()));
+        QCOMPARE(filling.exitCode(), 0);
+
+        Run oneMore(home.environment(), {home.savedFile()});
+        QVERIFY2(oneMore.waitForEnd(), qPrintable(oneMore.errors()));
+        QCOMPARE(oneMore.exitCode(), 1);
+        QCOMPARE(oneMore.lines(), QStringList({boxLine(Startup::FullMessage)}));
+    }
+
+    // A start given more files than a few: each opens, in order, and the
+    // window ends on the last, as at a first start.
+    void everyFileOfALaterStartOpensInOrder()
+    {
+        Home home;
+        Run first(home.environment(), {});
+        QVERIFY2(first.waitForLine(QStringLiteral("ready")), qPrintable(first.errors()));
+        QStringList files;
+        QStringList opened;
+        for (int i = 0; i < 70; ++i) {
+            files << home.path(QStringLiteral("bay%1.lbl").arg(i));
+            QVERIFY(QFile::copy(home.savedFile(), files.last()));
+            opened << QStringLiteral("project ") + files.last();
+        }
+
+        Run second(home.environment(), files);
+        QVERIFY2(second.waitForEnd(), qPrintable(second.errors()));
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(second.lines(), QStringList());
+        QVERIFY2(first.waitForLine(opened.last()), qPrintable(first.lines().join(QLatin1Char('|'))));
+        QCOMPARE(first.lines().filter(QStringLiteral("project ")), opened);
+    }
+
+    // More files than one hand-over carries: the start names those it could
+    // not hand over and ends with 1; the running program takes the others.
+    void filesPastOneHandOverAreNamed()
+    {
+        Home home;
+        Run first(home.environment(), {});
+        QVERIFY2(first.waitForLine(QStringLiteral("ready")), qPrintable(first.errors()));
+        QStringList files;
+        for (qsizetype i = 0; i < HandOverRequest::MaxFiles + 3; ++i)
+            files << home.path(QStringLiteral("gone%1.lbl").arg(i));
+
+        Run second(home.environment(), files);
+        QVERIFY2(second.waitForEnd(), qPrintable(second.errors()));
+        QCOMPARE(second.exitCode(), 1);
+        QCOMPARE(second.lines(), QStringList({boxLine(Startup::notHandedOverMessage(files.mid(HandOverRequest::MaxFiles)))}));
+        QVERIFY2(first.waitForLine(boxLine(OpenCommands::couldNotOpen())), qPrintable(first.lines().join(QLatin1Char('|'))));
+    }
+
+    // Exit asked, its question showing, when a later start hands a file
+    // over, or asks for the window alone: the later start was told it was
+    // taken, so answering the question does not lose it. The program ends
+    // as asked and the next one starts for it, also when the program's own
+    // file was removed or replaced while it ran.
+    void aFileWaitingAtTheEndOpensInTheNextProgram_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::addColumn<ProgramFile>("programFile");
+        QTest::newRow("a file") << true << ProgramFile::Kept;
+        QTest::newRow("the window alone") << false << ProgramFile::Kept;
+        QTest::newRow("a file, the program's file removed") << true << ProgramFile::Removed;
+        QTest::newRow("a file, the program's file replaced") << true << ProgramFile::Replaced;
+    }
+    void aFileWaitingAtTheEndOpensInTheNextProgram()
+    {
+        QFETCH(bool, withFile);
+        QFETCH(ProgramFile, programFile);
+        Home home;
+        QString program = QStringLiteral(SCRIPTED_OMBIX);
+        if (programFile != ProgramFile::Kept) {
+            program = home.path(QStringLiteral("ombix"));
+            QVERIFY(QFile::copy(QStringLiteral(SCRIPTED_OMBIX), program));
+        }
+        QProcessEnvironment environment = home.environment(true, QStringLiteral("LaterNo"));
+        environment.insert(QStringLiteral("OMBIX_EXIT"), QStringLiteral("1"));
+        Run first(environment, {}, program);
+        QVERIFY2(first.waitForLine(QStringLiteral("box ") + UnsavedQuestion), qPrintable(first.errors()));
+        if (programFile != ProgramFile::Kept)
+            QVERIFY(QFile::remove(program));
+        if (programFile == ProgramFile::Replaced) {
+            // An upgrade's program that knows nothing of the files.
+            QFile replacement(program);
+            QVERIFY(replacement.open(QIODevice::WriteOnly));
+            replacement.write("#!/bin/sh\nexit 0\n");
+            replacement.close();
+            QVERIFY(replacement.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+
+        Run second(home.environment(), withFile ? QStringList{home.savedFile()} : QStringList{});
         QVERIFY2(second.waitForEnd(), qPrintable(second.errors()));
         QCOMPARE(second.exitCode(), 0);
         QVERIFY2(first.waitForEnd(), qPrintable(first.errors()));
 
-        const QString opened = QStringLiteral("project ") + home.savedFile();
-        const auto nextOpened = [&] {
+        const QString shown = withFile ? QStringLiteral("project ") + home.savedFile() : QStringLiteral("ready");
+        const auto nextShowed = [&] {
             const qint64 next = nextProgram(home.log(), first.processId(), second.processId());
-            return next != 0 && linesOf(home.log(), next).contains(opened);
+            return next != 0 && linesOf(home.log(), next).contains(shown);
         };
-        QTRY_VERIFY_WITH_TIMEOUT(nextOpened(), Generous);
+        QTRY_VERIFY_WITH_TIMEOUT(nextShowed(), Generous);
         const qint64 next = nextProgram(home.log(), first.processId(), second.processId());
         ::kill(pid_t(next), SIGKILL);
         QCOMPARE(linesOf(home.log(), first.processId()).filter(QStringLiteral("project ")), QStringList());

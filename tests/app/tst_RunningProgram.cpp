@@ -22,6 +22,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -193,6 +194,41 @@ private slots:
         QCOMPARE(next.start({}), RunningProgram::Start::First);
         QVERIFY(!next.serverName().isEmpty());
         QVERIFY(next.serverName() != name);
+    }
+
+    // Where the program listens cannot be written at first (no room for a
+    // byte more, as on a full disk): it is written once it can, and a later
+    // start reads it then.
+    void aNameThatCouldNotBeWrittenIsWrittenOnceItCan()
+    {
+        m_program.reset();
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit room{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &room), 0);
+        rlimit noRoom = room;
+        noRoom.rlim_cur = 1;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &noRoom), 0);
+        RunningProgram program;
+        const RunningProgram::Start started = program.start({});
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &room), 0);
+        QCOMPARE(started, RunningProgram::Start::First);
+        QVERIFY(!program.serverName().isEmpty());
+
+        // A later start looks from a process of its own: this one must not
+        // open the lock file, nor stop its loop.
+        const QString name = program.serverName();
+        const qint64 holder = QCoreApplication::applicationPid();
+        const auto published = [&] {
+            const pid_t look = ::fork();
+            if (look == 0)
+                ::_exit(ProgramGuard(DataFolder::path()).addressOf(holder) == name ? 0 : 1);
+            int status = 0;
+            ::waitpid(look, &status, 0);
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        };
+        QVERIFY(!published());
+        bool written = false;
+        QTRY_VERIFY_WITH_TIMEOUT((written = written || published()), 5000);
     }
 
     // The holder closes a start's connection unread as it ends: the start

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr char Name[] = "ombix.lock";
-
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 bool isOwnProcess(qint64 process)
@@ -69,7 +67,7 @@ bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b
 } // namespace
 
 ProgramGuard::ProgramGuard(QString folder)
-    : m_folder(std::move(folder)), m_path(m_folder + QLatin1Char('/') + QLatin1String(Name))
+    : m_folder(std::move(folder)), m_path(m_folder + QLatin1Char('/') + QLatin1String(LockFileName))
 {
 }
 
@@ -117,21 +115,12 @@ ProgramGuard::State ProgramGuard::take()
 ProgramGuard::Opened ProgramGuard::openLockFile()
 {
     // Never blocking (a pipe), never following a link, never a terminal.
-    const int file = ::openat(m_folderFd, Name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
-    if (file >= 0) {
-        struct stat info {};
-        if (::fstat(file, &info) == 0 && isUsableLockFile(info)) {
-            if ((info.st_mode & 07777) != 0600)
-                ::fchmod(file, 0600);
-            m_file = file;
-            return Opened::File;
-        }
-        ::close(file);
-        return Opened::Junk;
-    }
+    const int file = ::openat(m_folderFd, LockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+    if (file >= 0)
+        return keepIfUsable(file) ? Opened::File : Opened::Junk;
     const int error = errno;
     struct stat there {};
-    if (::fstatat(m_folderFd, Name, &there, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (::fstatat(m_folderFd, LockFileName, &there, AT_SYMLINK_NOFOLLOW) != 0) {
         // Nothing there, and no file can be made (a full disk, a folder that
         // takes no new file).
         m_reason = systemError(error);
@@ -139,17 +128,25 @@ ProgramGuard::Opened ProgramGuard::openLockFile()
     }
     // The user's own lock file whose mode keeps the user out is opened
     // again, not replaced: a program may still hold it.
-    if (isUsableLockFile(there) && error == EACCES && ::fchmodat(m_folderFd, Name, 0600, 0) == 0) {
-        const int again = ::openat(m_folderFd, Name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        struct stat info {};
-        if (again >= 0 && ::fstat(again, &info) == 0 && isUsableLockFile(info)) {
-            m_file = again;
-            return Opened::File;
-        }
-        if (again >= 0)
-            ::close(again);
-    }
+    if (isUsableLockFile(there) && error == EACCES && ::fchmodat(m_folderFd, LockFileName, 0600, 0) == 0
+        && keepIfUsable(::openat(m_folderFd, LockFileName, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)))
+        return Opened::File;
     return Opened::Junk;
+}
+
+bool ProgramGuard::keepIfUsable(int file)
+{
+    if (file < 0)
+        return false;
+    struct stat info {};
+    if (::fstat(file, &info) != 0 || !isUsableLockFile(info)) {
+        ::close(file);
+        return false;
+    }
+    if ((info.st_mode & 07777) != 0600)
+        ::fchmod(file, 0600);
+    m_file = file;
+    return true;
 }
 
 std::optional<ProgramGuard::State> ProgramGuard::lockFile()
@@ -169,19 +166,14 @@ std::optional<ProgramGuard::State> ProgramGuard::lockFile()
         return takeOver(true);
     }
     // A program that could make no lock file holds the folder itself; so
-    // does a start while it takes something away.
-    if (!lockFolder()) {
-        if (const qint64 holder = ownFolderHolder(); holder > 0) {
-            closeFile();
-            m_holder = holder;
-            return State::Held;
-        }
-        // Only another user holds the folder: the file guards alone.
-    }
+    // does a start while it takes something away. Where only another user
+    // holds the folder, the file guards alone.
+    if (folderHeldByOwnProgram())
+        return State::Held;
     // The file may have been taken away before the folder was held.
     struct stat mine {};
     struct stat there {};
-    if (::fstat(m_file, &mine) != 0 || ::fstatat(m_folderFd, Name, &there, AT_SYMLINK_NOFOLLOW) != 0
+    if (::fstat(m_file, &mine) != 0 || ::fstatat(m_folderFd, LockFileName, &there, AT_SYMLINK_NOFOLLOW) != 0
         || !sameFile(mine, there)) {
         closeFile();
         return std::nullopt;
@@ -193,26 +185,19 @@ std::optional<ProgramGuard::State> ProgramGuard::lockFolderOnly()
 {
     if (lockFolder())
         return State::Taken;
-    if (const qint64 holder = ownFolderHolder(); holder > 0) {
-        m_holder = holder;
+    if (folderHeldByOwnProgram())
         return State::Held;
-    }
     m_reason = QStringLiteral("no lock file can be made there (%1), and another user holds the folder").arg(m_reason);
     return State::InTheWay;
 }
 
 std::optional<ProgramGuard::State> ProgramGuard::takeOver(bool onlyIfStrangerHeld)
 {
-    if (!lockFolder()) {
-        if (const qint64 holder = ownFolderHolder(); holder > 0) {
-            closeFile();
-            m_holder = holder;
-            return State::Held;
-        }
-        // Only another user holds the folder: taken over without it.
-    }
+    // Where only another user holds the folder, it is taken over without.
+    if (folderHeldByOwnProgram())
+        return State::Held;
     struct stat there {};
-    if (::fstatat(m_folderFd, Name, &there, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (::fstatat(m_folderFd, LockFileName, &there, AT_SYMLINK_NOFOLLOW) != 0) {
         closeFile();
         return std::nullopt;
     }
@@ -227,18 +212,30 @@ std::optional<ProgramGuard::State> ProgramGuard::takeOver(bool onlyIfStrangerHel
     } else if (isUsableLockFile(there)) {
         return std::nullopt;
     }
-    if (::unlinkat(m_folderFd, Name, S_ISDIR(there.st_mode) ? AT_REMOVEDIR : 0) == 0)
+    if (::unlinkat(m_folderFd, LockFileName, S_ISDIR(there.st_mode) ? AT_REMOVEDIR : 0) == 0)
         return std::nullopt;
     int error = errno;
     if (S_ISDIR(there.st_mode) && (error == ENOTEMPTY || error == EEXIST)) {
         // A folder with something in it is moved aside, not emptied.
-        const QByteArray aside = QByteArray(Name) + ".moved-" + QByteArray::number(QRandomGenerator::system()->generate(), 16);
-        if (::renameat(m_folderFd, Name, m_folderFd, aside.constData()) == 0)
+        const QByteArray aside = QByteArray(LockFileName) + ".moved-" + QByteArray::number(QRandomGenerator::system()->generate(), 16);
+        if (::renameat(m_folderFd, LockFileName, m_folderFd, aside.constData()) == 0)
             return std::nullopt;
         error = errno;
     }
     m_reason = systemError(error);
     return State::InTheWay;
+}
+
+bool ProgramGuard::folderHeldByOwnProgram()
+{
+    if (lockFolder())
+        return false;
+    const qint64 holder = ownFolderHolder();
+    if (holder <= 0)
+        return false;
+    closeFile();
+    m_holder = holder;
+    return true;
 }
 
 bool ProgramGuard::lockFolder()
@@ -331,7 +328,7 @@ QString ProgramGuard::addressOf(qint64 holder)
     if (holder <= 0 || !openFolder())
         return {};
     // This start holds no lock on the file: closing it gives nothing up.
-    const int file = ::openat(m_folderFd, Name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int file = ::openat(m_folderFd, LockFileName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (file < 0)
         return {};
     char bytes[MaxInfoBytes];

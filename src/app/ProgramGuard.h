@@ -42,6 +42,8 @@ public:
     ProgramGuard(const ProgramGuard &) = delete;
     ProgramGuard &operator=(const ProgramGuard &) = delete;
 
+    static constexpr char LockFileName[] = "ombix.lock";
+
     // One look, never blocking: takes the guard, or says who holds it.
     State take();
 
@@ -72,6 +74,9 @@ private:
     enum class Opened { File, Junk, NoFile };
     // Each step ends the look with a state, or nothing: look again.
     Opened openLockFile();
+    // Keeps the opened file as the lock file when it is one (closing it
+    // otherwise).
+    bool keepIfUsable(int file);
     std::optional<State> lockFile();
     std::optional<State> lockFolderOnly();
     // Takes what lies at the lock's path away, under the folder's lock.
@@ -83,6 +88,9 @@ private:
     void closeFile();
     // A process of this user, other than this one, that holds the folder.
     qint64 ownFolderHolder() const;
+    // The folder cannot be locked because a program of this user (or a
+    // start taking something away) holds it: that process is the holder.
+    bool folderHeldByOwnProgram();
 
     QString m_folder;
     QString m_path;

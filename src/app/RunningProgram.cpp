@@ -36,7 +36,7 @@ RunningProgram::~RunningProgram() = default;
 
 QString RunningProgram::lockPath()
 {
-    return DataFolder::filePath(QStringLiteral("ombix.lock"));
+    return DataFolder::filePath(QLatin1String(ProgramGuard::LockFileName));
 }
 
 QString RunningProgram::randomName()
@@ -199,10 +199,10 @@ void RunningProgram::takeHandOver(const QStringList &files)
 {
     if (m_stopping) {
         m_lateFiles += files;
-        m_lateWindowCall = true;
-    }
-    else
+        m_calledLate = true;
+    } else {
         emit startedAgain(files);
+    }
 }
 
 QStringList RunningProgram::stopListening()

@@ -82,7 +82,7 @@ public:
     QStringList stopListening();
     // A start confirmed while the program was ending (with or without
     // files): the next program starts for it.
-    bool calledLate() const { return m_lateWindowCall; }
+    bool calledLate() const { return m_calledLate; }
 
 signals:
     // A later start handed these files over; none asks only for the window.
@@ -105,6 +105,6 @@ private:
     std::function<qsizetype()> m_room = [] { return std::numeric_limits<qsizetype>::max(); };
     bool m_stopping = false;
     QStringList m_lateFiles;
-    bool m_lateWindowCall = false;
+    bool m_calledLate = false;
     QStringList m_notHandedOver;
 };

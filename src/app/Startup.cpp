@@ -39,6 +39,27 @@ QString listed(const QStringList &files)
     return lines.join(QLatin1Char('\n'));
 }
 
+// What a later start that does not run tells the user; empty when the
+// running program took all its files.
+QString whyNotHandedOver(const RunningProgram &running, RunningProgram::Start start)
+{
+    switch (start) {
+    case RunningProgram::Start::First:
+    case RunningProgram::Start::HandedOver:
+        return running.filesNotHandedOver().isEmpty() ? QString()
+                                                      : Startup::notHandedOverMessage(running.filesNotHandedOver());
+    case RunningProgram::Start::NoAnswer:
+        return Startup::NoAnswerMessage;
+    case RunningProgram::Start::Unreachable:
+        return Startup::UnreachableMessage.arg(QDir::toNativeSeparators(DataFolder::path()));
+    case RunningProgram::Start::InTheWay:
+        return Startup::InTheWayMessage.arg(QDir::toNativeSeparators(running.troublePath()), running.trouble());
+    case RunningProgram::Start::Full:
+        return Startup::FullMessage;
+    }
+    return {};
+}
+
 int runProgram(App &app, const Startup::BeforeShow &beforeShow)
 {
     // The data folder and its empty "user.bay" are in place before anything
@@ -52,31 +73,14 @@ int runProgram(App &app, const Startup::BeforeShow &beforeShow)
     const QStringList files = App::documentArguments(QCoreApplication::arguments());
     RunningProgram running;
     running.setRoom([&app] { return app.roomForWaitingDocuments(); });
-    switch (running.start(files)) {
-    case RunningProgram::Start::HandedOver:
-        if (running.filesNotHandedOver().isEmpty())
+    if (const RunningProgram::Start start = running.start(files); start != RunningProgram::Start::First) {
+        // A later start ends here: with 0 when all its files were taken,
+        // else with 1 after a box that says why.
+        const QString refusal = whyNotHandedOver(running, start);
+        if (refusal.isEmpty())
             return 0;
-        MessageBoxService::ask(Startup::notHandedOverMessage(running.filesNotHandedOver()),
-                               MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
+        MessageBoxService::ask(refusal, MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
         return 1;
-    case RunningProgram::Start::NoAnswer:
-        MessageBoxService::ask(Startup::NoAnswerMessage, MessageBoxService::Buttons::Ok,
-                               MessageBoxService::Icon::Caution);
-        return 1;
-    case RunningProgram::Start::Unreachable:
-        MessageBoxService::ask(Startup::UnreachableMessage.arg(QDir::toNativeSeparators(DataFolder::path())),
-                               MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
-        return 1;
-    case RunningProgram::Start::InTheWay:
-        MessageBoxService::ask(Startup::InTheWayMessage.arg(QDir::toNativeSeparators(running.troublePath()), running.trouble()),
-                               MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
-        return 1;
-    case RunningProgram::Start::Full:
-        MessageBoxService::ask(Startup::FullMessage, MessageBoxService::Buttons::Ok,
-                               MessageBoxService::Icon::Caution);
-        return 1;
-    case RunningProgram::Start::First:
-        break;
     }
     QObject::connect(&running, &RunningProgram::startedAgain, &app,
                      [&app](const QStringList &handed) { guardEvent([&] { app.startedAgain(handed); }); });

@@ -27,19 +27,13 @@ QHash<QString, QString> &unstoredSeeds()
 
 QString seedId(const QString &path, const QString &key) { return path + QLatin1Char('\n') + key; }
 
-FileResult somethingElseInPlace(const QString &path)
-{
-    return FileResult::failure(path, QStringLiteral("something other than a file is in its place"));
-}
-
 // The file's bytes, read once and without waiting (a pipe put in its place
 // would hold a plain read up for good); empty when there is no file. Fails
 // when something stands in the file's place that cannot be read: it is then
 // neither read nor replaced.
 FileResult readStored(const QString &path, QByteArray &bytes)
 {
-    if (const QFileInfo info(path); info.exists() && !info.isFile())
-        return somethingElseInPlace(path);
+    // The reader refuses anything but a file without opening it.
     FileReader::Result file = FileReader::readAll(path, MaxFileSize);
     switch (file.status) {
     case FileReader::Status::Ok:
@@ -50,11 +44,12 @@ FileResult readStored(const QString &path, QByteArray &bytes)
     case FileReader::Status::Unreadable:
         break;
     }
-    // Looked at again: the path may have changed since.
+    // What stands there says why it was not read.
     const QFileInfo info(path);
     if (!info.exists())
         return FileResult::success(path);
-    return info.isFile() ? FileResult::failure(path, QStringLiteral("the file cannot be read")) : somethingElseInPlace(path);
+    return FileResult::failure(path, info.isFile() ? QStringLiteral("the file cannot be read")
+                                                   : QStringLiteral("something other than a file is in its place"));
 }
 
 // The text under the key in the stored bytes, or, when the key is not there,

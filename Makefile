@@ -4,13 +4,16 @@
 PACKAGES := g++ make cmake pkgconf qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
             libgl-dev fonts-liberation2 fonts-dejavu-core poppler-utils
 FUZZ_PACKAGES := clang libclang-rt-dev
+# Tests that must see the program on a btrfs subvolume make one when they run
+# as the superuser.
+TEST_PACKAGES := btrfs-progs
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS     := $(shell nproc)
 PREFIX   ?= /usr/local
 CTEST    := ctest --output-on-failure -j $(JOBS)
 TESTENV  := QT_QPA_PLATFORM=offscreen
 
-.PHONY: all deps fuzz-deps fuzz build run install test test-sanitize test-clang bench clean
+.PHONY: all deps test-deps fuzz-deps fuzz build run install test test-sanitize test-clang bench clean
 
 all: build
 
@@ -40,6 +43,9 @@ deps:
 fuzz-deps: deps
 	$(call install_missing,$(FUZZ_PACKAGES))
 
+test-deps: deps
+	$(call install_missing,$(TEST_PACKAGES))
+
 build: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DOMBIX_BUILD_TESTS=OFF -DOMBIX_WERROR=OFF
 	cmake --build build/release -j $(JOBS)
@@ -53,12 +59,12 @@ install: build
 	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
 
 # Tests run in a build that keeps assertions on and treats warnings as errors.
-test: deps
+test: test-deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DOMBIX_WERROR=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && $(TESTENV) $(CTEST)
 
-test-sanitize: deps
+test-sanitize: test-deps
 	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DOMBIX_SANITIZE=ON -DOMBIX_WERROR=ON
 	cmake --build build/sanitize -j $(JOBS)
 	cd build/sanitize && $(TESTENV) \
@@ -69,7 +75,7 @@ test-sanitize: deps
 
 # The same suite built with clang, so that the program keeps building with
 # both compilers.
-test-clang: fuzz-deps
+test-clang: fuzz-deps test-deps
 	CXX=clang++ cmake -S . -B build/clang -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DOMBIX_WERROR=ON
 	cmake --build build/clang -j $(JOBS)
 	cd build/clang && $(TESTENV) $(CTEST)

@@ -1,6 +1,5 @@
 #include "ProgramGuard.h"
 
-#include <QByteArray>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -13,21 +12,14 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
 
-QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+const QString FolderHeldReason = QStringLiteral("another process holds the folder");
 
-bool isOwnProcess(qint64 process)
-{
-    if (process <= 0)
-        return false;
-    struct stat info {};
-    const QByteArray proc = "/proc/" + QByteArray::number(process);
-    return ::stat(proc.constData(), &info) == 0 && info.st_uid == ::getuid();
-}
+QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // The one kind of file the guard keeps: a plain file of this user, named
 // once (a second name could be any file of the user's).
@@ -36,33 +28,83 @@ bool isUsableLockFile(const struct stat &info)
     return S_ISREG(info.st_mode) && info.st_uid == ::getuid() && info.st_nlink == 1;
 }
 
+bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Never blocking (a pipe), never following a link, never a terminal.
+int openLockPath(int folder, int flags)
+{
+    return ::openat(folder, ProgramGuard::LockFileName, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+}
+
+// The opened file when it is one the guard keeps, else closed.
+int usableOrClosed(int file)
+{
+    if (file < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(file, &info) != 0 || !isUsableLockFile(info)) {
+        ::close(file);
+        return -1;
+    }
+    if ((info.st_mode & 07777) != 0600)
+        (void)::fchmod(file, 0600);
+    return file;
+}
+
 struct ::flock wholeFile(short type)
 {
     struct ::flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 0;
     return lock;
 }
 
-// The lock that keeps this process from writing-locking the file, if any.
+bool isOwnProcess(qint64 process)
+{
+    struct stat info {};
+    const QByteArray proc = "/proc/" + QByteArray::number(process);
+    return ::stat(proc.constData(), &info) == 0 && info.st_uid == ::getuid();
+}
+
+// The lock (on another descriptor) that keeps this one from write-locking
+// the file: F_WRLCK, F_RDLCK or, when none, F_UNLCK. Asking needs no
+// writing: a file opened to read is asked too.
 struct ::flock conflictingLock(int file)
 {
     struct ::flock lock = wholeFile(F_WRLCK);
-    if (::fcntl(file, F_GETLK, &lock) != 0)
+    if (::fcntl(file, F_OFD_GETLK, &lock) != 0)
         lock.l_type = F_UNLCK;
     return lock;
 }
 
-// Only a program of this user holds a write lock: it needs the file open for
-// writing. A read lock is what anyone who could open the file can take.
+// Only a program of this user holds a write lock: it needs the file open
+// for writing. A read lock is what anyone who could open the file can
+// take; a process lock names its process, which must be the user's (our
+// programs take description locks, which name none).
 bool heldByOwnProgram(const struct ::flock &lock)
 {
     return lock.l_type == F_WRLCK && (lock.l_pid <= 0 || isOwnProcess(lock.l_pid));
 }
 
-bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool lockForWriting(int file)
+{
+    struct ::flock lock = wholeFile(F_WRLCK);
+    return ::fcntl(file, F_OFD_SETLK, &lock) == 0;
+}
+
+// What the holder wrote of itself: "<process id> <address>\n".
+ProgramGuard::Holder readHolder(int file)
+{
+    char bytes[ProgramGuard::MaxInfoBytes];
+    const ssize_t size = ::pread(file, bytes, sizeof bytes, 0);
+    if (size <= 0)
+        return {};
+    static const QRegularExpression line(QStringLiteral("^([0-9]+) ([!-~]+)\n$"));
+    const QRegularExpressionMatch match = line.match(QString::fromLatin1(bytes, size));
+    if (!match.hasMatch())
+        return {};
+    return {match.captured(1).toLongLong(), match.captured(2)};
+}
 
 } // namespace
 
@@ -80,7 +122,7 @@ ProgramGuard::~ProgramGuard()
 
 ProgramGuard::State ProgramGuard::take()
 {
-    m_holder = 0;
+    m_holder = {};
     m_reason.clear();
     if (!openFolder()) {
         m_reason = systemError(errno);
@@ -89,13 +131,22 @@ ProgramGuard::State ProgramGuard::take()
     // Each round either ends or has taken something away; what keeps coming
     // back is in the way.
     for (int round = 0; round < 8; ++round) {
+        int file = -1;
         std::optional<State> state;
-        switch (openLockFile()) {
+        switch (openLockFile(&file)) {
         case Opened::File:
-            state = lockFile();
+            state = lockFile(file);
+            break;
+        case Opened::ReadOnly:
+            // Nothing can be written: a program that holds the file is
+            // still seen, else the folder alone guards.
+            state = heldBy(file);
+            ::close(file);
+            if (!state)
+                state = lockFolderOnly();
             break;
         case Opened::Junk:
-            state = takeOver(false);
+            state = takeOver(-1);
             break;
         case Opened::NoFile:
             state = lockFolderOnly();
@@ -112,72 +163,76 @@ ProgramGuard::State ProgramGuard::take()
     return State::InTheWay;
 }
 
-ProgramGuard::Opened ProgramGuard::openLockFile()
+ProgramGuard::State ProgramGuard::takePastFolderHolder()
 {
-    // Never blocking (a pipe), never following a link, never a terminal.
-    const int file = ::openat(m_folderFd, LockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
-    if (file >= 0)
-        return keepIfUsable(file) ? Opened::File : Opened::Junk;
+    m_pastFolderHolder = true;
+    return take();
+}
+
+ProgramGuard::Opened ProgramGuard::openLockFile(int *file)
+{
+    if (const int opened = openLockPath(m_folderFd, O_RDWR | O_CREAT); opened >= 0) {
+        *file = usableOrClosed(opened);
+        return *file >= 0 ? Opened::File : Opened::Junk;
+    }
     const int error = errno;
+    m_reason = systemError(error);
     struct stat there {};
     if (::fstatat(m_folderFd, LockFileName, &there, AT_SYMLINK_NOFOLLOW) != 0) {
         // Nothing there, and no file can be made (a full disk, a folder that
         // takes no new file).
-        m_reason = systemError(error);
         return Opened::NoFile;
     }
-    // The user's own lock file whose mode keeps the user out is opened
-    // again, not replaced: a program may still hold it.
-    if (isUsableLockFile(there) && error == EACCES && ::fchmodat(m_folderFd, LockFileName, 0600, 0) == 0
-        && keepIfUsable(::openat(m_folderFd, LockFileName, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)))
-        return Opened::File;
-    return Opened::Junk;
-}
-
-bool ProgramGuard::keepIfUsable(int file)
-{
-    if (file < 0)
-        return false;
-    struct stat info {};
-    if (::fstat(file, &info) != 0 || !isUsableLockFile(info)) {
-        ::close(file);
-        return false;
+    if (isUsableLockFile(there)) {
+        // The user's own lock file whose mode keeps the user out is opened
+        // again, not replaced: a program may still hold it.
+        if (error == EACCES && ::fchmodat(m_folderFd, LockFileName, 0600, 0) == 0
+            && (*file = usableOrClosed(openLockPath(m_folderFd, O_RDWR))) >= 0)
+            return Opened::File;
+        // It cannot be written (a read-only file system): it is only read.
+        *file = usableOrClosed(openLockPath(m_folderFd, O_RDONLY));
+        return *file >= 0 ? Opened::ReadOnly : Opened::NoFile;
     }
-    if ((info.st_mode & 07777) != 0600)
-        ::fchmod(file, 0600);
-    m_file = file;
-    return true;
+    // Nothing there can be taken away where nothing can be written.
+    return error == EROFS ? Opened::NoFile : Opened::Junk;
 }
 
-std::optional<ProgramGuard::State> ProgramGuard::lockFile()
+std::optional<ProgramGuard::State> ProgramGuard::heldBy(int file)
 {
-    struct ::flock lock = wholeFile(F_WRLCK);
-    if (::fcntl(m_file, F_SETLK, &lock) != 0) {
-        const struct ::flock holder = conflictingLock(m_file);
-        if (holder.l_type == F_UNLCK) {
-            closeFile();
+    if (!heldByOwnProgram(conflictingLock(file)))
+        return std::nullopt;
+    m_holder = readHolder(file);
+    return State::Held;
+}
+
+std::optional<ProgramGuard::State> ProgramGuard::lockFile(int file)
+{
+    if (!lockForWriting(file)) {
+        if (std::optional<State> held = heldBy(file)) {
+            ::close(file);
+            return held;
+        }
+        if (conflictingLock(file).l_type == F_UNLCK) {
+            ::close(file); // let go between the two looks
             return std::nullopt;
         }
-        if (heldByOwnProgram(holder)) {
-            closeFile();
-            m_holder = holder.l_pid > 0 ? holder.l_pid : 0;
-            return State::Held;
-        }
-        return takeOver(true);
+        return takeOver(file);
     }
-    // A program that could make no lock file holds the folder itself; so
-    // does a start while it takes something away. Where only another user
-    // holds the folder, the file guards alone.
-    if (folderHeldByOwnProgram())
-        return State::Held;
-    // The file may have been taken away before the folder was held.
-    struct stat mine {};
-    struct stat there {};
-    if (::fstat(m_file, &mine) != 0 || ::fstatat(m_folderFd, LockFileName, &there, AT_SYMLINK_NOFOLLOW) != 0
-        || !sameFile(mine, there)) {
-        closeFile();
+    // The file may have been taken away before it was locked.
+    if (!pathNamesFile(file)) {
+        ::close(file);
         return std::nullopt;
     }
+    if (!lockFolder() && !m_pastFolderHolder) {
+        // Let go at once: a program that holds the folder takes its file
+        // back at its next beat, and is then found through it.
+        ::close(file);
+        m_reason = FolderHeldReason;
+        return State::FolderHeld;
+    }
+    m_file = file;
+    // What an earlier program wrote names no one now.
+    (void)!::ftruncate(m_file, 0);
     return State::Taken;
 }
 
@@ -185,29 +240,39 @@ std::optional<ProgramGuard::State> ProgramGuard::lockFolderOnly()
 {
     if (lockFolder())
         return State::Taken;
-    if (folderHeldByOwnProgram())
-        return State::Held;
-    m_reason = QStringLiteral("no lock file can be made there (%1), and another user holds the folder").arg(m_reason);
-    return State::InTheWay;
+    if (m_pastFolderHolder) {
+        m_reason = QStringLiteral("no lock file can be had there (%1), and %2").arg(m_reason, FolderHeldReason);
+        return State::InTheWay;
+    }
+    m_reason = FolderHeldReason;
+    return State::FolderHeld;
 }
 
-std::optional<ProgramGuard::State> ProgramGuard::takeOver(bool onlyIfStrangerHeld)
+std::optional<ProgramGuard::State> ProgramGuard::takeOver(int heldFile)
 {
-    // Where only another user holds the folder, it is taken over without.
-    if (folderHeldByOwnProgram())
-        return State::Held;
+    const auto closeHeld = [&heldFile] {
+        if (heldFile >= 0)
+            ::close(std::exchange(heldFile, -1));
+    };
+    // Nothing is taken away but under the folder's lock; whoever holds it
+    // is looked for instead, unless no program of ours does.
+    if (!lockFolder() && !m_pastFolderHolder) {
+        closeHeld();
+        m_reason = FolderHeldReason;
+        return State::FolderHeld;
+    }
     struct stat there {};
     if (::fstatat(m_folderFd, LockFileName, &there, AT_SYMLINK_NOFOLLOW) != 0) {
-        closeFile();
+        closeHeld();
         return std::nullopt;
     }
-    // Another start may have taken it over, and made a good file, since.
-    if (onlyIfStrangerHeld) {
+    if (heldFile >= 0) {
+        // Another start may have taken it over, and made a good file, since.
         struct stat mine {};
-        const bool stillThere = ::fstat(m_file, &mine) == 0 && sameFile(mine, there);
-        const struct ::flock holder = conflictingLock(m_file);
-        closeFile();
-        if (!stillThere || holder.l_type == F_UNLCK || heldByOwnProgram(holder))
+        const bool stillThere = ::fstat(heldFile, &mine) == 0 && sameFile(mine, there);
+        const struct ::flock lock = conflictingLock(heldFile);
+        closeHeld();
+        if (!stillThere || lock.l_type == F_UNLCK || heldByOwnProgram(lock))
             return std::nullopt;
     } else if (isUsableLockFile(there)) {
         return std::nullopt;
@@ -222,20 +287,134 @@ std::optional<ProgramGuard::State> ProgramGuard::takeOver(bool onlyIfStrangerHel
             return std::nullopt;
         error = errno;
     }
+    // Where nothing can be written, the folder this start holds guards.
+    if (error == EROFS && m_folderLocked)
+        return State::Taken;
     m_reason = systemError(error);
     return State::InTheWay;
 }
 
-bool ProgramGuard::folderHeldByOwnProgram()
+bool ProgramGuard::keep(const QString &address, QString *error)
 {
-    if (lockFolder())
+    if (!keepFolder(error) || !keepFile(error))
         return false;
-    const qint64 holder = ownFolderHolder();
-    if (holder <= 0)
+    // Taken by a file alone: the folder is held once its holder lets go.
+    (void)lockFolder();
+    const QByteArray info = address.isEmpty() ? QByteArray() : QByteArray::number(::getpid()) + ' ' + address.toUtf8() + '\n';
+    char bytes[MaxInfoBytes + 1];
+    const ssize_t size = ::pread(m_file, bytes, sizeof bytes, 0);
+    if (size == info.size() && std::memcmp(bytes, info.constData(), size_t(size)) == 0)
+        return true;
+    // Whatever was there goes first: a start must never reach another
+    // program through this one's lock.
+    if (::ftruncate(m_file, 0) != 0 || ::pwrite(m_file, info.constData(), size_t(info.size()), 0) != info.size()) {
+        *error = systemError(errno);
+        (void)!::ftruncate(m_file, 0);
         return false;
-    closeFile();
-    m_holder = holder;
+    }
     return true;
+}
+
+bool ProgramGuard::keepFolder(QString *error)
+{
+    if (pathNamesFolder())
+        return true;
+    // The folder was removed or moved away: the one made again at the path
+    // is the data folder now, and the program holds it instead.
+    const int folder = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        *error = QStringLiteral("%1 cannot be opened (%2)").arg(m_folder, systemError(errno));
+        return false;
+    }
+    if (::flock(folder, LOCK_EX | LOCK_NB) != 0) {
+        ::close(folder);
+        *error = QStringLiteral("%1 was made again and %2").arg(m_folder, FolderHeldReason);
+        return false;
+    }
+    release();
+    ::close(std::exchange(m_folderFd, folder));
+    m_folderLocked = true;
+    return true;
+}
+
+bool ProgramGuard::keepFile(QString *error)
+{
+    if (m_file >= 0 && pathNamesFile(m_file))
+        return true;
+    // Removed, put back from a copy, or never made: the file at the path
+    // becomes this program's, unless another holds it.
+    for (int round = 0; round < 2; ++round) {
+        int file = -1;
+        switch (openLockFile(&file)) {
+        case Opened::File:
+            if (!lockForWriting(file) || !pathNamesFile(file)) {
+                *error = QStringLiteral("%1 is held by another process").arg(m_path);
+                ::close(file);
+                return false;
+            }
+            closeFile();
+            m_file = file;
+            (void)!::ftruncate(m_file, 0);
+            return true;
+        case Opened::ReadOnly:
+            ::close(file);
+            [[fallthrough]];
+        case Opened::NoFile:
+            *error = QStringLiteral("no lock file can be had in %1 (%2)").arg(m_folder, m_reason);
+            return false;
+        case Opened::Junk:
+            if (!m_folderLocked || takeOver(-1)) {
+                *error = QStringLiteral("%1 is in the way (%2)").arg(m_path, m_reason);
+                return false;
+            }
+            break;
+        }
+    }
+    *error = QStringLiteral("%1 keeps coming back").arg(m_path);
+    return false;
+}
+
+bool ProgramGuard::openFolder()
+{
+    if (m_folderFd < 0)
+        m_folderFd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return m_folderFd >= 0;
+}
+
+bool ProgramGuard::pathNamesFolder() const
+{
+    struct stat held {};
+    struct stat there {};
+    return ::fstat(m_folderFd, &held) == 0 && ::stat(QFile::encodeName(m_folder).constData(), &there) == 0
+        && sameFile(held, there);
+}
+
+bool ProgramGuard::pathNamesFile(int file) const
+{
+    struct stat mine {};
+    struct stat there {};
+    return ::fstat(file, &mine) == 0 && ::fstatat(m_folderFd, LockFileName, &there, AT_SYMLINK_NOFOLLOW) == 0
+        && sameFile(mine, there);
+}
+
+QByteArray ProgramGuard::folderIdentity() const
+{
+    struct stat folder {};
+    if (m_folderFd < 0 || ::fstat(m_folderFd, &folder) != 0)
+        return {};
+    return QByteArray::number(quint64(folder.st_dev)) + ':' + QByteArray::number(quint64(folder.st_ino));
+}
+
+QString ProgramGuard::whyNotWritable() const
+{
+    if (m_folderFd < 0)
+        return systemError(ENOENT);
+    if (::faccessat(m_folderFd, ".", W_OK, AT_EACCESS) != 0)
+        return systemError(errno);
+    struct statvfs space {};
+    if (::fstatvfs(m_folderFd, &space) == 0 && (space.f_bavail == 0 || (space.f_files > 0 && space.f_favail == 0)))
+        return systemError(ENOSPC);
+    return {};
 }
 
 bool ProgramGuard::lockFolder()
@@ -257,91 +436,6 @@ void ProgramGuard::closeFile()
     if (m_file >= 0)
         ::close(m_file);
     m_file = -1;
-}
-
-qint64 ProgramGuard::ownFolderHolder() const
-{
-    struct stat folder {};
-    if (::fstat(m_folderFd, &folder) != 0)
-        return 0;
-    // The system names each lock's holder there: "1: FLOCK ADVISORY WRITE
-    // <pid> <major>:<minor>:<inode> 0 EOF"; "->" marks one that waits.
-    QFile locks(QStringLiteral("/proc/locks"));
-    if (!locks.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray id = QByteArray::number(major(folder.st_dev), 16).rightJustified(2, '0') + ':'
-        + QByteArray::number(minor(folder.st_dev), 16).rightJustified(2, '0') + ':' + QByteArray::number(folder.st_ino);
-    const QList<QByteArray> lines = locks.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() < 6 || fields.at(1) != "FLOCK" || fields.at(5) != id)
-            continue;
-        const qint64 process = fields.at(4).toLongLong();
-        if (process != qint64(::getpid()) && isOwnProcess(process))
-            return process;
-    }
-    return 0;
-}
-
-bool ProgramGuard::adoptLockFile()
-{
-    // The folder is this program's already: the file joins it once it can
-    // be made, unless a start holds it for the moment it takes to look.
-    if (m_file >= 0)
-        return true;
-    if (openLockFile() != Opened::File)
-        return false;
-    struct ::flock lock = wholeFile(F_WRLCK);
-    if (::fcntl(m_file, F_SETLK, &lock) != 0) {
-        closeFile();
-        return false;
-    }
-    return true;
-}
-
-bool ProgramGuard::publish(const QString &address, QString *error)
-{
-    if (!m_folderLocked || !adoptLockFile()) {
-        *error = QStringLiteral("no lock file can be had in %1 (%2)").arg(m_folder, m_reason);
-        return false;
-    }
-    const QByteArray info = QByteArray::number(::getpid()) + ' ' + address.toUtf8() + '\n';
-    // Whatever an earlier program wrote goes first: a start must never reach
-    // it through this program's lock.
-    if (::ftruncate(m_file, 0) != 0 || ::pwrite(m_file, info.constData(), size_t(info.size()), 0) != info.size()) {
-        *error = systemError(errno);
-        (void)!::ftruncate(m_file, 0);
-        return false;
-    }
-    return true;
-}
-
-bool ProgramGuard::openFolder()
-{
-    if (m_folderFd < 0)
-        m_folderFd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return m_folderFd >= 0;
-}
-
-QString ProgramGuard::addressOf(qint64 holder)
-{
-    if (holder <= 0 || !openFolder())
-        return {};
-    // This start holds no lock on the file: closing it gives nothing up.
-    const int file = ::openat(m_folderFd, LockFileName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (file < 0)
-        return {};
-    char bytes[MaxInfoBytes];
-    struct stat info {};
-    const ssize_t size = ::fstat(file, &info) == 0 && S_ISREG(info.st_mode) ? ::pread(file, bytes, sizeof bytes, 0) : -1;
-    ::close(file);
-    if (size <= 0)
-        return {};
-    static const QRegularExpression line(QStringLiteral("^([0-9]+) ([!-~]+)\n$"));
-    const QRegularExpressionMatch match = line.match(QString::fromLatin1(bytes, size));
-    if (!match.hasMatch() || match.captured(1).toLongLong() != holder)
-        return {};
-    return match.captured(2);
 }
 
 void ProgramGuard::release()

@@ -1,40 +1,55 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
 
-// Who runs the program over one data folder. The guard is a write lock
-// (fcntl) on the lock file "ombix.lock", kept in the folder and never
-// removed: it needs no byte written, the system gives it up when its
-// process ends however it ends, and it tells a later start the holder's
-// process id. A write lock needs the file open for writing, which only its
-// owner can do (the folder and file are private), so a lock another user
-// can take (a read lock, through a file they opened while the folder was
-// more open) is no program of ours: the file is taken over.
+// Who runs the program over one data folder, decided by locks alone: a
+// later start never looks through the system's table of locks, and the
+// program keeps what later starts need true while it runs (keep()).
 //
-// Where no lock file can be made (a full disk, a folder that takes no new
-// file), the guard is the folder's own advisory lock (flock), which needs
-// nothing written either. A start that got the file checks that no such
-// program holds the folder, so the two guards never let two programs run.
+// The guard is a write lock on the lock file "ombix.lock", kept in the
+// folder and never removed. It is an open file description lock: it
+// belongs to the one descriptor that took it, so nothing else the process
+// opens and closes (the file handed to the program as a label file, say)
+// gives it up, and the system gives it up when its process ends however it
+// ends. A write lock needs the file open for writing, which only its owner
+// can do (the folder and file are private), so a lock another user can take
+// (a read lock, through a file they opened while the folder was more open)
+// is no program of ours: the file is taken over.
+//
+// Where no lock file can be opened for writing (a full disk, a folder that
+// takes no new file, a read-only home), the guard is the folder's own
+// advisory lock (flock), which needs nothing written. The program that
+// holds the file holds the folder too, so the two guards never let two
+// programs run; a program holding the folder alone listens under a name
+// made from the folder itself (see RunningProgram), where a start finds it.
+// A start that finds the folder held and no program in the lock file lets
+// the file go again at once (a program whose file was removed takes it back
+// at its next beat) and looks again until its deadline; only then is the
+// folder's holder taken for another user's, and the file alone guards.
 //
 // Anything else at the lock's path (a pipe, a folder, a link, a file of
-// another owner or that cannot be opened) is looked at without blocking or
-// following links and taken over: no live program of ours can have left it.
-// Changes of the folder are made while holding the folder's lock, so that
-// two starts taking over at once cannot each end up with a file of their
-// own.
-//
-// Nothing else in the process may open the lock file: closing any
-// descriptor of it would give up the lock (fcntl locks belong to the
-// process, not to the descriptor).
+// another owner) is looked at without blocking or following links and
+// taken over: no live program of ours can have left it. Changes of the
+// folder are made while holding the folder's lock, so that two starts
+// taking over at once cannot each end up with a file of their own.
 class ProgramGuard {
 public:
     enum class State {
-        Taken,   // this process runs the program
-        Held,    // a program of this user runs: holder()
-        NoGuard, // the folder holds no lock at all: reason()
-        InTheWay // something at path() cannot be taken over: reason()
+        Taken,      // this process runs the program
+        Held,       // a program of this user holds the lock file: holder()
+        FolderHeld, // another process holds the folder itself, and no lock file says more
+        NoGuard,    // the folder holds no lock at all: reason()
+        InTheWay    // something at path() cannot be taken over: reason()
+    };
+
+    // What a program writes of itself into the lock file.
+    struct Holder {
+        qint64 process = 0;
+        QString address;
+        bool isKnown() const { return process > 0 && !address.isEmpty(); }
     };
 
     explicit ProgramGuard(QString folder);
@@ -43,60 +58,70 @@ public:
     ProgramGuard &operator=(const ProgramGuard &) = delete;
 
     static constexpr char LockFileName[] = "ombix.lock";
+    // The longest line a holder writes; more is never read.
+    static constexpr qsizetype MaxInfoBytes = 256;
 
     // One look, never blocking: takes the guard, or says who holds it.
     State take();
+    // After FolderHeld, once no program of ours answered for the folder: a
+    // process that is no program of ours holds it (another user, through a
+    // descriptor opened while the folder was more open). The look is made
+    // again past it: the lock file alone guards, and keep() takes the
+    // folder once it is let go.
+    State takePastFolderHolder();
 
-    // After Held: the holder's process id (0 when it runs where this
-    // process cannot see it).
-    qint64 holder() const { return m_holder; }
-    // After NoGuard or InTheWay: what went wrong, and where.
+    // After Held: how the holder said it is reached, or nothing when it
+    // has not said so (yet, or could not).
+    Holder holder() const { return m_holder; }
+    // After FolderHeld, NoGuard or InTheWay: what went wrong, and where.
     QString reason() const { return m_reason; }
     QString path() const { return m_path; }
     // After Taken: no lock file could be had, the folder itself is held.
     bool holdsFolderOnly() const { return m_file < 0 && m_folderLocked; }
+    // The folder as the system knows it (device and inode), for the name a
+    // program holding it alone listens under.
+    QByteArray folderIdentity() const;
+    // Why nothing can be written in the folder: empty when it can.
+    QString whyNotWritable() const;
+    // The folder's path still names the folder held (it was not removed or
+    // moved away while the program ran).
+    bool pathNamesFolder() const;
 
-    // The holder writes how it is reached (its socket's name) into the
-    // lock file, making it first if the folder alone was held; false when
-    // it cannot be written (a full disk): the holder tries again later.
-    bool publish(const QString &address, QString *error);
-    // What the holder with this process id published, or empty when it
-    // published nothing (yet, or could not).
-    QString addressOf(qint64 holder);
+    // Run by the holder at once and at each beat: the path still names the
+    // folder and lock file it holds (a folder or file removed or put back
+    // from a copy is made and held again), the folder is held once another
+    // lets go, and the file says how to reach this program. False, with
+    // why, where something of it cannot be had now: the next beat tries
+    // again.
+    bool keep(const QString &address, QString *error);
 
     // Gives the guard up.
     void release();
 
-    // The longest address a holder publishes; more is never read.
-    static constexpr qsizetype MaxInfoBytes = 256;
-
 private:
-    enum class Opened { File, Junk, NoFile };
+    enum class Opened { File, ReadOnly, Junk, NoFile };
+    // Opens what lies at the lock's path, for writing if it can.
+    Opened openLockFile(int *file);
     // Each step ends the look with a state, or nothing: look again.
-    Opened openLockFile();
-    // Keeps the opened file as the lock file when it is one (closing it
-    // otherwise).
-    bool keepIfUsable(int file);
-    std::optional<State> lockFile();
+    std::optional<State> lockFile(int file);
     std::optional<State> lockFolderOnly();
+    std::optional<State> heldBy(int file);
     // Takes what lies at the lock's path away, under the folder's lock.
-    std::optional<State> takeOver(bool onlyIfStrangerHeld);
+    std::optional<State> takeOver(int heldFile);
     bool openFolder();
-    bool adoptLockFile();
+    bool pathNamesFile(int file) const;
+    bool keepFolder(QString *error);
+    bool keepFile(QString *error);
     bool lockFolder();
     void unlockFolder();
     void closeFile();
-    // A process of this user, other than this one, that holds the folder.
-    qint64 ownFolderHolder() const;
-    // The folder cannot be locked because a program of this user (or a
-    // start taking something away) holds it: that process is the holder.
-    bool folderHeldByOwnProgram();
 
     QString m_folder;
     QString m_path;
     int m_folderFd = -1;
     int m_file = -1;
     bool m_folderLocked = false;
-    qint64 m_holder = 0;
+    bool m_pastFolderHolder = false;
+    Holder m_holder;
     QString m_reason;
 };

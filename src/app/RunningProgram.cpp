@@ -8,6 +8,7 @@
 #include "core/UnhandledException.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QRandomGenerator>
 #include <QLocalSocket>
@@ -20,8 +21,8 @@ namespace {
 
 // Between two looks for a program that is not listening yet.
 constexpr int LookAgainMilliseconds = 50;
-// Between two tries to write the program's name where no room was.
-constexpr int PublishAgainMilliseconds = 1000;
+// Between two looks that what later starts need is still there.
+constexpr int BeatMilliseconds = 1000;
 // Names tried before the program gives up listening.
 constexpr int NamesToTry = 8;
 
@@ -54,11 +55,25 @@ QString RunningProgram::randomName()
 #endif
 }
 
+QStringList RunningProgram::folderNames() const
+{
+    // Made from what only this user's starts look for; whoever else takes
+    // one first is passed over for the next, and never believed.
+    const QByteArray folder = QByteArray::number(LocalPeer::currentUser()) + ':' + m_guard.folderIdentity();
+    const QString stem = QStringLiteral("ombix-folder-")
+        + QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(32));
+    QStringList names;
+    for (int name = 0; name < NamesToTry; ++name)
+        names << stem + QLatin1Char('-') + QString::number(name);
+    return names;
+}
+
 RunningProgram::Start RunningProgram::start(const QStringList &files)
 {
     const QDeadlineTimer deadline(AnswerMilliseconds);
-    bool reached = false;
+    Start unreached = Start::OutOfReach;
     for (;;) {
+        std::optional<Delivery> delivery;
         switch (m_guard.take()) {
         case ProgramGuard::State::Taken:
             listen();
@@ -70,28 +85,67 @@ RunningProgram::Start RunningProgram::start(const QStringList &files)
                      qUtf8Printable(QDir::toNativeSeparators(m_guard.path())), qUtf8Printable(m_guard.reason()));
             return Start::First;
         case ProgramGuard::State::InTheWay:
+            m_trouble = m_guard.reason();
             return Start::InTheWay;
         case ProgramGuard::State::Held:
-            if (const QString name = m_guard.addressOf(m_guard.holder()); !name.isEmpty()) {
-                reached = true;
-                switch (handOver(m_guard.holder(), name, files, deadline)) {
-                case Delivery::Delivered:
-                    return Start::HandedOver;
-                case Delivery::Refused:
-                    return Start::NoAnswer;
-                case Delivery::Full:
-                    return Start::Full;
-                case Delivery::Unreachable:
+            if (const ProgramGuard::Holder holder = m_guard.holder(); holder.isKnown())
+                delivery = handOver(holder.process, holder.address, files, deadline);
+            unreached = whyUnreached();
+            break;
+        case ProgramGuard::State::FolderHeld:
+            delivery = handOverToFolderHolder(files, deadline);
+            unreached = Start::OutOfReach;
+            // No program of ours answered for the folder in all this time:
+            // its holder is another user's, and the lock file guards alone.
+            if (!delivery && deadline.hasExpired()) {
+                switch (m_guard.takePastFolderHolder()) {
+                case ProgramGuard::State::Taken:
+                    listen();
+                    return Start::First;
+                case ProgramGuard::State::InTheWay:
+                    m_trouble = m_guard.reason();
+                    return Start::InTheWay;
+                default:
                     break;
                 }
             }
             break;
         }
+        switch (delivery.value_or(Delivery::Unreachable)) {
+        case Delivery::Delivered:
+            return Start::HandedOver;
+        case Delivery::Refused:
+            return Start::NoAnswer;
+        case Delivery::Full:
+            return Start::Full;
+        case Delivery::Unreachable:
+            break;
+        }
         // A program that is starting has not said where it listens yet.
         if (deadline.hasExpired())
-            return reached ? Start::NoAnswer : Start::Unreachable;
+            return unreached;
         QThread::msleep(qMin<qint64>(LookAgainMilliseconds, deadline.remainingTime()));
     }
+}
+
+RunningProgram::Start RunningProgram::whyUnreached()
+{
+    const ProgramGuard::Holder holder = m_guard.holder();
+    if (holder.isKnown())
+        return Start::OutOfReach;
+    // It could not say how to reach it, or has not yet.
+    m_trouble = m_guard.whyNotWritable();
+    return m_trouble.isEmpty() ? Start::NoWord : Start::NotWritable;
+}
+
+std::optional<RunningProgram::Delivery> RunningProgram::handOverToFolderHolder(const QStringList &files,
+                                                                              QDeadlineTimer deadline)
+{
+    for (const QString &name : folderNames()) {
+        if (const Delivery delivery = handOver(0, name, files, deadline); delivery != Delivery::Unreachable)
+            return delivery;
+    }
+    return std::nullopt;
 }
 
 RunningProgram::Delivery RunningProgram::handOver(qint64 holder, const QString &name, const QStringList &files,
@@ -106,7 +160,7 @@ RunningProgram::Delivery RunningProgram::handOver(qint64 holder, const QString &
         return Delivery::Unreachable;
     // Whoever listens under the name must be the holder itself.
     const std::optional<LocalPeer> peer = LocalPeer::of(socket);
-    if (!peer || !peer->isOwnUser() || peer->process != holder) {
+    if (!peer || !peer->isOwnUser() || (holder > 0 && peer->process != holder)) {
         socket.abort();
         return Delivery::Unreachable;
     }
@@ -139,29 +193,38 @@ void RunningProgram::listen()
 #else
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
 #endif
-    // A name someone else took already is never waited for: the next one.
+    // A program that could write nothing beside its guard listens where
+    // starts look without being told. A name someone else took already is
+    // never waited for: the next one.
+    QStringList names = m_guard.holdsFolderOnly() ? folderNames() : QStringList();
     for (int tried = 0; tried < NamesToTry && !m_server.isListening(); ++tried)
-        m_server.listen(m_names());
+        m_server.listen(names.isEmpty() ? m_names() : names.takeFirst());
     if (!m_server.isListening()) {
         // The program still holds the folder: later starts say they cannot
         // reach it, and never run a second program.
         qWarning("Later starts of the program cannot reach this one: %s", qUtf8Printable(m_server.errorString()));
-        return;
     }
-    if (QString error; !m_guard.publish(m_server.serverName(), &error)) {
-        qWarning("Later starts of the program cannot reach this one until its data folder takes its name: %s",
-                 qUtf8Printable(error));
-        // Room may come back (a full disk is cleared): it is written then.
-        m_publishAgain.setInterval(PublishAgainMilliseconds);
-        connect(&m_publishAgain, &QTimer::timeout, this, [this] {
-            guardEvent([this] {
-                if (QString error; m_guard.publish(m_server.serverName(), &error))
-                    m_publishAgain.stop();
-            });
-        });
-        m_publishAgain.start();
-    }
+    m_whyNothingIsSaved = m_guard.whyNotWritable();
+    keepGuard();
+    m_beat.setInterval(BeatMilliseconds);
+    connect(&m_beat, &QTimer::timeout, this, [this] { guardEvent([this] { keepGuard(); }); });
+    m_beat.start();
     connect(&m_server, &QLocalServer::newConnection, this, [this] { guardEvent([this] { acceptConnections(); }); });
+}
+
+void RunningProgram::keepGuard()
+{
+    // A data folder removed while the program runs is made again, with the
+    // files the program keeps there, before it is held again.
+    if (!m_guard.pathNamesFolder())
+        (void)DataFolder::ensure();
+    QString error;
+    const bool kept = m_guard.keep(m_server.serverName(), &error);
+    // Said once for each new trouble, not at every beat.
+    if (!kept && error != m_keepError)
+        qWarning("Later starts of the program may not reach this one until its data folder takes what they need: %s",
+                 qUtf8Printable(error));
+    m_keepError = kept ? QString() : error;
 }
 
 void RunningProgram::acceptConnections()
@@ -208,7 +271,7 @@ void RunningProgram::takeHandOver(const QStringList &files)
 QStringList RunningProgram::stopListening()
 {
     m_stopping = true;
-    m_publishAgain.stop();
+    m_beat.stop();
     m_server.close();
     const QDeadlineTimer deadline(ConfirmMilliseconds);
     QList<QPointer<HandOverConnection>> open;

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 
 class QLocalSocket;
 
@@ -17,8 +18,10 @@ class QLocalSocket;
 // folder holds from their own copy. The program is whoever holds the
 // folder's guard (ProgramGuard), whatever environment the starts came from.
 // It listens on a local socket under a name chosen at random for the run and
-// writes that name beside the guard, where only the user can read it; a
-// later start, finding the guard held, reads the name, hands its files over
+// writes that name beside the guard, where only the user can read it (a
+// program that could write nothing there listens under the folder's own
+// names instead); a later start, finding the guard held, reads the name,
+// hands its files over
 // (see HandOverRequest for what it sends) and ends, before it shows anything
 // of its own.
 //
@@ -31,12 +34,14 @@ class RunningProgram : public QObject {
     Q_OBJECT
 public:
     enum class Start {
-        First,      // no program holds the folder: this one runs, and listens
-        HandedOver, // the running program took the files (see filesNotHandedOver): this start ends
-        NoAnswer,   // a program holds the folder but did not take the files in time
-        Unreachable, // a program holds the folder but never said how to reach it
-        InTheWay,   // something at the guard's path cannot be taken over: trouble()
-        Full,       // the running program has too many files waiting: it took none
+        First,       // no program holds the folder: this one runs, and listens
+        HandedOver,  // the running program took the files (see filesNotHandedOver): this start ends
+        NoAnswer,    // a program holds the folder but did not take the files in time
+        NotWritable, // a program holds the folder but could not say how to reach it: trouble() says why
+        NoWord,      // a program holds the folder but has not said how to reach it
+        OutOfReach,  // a program holds the folder where this start cannot reach it
+        InTheWay,    // something at the guard's path cannot be taken over: trouble()
+        Full,        // the running program has too many files waiting: it took none
     };
 
     // How long a start may look for the running program, in all.
@@ -59,9 +64,17 @@ public:
     void setNameSource(std::function<QString()> names) { m_names = std::move(names); }
     static QString randomName();
 
-    // After InTheWay: the path, and why it cannot be taken over.
+    // After InTheWay: the path, and why it cannot be taken over; after
+    // NotWritable, why the folder cannot be written.
     QString troublePath() const { return m_guard.path(); }
-    QString trouble() const { return m_guard.reason(); }
+    QString trouble() const { return m_trouble; }
+    // After First: why nothing can be written in the data folder during
+    // this run, or empty.
+    QString whyNothingIsSaved() const { return m_whyNothingIsSaved; }
+    // The names a program holding the data folder alone listens under,
+    // made from the folder and the user: a start that finds the folder
+    // held, and no lock file that says more, looks there.
+    QStringList folderNames() const;
 
     // How many more files the program takes now; a start asking for more is
     // answered Full. No limit until set.
@@ -91,15 +104,26 @@ signals:
 private:
     enum class Delivery { Delivered, Unreachable, Refused, Full };
 
+    // Hands the files to the process listening under the name, which must
+    // be the holder (any process of this user when holder is 0).
     Delivery handOver(qint64 holder, const QString &name, const QStringList &files, QDeadlineTimer deadline);
+    // Hands the files to a program holding the folder alone, if one listens.
+    std::optional<Delivery> handOverToFolderHolder(const QStringList &files, QDeadlineTimer deadline);
+    // Why a held guard's program could not be reached, as far as it shows.
+    Start whyUnreached();
     void listen();
+    // What later starts need stays true at each beat (see ProgramGuard::keep).
+    void keepGuard();
     void acceptConnections();
     // Whether a new connection may be read, closing a silent one if need be.
     bool makeRoomForConnection();
     void takeHandOver(const QStringList &files);
 
     ProgramGuard m_guard;
-    QTimer m_publishAgain;
+    QTimer m_beat;
+    QString m_keepError;
+    QString m_trouble;
+    QString m_whyNothingIsSaved;
     std::function<QString()> m_names = &RunningProgram::randomName;
     QLocalServer m_server;
     std::function<qsizetype()> m_room = [] { return std::numeric_limits<qsizetype>::max(); };

@@ -50,8 +50,12 @@ QString whyNotHandedOver(const RunningProgram &running, RunningProgram::Start st
                                                       : Startup::notHandedOverMessage(running.filesNotHandedOver());
     case RunningProgram::Start::NoAnswer:
         return Startup::NoAnswerMessage;
-    case RunningProgram::Start::Unreachable:
-        return Startup::UnreachableMessage.arg(QDir::toNativeSeparators(DataFolder::path()));
+    case RunningProgram::Start::NotWritable:
+        return Startup::NotWritableMessage.arg(QDir::toNativeSeparators(DataFolder::path()), running.trouble());
+    case RunningProgram::Start::NoWord:
+        return Startup::NoWordMessage.arg(QDir::toNativeSeparators(RunningProgram::lockPath()));
+    case RunningProgram::Start::OutOfReach:
+        return Startup::OutOfReachMessage.arg(QDir::toNativeSeparators(DataFolder::path()));
     case RunningProgram::Start::InTheWay:
         return Startup::InTheWayMessage.arg(QDir::toNativeSeparators(running.troublePath()), running.trouble());
     case RunningProgram::Start::Full:
@@ -82,6 +86,8 @@ int runProgram(App &app, const Startup::BeforeShow &beforeShow)
         MessageBoxService::ask(refusal, MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
         return 1;
     }
+    if (const QString why = running.whyNothingIsSaved(); !why.isEmpty())
+        qWarning("%s", qUtf8Printable(Startup::NothingSavedMessage.arg(QDir::toNativeSeparators(DataFolder::path()), why)));
     QObject::connect(&running, &RunningProgram::startedAgain, &app,
                      [&app](const QStringList &handed) { guardEvent([&] { app.startedAgain(handed); }); });
 

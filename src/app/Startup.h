@@ -20,11 +20,29 @@ namespace Startup {
 inline const QString NoAnswerMessage = QStringLiteral(
     "Ombix is already running but does not answer. Try again in a moment, or close the running Ombix first.");
 
-// Shown by a later start when a program holds the data folder but never
-// said how to reach it (it could not write there); the start opens nothing.
-inline const QString UnreachableMessage = QStringLiteral(
-    "Ombix is already running but cannot be reached: it could not write to its data folder, %1 (a full disk, "
-    "say). Close the running Ombix, make room there, and start it again.");
+// Shown by a later start when a program holds the data folder but could
+// not say how to reach it, since the folder cannot be written; %1 is the
+// folder, %2 why. The start opens nothing.
+inline const QString NotWritableMessage = QStringLiteral(
+    "Ombix is already running but cannot be reached: its data folder, %1, cannot be written (%2). Close the "
+    "running Ombix, make the folder writable or make room there, and start it again.");
+
+// Shown by a later start when a program holds the data folder but how to
+// reach it is missing from its lock file, %1; the start opens nothing.
+inline const QString NoWordMessage = QStringLiteral(
+    "Ombix is already running but cannot be reached: how to reach it is missing from %1. Try again in a "
+    "moment; if this goes on, close the running Ombix and start it again.");
+
+// Shown by a later start when the program that holds the data folder, %1,
+// runs where this start cannot reach it; the start opens nothing.
+inline const QString OutOfReachMessage = QStringLiteral(
+    "Ombix is already running over the data folder %1, but where this start cannot reach it (in another "
+    "session or container, say). Close that Ombix, then start it again.");
+
+// Said once by a program whose data folder, %1, cannot be written (%2).
+inline const QString NothingSavedMessage = QStringLiteral(
+    "The data folder %1 cannot be written (%2): settings, presets and recent files will not be saved during "
+    "this run.");
 
 // Shown when something at the path of the program's lock file cannot be
 // taken away; %1 is the path, %2 why.

@@ -1,5 +1,7 @@
 #include "app/ProgramGuard.h"
 #include "app/RunningProgram.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/ScratchFileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,11 +96,14 @@ char becomeNobody()
     return ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0 ? 0 : 'u';
 }
 
+enum class Change { ReadByTheProgram, Removed, PutBack, WrittenOver, FolderMoved };
+
 enum class Kind { Fifo, Folder, DanglingLink, LinkToItself, LinkToZero, LinkToUsersFile, SecondName, Huge, Mode000, Mode0444, AnotherOwner };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Change)
 
 // Who runs the program over a data folder: taken without a byte written,
 // given up however its holder ends, named to later starts, and never kept
@@ -208,27 +213,116 @@ private slots:
     }
 
     // A program is named to a later start by its process id and the
-    // address it wrote; once it is killed, the next start runs.
+    // address it wrote; once it is killed, the next start runs, and what the
+    // killed one wrote names no one.
     void aHeldGuardNamesItsHolder()
     {
         const QString address = RunningProgram::randomName();
         auto program = std::make_unique<Helper>([this, address] {
             static ProgramGuard guard(m_folder);
             QString error;
-            return guard.take() == ProgramGuard::State::Taken && guard.publish(address, &error) ? 'T' : 'x';
+            return guard.take() == ProgramGuard::State::Taken && guard.keep(address, &error) ? 'T' : 'x';
         });
         QCOMPARE(program->result(), 'T');
 
         ProgramGuard later(m_folder);
         QCOMPARE(later.take(), ProgramGuard::State::Held);
-        QCOMPARE(later.holder(), qint64(program->process()));
-        QCOMPARE(later.addressOf(later.holder()), address);
-        QCOMPARE(later.addressOf(later.holder() + 1), QString());
+        QCOMPARE(later.holder().process, qint64(program->process()));
+        QCOMPARE(later.holder().address, address);
 
         program.reset(); // killed outright
         QCOMPARE(later.take(), ProgramGuard::State::Taken);
-        // What the killed program wrote names no one now.
-        QCOMPARE(later.addressOf(::getpid()), QString());
+        ProgramGuard third(m_folder);
+        QCOMPARE(third.take(), ProgramGuard::State::Held);
+        QVERIFY(!third.holder().isKnown());
+    }
+
+    // What the program or the user does to the lock file and the folder
+    // while the program runs never lets a later start past it: the lock
+    // stays with the program whatever else it opens and closes, and at its
+    // next beat the program holds again, and names itself in, what the path
+    // names. The same on btrfs, whose files the system numbers on a device
+    // of the subvolume's own.
+    void theGuardOutlivesWhatHappensToItsFile_data()
+    {
+        QTest::addColumn<QString>("fileSystem");
+        QTest::addColumn<Change>("change");
+        const std::pair<const char *, Change> changes[] = {
+            {"the program reads its lock file", Change::ReadByTheProgram},
+            {"the lock file removed", Change::Removed},
+            {"the lock file put back from a copy", Change::PutBack},
+            {"the lock file written over", Change::WrittenOver},
+            {"the folder moved away and made again", Change::FolderMoved},
+        };
+        for (const QString &fileSystem : {QString(), QStringLiteral("btrfs")}) {
+            for (const auto &[name, change] : changes)
+                QTest::addRow("%s%s", name, fileSystem.isEmpty() ? "" : ", on btrfs") << fileSystem << change;
+        }
+    }
+    void theGuardOutlivesWhatHappensToItsFile()
+    {
+        QFETCH(QString, fileSystem);
+        QFETCH(Change, change);
+        std::unique_ptr<ScratchFileSystem> scratch;
+        QString folder = m_folder;
+        if (!fileSystem.isEmpty()) {
+            scratch = std::make_unique<ScratchFileSystem>(fileSystem);
+            if (scratch->root().isEmpty())
+                QSKIP(qPrintable(scratch->why()));
+            folder = scratch->root() + QStringLiteral("/Ombix");
+            QVERIFY(QDir().mkpath(folder));
+        }
+        const QString lock = folder + QStringLiteral("/ombix.lock");
+        const QString address = RunningProgram::randomName();
+        static ProgramGuard *guard = nullptr;
+        Helper program(
+            [&] {
+                guard = new ProgramGuard(folder);
+                QString error;
+                return guard->take() == ProgramGuard::State::Taken && guard->keep(address, &error) ? 'T' : 'x';
+            },
+            [&] {
+                if (change == Change::ReadByTheProgram) {
+                    // As a label file handed to the program is read.
+                    QFile file(lock);
+                    return file.open(QIODevice::ReadOnly) && !file.readAll().isEmpty() ? 'R' : 'r';
+                }
+                QString error;
+                return guard->keep(address, &error) ? 'K' : 'k';
+            });
+        QCOMPARE(program.result(), 'T');
+
+        const QString copy = folder + QStringLiteral("/../copy");
+        switch (change) {
+        case Change::ReadByTheProgram:
+            QCOMPARE(program.askNext(), 'R');
+            break;
+        case Change::Removed:
+            QVERIFY(QFile::remove(lock));
+            break;
+        case Change::PutBack:
+            QVERIFY(QFile::copy(lock, copy));
+            QVERIFY(QFile::remove(lock));
+            QVERIFY(QFile::rename(copy, lock));
+            break;
+        case Change::WrittenOver: {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("1 ombix-of-an-earlier-run\n");
+            break;
+        }
+        case Change::FolderMoved:
+            QVERIFY(QDir().rename(folder, folder + QStringLiteral(".moved")));
+            QVERIFY(QDir().mkpath(folder));
+            break;
+        }
+        if (change != Change::ReadByTheProgram)
+            QCOMPARE(program.askNext(), 'K');
+
+        ProgramGuard later(folder);
+        QCOMPARE(later.take(), ProgramGuard::State::Held);
+        QCOMPARE(later.holder().process, qint64(program.process()));
+        QCOMPARE(later.holder().address, address);
     }
 
     // A lock another user can take (a read lock, through a file opened while
@@ -271,8 +365,13 @@ private slots:
         });
         QCOMPARE(other.result(), 'H');
 
+        // Another user's hold on the folder is first taken for a program of
+        // ours that holds it alone; the start looks past it once none
+        // answered.
         ProgramGuard guard(m_folder);
-        QCOMPARE(guard.take(), ProgramGuard::State::Taken);
+        if (asAnotherUser)
+            QCOMPARE(guard.take(), ProgramGuard::State::FolderHeld);
+        QCOMPARE(asAnotherUser ? guard.takePastFolderHolder() : guard.take(), ProgramGuard::State::Taken);
         struct stat after {};
         QCOMPARE(::stat(QFile::encodeName(m_lock).constData(), &after), 0);
         QVERIFY(after.st_ino != before.st_ino);
@@ -281,8 +380,9 @@ private slots:
 
     // No lock file can be made (the disk is full, the folder takes no new
     // file): the folder itself is held, and a start made once a file can be
-    // made again finds that program instead of becoming a second one. The
-    // program then makes the file its own and says where it listens.
+    // made again finds the folder held (to look for that program) instead of
+    // running. The program then makes the file its own and says where it
+    // listens.
     void aFolderThatTakesNoFileIsHeldItself()
     {
         const QByteArray folder = QFile::encodeName(m_folder);
@@ -301,38 +401,111 @@ private slots:
                     return 'u';
                 guard = new ProgramGuard(m_folder);
                 QString error;
-                if (guard->take() != ProgramGuard::State::Taken || guard->publish(address, &error))
+                if (guard->take() != ProgramGuard::State::Taken || guard->keep(address, &error))
                     return 'x';
-                return guard->holdsFolderOnly() ? 'F' : 'f';
+                return guard->holdsFolderOnly() && !guard->whyNotWritable().isEmpty() ? 'F' : 'f';
             },
             [&] {
                 QString error;
-                return guard->publish(address, &error) ? 'P' : 'p';
+                return guard->keep(address, &error) ? 'P' : 'p';
             });
         QCOMPARE(first.result(), 'F');
 
         QCOMPARE(::chmod(folder.constData(), 0700), 0);
-        const qint64 firstProcess = first.process();
         Helper later([&] {
             if (asTheFolderOwner() != 0)
                 return 'u';
             ProgramGuard guard(m_folder);
-            if (guard.take() != ProgramGuard::State::Held)
-                return 'x';
-            return guard.holder() == firstProcess ? 'H' : 'h';
+            return guard.take() == ProgramGuard::State::FolderHeld ? 'H' : 'h';
         });
         QCOMPARE(later.result(), 'H');
 
         QCOMPARE(first.askNext(), 'P');
+        const qint64 firstProcess = first.process();
         Helper reaching([&] {
             if (asTheFolderOwner() != 0)
                 return 'u';
             ProgramGuard guard(m_folder);
-            if (guard.take() != ProgramGuard::State::Held || guard.holder() != firstProcess)
+            if (guard.take() != ProgramGuard::State::Held || guard.holder().process != firstProcess)
                 return 'x';
-            return guard.addressOf(firstProcess) == address ? 'A' : 'a';
+            return guard.holder().address == address ? 'A' : 'a';
         });
         QCOMPARE(reaching.result(), 'A');
+    }
+
+    // After a normal run the folder is made read-only (a home remounted on
+    // disk errors): the program still runs, holding the folder alone, and
+    // knows why nothing is saved; a later start finds the folder held, and a
+    // program that holds the file is still found by a start that can only
+    // read it.
+    void aReadOnlyFolderIsHeldItself()
+    {
+        if (!isSuperuser())
+            QSKIP("Only the superuser can mount a folder read-only");
+        {
+            ProgramGuard earlier(m_folder);
+            QCOMPARE(earlier.take(), ProgramGuard::State::Taken);
+        }
+        {
+            ReadOnlyFolder readOnly(m_folder);
+            QVERIFY(readOnly.isReadOnly());
+            ProgramGuard program(m_folder);
+            QCOMPARE(program.take(), ProgramGuard::State::Taken);
+            QVERIFY(program.holdsFolderOnly());
+            QVERIFY(!program.whyNotWritable().isEmpty());
+            ProgramGuard later(m_folder);
+            QCOMPARE(later.take(), ProgramGuard::State::FolderHeld);
+        }
+
+        const QString address = RunningProgram::randomName();
+        ProgramGuard program(m_folder);
+        QString error;
+        QCOMPARE(program.take(), ProgramGuard::State::Taken);
+        QVERIFY(program.keep(address, &error));
+        ReadOnlyFolder readOnly(m_folder);
+        QVERIFY(readOnly.isReadOnly());
+        Helper later([&] {
+            ProgramGuard guard(m_folder);
+            return guard.take() == ProgramGuard::State::Held && guard.holder().address == address ? 'H' : 'h';
+        });
+        QCOMPARE(later.result(), 'H');
+    }
+
+    // A program that starts while another process holds the folder (and
+    // answers for no program of ours) runs on the file alone, says where it
+    // listens, and holds the folder too once the other lets go.
+    void aProgramPastAFolderHolderSaysWhereItListens()
+    {
+        auto folderHolder = std::make_unique<Helper>([this] {
+            const int folder = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY);
+            return folder >= 0 && ::flock(folder, LOCK_EX) == 0 ? 'L' : 'l';
+        });
+        QCOMPARE(folderHolder->result(), 'L');
+        const QString address = RunningProgram::randomName();
+        ProgramGuard program(m_folder);
+        QCOMPARE(program.take(), ProgramGuard::State::FolderHeld);
+        QCOMPARE(program.takePastFolderHolder(), ProgramGuard::State::Taken);
+        QString error;
+        QVERIFY2(program.keep(address, &error), qPrintable(error));
+        const auto laterSees = [this] {
+            Helper later([this] {
+                ProgramGuard guard(m_folder);
+                const ProgramGuard::State state = guard.take();
+                return state == ProgramGuard::State::Held ? (guard.holder().isKnown() ? 'H' : 'h')
+                    : state == ProgramGuard::State::FolderHeld ? 'F' : 'x';
+            });
+            return later.result();
+        };
+        QCOMPARE(laterSees(), 'H');
+
+        // Once the other lets go, the folder is the program's too.
+        folderHolder.reset();
+        QVERIFY(program.keep(address, &error));
+        const int folder = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folder >= 0);
+        QCOMPARE(::flock(folder, LOCK_EX | LOCK_NB), -1);
+        ::close(folder);
+        QCOMPARE(laterSees(), 'H');
     }
 
     // What cannot be taken away (the folder takes no change) is named, with

@@ -221,7 +221,7 @@ private slots:
         const auto published = [&] {
             const pid_t look = ::fork();
             if (look == 0)
-                ::_exit(ProgramGuard(DataFolder::path()).addressOf(holder) == name ? 0 : 1);
+                ::_exit(heldBy(holder) == name ? 0 : 1);
             int status = 0;
             ::waitpid(look, &status, 0);
             return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -246,7 +246,7 @@ private slots:
             QString error;
             const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
             const AbstractAddress address(QFile::encodeName(name));
-            if (guard.take() != ProgramGuard::State::Taken || !guard.publish(name, &error)
+            if (guard.take() != ProgramGuard::State::Taken || !guard.keep(name, &error)
                 || ::bind(server, address.get(), address.size) != 0 || ::listen(server, 1) != 0)
                 ::_exit(1);
             (void)!::write(ready[1], "r", 1);
@@ -329,6 +329,16 @@ private slots:
     }
 
 private:
+    // What the holder with this process id wrote of itself, as a start sees
+    // it: empty when the guard is not held, or by another process.
+    static QString heldBy(qint64 process)
+    {
+        ProgramGuard guard(DataFolder::path());
+        if (guard.take() != ProgramGuard::State::Held || guard.holder().process != process)
+            return {};
+        return guard.holder().address;
+    }
+
     // The child: system calls only. Returns how many bytes it was answered
     // (100 when it could not become another user or connect).
     static int startAsAnotherUser(const QByteArray &name, const QByteArray &request)

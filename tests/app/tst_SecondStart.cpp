@@ -7,6 +7,7 @@
 #include "app/Startup.h"
 #include "editor/commands/OpenCommands.h"
 #include "project/LabelDocument.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/ScopedDataFolder.h"
 
 #include <QDir>
@@ -18,14 +19,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -112,6 +115,8 @@ private:
 // desktops give it.
 enum class Runtime { Own, Other, None, Long, ReadOnly };
 
+enum class GuardChange { HandedToTheProgram, LockRemoved, LockPutBack, FolderRemoved, FolderMoved };
+
 // A fresh home for the runs of one test: data folder, settings and runtime
 // folders all inside it, and a saved label file. The test process names the
 // program's lock and socket the way the runs do.
@@ -134,7 +139,10 @@ public:
     // The name the program listens under, as it wrote it beside its lock.
     static QString serverName(const Run &program)
     {
-        return ProgramGuard(DataFolder::path()).addressOf(program.processId());
+        ProgramGuard guard(DataFolder::path());
+        if (guard.take() != ProgramGuard::State::Held || guard.holder().process != program.processId())
+            return {};
+        return guard.holder().address;
     }
 
     QProcessEnvironment environment(bool unsaved = false, const QString &answers = {},
@@ -358,6 +366,7 @@ QStringList linesOf(const QStringList &log, qint64 process)
 } // namespace
 
 Q_DECLARE_METATYPE(Runtime)
+Q_DECLARE_METATYPE(GuardChange)
 
 // What becomes of the running program's own file while it runs.
 enum class ProgramFile { Kept, Removed, Replaced };
@@ -520,6 +529,109 @@ private slots:
         QCOMPARE(next.lines(), QStringList({"window", "ready", "restored", opened}));
     }
 
+    // What the program or the user does to the guard while the program runs
+    // leaves one program: the program handed its own lock file, the file
+    // removed or put back from a copy (a start at once finds the program),
+    // the data folder removed or moved away (made again and held again at
+    // the program's next beat).
+    void oneProgramWhateverBecomesOfItsGuard_data()
+    {
+        QTest::addColumn<GuardChange>("change");
+        QTest::newRow("the program handed its own lock file") << GuardChange::HandedToTheProgram;
+        QTest::newRow("the lock file removed") << GuardChange::LockRemoved;
+        QTest::newRow("the lock file put back from a copy") << GuardChange::LockPutBack;
+        QTest::newRow("the data folder removed") << GuardChange::FolderRemoved;
+        QTest::newRow("the data folder moved away") << GuardChange::FolderMoved;
+    }
+    void oneProgramWhateverBecomesOfItsGuard()
+    {
+        QFETCH(GuardChange, change);
+        Home home;
+        Run first(home.environment(), {});
+        QVERIFY2(first.waitForLine(QStringLiteral("ready")), qPrintable(first.errors()));
+        const QString lock = RunningProgram::lockPath();
+        const QString copy = home.path(QStringLiteral("copy.lock"));
+        switch (change) {
+        case GuardChange::HandedToTheProgram: {
+            Run handing(home.environment(), {lock});
+            QVERIFY2(handing.waitForEnd(), qPrintable(handing.errors()));
+            QCOMPARE(handing.exitCode(), 0);
+            // Read as a label file, which it is not.
+            QVERIFY2(first.waitForLine(QStringLiteral("project ")), qPrintable(first.lines().join(QLatin1Char('|'))));
+            break;
+        }
+        case GuardChange::LockRemoved:
+            QVERIFY(QFile::remove(lock));
+            break;
+        case GuardChange::LockPutBack:
+            QVERIFY(QFile::copy(lock, copy));
+            QVERIFY(QFile::remove(lock));
+            QVERIFY(QFile::rename(copy, lock));
+            break;
+        case GuardChange::FolderRemoved:
+        case GuardChange::FolderMoved:
+            if (change == GuardChange::FolderRemoved)
+                QVERIFY(QDir(home.dataFolder()).removeRecursively());
+            else
+                QVERIFY(QDir().rename(home.dataFolder(), home.path(QStringLiteral("Ombix.moved"))));
+            // The next beat makes it again.
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(lock).size() > 0, 5000);
+            break;
+        }
+
+        Run second(home.environment(), {home.savedFile()});
+        QVERIFY2(second.waitForReadyOrEnd(), qPrintable(second.errors()));
+        QVERIFY2(!second.running(), "a second program runs over the same data folder");
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(second.lines(), QStringList());
+        QVERIFY2(first.waitForLine(QStringLiteral("project ") + home.savedFile()),
+                 qPrintable(first.lines().join(QLatin1Char('|'))));
+    }
+
+    // A data folder that takes no new file (the first program holds the
+    // folder alone) or that cannot be written at all after a normal run (a
+    // home remounted read-only): the program runs and opens its file, says
+    // why nothing is saved, and later starts hand their files to it, also
+    // once the folder takes files again.
+    void aFolderThatCannotBeWrittenStillRuns_data()
+    {
+        QTest::addColumn<bool>("afterANormalRun");
+        QTest::addColumn<bool>("writableAgain");
+        QTest::newRow("no file at the first start") << false << false;
+        QTest::newRow("no file at the first start, writable again") << false << true;
+        QTest::newRow("read-only after a normal run") << true << false;
+    }
+    void aFolderThatCannotBeWrittenStillRuns()
+    {
+        QFETCH(bool, afterANormalRun);
+        QFETCH(bool, writableAgain);
+        if (afterANormalRun && ::geteuid() != 0)
+            QSKIP("Only the superuser can mount a folder read-only");
+        Home home;
+        if (afterANormalRun) {
+            Run earlier(home.environment(), {});
+            QVERIFY2(earlier.waitForLine(QStringLiteral("ready")), qPrintable(earlier.errors()));
+        }
+        auto unwritable = std::make_unique<ReadOnlyFolder>(home.dataFolder());
+        QVERIFY(unwritable->isReadOnly());
+
+        Run first(home.environment(), {home.savedFile()});
+        const bool opened = first.waitForLine(QStringLiteral("project ") + home.savedFile());
+        const QString errors = first.errors();
+        QVERIFY2(opened, qPrintable(first.lines().join(QLatin1Char('|')) + errors));
+        QVERIFY2(errors.contains(QStringLiteral("will not be saved during this run")), qPrintable(errors));
+
+        if (writableAgain)
+            unwritable.reset();
+        const QString other = home.path(QStringLiteral("other.lbl"));
+        QVERIFY(QFile::copy(home.savedFile(), other));
+        Run second(home.environment(), {other});
+        QVERIFY2(second.waitForReadyOrEnd(), qPrintable(second.errors()));
+        QVERIFY2(!second.running(), "a second program runs over the same data folder");
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY2(first.waitForLine(QStringLiteral("project ") + other), qPrintable(first.lines().join(QLatin1Char('|'))));
+    }
+
     // Starts that come at once: the lock lets one run, the others hand over
     // to it.
     void startsAtOnceLeaveOneProgram()
@@ -589,18 +701,26 @@ private slots:
     {
         QTest::addColumn<bool>("listenerIsHolder");
         QTest::addColumn<bool>("published");
+        QTest::addColumn<bool>("readOnly"); // the folder, once the holder runs
         QTest::addColumn<QByteArray>("answer"); // none: silent
         QTest::addColumn<QString>("message");
-        QTest::newRow("the holder, silent") << true << true << QByteArray() << Startup::NoAnswerMessage;
-        QTest::newRow("another process at the holder's name") << false << true << QByteArray() << Startup::NoAnswerMessage;
+        QTest::newRow("the holder, silent") << true << true << false << QByteArray() << Startup::NoAnswerMessage;
+        // As a program in another process namespace is seen: its process id
+        // is not the one that answers.
+        QTest::newRow("another process at the holder's name")
+            << false << true << false << QByteArray() << Startup::OutOfReachMessage;
         QTest::newRow("the holder, full, keeping the connection")
-            << true << true << QByteArray(HandOverRequest::Full) << Startup::FullMessage;
-        QTest::newRow("a holder that could write no address") << true << false << QByteArray() << QString();
+            << true << true << false << QByteArray(HandOverRequest::Full) << Startup::FullMessage;
+        QTest::newRow("a holder that has not said where it listens")
+            << true << false << false << QByteArray() << Startup::NoWordMessage;
+        QTest::newRow("a holder whose folder cannot be written")
+            << true << false << true << QByteArray() << Startup::NotWritableMessage;
     }
     void aProgramThatDoesNotAnswerIsReported()
     {
         QFETCH(bool, listenerIsHolder);
         QFETCH(bool, published);
+        QFETCH(bool, readOnly);
         QFETCH(QByteArray, answer);
         QFETCH(QString, message);
         Home home;
@@ -609,7 +729,7 @@ private slots:
         QCOMPARE(guard.take(), ProgramGuard::State::Taken);
         const QString name = RunningProgram::randomName();
         QString error;
-        QVERIFY(!published || guard.publish(name, &error));
+        QVERIFY(!published || guard.keep(name, &error));
         QLocalServer listener;
         listener.setSocketOptions(QLocalServer::AbstractNamespaceOption);
         std::unique_ptr<Impostor> impostor;
@@ -621,14 +741,24 @@ private slots:
         else
             QVERIFY(listener.listen(name));
 
+        std::unique_ptr<ReadOnlyFolder> unwritable;
+        if (readOnly) {
+            unwritable = std::make_unique<ReadOnlyFolder>(home.dataFolder());
+            QVERIFY(unwritable->isReadOnly());
+        }
+
         QElapsedTimer clock;
         clock.start();
         Run second(home.environment(), {home.savedFile()});
         QVERIFY2(second.waitForEnd(), qPrintable(second.errors()));
         QVERIFY(clock.elapsed() < RunningProgram::AnswerMilliseconds + 3000);
         QCOMPARE(second.exitCode(), 1);
-        if (!published)
-            message = Startup::UnreachableMessage.arg(home.dataFolder());
+        // What the start sees: which folder, which file, and why.
+        const int why = ::geteuid() == 0 ? EROFS : EACCES;
+        message = message == Startup::NoWordMessage ? message.arg(RunningProgram::lockPath())
+            : message == Startup::NotWritableMessage ? message.arg(home.dataFolder(), QString::fromLocal8Bit(std::strerror(why)))
+            : message == Startup::OutOfReachMessage ? message.arg(home.dataFolder())
+                                                    : message;
         QCOMPARE(second.lines(), QStringList({boxLine(message)}));
         if (impostor)
             QCOMPARE(impostor->bytesReceived(), 0);

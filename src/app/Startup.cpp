@@ -67,8 +67,10 @@ QString whyNotHandedOver(const RunningProgram &running, RunningProgram::Start st
 int runProgram(App &app, const Startup::BeforeShow &beforeShow)
 {
     // The data folder and its empty "user.bay" are in place before anything
-    // reads them. A folder that cannot be made does not stop the program:
-    // every file written there later reports its own failure.
+    // reads them. A folder that cannot be made, or is another user's, does
+    // not stop the program (a box would hold up files handed over): it is
+    // named in a warning, and every file written there later reports its
+    // own failure.
     if (const FileResult folder = DataFolder::ensure(); !folder)
         qWarning("The data folder cannot be used: %s", qUtf8Printable(folder.errorText()));
 

@@ -14,6 +14,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,31 +51,71 @@ std::error_code makeFolder(const QString &folder)
     return error;
 }
 
-// Clears the group's and others' rights on the folder when it is the
-// user's own: what the program keeps there (the paths of the recent files
-// among them) is no one else's to read. Another owner's folder is left as
-// it is. The look and the change are made on one opened folder, which no
-// change of the path can swap.
-void keepToTheUser(const QString &folder)
+#ifdef Q_OS_UNIX
+constexpr mode_t OthersRights = S_IRWXG | S_IRWXO;
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::generic_category().message(error)); }
+
+// Clears the group's and others' rights on the user's own files directly in
+// the folder, such as those an older version left open to others. Links are
+// not followed (a file elsewhere keeps its rights), and nothing is opened,
+// so a lock held on a file there stays held. Other owners' files and
+// subfolders are left as they are.
+void keepFilesToTheUser(int folderFd)
+{
+    const int listFd = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
+    if (listFd < 0)
+        return;
+    DIR *const list = ::fdopendir(listFd);
+    if (!list) {
+        ::close(listFd);
+        return;
+    }
+    const auto closeList = qScopeGuard([list] { ::closedir(list); });
+    while (const dirent *entry = ::readdir(list)) {
+        struct stat info;
+        if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
+            || info.st_uid != ::geteuid() || (info.st_mode & OthersRights) == 0)
+            continue;
+        if (::fchmodat(folderFd, entry->d_name, info.st_mode & 07777 & ~OthersRights, 0) != 0) {
+            qWarning("The file %s in the data folder stays open to other users: %s",
+                     qUtf8Printable(QFile::decodeName(entry->d_name)), qUtf8Printable(systemReason(errno)));
+        }
+    }
+}
+#endif
+
+// Makes sure the folder is the user's own and keeps it and its files to the
+// user: what the program keeps there (the paths of the recent files among
+// them) is no one else's to read. Another owner's folder is not the
+// program's to use, nor to change. The look and the changes are made on one
+// opened folder, which no change of the path can swap.
+FileResult takeCharge(const QString &folder)
 {
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    const auto closeFolder = qScopeGuard([fd] { ::close(fd); });
+    const QByteArray name = QFile::encodeName(folder);
+    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat info;
-    if (::fstat(fd, &info) != 0 || info.st_uid != ::geteuid() || (info.st_mode & (S_IRWXG | S_IRWXO)) == 0)
-        return;
+    if (fd < 0) {
+        // A folder that cannot be opened still says whose it is.
+        if (::stat(name.constData(), &info) == 0 && info.st_uid != ::geteuid())
+            return FileResult::failure(folder, QStringLiteral("the folder belongs to another user"));
+        return FileResult::success(folder);
+    }
+    const auto closeFolder = qScopeGuard([fd] { ::close(fd); });
+    if (::fstat(fd, &info) != 0)
+        return FileResult::success(folder);
+    if (info.st_uid != ::geteuid())
+        return FileResult::failure(folder, QStringLiteral("the folder belongs to another user"));
     // A folder whose rights cannot be changed (a file system without them)
     // still holds the program's files.
-    if (::fchmod(fd, info.st_mode & ~mode_t(S_IRWXG | S_IRWXO)) != 0) {
-        const std::string reason = std::generic_category().message(errno);
+    if ((info.st_mode & OthersRights) != 0 && ::fchmod(fd, info.st_mode & 07777 & ~OthersRights) != 0) {
         qWarning("The data folder %s stays open to other users: %s", qUtf8Printable(folder),
-                 qUtf8Printable(QString::fromLocal8Bit(reason)));
+                 qUtf8Printable(systemReason(errno)));
     }
-#else
-    Q_UNUSED(folder);
+    keepFilesToTheUser(fd);
 #endif
+    return FileResult::success(folder);
 }
 
 } // namespace
@@ -97,16 +138,17 @@ FileResult ensure()
     if (folder.isEmpty())
         return FileResult::failure(folder, QStringLiteral("the system names no folder for application data"));
     const QFileInfo info(folder);
-    if (info.isDir()) {
-        keepToTheUser(folder);
-        return FileResult::success(folder);
-    }
+    if (info.isDir())
+        return takeCharge(folder);
     if (info.exists())
         return FileResult::failure(folder, QStringLiteral("a file of that name is in the way"));
     const std::error_code error = makeFolder(QDir::cleanPath(folder));
     if (error || !QFileInfo(folder).isDir())
         return FileResult::failure(folder, error ? QString::fromLocal8Bit(error.message())
                                                  : QStringLiteral("the folder cannot be created"));
+    // Someone else may have made it first.
+    if (const FileResult mine = takeCharge(folder); !mine)
+        return mine;
     const FileResult seeded = FileWriter::writeText(filePath(QStringLiteral("user.bay")), QString());
     if (!seeded)
         return seeded;

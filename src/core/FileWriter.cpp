@@ -18,6 +18,19 @@ bool liesInDataFolder(const QString &path)
     return parent == folder || parent.startsWith(folder + QLatin1Char('/'));
 }
 
+// The file a write to the path replaces: where a link leads, followed link
+// by link as QSaveFile follows it, or the path itself.
+QString writtenFile(const QString &path)
+{
+    QFileInfo file(path);
+    for (int depth = 0; file.isSymLink(); ++depth) {
+        if (depth == 128)
+            return path;
+        file.setFile(file.symLinkTarget());
+    }
+    return file.filePath();
+}
+
 } // namespace
 
 FileResult FileWriter::writeLines(const QString &path, const QStringList &lines)
@@ -48,8 +61,9 @@ FileResult FileWriter::writeUtf8(const QString &path, const QByteArray &bytes)
     // What the program keeps for itself is the user's alone, whatever the
     // umask or the file it replaces allowed; the rights are set before a
     // byte is written. A file system without rights keeps the file all the
-    // same. Any other file keeps the rights QSaveFile gives it.
-    if (liesInDataFolder(path))
+    // same. Any other file keeps the rights QSaveFile gives it, also one a
+    // link in the data folder leads to: the target decides, not the link.
+    if (liesInDataFolder(writtenFile(path)))
         (void)file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();

@@ -11,7 +11,8 @@
 // leaves the old file exactly as it was, never a half-written one. A file
 // written into the data folder is readable and writable by its owner alone
 // (0600), one it replaces too; any other file gets the rights of the file it
-// replaces, or the umask's for a new one.
+// replaces, or the umask's for a new one. Through a link, the file the link
+// leads to is written, and where it lies decides.
 class FileWriter {
 public:
     // Writes the lines, each followed by LF.

@@ -52,12 +52,18 @@ FileResult readStored(const QString &path, QByteArray &bytes)
                                                    : QStringLiteral("something other than a file is in its place"));
 }
 
+// A setting's text, and the write that stored it.
+struct StoredText {
+    QString text;
+    FileResult written;
+};
+
 // The text under the key in the stored bytes, or, when the key is not there,
 // stores the seed under it and answers that. QSettings reads and lays out a
 // scratch copy of the bytes alone, so that the file keeps its format and
 // nothing but FileReader reads the file itself; the file is then written
 // through FileWriter as every other file is, all or nothing.
-SeededText lookUpOrStore(const QString &path, const QByteArray &stored, const QString &key, const QString &seed)
+StoredText lookUpOrStore(const QString &path, const QByteArray &stored, const QString &key, const QString &seed)
 {
     QTemporaryDir scratch;
     if (!scratch.isValid())
@@ -95,15 +101,18 @@ SeededText seeded(const QString &key, const QString &seed)
     const QString path = filePath();
     const QString id = seedId(path, key);
     if (const auto kept = unstoredSeeds().constFind(id); kept != unstoredSeeds().cend())
-        return {*kept, FileResult::success(path)};
+        return {*kept, FileResult::success(path), FileResult::success(path)};
 
     QByteArray stored;
-    SeededText answer{seed, readStored(path, stored)};
-    if (answer.written)
-        answer = lookUpOrStore(path, stored, key, seed);
-    if (!answer.written)
+    const FileResult read = readStored(path, stored);
+    if (!read) {
         unstoredSeeds().insert(id, seed);
-    return answer;
+        return {seed, read, FileResult::success(path)};
+    }
+    const auto [text, written] = lookUpOrStore(path, stored, key, seed);
+    if (!written)
+        unstoredSeeds().insert(id, seed);
+    return {text, read, written};
 }
 
 QString seededText(const QString &key, const QString &seed) { return seeded(key, seed).text; }

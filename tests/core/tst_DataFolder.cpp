@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -100,8 +101,8 @@ private slots:
 
     // The folder is the user's alone however it came to be: made by the
     // program, or made earlier open to others. Another owner's folder is
-    // not the program's to change. The folders above it keep the umask's
-    // rights.
+    // not the program's to use nor to change: it is named in the failure
+    // and keeps its rights. The folders above it keep the umask's rights.
     void folderIsTheUsersAlone_data()
     {
         QTest::addColumn<QString>("owner"); // of a folder already there; empty when there is none
@@ -132,11 +133,72 @@ private slots:
         }
 
         const FileResult result = DataFolder::ensure();
-        QVERIFY2(result.ok(), qPrintable(result.errorText()));
+        if (owner == QLatin1String("other")) {
+            QVERIFY(!result.ok());
+            QCOMPARE(result.path(), folder.path());
+            QVERIFY2(result.errorText().contains(folder.path()), qPrintable(result.errorText()));
+            QVERIFY2(result.reason().contains(QLatin1String("another user")), qPrintable(result.reason()));
+        } else {
+            QVERIFY2(result.ok(), qPrintable(result.errorText()));
+        }
         QCOMPARE(rights(folder.path()), after);
         QCOMPARE(rights(above), 0755);
         if (owner.isEmpty())
             QCOMPARE(rights(DataFolder::filePath(QStringLiteral("user.bay"))), 0600);
+    }
+
+    // Files an older version left open to others are the user's alone once
+    // the folder is in place, their owner's rights kept. What a link leads
+    // to elsewhere, a subfolder, a pipe and another owner's file are left
+    // as they are.
+    void filesInTheFolderAreTheUsersAlone_data()
+    {
+        QTest::addColumn<QString>("kind"); // file, link (to a file outside the folder), folder, pipe, other
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("open to all") << "file" << 0644 << 0600;
+        QTest::newRow("open to its group") << "file" << 0664 << 0600;
+        QTest::newRow("open to all, read-only") << "file" << 0444 << 0400;
+        QTest::newRow("the user's alone") << "file" << 0600 << 0600;
+        QTest::newRow("a link to a file elsewhere") << "link" << 0644 << 0644;
+        QTest::newRow("a subfolder") << "folder" << 0755 << 0755;
+        QTest::newRow("a pipe") << "pipe" << 0644 << 0644;
+        QTest::newRow("another owner's file") << "other" << 0644 << 0644;
+    }
+    void filesInTheFolderAreTheUsersAlone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        if (kind == QLatin1String("other") && ::geteuid() != 0)
+            QSKIP("only the superuser can give a file to another owner");
+        const ScopedUmask umask(022);
+        const ScopedDataFolder folder;
+        QVERIFY(QDir().mkpath(folder.path()));
+        const QString entry = DataFolder::filePath(QStringLiteral("Config.dat"));
+        const QString outside = folder.root() + QStringLiteral("/Elsewhere.dat");
+        // The entry, or for a link the file it leads to, whose rights are looked at.
+        const QString looked = kind == QLatin1String("link") ? outside : entry;
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(entry));
+        } else if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(entry).constData(), 0600), 0);
+        } else {
+            QFile file(looked);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write("kept\n"), qint64(5));
+        }
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(outside, entry));
+        if (kind == QLatin1String("other"))
+            QCOMPARE(::chown(QFile::encodeName(entry).constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(QFile::encodeName(looked).constData(), mode_t(before)), 0);
+
+        const FileResult result = DataFolder::ensure();
+        QVERIFY2(result.ok(), qPrintable(result.errorText()));
+        QCOMPARE(rights(folder.path()), 0700);
+        QCOMPARE(rights(looked), after);
+        QCOMPARE(QFileInfo(entry).isSymLink(), kind == QLatin1String("link"));
     }
 
     void scopedOverridesNestAndRestore()

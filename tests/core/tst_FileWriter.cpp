@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -154,6 +155,40 @@ private slots:
         QVERIFY2(result.ok(), qPrintable(result.errorText()));
         QCOMPARE(contents(path), QByteArray("new\n"));
         QCOMPARE(rights(path), after);
+    }
+
+    // Through a link the file it leads to is written, and where that file
+    // lies decides its rights, not where the link lies: a file elsewhere
+    // keeps its own.
+    void whereALinkLeadsDecidesTheRights_data()
+    {
+        QTest::addColumn<QString>("link");   // folder of the link, below the scratch root
+        QTest::addColumn<QString>("target"); // folder of the file it leads to
+        QTest::addColumn<int>("after");
+        QTest::newRow("in the data folder, to a file elsewhere") << "Ombix" << "Projects" << 0644;
+        QTest::newRow("in the data folder, to a file in it") << "Ombix" << "Ombix" << 0600;
+        QTest::newRow("elsewhere, to a file in the data folder") << "Projects" << "Ombix" << 0600;
+    }
+    void whereALinkLeadsDecidesTheRights()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        QFETCH(int, after);
+        const ScopedUmask umask(022);
+        const ScopedDataFolder data;
+        QVERIFY(DataFolder::ensure().ok());
+        QVERIFY(QDir(data.root()).mkpath(QStringLiteral("Projects")));
+        const QString targetPath = data.root() + QLatin1Char('/') + target + QStringLiteral("/Kept.dat");
+        const QString linkPath = data.root() + QLatin1Char('/') + link + QStringLiteral("/Config.dat");
+        TestFiles::writeFile(targetPath, "old\n");
+        QCOMPARE(::chmod(QFile::encodeName(targetPath).constData(), 0644), 0);
+        QVERIFY(QFile::link(targetPath, linkPath));
+
+        const FileResult result = FileWriter::writeLines(linkPath, {"new"});
+        QVERIFY2(result.ok(), qPrintable(result.errorText()));
+        QVERIFY(QFileInfo(linkPath).isSymLink());
+        QCOMPARE(contents(targetPath), QByteArray("new\n"));
+        QCOMPARE(rights(targetPath), after);
     }
 
     void cellsAreJoinedSafely_data()

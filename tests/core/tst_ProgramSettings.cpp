@@ -171,7 +171,8 @@ private slots:
     }
 
     // A file far larger than settings ever are is not read, and not
-    // replaced either, which would lose what it holds.
+    // replaced either, which would lose what it holds: the reading is
+    // refused, and no write is tried.
     void fileTooLargeIsLeftAsItIs()
     {
         QTemporaryDir root;
@@ -186,22 +187,26 @@ private slots:
         const ProgramSettings::SeededText seeded =
             ProgramSettings::seeded(QStringLiteral("Group/Key"), QStringLiteral("seed"));
         QCOMPARE(seeded.text, QStringLiteral("seed"));
-        QVERIFY(!seeded.written.ok());
-        QVERIFY(seeded.written.errorText().startsWith(ProgramSettings::filePath()));
+        QVERIFY(!seeded.read.ok());
+        QVERIFY(seeded.read.errorText().startsWith(ProgramSettings::filePath()));
+        QVERIFY(seeded.written.ok());
         QCOMPARE(QFileInfo(ProgramSettings::filePath()).size(), large.size());
     }
 
     // A seed that cannot be stored is answered all the same; the failure
-    // names the place and why, once: the seed is kept for the run.
+    // names the place and why, once: the seed is kept for the run. A folder
+    // in the file's place is refused before anything is written.
     void aFailedWriteIsReportedOnce_data()
     {
         QTest::addColumn<QString>("inTheWay"); // what stands where the folder or the file goes
-        QTest::newRow("folder below a file") << "folder";
-        QTest::newRow("folder in the file's place") << "file";
+        QTest::addColumn<bool>("readRefused");
+        QTest::newRow("folder below a file") << "folder" << false;
+        QTest::newRow("folder in the file's place") << "file" << true;
     }
     void aFailedWriteIsReportedOnce()
     {
         QFETCH(QString, inTheWay);
+        QFETCH(bool, readRefused);
         QTemporaryDir root;
         const QString file = root.filePath(QStringLiteral("file"));
         if (inTheWay == "folder") {
@@ -216,14 +221,19 @@ private slots:
         const ProgramSettings::SeededText first =
             ProgramSettings::seeded(QStringLiteral("Group/Key"), QStringLiteral("seed"));
         QCOMPARE(first.text, QStringLiteral("seed"));
-        QVERIFY(!first.written.ok());
-        QVERIFY(!first.written.reason().isEmpty());
-        QVERIFY2(first.written.errorText().startsWith(inTheWay == "folder" ? file : ProgramSettings::filePath()),
-                 qPrintable(first.written.errorText()));
+        QCOMPARE(first.read.ok(), !readRefused);
+        const FileResult &failure = readRefused ? first.read : first.written;
+        QVERIFY(!failure.ok());
+        if (readRefused)
+            QVERIFY(first.written.ok());
+        QVERIFY(!failure.reason().isEmpty());
+        QVERIFY2(failure.errorText().startsWith(inTheWay == "folder" ? file : ProgramSettings::filePath()),
+                 qPrintable(failure.errorText()));
 
         const ProgramSettings::SeededText second =
             ProgramSettings::seeded(QStringLiteral("Group/Key"), QStringLiteral("other"));
         QCOMPARE(second.text, QStringLiteral("seed"));
+        QVERIFY(second.read.ok());
         QVERIFY(second.written.ok());
         QVERIFY(!QFileInfo(ProgramSettings::filePath()).isFile());
     }

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -273,24 +274,44 @@ private slots:
         QVERIFY(e.debugPanelShown());
     }
 
-    // A settings file that cannot be written is reported as every failed
-    // write is, once, however many keys are typed.
-    void aSettingsFileThatCannotBeWrittenIsReportedOnce()
+    // A settings file that cannot be written, or is refused as too large to
+    // be read (and is kept as it is), is reported as every failed write or
+    // read is, once, however many keys are typed; the box says which.
+    void aSettingsFileThatCannotBeUsedIsReportedOnce_data()
     {
-        QFile plain(m_dataFolder.filePath(QStringLiteral("plain file")));
-        QVERIFY(plain.open(QIODevice::WriteOnly));
-        plain.close();
-        DataFolder::setOverride(plain.fileName() + QStringLiteral("/sub"));
+        QTest::addColumn<bool>("tooLarge"); // else the data folder lies below a plain file
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("cannot be written") << false << "The settings could not be saved.";
+        QTest::newRow("too large to be read") << true << "The settings could not be read.";
+    }
+    void aSettingsFileThatCannotBeUsedIsReportedOnce()
+    {
+        QFETCH(bool, tooLarge);
+        QFETCH(QString, heading);
+        const QByteArray large = "[Other]\nKey=" + QByteArray(2 * 1024 * 1024, 'x') + '\n';
+        QString named = ProgramSettings::filePath();
+        if (tooLarge) {
+            QFile file(named);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(large), large.size());
+        } else {
+            QFile plain(m_dataFolder.filePath(QStringLiteral("plain file")));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+            plain.close();
+            named = plain.fileName();
+            DataFolder::setOverride(named + QStringLiteral("/sub"));
+        }
         MessageBoxScript boxes;
         RecordingEditorHost host;
         ContainerControl1 e(host);
         type(e.DebugPrompt, QStringLiteral("xyz"));
         QCOMPARE(boxes.shown().size(), 1);
         const MessageBoxService::Message &shown = boxes.shown().constFirst();
-        QVERIFY2(shown.text.startsWith(QStringLiteral("The settings could not be saved.\n") + plain.fileName()),
-                 qPrintable(shown.text));
+        QVERIFY2(shown.text.startsWith(heading + QLatin1Char('\n') + named), qPrintable(shown.text));
         QCOMPARE(shown.icon, MessageBoxService::Icon::Caution);
         QVERIFY(!e.debugPanelShown());
+        if (tooLarge)
+            QCOMPARE(QFileInfo(named).size(), large.size());
     }
 
     void emptyCodeInTheSettingsMatchesNothing()

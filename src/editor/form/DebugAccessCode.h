@@ -13,8 +13,8 @@ inline constexpr char SettingKey[] = "Debug/AccessCode";
 // Whether the typed text is the access code, ignoring letter case. An empty
 // code in the settings matches nothing, so a cleared setting turns the
 // prompt off rather than opening the panel on an empty field. A code that
-// cannot be stored in the settings file still answers, and the failed write
-// is shown once.
+// cannot be read from or stored in the settings file still answers, and the
+// failed read or write is shown once.
 bool matches(const QString &typed);
 
 } // namespace DebugAccessCode

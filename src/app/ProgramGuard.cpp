@@ -1,5 +1,7 @@
 #include "ProgramGuard.h"
 
+#include "TakeOverTurn.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -18,6 +20,9 @@
 namespace {
 
 const QString FolderHeldReason = QStringLiteral("another process holds the folder");
+
+// The longest a start waits for another to take something away.
+constexpr std::chrono::milliseconds TurnWait{1000};
 
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
@@ -163,12 +168,6 @@ ProgramGuard::State ProgramGuard::take()
     return State::InTheWay;
 }
 
-ProgramGuard::State ProgramGuard::takePastFolderHolder()
-{
-    m_pastFolderHolder = true;
-    return take();
-}
-
 ProgramGuard::Opened ProgramGuard::openLockFile(int *file)
 {
     if (const int opened = openLockPath(m_folderFd, O_RDWR | O_CREAT); opened >= 0) {
@@ -255,11 +254,20 @@ std::optional<ProgramGuard::State> ProgramGuard::takeOver(int heldFile)
             ::close(std::exchange(heldFile, -1));
     };
     // Nothing is taken away but under the folder's lock; whoever holds it
-    // is looked for instead, unless no program of ours does.
-    if (!lockFolder() && !m_pastFolderHolder) {
-        closeHeld();
-        m_reason = FolderHeldReason;
-        return State::FolderHeld;
+    // is looked for instead. Past another user's hold on the folder, starts
+    // take turns another way.
+    std::optional<TakeOverTurn> turn;
+    if (!lockFolder()) {
+        if (!m_pastFolderHolder) {
+            closeHeld();
+            m_reason = FolderHeldReason;
+            return State::FolderHeld;
+        }
+        if (!turn.emplace(folderIdentity(), TurnWait).isTaken()) {
+            closeHeld();
+            m_reason = QStringLiteral("another process keeps the turn to take it away");
+            return State::InTheWay;
+        }
     }
     struct stat there {};
     if (::fstatat(m_folderFd, LockFileName, &there, AT_SYMLINK_NOFOLLOW) != 0) {

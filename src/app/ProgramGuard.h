@@ -27,8 +27,8 @@
 // made from the folder itself (see RunningProgram), where a start finds it.
 // A start that finds the folder held and no program in the lock file lets
 // the file go again at once (a program whose file was removed takes it back
-// at its next beat) and looks again until its deadline; only then is the
-// folder's holder taken for another user's, and the file alone guards.
+// at its next beat) and looks again for a while; only then is the folder's
+// holder taken for another user's, and the file alone guards.
 //
 // Anything else at the lock's path (a pipe, a folder, a link, a file of
 // another owner) is looked at without blocking or following links and
@@ -63,12 +63,12 @@ public:
 
     // One look, never blocking: takes the guard, or says who holds it.
     State take();
-    // After FolderHeld, once no program of ours answered for the folder: a
-    // process that is no program of ours holds it (another user, through a
-    // descriptor opened while the folder was more open). The look is made
-    // again past it: the lock file alone guards, and keep() takes the
-    // folder once it is let go.
-    State takePastFolderHolder();
+    // After FolderHeld, once no program of ours answered for the folder nor
+    // took its lock file back: a process that is no program of ours holds
+    // the folder (another user, through a descriptor opened while it was
+    // more open). Later looks go past it: the lock file alone decides, and
+    // keep() takes the folder once it is let go.
+    void lookPastFolderHolder() { m_pastFolderHolder = true; }
 
     // After Held: how the holder said it is reached, or nothing when it
     // has not said so (yet, or could not).

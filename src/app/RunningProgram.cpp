@@ -23,6 +23,10 @@ namespace {
 constexpr int LookAgainMilliseconds = 50;
 // Between two looks that what later starts need is still there.
 constexpr int BeatMilliseconds = 1000;
+// How long a start that finds the data folder held looks for a program of
+// ours there (one holding the folder alone, or taking its lock file back
+// at its beat) before it takes the holder for another user's.
+constexpr int FolderHolderMilliseconds = 2000;
 // Names tried before the program gives up listening.
 constexpr int NamesToTry = 8;
 
@@ -71,6 +75,7 @@ QStringList RunningProgram::folderNames() const
 RunningProgram::Start RunningProgram::start(const QStringList &files)
 {
     const QDeadlineTimer deadline(AnswerMilliseconds);
+    const QDeadlineTimer lookingPast(FolderHolderMilliseconds);
     Start unreached = Start::OutOfReach;
     for (;;) {
         std::optional<Delivery> delivery;
@@ -95,20 +100,11 @@ RunningProgram::Start RunningProgram::start(const QStringList &files)
         case ProgramGuard::State::FolderHeld:
             delivery = handOverToFolderHolder(files, deadline);
             unreached = Start::OutOfReach;
-            // No program of ours answered for the folder in all this time:
-            // its holder is another user's, and the lock file guards alone.
-            if (!delivery && deadline.hasExpired()) {
-                switch (m_guard.takePastFolderHolder()) {
-                case ProgramGuard::State::Taken:
-                    listen();
-                    return Start::First;
-                case ProgramGuard::State::InTheWay:
-                    m_trouble = m_guard.reason();
-                    return Start::InTheWay;
-                default:
-                    break;
-                }
-            }
+            // No program of ours answered for the folder, nor took its lock
+            // file back at its beat, in all this time: the folder's holder is
+            // another user's, and the lock file alone decides from now on.
+            if (!delivery && lookingPast.hasExpired())
+                m_guard.lookPastFolderHolder();
             break;
         }
         switch (delivery.value_or(Delivery::Unreachable)) {

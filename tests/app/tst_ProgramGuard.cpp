@@ -5,10 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
+#include <vector>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -371,11 +373,69 @@ private slots:
         ProgramGuard guard(m_folder);
         if (asAnotherUser)
             QCOMPARE(guard.take(), ProgramGuard::State::FolderHeld);
-        QCOMPARE(asAnotherUser ? guard.takePastFolderHolder() : guard.take(), ProgramGuard::State::Taken);
+        guard.lookPastFolderHolder();
+        QCOMPARE(guard.take(), ProgramGuard::State::Taken);
         struct stat after {};
         QCOMPARE(::stat(QFile::encodeName(m_lock).constData(), &after), 0);
         QVERIFY(after.st_ino != before.st_ino);
         QCOMPARE(int(after.st_mode & 07777), 0600);
+    }
+
+    // Starts that all look past another user's hold on the folder at once
+    // (each waited out its time for a program of ours) take the lock file
+    // over one at a time: one program, whatever the order.
+    void startsPastAFolderHolderTakeOverInTurn()
+    {
+        QFile created(m_lock);
+        QVERIFY(created.open(QIODevice::WriteOnly));
+        created.close();
+        Helper other([this] {
+            const int lock = ::open(QFile::encodeName(m_lock).constData(), O_RDONLY);
+            const int folder = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY);
+            struct ::flock read {};
+            read.l_type = F_RDLCK;
+            read.l_whence = SEEK_SET;
+            return ::fcntl(lock, F_SETLK, &read) == 0 && ::flock(folder, LOCK_EX) == 0 ? 'H' : 'h';
+        });
+        QCOMPARE(other.result(), 'H');
+
+        for (int round = 0; round < 4; ++round) {
+            constexpr int Starts = 12;
+            int go[2];
+            int results[2];
+            QVERIFY(::pipe(go) == 0 && ::pipe(results) == 0);
+            std::vector<pid_t> starts;
+            const auto ended = qScopeGuard([&] {
+                for (const pid_t start : starts) {
+                    ::kill(start, SIGKILL);
+                    ::waitpid(start, nullptr, 0);
+                }
+                for (const int end : {go[0], go[1], results[0], results[1]})
+                    ::close(end);
+            });
+            for (int i = 0; i < Starts; ++i) {
+                const pid_t start = ::fork();
+                if (start == 0) {
+                    char byte = 0;
+                    (void)!::read(go[0], &byte, 1);
+                    ProgramGuard guard(m_folder);
+                    guard.lookPastFolderHolder();
+                    const char result = guard.take() == ProgramGuard::State::Taken ? 'T' : 'x';
+                    (void)!::write(results[1], &result, 1);
+                    for (;;)
+                        ::pause();
+                }
+                starts.push_back(start);
+            }
+            (void)!::write(go[1], QByteArray(Starts, 'g').constData(), Starts);
+            QByteArray taken;
+            for (int i = 0; i < Starts; ++i) {
+                char result = 0;
+                QCOMPARE(::read(results[0], &result, 1), 1);
+                taken += result;
+            }
+            QCOMPARE(taken.count('T'), 1);
+        }
     }
 
     // No lock file can be made (the disk is full, the folder takes no new
@@ -484,7 +544,8 @@ private slots:
         const QString address = RunningProgram::randomName();
         ProgramGuard program(m_folder);
         QCOMPARE(program.take(), ProgramGuard::State::FolderHeld);
-        QCOMPARE(program.takePastFolderHolder(), ProgramGuard::State::Taken);
+        program.lookPastFolderHolder();
+        QCOMPARE(program.take(), ProgramGuard::State::Taken);
         QString error;
         QVERIFY2(program.keep(address, &error), qPrintable(error));
         const auto laterSees = [this] {

@@ -16,6 +16,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,7 +26,9 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -634,9 +637,52 @@ private slots:
 
     // Starts that come at once: the lock lets one run, the others hand over
     // to it.
+    void startsAtOnceLeaveOneProgram_data()
+    {
+        QTest::addColumn<bool>("folderHeldByAnother");
+        QTest::newRow("a free folder") << false;
+        // As another user can, through descriptors opened while the folder
+        // was open to others: a read lock on the lock file and the folder's
+        // own lock. The starts look past it together, and take turns.
+        QTest::newRow("past another process's hold") << true;
+    }
     void startsAtOnceLeaveOneProgram()
     {
+        QFETCH(bool, folderHeldByAnother);
         Home home;
+        pid_t holder = 0;
+        const auto holderEnds = qScopeGuard([&holder] {
+            if (holder > 0) {
+                ::kill(holder, SIGKILL);
+                ::waitpid(holder, nullptr, 0);
+            }
+        });
+        if (folderHeldByAnother) {
+            QFile lock(RunningProgram::lockPath());
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.close();
+            const QByteArray lockName = QFile::encodeName(RunningProgram::lockPath());
+            const QByteArray folderName = QFile::encodeName(home.dataFolder());
+            int ready[2];
+            QVERIFY(::pipe(ready) == 0);
+            holder = ::fork();
+            if (holder == 0) {
+                struct ::flock read {};
+                read.l_type = F_RDLCK;
+                read.l_whence = SEEK_SET;
+                const int file = ::open(lockName.constData(), O_RDONLY);
+                const int folder = ::open(folderName.constData(), O_RDONLY | O_DIRECTORY);
+                const char held = ::fcntl(file, F_SETLK, &read) == 0 && ::flock(folder, LOCK_EX) == 0 ? 'H' : 'h';
+                (void)!::write(ready[1], &held, 1);
+                for (;;)
+                    ::pause();
+            }
+            char held = 0;
+            QCOMPARE(::read(ready[0], &held, 1), 1);
+            ::close(ready[0]);
+            ::close(ready[1]);
+            QCOMPARE(held, 'H');
+        }
         std::vector<std::unique_ptr<Run>> runs;
         for (int i = 0; i < 6; ++i)
             runs.push_back(std::make_unique<Run>(home.environment(), QStringList{}));

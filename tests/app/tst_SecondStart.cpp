@@ -458,13 +458,7 @@ private slots:
         Home home;
         Run first(home.environment(false, {}, firstRuntime), {});
         QVERIFY2(first.waitForLine(QStringLiteral("ready")), qPrintable(first.errors()));
-        Run second(home.environment(false, {}, secondRuntime), {home.savedFile()});
-        QVERIFY2(second.waitForReadyOrEnd(), qPrintable(second.errors()));
-        QVERIFY2(!second.running(), "a second program runs over the same data folder");
-        QCOMPARE(second.exitCode(), 0);
-        QCOMPARE(second.lines(), QStringList());
-        QVERIFY2(first.waitForLine(QStringLiteral("project ") + home.savedFile()),
-                 qPrintable(first.lines().join(QLatin1Char('|'))));
+        handsOverTo(first, home.environment(false, {}, secondRuntime), home.savedFile());
     }
 
     // Two data folders, two programs: each takes only its own starts' files,
@@ -582,13 +576,7 @@ private slots:
             break;
         }
 
-        Run second(home.environment(), {home.savedFile()});
-        QVERIFY2(second.waitForReadyOrEnd(), qPrintable(second.errors()));
-        QVERIFY2(!second.running(), "a second program runs over the same data folder");
-        QCOMPARE(second.exitCode(), 0);
-        QCOMPARE(second.lines(), QStringList());
-        QVERIFY2(first.waitForLine(QStringLiteral("project ") + home.savedFile()),
-                 qPrintable(first.lines().join(QLatin1Char('|'))));
+        handsOverTo(first, home.environment(), home.savedFile());
     }
 
     // A data folder that takes no new file (the first program holds the
@@ -628,11 +616,7 @@ private slots:
             unwritable.reset();
         const QString other = home.path(QStringLiteral("other.lbl"));
         QVERIFY(QFile::copy(home.savedFile(), other));
-        Run second(home.environment(), {other});
-        QVERIFY2(second.waitForReadyOrEnd(), qPrintable(second.errors()));
-        QVERIFY2(!second.running(), "a second program runs over the same data folder");
-        QCOMPARE(second.exitCode(), 0);
-        QVERIFY2(first.waitForLine(QStringLiteral("project ") + other), qPrintable(first.lines().join(QLatin1Char('|'))));
+        handsOverTo(first, home.environment(), other);
     }
 
     // Starts that come at once: the lock lets one run, the others hand over
@@ -953,6 +937,18 @@ private slots:
     }
 
 private:
+    // A later start with the file ends at once, with 0 and nothing shown,
+    // and the file opens in the running program.
+    static void handsOverTo(Run &program, const QProcessEnvironment &environment, const QString &file)
+    {
+        Run later(environment, {file});
+        QVERIFY2(later.waitForReadyOrEnd(), qPrintable(later.errors()));
+        QVERIFY2(!later.running(), "a second program runs over the same data folder");
+        QCOMPARE(later.exitCode(), 0);
+        QCOMPARE(later.lines(), QStringList());
+        QVERIFY2(program.waitForLine(QStringLiteral("project ") + file), qPrintable(program.lines().join(QLatin1Char('|'))));
+    }
+
     // The process, neither of the two given, that wrote to the log.
     static qint64 nextProgram(const QStringList &log, qint64 first, qint64 second)
     {

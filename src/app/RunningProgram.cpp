@@ -218,8 +218,9 @@ void RunningProgram::keepGuard()
     const bool kept = m_guard.keep(m_server.serverName(), &error);
     // Said once for each new trouble, not at every beat.
     if (!kept && error != m_keepError)
-        qWarning("Later starts of the program may not reach this one until its data folder takes what they need: %s",
-                 qUtf8Printable(error));
+        qWarning("The lock file later starts read cannot be written (%s): %s", qUtf8Printable(error),
+                 m_guard.holdsFolderOnly() ? "they find this program through its folder"
+                                           : "they reach this program once it can");
     m_keepError = kept ? QString() : error;
 }
 

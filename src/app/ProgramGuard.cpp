@@ -408,7 +408,7 @@ bool ProgramGuard::pathNamesFile(int file) const
 QByteArray ProgramGuard::folderIdentity() const
 {
     struct stat folder {};
-    if (m_folderFd < 0 || ::fstat(m_folderFd, &folder) != 0)
+    if (m_folderFd >= 0 ? ::fstat(m_folderFd, &folder) != 0 : ::stat(QFile::encodeName(m_folder).constData(), &folder) != 0)
         return {};
     return QByteArray::number(quint64(folder.st_dev)) + ':' + QByteArray::number(quint64(folder.st_ino));
 }

@@ -102,8 +102,9 @@ RunningProgram::Start RunningProgram::start(const QStringList &files)
             unreached = Start::OutOfReach;
             // No program of ours answered for the folder, nor took its lock
             // file back at its beat, in all this time: the folder's holder is
-            // another user's, and the lock file alone decides from now on.
-            if (!delivery && lookingPast.hasExpired())
+            // another user's, and the lock file alone decides from now on;
+            // unless another user took a name such a program listens under.
+            if (!delivery && lookingPast.hasExpired() && !m_folderNameTaken)
                 m_guard.lookPastFolderHolder();
             break;
         }
@@ -115,6 +116,7 @@ RunningProgram::Start RunningProgram::start(const QStringList &files)
         case Delivery::Full:
             return Start::Full;
         case Delivery::Unreachable:
+        case Delivery::Stranger:
             break;
         }
         // A program that is starting has not said where it listens yet.
@@ -138,7 +140,10 @@ std::optional<RunningProgram::Delivery> RunningProgram::handOverToFolderHolder(c
                                                                               QDeadlineTimer deadline)
 {
     for (const QString &name : folderNames()) {
-        if (const Delivery delivery = handOver(0, name, files, deadline); delivery != Delivery::Unreachable)
+        const Delivery delivery = handOver(0, name, files, deadline);
+        if (delivery == Delivery::Stranger)
+            m_folderNameTaken = true;
+        else if (delivery != Delivery::Unreachable)
             return delivery;
     }
     return std::nullopt;
@@ -158,7 +163,7 @@ RunningProgram::Delivery RunningProgram::handOver(qint64 holder, const QString &
     const std::optional<LocalPeer> peer = LocalPeer::of(socket);
     if (!peer || !peer->isOwnUser() || (holder > 0 && peer->process != holder)) {
         socket.abort();
-        return Delivery::Unreachable;
+        return peer && !peer->isOwnUser() ? Delivery::Stranger : Delivery::Unreachable;
     }
     socket.write(HandOverRequest::encode(files, &m_notHandedOver));
     QByteArray answer;

@@ -73,7 +73,9 @@ public:
     QString whyNothingIsSaved() const { return m_whyNothingIsSaved; }
     // The names a program holding the data folder alone listens under,
     // made from the folder and the user: a start that finds the folder
-    // held, and no lock file that says more, looks there.
+    // held, and no lock file that says more, looks there. Since anyone can
+    // work them out, one another user took keeps a start from ever taking
+    // the folder's holder for another user's: it says it cannot reach it.
     QStringList folderNames() const;
 
     // How many more files the program takes now; a start asking for more is
@@ -102,12 +104,13 @@ signals:
     void startedAgain(const QStringList &files);
 
 private:
-    enum class Delivery { Delivered, Unreachable, Refused, Full };
+    enum class Delivery { Delivered, Unreachable, Stranger, Refused, Full };
 
     // Hands the files to the process listening under the name, which must
     // be the holder (any process of this user when holder is 0).
     Delivery handOver(qint64 holder, const QString &name, const QStringList &files, QDeadlineTimer deadline);
-    // Hands the files to a program holding the folder alone, if one listens.
+    // Hands the files to a program holding the folder alone, if one listens;
+    // notes a name another user took (m_folderNameTaken).
     std::optional<Delivery> handOverToFolderHolder(const QStringList &files, QDeadlineTimer deadline);
     // Why a held guard's program could not be reached, as far as it shows.
     Start whyUnreached();
@@ -124,6 +127,9 @@ private:
     QString m_keepError;
     QString m_trouble;
     QString m_whyNothingIsSaved;
+    // Another user listens under one of the folder's names: a program of
+    // ours that holds the folder alone may be hidden behind it.
+    bool m_folderNameTaken = false;
     std::function<QString()> m_names = &RunningProgram::randomName;
     QLocalServer m_server;
     std::function<qsizetype()> m_room = [] { return std::numeric_limits<qsizetype>::max(); };

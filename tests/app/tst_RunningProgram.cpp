@@ -16,12 +16,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -289,6 +291,67 @@ private slots:
         QCOMPARE(int(answered), 0); // bytes answered
         QTest::qWait(100);
         QCOMPARE(handed.size(), 0);
+    }
+
+    // Another user took every name a program holding the data folder alone
+    // listens under, and the folder is held: the start cannot tell that
+    // program from another user's hold on the folder, so it never looks
+    // past the hold, and says it cannot reach the program.
+    void aHoldBehindAnotherUsersNamesIsNeverPassed()
+    {
+        if (::getuid() != 0)
+            QSKIP("Only the superuser can start a process of another user");
+        m_program.reset();
+        RunningProgram start;
+        const QStringList names = start.folderNames();
+        QCOMPARE(names.size(), 8);
+        int ready[2];
+        QVERIFY(::pipe(ready) == 0);
+        std::vector<pid_t> children;
+        const auto ended = qScopeGuard([&] {
+            for (const pid_t child : children) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, nullptr, 0);
+            }
+            ::close(ready[0]);
+        });
+        const QByteArray folder = QFile::encodeName(DataFolder::path());
+        children.push_back(::fork());
+        if (children.back() == 0) {
+            // A program of this user that could not listen anywhere.
+            const int held = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+            (void)!::write(ready[1], held >= 0 && ::flock(held, LOCK_EX) == 0 ? "f" : "x", 1);
+            for (;;)
+                ::pause();
+        }
+        children.push_back(::fork());
+        if (children.back() == 0) {
+            char done = ::setgid(65534) == 0 && ::setuid(65534) == 0 ? 'n' : 'x';
+            std::vector<int> servers;
+            for (const QString &name : names) {
+                servers.push_back(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0));
+                const AbstractAddress address(QFile::encodeName(name));
+                if (::bind(servers.back(), address.get(), address.size) != 0 || ::listen(servers.back(), 8) != 0)
+                    done = 'x';
+            }
+            (void)!::write(ready[1], &done, 1);
+            // Answers nothing, but keeps no one waiting to connect.
+            for (;;) {
+                for (const int server : servers) {
+                    for (int client; (client = ::accept(server, nullptr, nullptr)) >= 0;)
+                        ::close(client);
+                }
+                ::usleep(10000);
+            }
+        }
+        ::close(ready[1]);
+        QByteArray reports(2, '?');
+        QCOMPARE(::read(ready[0], reports.data(), 1), 1);
+        QCOMPARE(::read(ready[0], reports.data() + 1, 1), 1);
+        std::sort(reports.begin(), reports.end());
+        QCOMPARE(reports, QByteArray("fn"));
+
+        QCOMPARE(start.start({QStringLiteral("/studio/A.lbl")}), RunningProgram::Start::OutOfReach);
     }
 
     // A process of another user holds a write lock on the lock file (it

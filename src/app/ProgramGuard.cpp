@@ -2,6 +2,7 @@
 
 #include "TakeOverTurn.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -263,7 +264,7 @@ std::optional<ProgramGuard::State> ProgramGuard::takeOver(int heldFile)
             m_reason = FolderHeldReason;
             return State::FolderHeld;
         }
-        if (!turn.emplace(folderIdentity(), TurnWait).isTaken()) {
+        if (!turn.emplace(QStringLiteral("ombix-turn-") + folderKey(), TurnWait).isTaken()) {
             closeHeld();
             m_reason = QStringLiteral("another process keeps the turn to take it away");
             return State::InTheWay;
@@ -405,12 +406,14 @@ bool ProgramGuard::pathNamesFile(int file) const
         && sameFile(mine, there);
 }
 
-QByteArray ProgramGuard::folderIdentity() const
+QString ProgramGuard::folderKey() const
 {
     struct stat folder {};
     if (m_folderFd >= 0 ? ::fstat(m_folderFd, &folder) != 0 : ::stat(QFile::encodeName(m_folder).constData(), &folder) != 0)
         return {};
-    return QByteArray::number(quint64(folder.st_dev)) + ':' + QByteArray::number(quint64(folder.st_ino));
+    const QByteArray key = QByteArray::number(::getuid()) + ':' + QByteArray::number(quint64(folder.st_dev)) + ':'
+        + QByteArray::number(quint64(folder.st_ino));
+    return QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32));
 }
 
 QString ProgramGuard::whyNotWritable() const

@@ -78,9 +78,10 @@ public:
     QString path() const { return m_path; }
     // After Taken: no lock file could be had, the folder itself is held.
     bool holdsFolderOnly() const { return m_file < 0 && m_folderLocked; }
-    // The folder as the system knows it (device and inode), for the name a
-    // program holding it alone listens under.
-    QByteArray folderIdentity() const;
+    // The user and the folder (its device and inode), hashed: what the
+    // names only this user's starts look for in the folder's stead are made
+    // from (a program holding the folder alone, the turn to take over).
+    QString folderKey() const;
     // Why nothing can be written in the folder: empty when it can.
     QString whyNotWritable() const;
     // The folder's path still names the folder held (it was not removed or

@@ -8,7 +8,6 @@
 #include "core/UnhandledException.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QRandomGenerator>
 #include <QLocalSocket>
@@ -61,11 +60,9 @@ QString RunningProgram::randomName()
 
 QStringList RunningProgram::folderNames() const
 {
-    // Made from what only this user's starts look for; whoever else takes
-    // one first is passed over for the next, and never believed.
-    const QByteArray folder = QByteArray::number(LocalPeer::currentUser()) + ':' + m_guard.folderIdentity();
-    const QString stem = QStringLiteral("ombix-folder-")
-        + QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(32));
+    // Whoever else takes one first is passed over for the next, and never
+    // believed.
+    const QString stem = QStringLiteral("ombix-folder-") + m_guard.folderKey();
     QStringList names;
     for (int name = 0; name < NamesToTry; ++name)
         names << stem + QLatin1Char('-') + QString::number(name);
@@ -76,10 +73,10 @@ RunningProgram::Start RunningProgram::start(const QStringList &files)
 {
     const QDeadlineTimer deadline(AnswerMilliseconds);
     const QDeadlineTimer lookingPast(FolderHolderMilliseconds);
-    Start unreached = Start::OutOfReach;
     for (;;) {
         std::optional<Delivery> delivery;
-        switch (m_guard.take()) {
+        const ProgramGuard::State look = m_guard.take();
+        switch (look) {
         case ProgramGuard::State::Taken:
             listen();
             return Start::First;
@@ -95,11 +92,9 @@ RunningProgram::Start RunningProgram::start(const QStringList &files)
         case ProgramGuard::State::Held:
             if (const ProgramGuard::Holder holder = m_guard.holder(); holder.isKnown())
                 delivery = handOver(holder.process, holder.address, files, deadline);
-            unreached = whyUnreached();
             break;
         case ProgramGuard::State::FolderHeld:
             delivery = handOverToFolderHolder(files, deadline);
-            unreached = Start::OutOfReach;
             // No program of ours answered for the folder, nor took its lock
             // file back at its beat, in all this time: the folder's holder is
             // another user's, and the lock file alone decides from now on;
@@ -121,7 +116,7 @@ RunningProgram::Start RunningProgram::start(const QStringList &files)
         }
         // A program that is starting has not said where it listens yet.
         if (deadline.hasExpired())
-            return unreached;
+            return look == ProgramGuard::State::Held ? whyUnreached() : Start::OutOfReach;
         QThread::msleep(qMin<qint64>(LookAgainMilliseconds, deadline.remainingTime()));
     }
 }

@@ -1,6 +1,5 @@
 #include "TakeOverTurn.h"
 
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -10,11 +9,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-TakeOverTurn::TakeOverTurn(const QByteArray &folderIdentity, std::chrono::milliseconds wait)
+TakeOverTurn::TakeOverTurn(const QString &turnName, std::chrono::milliseconds wait)
 {
 #ifdef Q_OS_LINUX
-    const QByteArray folder = QByteArray::number(::getuid()) + ':' + folderIdentity;
-    const QByteArray name = "ombix-turn-" + QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(32);
+    const QByteArray name = turnName.toLatin1().left(int(sizeof(sockaddr_un::sun_path)) - 1);
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
     // The abstract namespace: a leading zero byte, and no file anywhere.
@@ -35,7 +33,7 @@ TakeOverTurn::TakeOverTurn(const QByteArray &folderIdentity, std::chrono::millis
         QThread::msleep(5);
     }
 #else
-    Q_UNUSED(folderIdentity);
+    Q_UNUSED(turnName);
     Q_UNUSED(wait);
     // Elsewhere the folder's lock is the only turn.
     m_taken = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <QString>
 
 #include <chrono>
 
@@ -11,9 +11,10 @@
 // lets go or ends. Held for as long as the object lives.
 class TakeOverTurn {
 public:
-    // Waits up to `wait` for the turn: another start holds it only for the
-    // moment it takes to look and remove.
-    TakeOverTurn(const QByteArray &folderIdentity, std::chrono::milliseconds wait);
+    // Waits up to `wait` for the turn under the name (see
+    // ProgramGuard::folderKey): another start holds it only for the moment
+    // it takes to look and remove.
+    TakeOverTurn(const QString &name, std::chrono::milliseconds wait);
     ~TakeOverTurn();
     TakeOverTurn(const TakeOverTurn &) = delete;
     TakeOverTurn &operator=(const TakeOverTurn &) = delete;

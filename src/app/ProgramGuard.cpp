@@ -7,9 +7,11 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -27,11 +29,62 @@ constexpr std::chrono::milliseconds TurnWait{1000};
 
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// The one kind of file the guard keeps: a plain file of this user, named
-// once (a second name could be any file of the user's).
-bool isUsableLockFile(const struct stat &info)
+// The kind of file a program of ours holds: a plain file of this user.
+bool isOwnPlainFile(const struct stat &info) { return S_ISREG(info.st_mode) && info.st_uid == ::getuid(); }
+
+// The one kind of file the guard takes and writes into: one of the user's
+// that has no other name (a second name could be any file of the user's, or
+// a snapshot's copy of this one).
+bool isUsableLockFile(const struct stat &info) { return isOwnPlainFile(info) && info.st_nlink == 1; }
+
+// The secret the names of a program of this user are made from: 32 hex
+// digits in a file only the user can read, made once by a program holding
+// the folder. Others can see the folder and, through a descriptor opened
+// while it was more open, the names in it, but not what its files hold.
+constexpr char KeyFileName[] = "ombix.key";
+constexpr qsizetype KeyDigits = 32;
+
+QByteArray readKey(int folder)
 {
-    return S_ISREG(info.st_mode) && info.st_uid == ::getuid() && info.st_nlink == 1;
+    const int file = ::openat(folder, KeyFileName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (file < 0)
+        return {};
+    char bytes[KeyDigits + 2];
+    ssize_t size = -1;
+    struct stat info {};
+    if (::fstat(file, &info) == 0 && isOwnPlainFile(info) && (info.st_mode & 077) == 0)
+        size = ::pread(file, bytes, sizeof bytes, 0);
+    ::close(file);
+    if (size != KeyDigits + 1 || bytes[KeyDigits] != '\n')
+        return {};
+    const QByteArray key(bytes, KeyDigits);
+    for (const char digit : key) {
+        if (!std::isxdigit(static_cast<unsigned char>(digit)))
+            return {};
+    }
+    return key;
+}
+
+// What anyone who can look at the folder can work out: the user, and where
+// the folder lies.
+QByteArray publicFolderKey(int folder)
+{
+    struct stat info {};
+    if (::fstat(folder, &info) != 0)
+        return {};
+    return QByteArray::number(::getuid()) + ':' + QByteArray::number(quint64(info.st_dev)) + ':'
+        + QByteArray::number(quint64(info.st_ino));
+}
+
+QString hashed(const QByteArray &key)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32));
+}
+
+std::chrono::milliseconds &pauseBeforeTakingAway()
+{
+    static std::chrono::milliseconds pause{0};
+    return pause;
 }
 
 bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -42,7 +95,27 @@ int openLockPath(int folder, int flags)
     return ::openat(folder, ProgramGuard::LockFileName, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
 }
 
-// The opened file when it is one the guard keeps, else closed.
+// The opened file when it is one a program of ours may hold, else closed.
+int ownOrClosed(int file)
+{
+    if (file < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(file, &info) != 0 || !isOwnPlainFile(info)) {
+        ::close(file);
+        return -1;
+    }
+    return file;
+}
+
+bool isNamedOnce(int file)
+{
+    struct stat info {};
+    return ::fstat(file, &info) == 0 && info.st_nlink == 1;
+}
+
+// The opened file when it is one the guard takes, made the user's alone;
+// else closed.
 int usableOrClosed(int file)
 {
     if (file < 0)
@@ -98,6 +171,22 @@ bool lockForWriting(int file)
     return ::fcntl(file, F_OFD_SETLK, &lock) == 0;
 }
 
+// Writes all the bytes from the start of the file; a short write is
+// followed by another, which says why it could not go on.
+bool writeAt(int file, const QByteArray &bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t wrote = ::pwrite(file, bytes.constData() + done, size_t(bytes.size() - done), done);
+        if (wrote <= 0) {
+            if (wrote == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += wrote;
+    }
+    return true;
+}
+
 // What the holder wrote of itself: "<process id> <address>\n".
 ProgramGuard::Holder readHolder(int file)
 {
@@ -134,6 +223,12 @@ ProgramGuard::State ProgramGuard::take()
         m_reason = systemError(errno);
         return State::NoGuard;
     }
+    // Another user's folder is not the program's to use: nothing is
+    // written there, the lock file neither.
+    if (struct stat folder {}; ::fstat(m_folderFd, &folder) == 0 && folder.st_uid != ::getuid()) {
+        m_reason = QStringLiteral("the folder belongs to another user");
+        return State::NoGuard;
+    }
     // Each round either ends or has taken something away; what keeps coming
     // back is in the way.
     for (int round = 0; round < 8; ++round) {
@@ -150,6 +245,16 @@ ProgramGuard::State ProgramGuard::take()
             ::close(file);
             if (!state)
                 state = lockFolderOnly();
+            break;
+        case Opened::SecondName:
+            // A snapshot's second name (cp -al, ln) leaves the program that
+            // holds it running; one nobody holds is replaced, never written
+            // into.
+            state = heldBy(file);
+            if (state)
+                ::close(file);
+            else
+                state = takeOver(file);
             break;
         case Opened::Junk:
             state = takeOver(-1);
@@ -172,7 +277,12 @@ ProgramGuard::State ProgramGuard::take()
 ProgramGuard::Opened ProgramGuard::openLockFile(int *file)
 {
     if (const int opened = openLockPath(m_folderFd, O_RDWR | O_CREAT); opened >= 0) {
-        *file = usableOrClosed(opened);
+        *file = ownOrClosed(opened);
+        if (*file < 0)
+            return Opened::Junk;
+        if (!isNamedOnce(*file))
+            return Opened::SecondName;
+        *file = usableOrClosed(*file);
         return *file >= 0 ? Opened::File : Opened::Junk;
     }
     const int error = errno;
@@ -183,14 +293,14 @@ ProgramGuard::Opened ProgramGuard::openLockFile(int *file)
         // takes no new file).
         return Opened::NoFile;
     }
-    if (isUsableLockFile(there)) {
+    if (isOwnPlainFile(there) && (error == EROFS || there.st_nlink == 1)) {
         // The user's own lock file whose mode keeps the user out is opened
         // again, not replaced: a program may still hold it.
         if (error == EACCES && ::fchmodat(m_folderFd, LockFileName, 0600, 0) == 0
             && (*file = usableOrClosed(openLockPath(m_folderFd, O_RDWR))) >= 0)
             return Opened::File;
         // It cannot be written (a read-only file system): it is only read.
-        *file = usableOrClosed(openLockPath(m_folderFd, O_RDONLY));
+        *file = ownOrClosed(openLockPath(m_folderFd, O_RDONLY));
         return *file >= 0 ? Opened::ReadOnly : Opened::NoFile;
     }
     // Nothing there can be taken away where nothing can be written.
@@ -240,10 +350,8 @@ std::optional<ProgramGuard::State> ProgramGuard::lockFolderOnly()
 {
     if (lockFolder())
         return State::Taken;
-    if (m_pastFolderHolder) {
-        m_reason = QStringLiteral("no lock file can be had there (%1), and %2").arg(m_reason, FolderHeldReason);
-        return State::InTheWay;
-    }
+    if (m_pastFolderHolder)
+        return State::HeldByAnother; // m_reason: why no lock file can be had
     m_reason = FolderHeldReason;
     return State::FolderHeld;
 }
@@ -276,17 +384,21 @@ std::optional<ProgramGuard::State> ProgramGuard::takeOver(int heldFile)
         return std::nullopt;
     }
     if (heldFile >= 0) {
-        // Another start may have taken it over, and made a good file, since.
+        // Another start may have taken it over, and made a good file, since;
+        // a file named once that nobody holds is locked, not replaced.
         struct stat mine {};
         const bool stillThere = ::fstat(heldFile, &mine) == 0 && sameFile(mine, there);
         const struct ::flock lock = conflictingLock(heldFile);
         closeHeld();
-        if (!stillThere || lock.l_type == F_UNLCK || heldByOwnProgram(lock))
+        if (!stillThere || heldByOwnProgram(lock) || (lock.l_type == F_UNLCK && mine.st_nlink == 1))
             return std::nullopt;
     } else if (isUsableLockFile(there)) {
         return std::nullopt;
     }
-    if (::unlinkat(m_folderFd, LockFileName, S_ISDIR(there.st_mode) ? AT_REMOVEDIR : 0) == 0)
+    if (pauseBeforeTakingAway().count() > 0)
+        std::this_thread::sleep_for(pauseBeforeTakingAway());
+    // Gone already (another start took it away): look again.
+    if (::unlinkat(m_folderFd, LockFileName, S_ISDIR(there.st_mode) ? AT_REMOVEDIR : 0) == 0 || errno == ENOENT)
         return std::nullopt;
     int error = errno;
     if (S_ISDIR(there.st_mode) && (error == ENOTEMPTY || error == EEXIST)) {
@@ -296,10 +408,10 @@ std::optional<ProgramGuard::State> ProgramGuard::takeOver(int heldFile)
             return std::nullopt;
         error = errno;
     }
+    m_reason = systemError(error);
     // Where nothing can be written, the folder this start holds guards.
     if (error == EROFS && m_folderLocked)
         return State::Taken;
-    m_reason = systemError(error);
     return State::InTheWay;
 }
 
@@ -307,8 +419,11 @@ bool ProgramGuard::keep(const QString &address, QString *error)
 {
     if (!keepFolder(error) || !keepFile(error))
         return false;
-    // Taken by a file alone: the folder is held once its holder lets go.
-    (void)lockFolder();
+    // Taken by a file alone: the folder is held once its holder lets go. A
+    // folder without a key gets one, tried once for each folder held: on a
+    // full disk the beat writes nothing.
+    if (lockFolder() && !m_keyTried)
+        (void)keepKey();
     const QByteArray info = address.isEmpty() ? QByteArray() : QByteArray::number(::getpid()) + ' ' + address.toUtf8() + '\n';
     char bytes[MaxInfoBytes + 1];
     const ssize_t size = ::pread(m_file, bytes, sizeof bytes, 0);
@@ -316,7 +431,7 @@ bool ProgramGuard::keep(const QString &address, QString *error)
         return true;
     // Whatever was there goes first: a start must never reach another
     // program through this one's lock.
-    if (::ftruncate(m_file, 0) != 0 || ::pwrite(m_file, info.constData(), size_t(info.size()), 0) != info.size()) {
+    if (::ftruncate(m_file, 0) != 0 || !writeAt(m_file, info)) {
         *error = systemError(errno);
         (void)!::ftruncate(m_file, 0);
         return false;
@@ -328,11 +443,14 @@ bool ProgramGuard::keepFolder(QString *error)
 {
     if (pathNamesFolder())
         return true;
-    // The folder was removed or moved away: the one made again at the path
-    // is the data folder now, and the program holds it instead.
+    // The folder was removed or moved away. Nothing is made in its stead
+    // (the user may be about to put it back): a folder put back, linked or
+    // made by a save at the path is the data folder now, and the program
+    // holds it instead.
     const int folder = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) {
-        *error = QStringLiteral("%1 cannot be opened (%2)").arg(m_folder, systemError(errno));
+        *error = errno == ENOENT ? QStringLiteral("the data folder %1 is gone, and is held again once it is back").arg(m_folder)
+                                 : QStringLiteral("%1 cannot be opened (%2)").arg(m_folder, systemError(errno));
         return false;
     }
     if (::flock(folder, LOCK_EX | LOCK_NB) != 0) {
@@ -343,6 +461,7 @@ bool ProgramGuard::keepFolder(QString *error)
     release();
     ::close(std::exchange(m_folderFd, folder));
     m_folderLocked = true;
+    m_keyTried = false;
     return true;
 }
 
@@ -371,8 +490,21 @@ bool ProgramGuard::keepFile(QString *error)
         case Opened::NoFile:
             *error = QStringLiteral("no lock file can be had in %1 (%2)").arg(m_folder, m_reason);
             return false;
+        case Opened::SecondName:
+            if (heldByOwnProgram(conflictingLock(file))) {
+                ::close(file);
+                *error = QStringLiteral("%1 is held by another process").arg(m_path);
+                return false;
+            }
+            [[fallthrough]];
         case Opened::Junk:
-            if (!m_folderLocked || takeOver(-1)) {
+            if (!m_folderLocked) {
+                if (file >= 0)
+                    ::close(file);
+                *error = QStringLiteral("%1 is in the way").arg(m_path);
+                return false;
+            }
+            if (takeOver(file)) {
                 *error = QStringLiteral("%1 is in the way (%2)").arg(m_path, m_reason);
                 return false;
             }
@@ -406,14 +538,59 @@ bool ProgramGuard::pathNamesFile(int file) const
         && sameFile(mine, there);
 }
 
+int ProgramGuard::lookAtFolder() const
+{
+    return m_folderFd >= 0 ? ::fcntl(m_folderFd, F_DUPFD_CLOEXEC, 0)
+                           : ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 QString ProgramGuard::folderKey() const
 {
-    struct stat folder {};
-    if (m_folderFd >= 0 ? ::fstat(m_folderFd, &folder) != 0 : ::stat(QFile::encodeName(m_folder).constData(), &folder) != 0)
+    const int folder = lookAtFolder();
+    if (folder < 0)
         return {};
-    const QByteArray key = QByteArray::number(::getuid()) + ':' + QByteArray::number(quint64(folder.st_dev)) + ':'
-        + QByteArray::number(quint64(folder.st_ino));
-    return QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32));
+    // The folder's place too: a copy of the folder, key and all, is
+    // another folder. A folder that never took a file holds no key: what
+    // anyone can work out is all there is, and names another user took
+    // first only keep starts from finding the program, never make them
+    // believe one runs.
+    const QByteArray secret = readKey(folder);
+    const QByteArray place = publicFolderKey(folder);
+    ::close(folder);
+    if (place.isEmpty())
+        return {};
+    return hashed(secret.isEmpty() ? place : place + ':' + secret);
+}
+
+bool ProgramGuard::keepKey()
+{
+    if (!m_folderLocked)
+        return false;
+    m_keyTried = true;
+    if (!readKey(m_folderFd).isEmpty())
+        return true;
+    // Made beside it and put in place at once: a start reads a whole key or
+    // none. Only the folder's holder makes it, so the name beside is free
+    // but for what an earlier holder left.
+    const QByteArray made = QByteArray(KeyFileName) + ".new";
+    (void)::unlinkat(m_folderFd, made.constData(), 0);
+    const int file = ::openat(m_folderFd, made.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file < 0)
+        return false;
+    quint32 bits[KeyDigits / 8];
+    QRandomGenerator::system()->fillRange(bits);
+    const QByteArray key = QByteArray(reinterpret_cast<const char *>(bits), sizeof bits).toHex() + '\n';
+    const bool written = ::write(file, key.constData(), size_t(key.size())) == key.size() && ::fsync(file) == 0;
+    ::close(file);
+    if (written && ::renameat(m_folderFd, made.constData(), m_folderFd, KeyFileName) == 0)
+        return true;
+    (void)::unlinkat(m_folderFd, made.constData(), 0);
+    return false;
+}
+
+void ProgramGuard::setPauseBeforeTakingAway(std::chrono::milliseconds pause)
+{
+    pauseBeforeTakingAway() = pause;
 }
 
 QString ProgramGuard::whyNotWritable() const

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 // Who runs the program over one data folder, decided by locks alone: a
@@ -19,12 +20,18 @@
 // (a read lock, through a file they opened while the folder was more open)
 // is no program of ours: the file is taken over.
 //
+// A lock file with a second name (a hard-link snapshot of the folder) is
+// still the program's that holds it; one nobody holds is replaced, never
+// written into.
+//
 // Where no lock file can be opened for writing (a full disk, a folder that
 // takes no new file, a read-only home), the guard is the folder's own
 // advisory lock (flock), which needs nothing written. The program that
 // holds the file holds the folder too, so the two guards never let two
-// programs run; a program holding the folder alone listens under a name
-// made from the folder itself (see RunningProgram), where a start finds it.
+// programs run; a program that cannot say in the file where it listens
+// listens under names made from a secret kept in the folder, "ombix.key",
+// which only the user can read (see RunningProgram), where a start finds
+// it.
 // A start that finds the folder held and no program in the lock file lets
 // the file go again at once (a program whose file was removed takes it back
 // at its next beat) and looks again for a while; only then is the folder's
@@ -41,6 +48,7 @@ public:
         Taken,      // this process runs the program
         Held,       // a program of this user holds the lock file: holder()
         FolderHeld, // another process holds the folder itself, and no lock file says more
+        HeldByAnother, // past the folder's holder, no lock file can be had either: reason()
         NoGuard,    // the folder holds no lock at all: reason()
         InTheWay    // something at path() cannot be taken over: reason()
     };
@@ -73,15 +81,22 @@ public:
     // After Held: how the holder said it is reached, or nothing when it
     // has not said so (yet, or could not).
     Holder holder() const { return m_holder; }
-    // After FolderHeld, NoGuard or InTheWay: what went wrong, and where.
+    // After FolderHeld, HeldByAnother, NoGuard or InTheWay: what went
+    // wrong, and where.
     QString reason() const { return m_reason; }
     QString path() const { return m_path; }
     // After Taken: no lock file could be had, the folder itself is held.
     bool holdsFolderOnly() const { return m_file < 0 && m_folderLocked; }
-    // The user and the folder (its device and inode), hashed: what the
-    // names only this user's starts look for in the folder's stead are made
-    // from (a program holding the folder alone, the turn to take over).
+    // The folder's secret key with the user and the folder's place, hashed:
+    // what the names a program listens under where the lock file cannot say
+    // are made from, and the turn to take over. Where the folder holds no
+    // key (it never took a file), only the user and the place.
     QString folderKey() const;
+    // Made by the folder's holder where the folder holds no key yet (at each
+    // beat, see keep()); false where it cannot be.
+    bool keepKey();
+    // The folder itself, as the guard was given it.
+    QString folder() const { return m_folder; }
     // Why nothing can be written in the folder: empty when it can.
     QString whyNotWritable() const;
     // The folder's path still names the folder held (it was not removed or
@@ -99,8 +114,12 @@ public:
     // Gives the guard up.
     void release();
 
+    // Widens the moment between looking at what lies at the lock's path and
+    // taking it away, for tests that show starts never do both at once.
+    static void setPauseBeforeTakingAway(std::chrono::milliseconds pause);
+
 private:
-    enum class Opened { File, ReadOnly, Junk, NoFile };
+    enum class Opened { File, SecondName, ReadOnly, Junk, NoFile };
     // Opens what lies at the lock's path, for writing if it can.
     Opened openLockFile(int *file);
     // Each step ends the look with a state, or nothing: look again.
@@ -110,6 +129,8 @@ private:
     // Takes what lies at the lock's path away, under the folder's lock.
     std::optional<State> takeOver(int heldFile);
     bool openFolder();
+    // A descriptor of its own on the folder, for looking only.
+    int lookAtFolder() const;
     bool pathNamesFile(int file) const;
     bool keepFolder(QString *error);
     bool keepFile(QString *error);
@@ -123,6 +144,7 @@ private:
     int m_file = -1;
     bool m_folderLocked = false;
     bool m_pastFolderHolder = false;
+    bool m_keyTried = false;
     Holder m_holder;
     QString m_reason;
 };

@@ -62,7 +62,10 @@ QStringList RunningProgram::folderNames() const
 {
     // Whoever else takes one first is passed over for the next, and never
     // believed.
-    const QString stem = QStringLiteral("ombix-folder-") + m_guard.folderKey();
+    const QString key = m_guard.folderKey();
+    if (key.isEmpty())
+        return {};
+    const QString stem = QStringLiteral("ombix-folder-") + key;
     QStringList names;
     for (int name = 0; name < NamesToTry; ++name)
         names << stem + QLatin1Char('-') + QString::number(name);
@@ -83,23 +86,29 @@ RunningProgram::Start RunningProgram::start(const QStringList &files)
         case ProgramGuard::State::NoGuard:
             // No lock can be had in the folder (it is missing, say): nor can
             // any file the program keeps there be written.
-            qWarning("The data folder holds no lock (%s: %s): the program runs without it",
-                     qUtf8Printable(QDir::toNativeSeparators(m_guard.path())), qUtf8Printable(m_guard.reason()));
+            qWarning("The data folder %s holds no lock (%s): the program runs without it",
+                     qUtf8Printable(QDir::toNativeSeparators(m_guard.folder())), qUtf8Printable(m_guard.reason()));
             return Start::First;
         case ProgramGuard::State::InTheWay:
             m_trouble = m_guard.reason();
             return Start::InTheWay;
+        case ProgramGuard::State::HeldByAnother:
+            m_trouble = m_guard.reason();
+            return Start::HeldByAnother;
         case ProgramGuard::State::Held:
+            // A program whose file cannot say where it listens (a full disk)
+            // listens where one holding the folder alone does.
             if (const ProgramGuard::Holder holder = m_guard.holder(); holder.isKnown())
                 delivery = handOver(holder.process, holder.address, files, deadline);
+            else
+                delivery = handOverToFolderHolder(files, deadline);
             break;
         case ProgramGuard::State::FolderHeld:
             delivery = handOverToFolderHolder(files, deadline);
             // No program of ours answered for the folder, nor took its lock
             // file back at its beat, in all this time: the folder's holder is
-            // another user's, and the lock file alone decides from now on;
-            // unless another user took a name such a program listens under.
-            if (!delivery && lookingPast.hasExpired() && !m_folderNameTaken)
+            // another user's, and the lock file alone decides from now on.
+            if (!delivery && lookingPast.hasExpired())
                 m_guard.lookPastFolderHolder();
             break;
         }
@@ -111,7 +120,6 @@ RunningProgram::Start RunningProgram::start(const QStringList &files)
         case Delivery::Full:
             return Start::Full;
         case Delivery::Unreachable:
-        case Delivery::Stranger:
             break;
         }
         // A program that is starting has not said where it listens yet.
@@ -135,10 +143,7 @@ std::optional<RunningProgram::Delivery> RunningProgram::handOverToFolderHolder(c
                                                                               QDeadlineTimer deadline)
 {
     for (const QString &name : folderNames()) {
-        const Delivery delivery = handOver(0, name, files, deadline);
-        if (delivery == Delivery::Stranger)
-            m_folderNameTaken = true;
-        else if (delivery != Delivery::Unreachable)
+        if (const Delivery delivery = handOver(0, name, files, deadline); delivery != Delivery::Unreachable)
             return delivery;
     }
     return std::nullopt;
@@ -158,7 +163,7 @@ RunningProgram::Delivery RunningProgram::handOver(qint64 holder, const QString &
     const std::optional<LocalPeer> peer = LocalPeer::of(socket);
     if (!peer || !peer->isOwnUser() || (holder > 0 && peer->process != holder)) {
         socket.abort();
-        return peer && !peer->isOwnUser() ? Delivery::Stranger : Delivery::Unreachable;
+        return Delivery::Unreachable;
     }
     socket.write(HandOverRequest::encode(files, &m_notHandedOver));
     QByteArray answer;
@@ -190,16 +195,9 @@ void RunningProgram::listen()
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
 #endif
     // A program that could write nothing beside its guard listens where
-    // starts look without being told. A name someone else took already is
-    // never waited for: the next one.
-    QStringList names = m_guard.holdsFolderOnly() ? folderNames() : QStringList();
-    for (int tried = 0; tried < NamesToTry && !m_server.isListening(); ++tried)
-        m_server.listen(names.isEmpty() ? m_names() : names.takeFirst());
-    if (!m_server.isListening()) {
-        // The program still holds the folder: later starts say they cannot
-        // reach it, and never run a second program.
-        qWarning("Later starts of the program cannot reach this one: %s", qUtf8Printable(m_server.errorString()));
-    }
+    // starts look without being told.
+    (void)m_guard.keepKey();
+    listenUnder(m_guard.holdsFolderOnly() ? folderNames() : QStringList());
     m_whyNothingIsSaved = m_guard.whyNotWritable();
     keepGuard();
     m_beat.setInterval(BeatMilliseconds);
@@ -208,19 +206,42 @@ void RunningProgram::listen()
     connect(&m_server, &QLocalServer::newConnection, this, [this] { guardEvent([this] { acceptConnections(); }); });
 }
 
+void RunningProgram::listenUnder(const QStringList &names)
+{
+    // A name someone else took already is never waited for: the next one.
+    m_server.close();
+    m_folderNamesTried = names;
+    for (const QString &name : std::as_const(names)) {
+        if (m_server.listen(name))
+            break;
+    }
+    for (int tried = 0; tried < NamesToTry && !m_server.isListening(); ++tried)
+        m_server.listen(m_names());
+    m_listensUnderFolderName = m_server.isListening() && names.contains(m_server.serverName());
+    if (!m_server.isListening()) {
+        // The program still holds the folder: later starts never run a
+        // second program.
+        qWarning("Later starts of the program cannot reach this one: %s", qUtf8Printable(m_server.errorString()));
+    }
+}
+
 void RunningProgram::keepGuard()
 {
-    // A data folder removed while the program runs is made again, with the
-    // files the program keeps there, before it is held again.
-    if (!m_guard.pathNamesFolder())
-        (void)DataFolder::ensure();
+    // A data folder removed while the program runs is never made again
+    // here: the user may put it back. The program holds what is at the path
+    // once there is something.
     QString error;
     const bool kept = m_guard.keep(m_server.serverName(), &error);
+    // Where the lock file cannot say where this program listens, it listens
+    // where starts look without being told: under the folder's names as
+    // they are now (the folder may have been put back, or taken its key).
+    if (const QStringList names = kept ? QStringList() : folderNames(); !names.isEmpty() && names != m_folderNamesTried)
+        listenUnder(names);
     // Said once for each new trouble, not at every beat.
     if (!kept && error != m_keepError)
         qWarning("The lock file later starts read cannot be written (%s): %s", qUtf8Printable(error),
-                 m_guard.holdsFolderOnly() ? "they find this program through its folder"
-                                           : "they reach this program once it can");
+                 m_listensUnderFolderName ? "they find this program through its folder"
+                                          : "they reach this program once it can");
     m_keepError = kept ? QString() : error;
 }
 

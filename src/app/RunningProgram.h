@@ -19,11 +19,10 @@ class QLocalSocket;
 // folder's guard (ProgramGuard), whatever environment the starts came from.
 // It listens on a local socket under a name chosen at random for the run and
 // writes that name beside the guard, where only the user can read it (a
-// program that could write nothing there listens under the folder's own
-// names instead); a later start, finding the guard held, reads the name,
-// hands its files over
-// (see HandOverRequest for what it sends) and ends, before it shows anything
-// of its own.
+// program that cannot write it there listens under names made from the
+// folder's secret key instead); a later start, finding the guard held,
+// reads the name, hands its files over (see HandOverRequest for what it
+// sends) and ends, before it shows anything of its own.
 //
 // Both ends ask the system who is at the other end (LocalPeer): a start
 // sends nothing to, and believes no answer from, any process but the
@@ -41,6 +40,8 @@ public:
         NoWord,      // a program holds the folder but has not said how to reach it
         OutOfReach,  // a program holds the folder where this start cannot reach it
         InTheWay,    // something at the guard's path cannot be taken over: trouble()
+        HeldByAnother, // a process that answers as no program of ours holds the folder, and
+                       // no lock file can be had there: trouble() says why
         Full,        // the running program has too many files waiting: it took none
     };
 
@@ -71,11 +72,11 @@ public:
     // After First: why nothing can be written in the data folder during
     // this run, or empty.
     QString whyNothingIsSaved() const { return m_whyNothingIsSaved; }
-    // The names a program holding the data folder alone listens under,
-    // made from the folder and the user: a start that finds the folder
-    // held, and no lock file that says more, looks there. Since anyone can
-    // work them out, one another user took keeps a start from ever taking
-    // the folder's holder for another user's: it says it cannot reach it.
+    // The names a program listens under where its lock file cannot say
+    // where it does (it holds the data folder alone, or cannot write the
+    // file), made from the folder's secret key (ProgramGuard::folderKey): a
+    // start that finds the folder or the file held, and no lock file that
+    // says more, looks there. None while the folder holds no key.
     QStringList folderNames() const;
 
     // How many more files the program takes now; a start asking for more is
@@ -104,17 +105,20 @@ signals:
     void startedAgain(const QStringList &files);
 
 private:
-    enum class Delivery { Delivered, Unreachable, Stranger, Refused, Full };
+    enum class Delivery { Delivered, Unreachable, Refused, Full };
 
     // Hands the files to the process listening under the name, which must
     // be the holder (any process of this user when holder is 0).
     Delivery handOver(qint64 holder, const QString &name, const QStringList &files, QDeadlineTimer deadline);
-    // Hands the files to a program holding the folder alone, if one listens;
-    // notes a name another user took (m_folderNameTaken).
+    // Hands the files to a program listening under the folder's names, if
+    // one does.
     std::optional<Delivery> handOverToFolderHolder(const QStringList &files, QDeadlineTimer deadline);
     // Why a held guard's program could not be reached, as far as it shows.
     Start whyUnreached();
     void listen();
+    // Listens under the first of the names that is free, else under one
+    // from m_names.
+    void listenUnder(const QStringList &names);
     // What later starts need stays true at each beat (see ProgramGuard::keep).
     void keepGuard();
     void acceptConnections();
@@ -127,9 +131,8 @@ private:
     QString m_keepError;
     QString m_trouble;
     QString m_whyNothingIsSaved;
-    // Another user listens under one of the folder's names: a program of
-    // ours that holds the folder alone may be hidden behind it.
-    bool m_folderNameTaken = false;
+    bool m_listensUnderFolderName = false;
+    QStringList m_folderNamesTried;
     std::function<QString()> m_names = &RunningProgram::randomName;
     QLocalServer m_server;
     std::function<qsizetype()> m_room = [] { return std::numeric_limits<qsizetype>::max(); };

@@ -56,6 +56,8 @@ QString whyNotHandedOver(const RunningProgram &running, RunningProgram::Start st
         return Startup::NoWordMessage.arg(QDir::toNativeSeparators(RunningProgram::lockPath()));
     case RunningProgram::Start::OutOfReach:
         return Startup::OutOfReachMessage.arg(QDir::toNativeSeparators(DataFolder::path()));
+    case RunningProgram::Start::HeldByAnother:
+        return Startup::HeldByAnotherMessage.arg(QDir::toNativeSeparators(DataFolder::path()), running.trouble());
     case RunningProgram::Start::InTheWay:
         return Startup::InTheWayMessage.arg(QDir::toNativeSeparators(running.troublePath()), running.trouble());
     case RunningProgram::Start::Full:

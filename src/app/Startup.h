@@ -44,6 +44,13 @@ inline const QString NothingSavedMessage = QStringLiteral(
     "The data folder %1 cannot be written (%2): settings, presets and recent files will not be saved during "
     "this run.");
 
+// Shown by a start that finds the data folder, %1, held by a process that
+// does not answer as Ombix, where no lock file can be made either (%2).
+inline const QString HeldByAnotherMessage = QStringLiteral(
+    "Ombix cannot start: another process holds its data folder, %1, and does not answer as Ombix, and no lock "
+    "file can be made there (%2). If an Ombix of yours runs elsewhere, close it; otherwise end that process or "
+    "make the folder writable, then start Ombix again.");
+
 // Shown when something at the path of the program's lock file cannot be
 // taken away; %1 is the path, %2 why.
 inline const QString InTheWayMessage = QStringLiteral(

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,7 +99,23 @@ char becomeNobody()
     return ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0 ? 0 : 'u';
 }
 
-enum class Change { ReadByTheProgram, Removed, PutBack, WrittenOver, FolderMoved };
+enum class Change { ReadByTheProgram, Removed, PutBack, WrittenOver, SecondName, FolderMoved, FolderPutBack };
+
+// Each plain file of the folder, copied or given a second name in another.
+bool copyFolder(const QString &from, const QString &to, bool asLinks)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    for (const QString &name : QDir(from).entryList(QDir::Files | QDir::Hidden)) {
+        const QString source = from + QLatin1Char('/') + name;
+        const QString target = to + QLatin1Char('/') + name;
+        const bool made = asLinks ? ::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0
+                                  : QFile::copy(source, target);
+        if (!made)
+            return false;
+    }
+    return true;
+}
 
 enum class Kind { Fifo, Folder, DanglingLink, LinkToItself, LinkToZero, LinkToUsersFile, SecondName, Huge, Mode000, Mode0444, AnotherOwner };
 
@@ -254,7 +271,9 @@ private slots:
             {"the lock file removed", Change::Removed},
             {"the lock file put back from a copy", Change::PutBack},
             {"the lock file written over", Change::WrittenOver},
+            {"a hard-link snapshot of the folder", Change::SecondName},
             {"the folder moved away and made again", Change::FolderMoved},
+            {"the folder removed, and put back from a copy", Change::FolderPutBack},
         };
         for (const QString &fileSystem : {QString(), QStringLiteral("btrfs")}) {
             for (const auto &[name, change] : changes)
@@ -313,10 +332,23 @@ private slots:
             file.write("1 ombix-of-an-earlier-run\n");
             break;
         }
+        case Change::SecondName:
+            QVERIFY(copyFolder(folder, folder + QStringLiteral(".snapshot"), true));
+            break;
         case Change::FolderMoved:
             QVERIFY(QDir().rename(folder, folder + QStringLiteral(".moved")));
             QVERIFY(QDir().mkpath(folder));
             break;
+        case Change::FolderPutBack: {
+            const QString backup = folder + QStringLiteral(".backup");
+            QVERIFY(copyFolder(folder, backup, false));
+            QVERIFY(QDir(folder).removeRecursively());
+            // Nothing is made in its stead while it is gone.
+            QCOMPARE(program.askNext(), 'k');
+            QVERIFY(!QFileInfo::exists(folder));
+            QVERIFY(QDir().rename(backup, folder));
+            break;
+        }
         }
         if (change != Change::ReadByTheProgram)
             QCOMPARE(program.askNext(), 'K');
@@ -325,6 +357,11 @@ private slots:
         QCOMPARE(later.take(), ProgramGuard::State::Held);
         QCOMPARE(later.holder().process, qint64(program.process()));
         QCOMPARE(later.holder().address, address);
+        if (change == Change::SecondName) {
+            struct stat there {};
+            QCOMPARE(::stat(QFile::encodeName(lock).constData(), &there), 0);
+            QCOMPARE(int(there.st_nlink), 2);
+        }
     }
 
     // A lock another user can take (a read lock, through a file opened while
@@ -386,20 +423,26 @@ private slots:
     // over one at a time: one program, whatever the order.
     void startsPastAFolderHolderTakeOverInTurn()
     {
-        QFile created(m_lock);
-        QVERIFY(created.open(QIODevice::WriteOnly));
-        created.close();
-        Helper other([this] {
-            const int lock = ::open(QFile::encodeName(m_lock).constData(), O_RDONLY);
-            const int folder = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY);
+        // Another process holds the folder and, each round, a read lock on
+        // a new lock file: what the starts find at the path to take away.
+        const auto lockNewFile = [this] {
+            ::unlink(QFile::encodeName(m_lock).constData());
+            const int lock = ::open(QFile::encodeName(m_lock).constData(), O_RDWR | O_CREAT, 0600);
             struct ::flock read {};
             read.l_type = F_RDLCK;
             read.l_whence = SEEK_SET;
-            return ::fcntl(lock, F_SETLK, &read) == 0 && ::flock(folder, LOCK_EX) == 0 ? 'H' : 'h';
-        });
-        QCOMPARE(other.result(), 'H');
+            return ::fcntl(lock, F_SETLK, &read) == 0 ? 'H' : 'h';
+        };
+        Helper other(
+            [this] {
+                const int folder = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY);
+                return ::flock(folder, LOCK_EX) == 0 ? 'F' : 'f';
+            },
+            lockNewFile);
+        QCOMPARE(other.result(), 'F');
 
-        for (int round = 0; round < 4; ++round) {
+        for (int round = 0; round < 8; ++round) {
+            QCOMPARE(other.askNext(), 'H');
             constexpr int Starts = 12;
             int go[2];
             int results[2];
@@ -418,6 +461,10 @@ private slots:
                 if (start == 0) {
                     char byte = 0;
                     (void)!::read(go[0], &byte, 1);
+                    // Each start lingers a while of its own between its look
+                    // and its removal, where starts without turns would each
+                    // remove the file another made since.
+                    ProgramGuard::setPauseBeforeTakingAway(std::chrono::milliseconds(1 + i % 6));
                     ProgramGuard guard(m_folder);
                     guard.lookPastFolderHolder();
                     const char result = guard.take() == ProgramGuard::State::Taken ? 'T' : 'x';
@@ -529,6 +576,80 @@ private slots:
             return guard.take() == ProgramGuard::State::Held && guard.holder().address == address ? 'H' : 'h';
         });
         QCOMPARE(later.result(), 'H');
+    }
+
+    // A pipe at the lock's path of a folder that takes no change is left
+    // there: the folder alone guards, and the program says why the file
+    // cannot be had.
+    void aPipeInAReadOnlyFolderLeavesTheFolderHeld()
+    {
+        if (!isSuperuser())
+            QSKIP("Only the superuser can mount a folder read-only");
+        QCOMPARE(::mkfifo(QFile::encodeName(m_lock).constData(), 0600), 0);
+        ReadOnlyFolder readOnly(m_folder);
+        QVERIFY(readOnly.isReadOnly());
+        ProgramGuard program(m_folder);
+        QCOMPARE(program.take(), ProgramGuard::State::Taken);
+        QVERIFY(program.holdsFolderOnly());
+        QString error;
+        QVERIFY(!program.keep(RunningProgram::randomName(), &error));
+        QVERIFY2(error.startsWith(m_lock) && !error.contains(QStringLiteral("()")), qPrintable(error));
+        Helper later([this] {
+            ProgramGuard guard(m_folder);
+            return guard.take() == ProgramGuard::State::FolderHeld ? 'F' : 'f';
+        });
+        QCOMPARE(later.result(), 'F');
+    }
+
+    // The names a program listens under where its lock file cannot say are
+    // made from a key only the user can read: what others can see of the
+    // folder does not give them. A key open to others is no secret, and is
+    // made anew by the folder's holder.
+    void theFolderKeyIsTheUsersAlone()
+    {
+        ProgramGuard program(m_folder);
+        QCOMPARE(program.take(), ProgramGuard::State::Taken);
+        QVERIFY(program.keepKey());
+        const QString keyFile = QDir(m_folder).filePath(QStringLiteral("ombix.key"));
+        QCOMPARE(int(QFileInfo(keyFile).permissions() & 0x0077), 0); // no group's or others' rights
+        const QString key = program.folderKey();
+        QVERIFY(!key.isEmpty());
+        ProgramGuard later(m_folder);
+        QCOMPARE(later.folderKey(), key);
+
+        QFile file(keyFile);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("0123456789abcdef0123456789abcdef\n");
+        file.close();
+        const QString another = later.folderKey();
+        QVERIFY(!another.isEmpty());
+        QVERIFY(another != key);
+
+        // Open to others, it counts for nothing: as with no key at all.
+        QCOMPARE(::chmod(QFile::encodeName(keyFile).constData(), 0644), 0);
+        const QString noKey = later.folderKey();
+        QVERIFY(noKey != key && noKey != another);
+        QVERIFY(program.keepKey());
+        const QString made = later.folderKey();
+        QVERIFY(made != noKey && made != another);
+        QVERIFY(QFile::remove(keyFile));
+        QCOMPARE(later.folderKey(), noKey);
+    }
+
+    // Another user's folder is not the program's: the guard writes nothing
+    // there, and says why it holds nothing.
+    void anotherUsersFolderIsLeftAsItIs()
+    {
+        if (!isSuperuser())
+            QSKIP("Only the superuser can give a folder to another user");
+        const QByteArray folder = QFile::encodeName(m_folder);
+        QCOMPARE(::chown(folder.constData(), Nobody, Nobody), 0);
+        QCOMPARE(::chmod(folder.constData(), 0777), 0);
+        ProgramGuard guard(m_folder);
+        QCOMPARE(guard.take(), ProgramGuard::State::NoGuard);
+        QVERIFY(!guard.reason().isEmpty());
+        QVERIFY(!guard.keepKey());
+        QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 
     // A program that starts while another process holds the folder (and

@@ -4,14 +4,17 @@
 #include "app/ProgramGuard.h"
 #include "app/RunningProgram.h"
 #include "core/DataFolder.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/ScopedDataFolder.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,6 +22,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <fcntl.h>
@@ -63,6 +67,8 @@ private:
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(RunningProgram::Start)
 
 // The running program's side of a later start: the files are taken only from
 // a start that is still there to be told so, and only as many as there is
@@ -293,18 +299,31 @@ private slots:
         QCOMPARE(handed.size(), 0);
     }
 
-    // Another user took every name a program holding the data folder alone
-    // listens under, and the folder is held: the start cannot tell that
-    // program from another user's hold on the folder, so it never looks
-    // past the hold, and says it cannot reach the program.
-    void aHoldBehindAnotherUsersNamesIsNeverPassed()
+    // Another user holds the data folder (through a descriptor opened while
+    // it was open to others) and listens under every name a program of ours
+    // could: no program of the user's answers nor holds the lock file, so
+    // the start never says one runs. Once its wait is out it runs, or, where
+    // no lock file can be had, says what holds the folder.
+    void anotherUsersHoldAndNamesRunNoProgram_data()
     {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<RunningProgram::Start>("started");
+        QTest::newRow("a folder that takes files") << false << RunningProgram::Start::First;
+        QTest::newRow("a read-only folder") << true << RunningProgram::Start::HeldByAnother;
+    }
+    void anotherUsersHoldAndNamesRunNoProgram()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(RunningProgram::Start, started);
         if (::getuid() != 0)
             QSKIP("Only the superuser can start a process of another user");
         m_program.reset();
         RunningProgram start;
         const QStringList names = start.folderNames();
         QCOMPARE(names.size(), 8);
+        // As an earlier version left them: open to others.
+        QCOMPARE(::chmod(QFile::encodeName(m_folder->root()).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(DataFolder::path()).constData(), 0755), 0);
         int ready[2];
         QVERIFY(::pipe(ready) == 0);
         std::vector<pid_t> children;
@@ -318,15 +337,10 @@ private slots:
         const QByteArray folder = QFile::encodeName(DataFolder::path());
         children.push_back(::fork());
         if (children.back() == 0) {
-            // A program of this user that could not listen anywhere.
-            const int held = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
-            (void)!::write(ready[1], held >= 0 && ::flock(held, LOCK_EX) == 0 ? "f" : "x", 1);
-            for (;;)
-                ::pause();
-        }
-        children.push_back(::fork());
-        if (children.back() == 0) {
             char done = ::setgid(65534) == 0 && ::setuid(65534) == 0 ? 'n' : 'x';
+            const int held = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+            if (held < 0 || ::flock(held, LOCK_EX) != 0)
+                done = 'f';
             std::vector<int> servers;
             for (const QString &name : names) {
                 servers.push_back(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0));
@@ -345,13 +359,72 @@ private slots:
             }
         }
         ::close(ready[1]);
-        QByteArray reports(2, '?');
-        QCOMPARE(::read(ready[0], reports.data(), 1), 1);
-        QCOMPARE(::read(ready[0], reports.data() + 1, 1), 1);
-        std::sort(reports.begin(), reports.end());
-        QCOMPARE(reports, QByteArray("fn"));
+        char report = '?';
+        QCOMPARE(::read(ready[0], &report, 1), 1);
+        QCOMPARE(report, 'n');
+        QCOMPARE(::chmod(QFile::encodeName(DataFolder::path()).constData(), 0700), 0);
+        std::optional<ReadOnlyFolder> unwritable;
+        if (readOnly)
+            QVERIFY(unwritable.emplace(DataFolder::path()).isReadOnly());
 
-        QCOMPARE(start.start({QStringLiteral("/studio/A.lbl")}), RunningProgram::Start::OutOfReach);
+        QCOMPARE(start.start({QStringLiteral("/studio/A.lbl")}), started);
+    }
+
+    // A program that holds its lock file but cannot write where it listens
+    // there (a full disk that still takes an empty file) is found where one
+    // holding the folder alone is: a later start hands its files over.
+    void aProgramWhoseFileCannotSayWhereItListensIsFound()
+    {
+        m_program.reset();
+        QVERIFY(QFile::remove(RunningProgram::lockPath()));
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit room{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &room), 0);
+        rlimit noRoom = room;
+        noRoom.rlim_cur = 1;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &noRoom), 0);
+        const auto roomAgain = qScopeGuard([&room] { ::setrlimit(RLIMIT_FSIZE, &room); });
+        RunningProgram program;
+        QCOMPARE(program.start({}), RunningProgram::Start::First);
+        QCOMPARE(QFileInfo(RunningProgram::lockPath()).size(), 0);
+        QSignalSpy handed(&program, &RunningProgram::startedAgain);
+
+        // The later start, from a process of its own, while the disk is
+        // still full.
+        int result[2];
+        QVERIFY(::pipe2(result, O_NONBLOCK) == 0);
+        const pid_t later = ::fork();
+        if (later == 0) {
+            RunningProgram start;
+            const char started = char(start.start({QStringLiteral("/studio/A.lbl")}));
+            (void)!::write(result[1], &started, 1);
+            ::_exit(0);
+        }
+        ::close(result[1]);
+        char started = -1;
+        bool done = false;
+        const auto reported = [&] { return done || (done = ::read(result[0], &started, 1) == 1); };
+        QTRY_VERIFY_WITH_TIMEOUT(reported(), 10000);
+        ::close(result[0]);
+        ::waitpid(later, nullptr, 0);
+        QCOMPARE(int(started), int(RunningProgram::Start::HandedOver));
+        QTRY_COMPARE(handed.size(), 1);
+        QCOMPARE(handed.front().front().toStringList(), QStringList{QStringLiteral("/studio/A.lbl")});
+    }
+
+    // A data folder that cannot be opened holds no lock: the warning names
+    // the folder, not a lock file in it.
+    void aFolderThatCannotBeOpenedIsNamed()
+    {
+        m_program.reset();
+        const QString missing = m_folder->path() + QStringLiteral("/missing");
+        const QString earlier = DataFolder::setOverride(missing);
+        const auto restored = qScopeGuard([&earlier] { DataFolder::setOverride(earlier); });
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^The data folder %1 holds no lock \\(.+\\): the program runs without it$")
+                                                    .arg(QRegularExpression::escape(missing))));
+        RunningProgram program;
+        QCOMPARE(program.start({}), RunningProgram::Start::First);
     }
 
     // A process of another user holds a write lock on the lock file (it

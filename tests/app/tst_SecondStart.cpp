@@ -118,7 +118,7 @@ private:
 // desktops give it.
 enum class Runtime { Own, Other, None, Long, ReadOnly };
 
-enum class GuardChange { HandedToTheProgram, LockRemoved, LockPutBack, FolderRemoved, FolderMoved };
+enum class GuardChange { HandedToTheProgram, LockRemoved, LockPutBack, Snapshot, FolderRemoved, FolderMoved };
 
 // A fresh home for the runs of one test: data folder, settings and runtime
 // folders all inside it, and a saved label file. The test process names the
@@ -537,8 +537,9 @@ private slots:
         QTest::newRow("the program handed its own lock file") << GuardChange::HandedToTheProgram;
         QTest::newRow("the lock file removed") << GuardChange::LockRemoved;
         QTest::newRow("the lock file put back from a copy") << GuardChange::LockPutBack;
-        QTest::newRow("the data folder removed") << GuardChange::FolderRemoved;
-        QTest::newRow("the data folder moved away") << GuardChange::FolderMoved;
+        QTest::newRow("a hard-link snapshot of the data folder") << GuardChange::Snapshot;
+        QTest::newRow("the data folder removed and copied back") << GuardChange::FolderRemoved;
+        QTest::newRow("the data folder moved away and linked back") << GuardChange::FolderMoved;
     }
     void oneProgramWhateverBecomesOfItsGuard()
     {
@@ -565,15 +566,42 @@ private slots:
             QVERIFY(QFile::remove(lock));
             QVERIFY(QFile::rename(copy, lock));
             break;
-        case GuardChange::FolderRemoved:
-        case GuardChange::FolderMoved:
-            if (change == GuardChange::FolderRemoved)
-                QVERIFY(QDir(home.dataFolder()).removeRecursively());
-            else
-                QVERIFY(QDir().rename(home.dataFolder(), home.path(QStringLiteral("Ombix.moved"))));
-            // The next beat makes it again.
-            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(lock).size() > 0, 5000);
+        case GuardChange::Snapshot:
+            // As backup scripts do (cp -al): every file gets a second name.
+            QVERIFY(QDir().mkpath(home.path(QStringLiteral("snapshot"))));
+            for (const QString &name : QDir(home.dataFolder()).entryList(QDir::Files | QDir::Hidden)) {
+                QCOMPARE(::link(QFile::encodeName(home.dataFolder() + QLatin1Char('/') + name).constData(),
+                                QFile::encodeName(home.path(QStringLiteral("snapshot/")) + name).constData()),
+                         0);
+            }
             break;
+        case GuardChange::FolderRemoved:
+        case GuardChange::FolderMoved: {
+            QFile types(home.dataFolder() + QStringLiteral("/user.bay"));
+            QVERIFY(types.open(QIODevice::WriteOnly));
+            types.write("the user's own types\n");
+            types.close();
+            const QString away = home.path(QStringLiteral("Ombix.away"));
+            if (change == GuardChange::FolderRemoved) {
+                QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), home.dataFolder(), away}), 0);
+                QVERIFY(QDir(home.dataFolder()).removeRecursively());
+            } else {
+                QVERIFY(QDir().rename(home.dataFolder(), away));
+            }
+            // The program waits for it, and makes nothing in its stead.
+            QTest::qWait(1500);
+            QVERIFY(!QFileInfo::exists(home.dataFolder()));
+            if (change == GuardChange::FolderRemoved)
+                QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), away, home.dataFolder()}), 0);
+            else
+                QVERIFY(QFile::link(away, home.dataFolder()));
+            // Held again at the next beat.
+            QTest::qWait(1500);
+            QVERIFY(!QFileInfo::exists(home.dataFolder() + QStringLiteral("/Ombix.away")));
+            QVERIFY(types.open(QIODevice::ReadOnly));
+            QCOMPARE(types.readAll(), QByteArray("the user's own types\n"));
+            break;
+        }
         }
 
         handsOverTo(first, home.environment(), home.savedFile());

@@ -1,6 +1,7 @@
 #include "bays/UserPatchbays.h"
 
 #include "core/DataFolder.h"
+#include "core/LineEndings.h"
 #include "core/UnhandledException.h"
 #include "editor/widgets/Canvas.h"
 #include "editor/form/FormControls.h"
@@ -230,8 +231,12 @@ void UserPatchbays::OpenUserBays()
 
 bool UserPatchbays::SaveUserBays()
 {
+    // A failed save is told as a failed save of the project is; the types
+    // stay as edited, unsaved.
     if (const FileResult saved = m_types.save(); !saved) {
-        showMissingFile();
+        MessageBoxService::ask(QStringLiteral("The patchbay types could not be saved.") + LineEndings::EndOfLine() +
+                                   saved.errorText(),
+                               MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
         return false;
     }
     OpenUserBays();

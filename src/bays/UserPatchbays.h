@@ -60,7 +60,8 @@ public:
     void OpenUserBays();
     // Writes the list to "user.bay", renews "userbackup.bay", then reads the
     // file back with OpenUserBays. False when "user.bay" could not be
-    // written (the message has been shown); nothing else changed then.
+    // written (the message saying so, and why, has been shown); nothing else
+    // changed then.
     bool SaveUserBays();
     // Appends the types of a ".bay" file the user chooses; writes nothing.
     void Import();

@@ -5,6 +5,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <system_error>
+
+#include <unistd.h>
+
 namespace {
 
 // Whether the file lies in the data folder (or below it), however either
@@ -30,6 +35,9 @@ QString writtenFile(const QString &path)
     }
     return file.filePath();
 }
+
+// Why the last system call failed, in the system's words.
+QString systemError() { return QString::fromStdString(std::generic_category().message(errno)); }
 
 } // namespace
 
@@ -65,8 +73,15 @@ FileResult FileWriter::writeUtf8(const QString &path, const QByteArray &bytes)
     // link in the data folder leads to: the target decides, not the link.
     if (liesInDataFolder(writtenFile(path)))
         (void)file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+    // QSaveFile keeps a small write in its buffer, and commit() renames the
+    // file over the target even when writing that buffer out fails, or
+    // syncing it: on a full disk that left the target empty. Every byte is
+    // written out and synced here, where a failure still drops the temporary
+    // file; under delayed allocation a full disk may refuse the bytes only
+    // at the sync.
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    if (!written || ::fsync(file.handle()) != 0) {
+        const QString reason = written ? systemError() : file.errorString();
         file.cancelWriting();
         return FileResult::failure(path, reason);
     }

@@ -4,11 +4,12 @@
 #include "core/FileReader.h"
 #include "core/FileWriter.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace ProgramSettings {
 
@@ -58,35 +59,48 @@ struct StoredText {
     FileResult written;
 };
 
+// Whether the bytes read back as every setting the settings hold. A second
+// copy under a name of its own is read: QSettings answers a file it has
+// written itself from what it keeps in memory.
+bool readBackWhole(const QByteArray &bytes, const QString &copy, const QSettings &settings)
+{
+    if (!FileWriter::writeUtf8(copy, bytes))
+        return false;
+    const QSettings readBack(copy, QSettings::IniFormat);
+    const QStringList keys = settings.allKeys();
+    return readBack.status() == QSettings::NoError && readBack.allKeys() == keys &&
+           std::all_of(keys.cbegin(), keys.cend(),
+                       [&](const QString &key) { return readBack.value(key) == settings.value(key); });
+}
+
 // The text under the key in the stored bytes, or, when the key is not there,
 // stores the seed under it and answers that. QSettings reads and lays out a
 // scratch copy of the bytes alone, so that the file keeps its format and
 // nothing but FileReader reads the file itself; the file is then written
-// through FileWriter as every other file is, all or nothing.
+// through FileWriter as every other file is, all or nothing. The scratch
+// copies are written through FileWriter too, and the laid-out bytes count
+// only once they read back whole: QSettings, like a plain write, does not
+// see its last bytes refused by a full disk and may leave its copy empty or
+// cut short.
 StoredText lookUpOrStore(const QString &path, const QByteArray &stored, const QString &key, const QString &seed)
 {
+    const FileResult notLaidOut = FileResult::failure(path, QStringLiteral("the settings cannot be laid out"));
     QTemporaryDir scratch;
     if (!scratch.isValid())
         return {seed, FileResult::failure(path, scratch.errorString())};
     const QString copy = scratch.filePath(QLatin1String(FileName));
-    if (!stored.isEmpty()) {
-        // The scratch is the program's own: a plain write will do.
-        QFile scratchCopy(copy);
-        if (!scratchCopy.open(QIODevice::WriteOnly) || scratchCopy.write(stored) != stored.size())
-            return {seed, FileResult::failure(path, QStringLiteral("the settings cannot be laid out"))};
-    }
-    {
-        QSettings settings(copy, QSettings::IniFormat);
-        if (settings.contains(key))
-            return {settings.value(key).toString(), FileResult::success(path)};
-        settings.setValue(key, seed);
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            return {seed, FileResult::failure(path, QStringLiteral("the settings cannot be laid out"))};
-    }
+    if (!stored.isEmpty() && !FileWriter::writeUtf8(copy, stored))
+        return {seed, notLaidOut};
+    QSettings settings(copy, QSettings::IniFormat);
+    if (settings.contains(key))
+        return {settings.value(key).toString(), FileResult::success(path)};
+    settings.setValue(key, seed);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        return {seed, notLaidOut};
     const FileReader::Result laidOut = FileReader::readAll(copy, MaxFileSize);
-    if (!laidOut.ok())
-        return {seed, FileResult::failure(path, QStringLiteral("the settings cannot be laid out"))};
+    if (!laidOut.ok() || !readBackWhole(laidOut.bytes, scratch.filePath(QStringLiteral("Read back.ini")), settings))
+        return {seed, notLaidOut};
     if (const FileResult folder = DataFolder::ensure(); !folder)
         return {seed, folder};
     return {seed, FileWriter::writeUtf8(path, laidOut.bytes)};

@@ -5,14 +5,10 @@
 #include "core/FileWriter.h"
 
 
-namespace {
-
-bool holdsLineEnd(const QString &text)
+bool RecentFiles::canStore(const QString &path)
 {
-    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    return !path.contains(QLatin1Char('\n')) && !path.contains(QLatin1Char('\r'));
 }
-
-} // namespace
 
 QString RecentFiles::filePath()
 {
@@ -43,7 +39,7 @@ void RecentFiles::load()
 
 FileResult RecentFiles::enter(const QString &path)
 {
-    if (holdsLineEnd(path)) {
+    if (!canStore(path)) {
         m_enteredCount = int(m_entries.size());
         return FileResult::failure(filePath(), QStringLiteral("a path holding a line end is not stored"));
     }

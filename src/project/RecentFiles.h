@@ -25,6 +25,9 @@ public:
     // "Config.dat" in the data folder.
     static QString filePath();
 
+    // Whether the path can be a line of the file: it holds no line end.
+    static bool canStore(const QString &path);
+
     // The list in memory, newest first.
     const QStringList &entries() const { return m_entries; }
 
@@ -40,10 +43,10 @@ public:
     // an entry removed (paths compared case-sensitively), and the first
     // MaxEntries entries written back through FileWriter. The list in memory
     // is not cut to MaxEntries. A failed write leaves the list in memory as
-    // updated and returns the failure, which the editor need not show.
-    // A path holding a line end cannot be stored in a line: it is refused
-    // with a failure, the list stays as it is, nothing is written, and
-    // enteredCount() counts the list as it stands.
+    // updated and returns the failure, which the editor shows.
+    // A path holding a line end cannot be stored in a line (see canStore):
+    // it is refused with a failure, the list stays as it is, nothing is
+    // written, and enteredCount() counts the list as it stands.
     [[nodiscard]] FileResult enter(const QString &path);
 
     // The number of entries right after the last enter() put its path on top,

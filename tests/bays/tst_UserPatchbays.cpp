@@ -166,7 +166,8 @@ private slots:
         bays->types().setCell(0, 0, "new");
 
         QVERIFY(!bays->SaveUserBays());
-        QCOMPARE(boxes.texts(), QStringList{missingFileMessage()});
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY(boxes.texts().constFirst().startsWith("The patchbay types could not be saved.\n" + user + ": "));
         QVERIFY(QFileInfo(user + "/keep").isDir());
         QCOMPARE(contents(DataFolder::filePath("userbackup.bay")), QByteArray("old,1,2,3,4\n"));
         QCOMPARE(bays->types().row(0)->value(0), "new");

@@ -9,6 +9,7 @@
 #include "support/MessageBoxScript.h"
 #include "support/RecordingEditorHost.h"
 #include "support/ScopedDataFolder.h"
+#include "support/ScratchFileSystem.h"
 #include "support/PopupEntries.h"
 #include "support/TestFiles.h"
 
@@ -382,10 +383,41 @@ private slots:
 
         QTest::mouseClick(m_bays->ButtonOK, Qt::LeftButton);
         QCOMPARE(boxes.texts().size(), 1);
-        QVERIFY(boxes.texts().constFirst().startsWith("Cannot locate user.bay."));
+        QVERIFY(boxes.texts().constFirst().startsWith("The patchbay types could not be saved.\n" + user + ": "));
         QVERIFY(m_bays->isVisible());
         QCOMPARE(m_bays->types().row(0)->value(0), "Typed");
         QCOMPARE(list()->ListCount(), 3);
+    }
+
+    // On a full disk "Save and Exit" fails as any failed save does: the box
+    // says so, the dialog stays with the new type unsaved, and neither
+    // "user.bay" nor its backup changes.
+    void saveOnAFullDiskIsToldAndKeepsTheDialog()
+    {
+        ScratchFileSystem disk(QStringLiteral("tmpfs"), 1);
+        if (disk.root().isEmpty())
+            QSKIP(qPrintable(disk.why()));
+        const ScopedDataFolder data(disk.root() + QStringLiteral("/Ombix"));
+        QVERIFY(DataFolder::ensure().ok());
+        const QByteArray saved("A,1,2,30,4\n");
+        writeFile(DataFolder::filePath("user.bay"), saved);
+        writeFile(DataFolder::filePath("userbackup.bay"), saved);
+        QVERIFY(disk.fillUp());
+        MessageBoxScript boxes;
+        showWithRows(ThreeRows.mid(0, 1));
+        QTest::mouseClick(m_bays->BottonNew, Qt::LeftButton);
+        QTest::keyClicks(cellEditor(), "Rack");
+
+        QTest::mouseClick(m_bays->ButtonOK, Qt::LeftButton);
+        const QString told = "The patchbay types could not be saved.\n" + DataFolder::filePath("user.bay") + ": ";
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.texts().constFirst().startsWith(told), qPrintable(boxes.texts().constFirst()));
+        QVERIFY(boxes.texts().constFirst().size() > told.size());
+        QVERIFY(m_bays->isVisible());
+        QCOMPARE(m_bays->types().rows(), (QList<QStringList>{ThreeRows[0], {"Rack", "", "", "", ""}}));
+        QCOMPARE(QDir(data.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"user.bay", "userbackup.bay"}));
+        QCOMPARE(contents(DataFolder::filePath("user.bay")), saved);
+        QCOMPARE(contents(DataFolder::filePath("userbackup.bay")), saved);
     }
 
     void cancelAndEscapeKeepTheRowsAndRefillThePopupQuietly_data()

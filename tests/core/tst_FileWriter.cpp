@@ -96,21 +96,31 @@ private slots:
 
     // The disk fills (here: the file size limit is reached) half-way through
     // the new file: the old file stays byte for byte, and no temporary file
-    // is left beside it.
+    // is left beside it. A small file is refused only once the bytes kept
+    // in a buffer are written out.
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("large") << QStringList(4000, QStringLiteral("a row of the label file that does not fit"))
+                               << 4096;
+        QTest::newRow("small, written out from the buffer") << QStringList{"Rack,1.75,19,48,"} << 8;
+    }
     void failedWriteKeepsTheOldFile()
     {
+        QFETCH(QStringList, lines);
+        QFETCH(int, limit);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Project.lbl"));
         const QByteArray old("Patchbay 1,A,B\nold second line\n");
         QVERIFY(FileWriter::writeText(path, QString::fromUtf8(old)).ok());
 
-        const QStringList big(4000, QStringLiteral("a row of the label file that does not fit"));
         FileResult result = FileResult::success(path);
         {
-            const FileSizeLimit limit(4096);
-            if (!limit.active())
+            const FileSizeLimit sizeLimit(limit);
+            if (!sizeLimit.active())
                 QSKIP("the file size limit cannot be set here");
-            result = FileWriter::writeLines(path, big);
+            result = FileWriter::writeLines(path, lines);
         }
         QVERIFY(!result.ok());
         QCOMPARE(result.path(), path);

@@ -507,6 +507,24 @@ private slots:
         QCOMPARE(m_editor->RecentFilesListbox->height(), 2 * 40 + 2);
         QCOMPARE(readAll(DataFolder::filePath(QStringLiteral("Config.dat"))), before);
     }
+
+    // A recent-files list that cannot be written is told as every failed
+    // write is; the project is saved all the same, and the list shows it.
+    void aFailedWriteOfTheRecentListIsTold()
+    {
+        const QString config = DataFolder::filePath(QStringLiteral("Config.dat"));
+        QVERIFY(QDir().mkpath(config + QStringLiteral("/in the way"))); // no file can replace it
+        const QString path = filePath(QStringLiteral("studio.lbl"));
+        MessageBoxScript boxes;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("recent-files list was not stored")));
+        saveAs(path);
+        QCOMPARE(readAll(path), freshProjectFile());
+        const QString told = "The recent-files list could not be saved.\n" + config + ": ";
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.texts().constFirst().startsWith(told), qPrintable(boxes.texts().constFirst()));
+        m_editor->ensureRecentFilesList();
+        QCOMPARE(m_editor->RecentFilesListbox->Cell(0, 0), QDir::toNativeSeparators(path));
+    }
 };
 
 QTEST_MAIN(TestDocumentCommands)

@@ -6,6 +6,7 @@
 
 #include "editor/form/ContainerControl1.h"
 
+#include "core/LineEndings.h"
 #include "core/Version.h"
 #include "editor/widgets/RecentFilesList.h"
 #include "listcontrol/ListboxMergable.h"
@@ -13,6 +14,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxService.h"
 #include "project/LabelFileWriter.h"
+#include "project/RecentFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -69,12 +71,18 @@ void DocumentCommands::OpenRecent()
         // scrolls.
         shownRows = int(e.recentFiles().entries().size());
     } else {
-        // Neither a failed write of the list nor a path it refuses (one that
-        // holds a line end) costs the user anything now: the list shows what
-        // it holds in memory, and the next save or open writes it again.
+        // Either way the list shows what it holds in memory, and the next
+        // save or open writes it again. A path it refuses (one that holds a
+        // line end) costs the user nothing now; a failed write of the file is
+        // told as every failed write is.
         const FileResult entered = e.recentFiles().enter(e.RecentFolderPath);
-        if (!entered)
+        if (!entered) {
             qWarning("The recent-files list was not stored: %s", qUtf8Printable(entered.errorText()));
+            if (RecentFiles::canStore(e.RecentFolderPath))
+                MessageBoxService::ask(QStringLiteral("The recent-files list could not be saved.") +
+                                           LineEndings::EndOfLine() + entered.errorText(),
+                                       MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
+        }
         shownRows = e.recentFiles().enteredCount();
     }
     e.showRecentFiles(e.recentFiles().entries(), shownRows);

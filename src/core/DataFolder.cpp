@@ -58,9 +58,10 @@ QString systemReason(int error) { return QString::fromLocal8Bit(std::generic_cat
 
 // Clears the group's and others' rights on the user's own files directly in
 // the folder, such as those an older version left open to others. Links are
-// not followed (a file elsewhere keeps its rights), and nothing is opened,
-// so a lock held on a file there stays held. Other owners' files and
-// subfolders are left as they are.
+// not followed, and a file with a second name, which may be anywhere, is the
+// folder's no more than a link's target: a file elsewhere keeps its rights.
+// Nothing is opened, so a lock held on a file there stays held. Other
+// owners' files and subfolders are left as they are.
 void keepFilesToTheUser(int folderFd)
 {
     const int listFd = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
@@ -75,7 +76,7 @@ void keepFilesToTheUser(int folderFd)
     while (const dirent *entry = ::readdir(list)) {
         struct stat info;
         if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
-            || info.st_uid != ::geteuid() || (info.st_mode & OthersRights) == 0)
+            || info.st_nlink != 1 || info.st_uid != ::geteuid() || (info.st_mode & OthersRights) == 0)
             continue;
         if (::fchmodat(folderFd, entry->d_name, info.st_mode & 07777 & ~OthersRights, 0) != 0) {
             qWarning("The file %s in the data folder stays open to other users: %s",

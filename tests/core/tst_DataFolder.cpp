@@ -149,11 +149,13 @@ private slots:
 
     // Files an older version left open to others are the user's alone once
     // the folder is in place, their owner's rights kept. What a link leads
-    // to elsewhere, a subfolder, a pipe and another owner's file are left
-    // as they are.
+    // to elsewhere, a file elsewhere that also has a name in the folder, a
+    // subfolder, a pipe and another owner's file are left as they are.
     void filesInTheFolderAreTheUsersAlone_data()
     {
-        QTest::addColumn<QString>("kind"); // file, link (to a file outside the folder), folder, pipe, other
+        // file, link (to a file outside the folder), second (name of a file
+        // outside the folder), folder, pipe, other
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("before");
         QTest::addColumn<int>("after");
         QTest::newRow("open to all") << "file" << 0644 << 0600;
@@ -161,6 +163,7 @@ private slots:
         QTest::newRow("open to all, read-only") << "file" << 0444 << 0400;
         QTest::newRow("the user's alone") << "file" << 0600 << 0600;
         QTest::newRow("a link to a file elsewhere") << "link" << 0644 << 0644;
+        QTest::newRow("a second name of a file elsewhere") << "second" << 0644 << 0644;
         QTest::newRow("a subfolder") << "folder" << 0755 << 0755;
         QTest::newRow("a pipe") << "pipe" << 0644 << 0644;
         QTest::newRow("another owner's file") << "other" << 0644 << 0644;
@@ -177,8 +180,9 @@ private slots:
         QVERIFY(QDir().mkpath(folder.path()));
         const QString entry = DataFolder::filePath(QStringLiteral("Config.dat"));
         const QString outside = folder.root() + QStringLiteral("/Elsewhere.dat");
-        // The entry, or for a link the file it leads to, whose rights are looked at.
-        const QString looked = kind == QLatin1String("link") ? outside : entry;
+        // The entry, or for a link or a second name the file outside, whose rights are looked at.
+        const bool elsewhere = kind == QLatin1String("link") || kind == QLatin1String("second");
+        const QString looked = elsewhere ? outside : entry;
         if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(entry));
         } else if (kind == QLatin1String("pipe")) {
@@ -190,6 +194,8 @@ private slots:
         }
         if (kind == QLatin1String("link"))
             QVERIFY(QFile::link(outside, entry));
+        if (kind == QLatin1String("second"))
+            QCOMPARE(::link(QFile::encodeName(outside).constData(), QFile::encodeName(entry).constData()), 0);
         if (kind == QLatin1String("other"))
             QCOMPARE(::chown(QFile::encodeName(entry).constData(), 65534, 65534), 0);
         QCOMPARE(::chmod(QFile::encodeName(looked).constData(), mode_t(before)), 0);

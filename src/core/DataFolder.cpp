@@ -84,35 +84,60 @@ void keepFilesToTheUser(int folderFd)
         }
     }
 }
+
+// The folder's rights as the program keeps them: all of its owner's, or the
+// program could not list it, write its files or hold its lock there, and
+// none of anyone else's.
+mode_t keptRights(const struct stat &info)
+{
+    return (info.st_mode & 07777 & ~OthersRights) | S_IRWXU;
+}
+
+// Sets the rights of the folder a descriptor holds without opening it
+// (O_PATH, which fchmod() refuses). Its name under /proc leads to that very
+// folder, whatever its path names by now.
+bool setHeldFolderRights(int held, mode_t rights)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(held);
+    return ::chmod(self.constData(), rights) == 0;
+}
 #endif
 
 // Makes sure the folder is the user's own and keeps it and its files to the
 // user: what the program keeps there (the paths of the recent files among
 // them) is no one else's to read. Another owner's folder is not the
-// program's to use, nor to change. The look and the changes are made on one
-// opened folder, which no change of the path can swap.
+// program's to use, nor to change. The folder is held first by a
+// descriptor that needs none of its rights, so even one that keeps its
+// owner out says whose it is; the look, the changes and the listing are
+// all made on that one folder, which no change of the path can swap.
 FileResult takeCharge(const QString &folder)
 {
 #ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(folder);
-    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    struct stat info;
-    if (fd < 0) {
-        // A folder that cannot be opened still says whose it is.
-        if (::stat(name.constData(), &info) == 0 && info.st_uid != ::geteuid())
-            return FileResult::failure(folder, QStringLiteral("the folder belongs to another user"));
+    const int held = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (held < 0)
         return FileResult::success(folder);
-    }
-    const auto closeFolder = qScopeGuard([fd] { ::close(fd); });
-    if (::fstat(fd, &info) != 0)
+    const auto releaseFolder = qScopeGuard([held] { ::close(held); });
+    struct stat info;
+    if (::fstat(held, &info) != 0)
         return FileResult::success(folder);
     if (info.st_uid != ::geteuid())
         return FileResult::failure(folder, QStringLiteral("the folder belongs to another user"));
+    int fd = ::openat(held, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The user's own folder that the user may not read is given its owner's
+    // rights back; one that still cannot be opened is left to the caller's
+    // use of it to report.
+    if (fd < 0 && errno == EACCES && setHeldFolderRights(held, keptRights(info)))
+        fd = ::openat(held, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return FileResult::success(folder);
+    const auto closeFolder = qScopeGuard([fd] { ::close(fd); });
+    if (::fstat(fd, &info) != 0)
+        return FileResult::success(folder);
     // A folder whose rights cannot be changed (a file system without them)
     // still holds the program's files.
-    if ((info.st_mode & OthersRights) != 0 && ::fchmod(fd, info.st_mode & 07777 & ~OthersRights) != 0) {
-        qWarning("The data folder %s stays open to other users: %s", qUtf8Printable(folder),
-                 qUtf8Printable(systemReason(errno)));
+    if (const mode_t rights = keptRights(info); rights != (info.st_mode & 07777) && ::fchmod(fd, rights) != 0) {
+        qWarning("The data folder %s keeps its mode %o, not %o: %s", qUtf8Printable(folder),
+                 unsigned(info.st_mode & 07777), unsigned(rights), qUtf8Printable(systemReason(errno)));
     }
     keepFilesToTheUser(fd);
 #endif

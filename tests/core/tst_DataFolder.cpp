@@ -5,19 +5,42 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+constexpr uid_t Nobody = 65534;
 
 // The rights on a file or folder (permission bits alone), or -1.
 int rights(const QString &path)
 {
     struct stat info;
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+// Runs the work in a process of its own and returns the character it ends
+// with. The superuser passes every access check whatever a folder's mode,
+// so there the process becomes the user the test hands its folders to.
+char asTheFolderOwner(const std::function<char()> &work)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+            ::_exit('u');
+        ::_exit(work());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return '?';
+    return char(WEXITSTATUS(status));
 }
 
 } // namespace
@@ -145,6 +168,48 @@ private slots:
         QCOMPARE(rights(above), 0755);
         if (owner.isEmpty())
             QCOMPARE(rights(DataFolder::filePath(QStringLiteral("user.bay"))), 0600);
+    }
+
+    // The user's own folder whose rights keep its owner out is the user's to
+    // use again once the folder is in place: it is listed and written, and
+    // is still no one else's. Else every start would run with no guard.
+    void folderThatKeepsItsOwnerOutIsTheirsAgain_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::newRow("no rights at all") << 0;
+        QTest::newRow("written and searched only") << 0300;
+        QTest::newRow("read and searched only") << 0500;
+        QTest::newRow("open to others alone") << 0077;
+    }
+    void folderThatKeepsItsOwnerOutIsTheirsAgain()
+    {
+        QFETCH(int, before);
+        const ScopedDataFolder folder;
+        const QByteArray name = QFile::encodeName(folder.path());
+        const QByteArray kept = QFile::encodeName(DataFolder::filePath(QStringLiteral("Config.dat")));
+        QVERIFY(QDir().mkpath(folder.path()));
+        QFile file(QFile::decodeName(kept));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        if (::geteuid() == 0) {
+            QCOMPARE(::chmod(QFile::encodeName(folder.root()).constData(), 0755), 0);
+            QCOMPARE(::chown(name.constData(), Nobody, Nobody), 0);
+            QCOMPARE(::chown(kept.constData(), Nobody, Nobody), 0);
+        }
+        QCOMPARE(::chmod(name.constData(), mode_t(before)), 0);
+        // The test's temporary folder goes however the test ends.
+        const auto removable = qScopeGuard([&name] { ::chmod(name.constData(), 0700); });
+
+        const char used = asTheFolderOwner([] {
+            if (!DataFolder::ensure().ok())
+                return 'e';
+            if (!QDir(DataFolder::path()).entryList(QDir::Files).contains(QStringLiteral("Config.dat")))
+                return 'l';
+            QFile written(DataFolder::filePath(QStringLiteral("Written.dat")));
+            return written.open(QIODevice::WriteOnly) && written.write("x\n") == 2 ? 'U' : 'w';
+        });
+        QCOMPARE(used, 'U');
+        QCOMPARE(rights(folder.path()), 0700);
     }
 
     // Files an older version left open to others are the user's alone once

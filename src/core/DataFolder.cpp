@@ -58,9 +58,10 @@ QString systemReason(int error) { return QString::fromLocal8Bit(std::generic_cat
 
 // Clears the group's and others' rights on the user's own files directly in
 // the folder, such as those an older version left open to others. Links are
-// not followed (a file elsewhere keeps its rights), and nothing is opened,
-// so a lock held on a file there stays held. Other owners' files and
-// subfolders are left as they are.
+// not followed, and a file with a second name, which may be anywhere, is the
+// folder's no more than a link's target: a file elsewhere keeps its rights.
+// Nothing is opened, so a lock held on a file there stays held. Other
+// owners' files and subfolders are left as they are.
 void keepFilesToTheUser(int folderFd)
 {
     const int listFd = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
@@ -75,7 +76,7 @@ void keepFilesToTheUser(int folderFd)
     while (const dirent *entry = ::readdir(list)) {
         struct stat info;
         if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
-            || info.st_uid != ::geteuid() || (info.st_mode & OthersRights) == 0)
+            || info.st_nlink != 1 || info.st_uid != ::geteuid() || (info.st_mode & OthersRights) == 0)
             continue;
         if (::fchmodat(folderFd, entry->d_name, info.st_mode & 07777 & ~OthersRights, 0) != 0) {
             qWarning("The file %s in the data folder stays open to other users: %s",
@@ -83,35 +84,56 @@ void keepFilesToTheUser(int folderFd)
         }
     }
 }
+
+// The folder's rights as the program keeps them: none of anyone else's.
+mode_t keptRights(const struct stat &info) { return info.st_mode & 07777 & ~OthersRights; }
+
+// Sets the rights of the folder a descriptor holds without opening it
+// (O_PATH, which fchmod() refuses). Its name under /proc leads to that very
+// folder, whatever its path names by now.
+bool setHeldFolderRights(int held, mode_t rights)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(held);
+    return ::chmod(self.constData(), rights) == 0;
+}
 #endif
 
 // Makes sure the folder is the user's own and keeps it and its files to the
 // user: what the program keeps there (the paths of the recent files among
 // them) is no one else's to read. Another owner's folder is not the
-// program's to use, nor to change. The look and the changes are made on one
-// opened folder, which no change of the path can swap.
+// program's to use, nor to change. The folder is held first by a
+// descriptor that needs none of its rights, so even one that keeps its
+// owner out says whose it is; the look, the changes and the listing are
+// all made on that one folder, which no change of the path can swap.
 FileResult takeCharge(const QString &folder)
 {
 #ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(folder);
-    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    struct stat info;
-    if (fd < 0) {
-        // A folder that cannot be opened still says whose it is.
-        if (::stat(name.constData(), &info) == 0 && info.st_uid != ::geteuid())
-            return FileResult::failure(folder, QStringLiteral("the folder belongs to another user"));
+    const int held = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (held < 0)
         return FileResult::success(folder);
-    }
-    const auto closeFolder = qScopeGuard([fd] { ::close(fd); });
-    if (::fstat(fd, &info) != 0)
+    const auto releaseFolder = qScopeGuard([held] { ::close(held); });
+    struct stat info;
+    if (::fstat(held, &info) != 0)
         return FileResult::success(folder);
     if (info.st_uid != ::geteuid())
         return FileResult::failure(folder, QStringLiteral("the folder belongs to another user"));
+    int fd = ::openat(held, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The user's own folder that the user may not open is given its owner's
+    // rights back (one the user made read-only, and can open, stays so); one
+    // that still cannot be opened is left to the caller's use of it to
+    // report.
+    if (fd < 0 && errno == EACCES && setHeldFolderRights(held, keptRights(info) | S_IRWXU))
+        fd = ::openat(held, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return FileResult::success(folder);
+    const auto closeFolder = qScopeGuard([fd] { ::close(fd); });
+    if (::fstat(fd, &info) != 0)
+        return FileResult::success(folder);
     // A folder whose rights cannot be changed (a file system without them)
     // still holds the program's files.
-    if ((info.st_mode & OthersRights) != 0 && ::fchmod(fd, info.st_mode & 07777 & ~OthersRights) != 0) {
-        qWarning("The data folder %s stays open to other users: %s", qUtf8Printable(folder),
-                 qUtf8Printable(systemReason(errno)));
+    if (const mode_t rights = keptRights(info); rights != (info.st_mode & 07777) && ::fchmod(fd, rights) != 0) {
+        qWarning("The data folder %s keeps its mode %o, not %o: %s", qUtf8Printable(folder),
+                 unsigned(info.st_mode & 07777), unsigned(rights), qUtf8Printable(systemReason(errno)));
     }
     keepFilesToTheUser(fd);
 #endif

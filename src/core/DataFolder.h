@@ -18,9 +18,11 @@ QString filePath(const QString &fileName);
 // and what the program writes there are the user's alone: it is created
 // readable by its owner only (0700), and a folder of the user's own that is
 // open to others has their rights taken away here, as have the user's files
-// directly in it (links are not followed). When the folder is created, an
-// empty "user.bay" is put there, as an installed program ships one; no file
-// of a folder that already exists is added or removed, so a lost "user.bay"
+// directly in it (links are not followed, and a file with a second name is
+// left as it is); one that keeps its owner out gets its owner's rights
+// back, so the program can use it. When the folder is created, an empty
+// "user.bay" is put there, as an installed program ships one; no file of a
+// folder that already exists is added or removed, so a lost "user.bay"
 // stays lost. Fails, naming the folder, when the folder cannot be created,
 // belongs to another user (it is then left as it is), or the empty
 // "user.bay" cannot be written into it.

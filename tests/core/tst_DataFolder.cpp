@@ -5,19 +5,42 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+constexpr uid_t Nobody = 65534;
 
 // The rights on a file or folder (permission bits alone), or -1.
 int rights(const QString &path)
 {
     struct stat info;
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+// Runs the work in a process of its own and returns the character it ends
+// with. The superuser passes every access check whatever a folder's mode,
+// so there the process becomes the user the test hands its folders to.
+char asTheFolderOwner(const std::function<char()> &work)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+            ::_exit('u');
+        ::_exit(work());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return '?';
+    return char(WEXITSTATUS(status));
 }
 
 } // namespace
@@ -147,13 +170,56 @@ private slots:
             QCOMPARE(rights(DataFolder::filePath(QStringLiteral("user.bay"))), 0600);
     }
 
+    // The user's own folder whose rights keep its owner out is the user's to
+    // use again once the folder is in place: it is listed and written, and
+    // is still no one else's. Else every start would run with no guard.
+    void folderThatKeepsItsOwnerOutIsTheirsAgain_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::newRow("no rights at all") << 0;
+        QTest::newRow("written and searched only") << 0300;
+        QTest::newRow("open to others alone") << 0077;
+    }
+    void folderThatKeepsItsOwnerOutIsTheirsAgain()
+    {
+        QFETCH(int, before);
+        const ScopedDataFolder folder;
+        const QByteArray name = QFile::encodeName(folder.path());
+        const QByteArray kept = QFile::encodeName(DataFolder::filePath(QStringLiteral("Config.dat")));
+        QVERIFY(QDir().mkpath(folder.path()));
+        QFile file(QFile::decodeName(kept));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        if (::geteuid() == 0) {
+            QCOMPARE(::chmod(QFile::encodeName(folder.root()).constData(), 0755), 0);
+            QCOMPARE(::chown(name.constData(), Nobody, Nobody), 0);
+            QCOMPARE(::chown(kept.constData(), Nobody, Nobody), 0);
+        }
+        QCOMPARE(::chmod(name.constData(), mode_t(before)), 0);
+        // The test's temporary folder goes however the test ends.
+        const auto removable = qScopeGuard([&name] { ::chmod(name.constData(), 0700); });
+
+        const char used = asTheFolderOwner([] {
+            if (!DataFolder::ensure().ok())
+                return 'e';
+            if (!QDir(DataFolder::path()).entryList(QDir::Files).contains(QStringLiteral("Config.dat")))
+                return 'l';
+            QFile written(DataFolder::filePath(QStringLiteral("Written.dat")));
+            return written.open(QIODevice::WriteOnly) && written.write("x\n") == 2 ? 'U' : 'w';
+        });
+        QCOMPARE(used, 'U');
+        QCOMPARE(rights(folder.path()), 0700);
+    }
+
     // Files an older version left open to others are the user's alone once
     // the folder is in place, their owner's rights kept. What a link leads
-    // to elsewhere, a subfolder, a pipe and another owner's file are left
-    // as they are.
+    // to elsewhere, a file elsewhere that also has a name in the folder, a
+    // subfolder, a pipe and another owner's file are left as they are.
     void filesInTheFolderAreTheUsersAlone_data()
     {
-        QTest::addColumn<QString>("kind"); // file, link (to a file outside the folder), folder, pipe, other
+        // file, link (to a file outside the folder), second (name of a file
+        // outside the folder), folder, pipe, other
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("before");
         QTest::addColumn<int>("after");
         QTest::newRow("open to all") << "file" << 0644 << 0600;
@@ -161,6 +227,7 @@ private slots:
         QTest::newRow("open to all, read-only") << "file" << 0444 << 0400;
         QTest::newRow("the user's alone") << "file" << 0600 << 0600;
         QTest::newRow("a link to a file elsewhere") << "link" << 0644 << 0644;
+        QTest::newRow("a second name of a file elsewhere") << "second" << 0644 << 0644;
         QTest::newRow("a subfolder") << "folder" << 0755 << 0755;
         QTest::newRow("a pipe") << "pipe" << 0644 << 0644;
         QTest::newRow("another owner's file") << "other" << 0644 << 0644;
@@ -177,8 +244,9 @@ private slots:
         QVERIFY(QDir().mkpath(folder.path()));
         const QString entry = DataFolder::filePath(QStringLiteral("Config.dat"));
         const QString outside = folder.root() + QStringLiteral("/Elsewhere.dat");
-        // The entry, or for a link the file it leads to, whose rights are looked at.
-        const QString looked = kind == QLatin1String("link") ? outside : entry;
+        // The entry, or for a link or a second name the file outside, whose rights are looked at.
+        const bool elsewhere = kind == QLatin1String("link") || kind == QLatin1String("second");
+        const QString looked = elsewhere ? outside : entry;
         if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(entry));
         } else if (kind == QLatin1String("pipe")) {
@@ -190,6 +258,8 @@ private slots:
         }
         if (kind == QLatin1String("link"))
             QVERIFY(QFile::link(outside, entry));
+        if (kind == QLatin1String("second"))
+            QCOMPARE(::link(QFile::encodeName(outside).constData(), QFile::encodeName(entry).constData()), 0);
         if (kind == QLatin1String("other"))
             QCOMPARE(::chown(QFile::encodeName(entry).constData(), 65534, 65534), 0);
         QCOMPARE(::chmod(QFile::encodeName(looked).constData(), mode_t(before)), 0);

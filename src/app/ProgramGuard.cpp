@@ -95,18 +95,19 @@ int openLockPath(int folder, int flags)
     return ::openat(folder, ProgramGuard::LockFileName, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
 }
 
-// The opened file when it is one a program of ours may hold, else closed.
-int ownOrClosed(int file)
+// The opened file when it is of the kind, else closed.
+int ofKindOrClosed(int file, bool (*isOfKind)(const struct stat &))
 {
-    if (file < 0)
-        return -1;
     struct stat info {};
-    if (::fstat(file, &info) != 0 || !isOwnPlainFile(info)) {
+    if (file >= 0 && (::fstat(file, &info) != 0 || !isOfKind(info))) {
         ::close(file);
         return -1;
     }
-    return file;
+    return file < 0 ? -1 : file;
 }
+
+// The opened file when it is one a program of ours may hold, else closed.
+int ownOrClosed(int file) { return ofKindOrClosed(file, isOwnPlainFile); }
 
 bool isNamedOnce(int file)
 {
@@ -118,14 +119,8 @@ bool isNamedOnce(int file)
 // else closed.
 int usableOrClosed(int file)
 {
-    if (file < 0)
-        return -1;
-    struct stat info {};
-    if (::fstat(file, &info) != 0 || !isUsableLockFile(info)) {
-        ::close(file);
-        return -1;
-    }
-    if ((info.st_mode & 07777) != 0600)
+    file = ofKindOrClosed(file, isUsableLockFile);
+    if (struct stat info {}; file >= 0 && ::fstat(file, &info) == 0 && (info.st_mode & 07777) != 0600)
         (void)::fchmod(file, 0600);
     return file;
 }

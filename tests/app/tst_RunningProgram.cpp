@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -279,21 +280,7 @@ private slots:
         QSignalSpy handed(m_program.get(), &RunningProgram::startedAgain);
         const QByteArray name = QFile::encodeName(m_program->serverName());
         const QByteArray request = HandOverRequest::encode({QStringLiteral("/studio/A.lbl")});
-        int result[2];
-        QVERIFY(::pipe2(result, O_NONBLOCK) == 0);
-        const pid_t other = ::fork();
-        if (other == 0) {
-            const char answered = char(startAsAnotherUser(name, request));
-            (void)!::write(result[1], &answered, 1);
-            ::_exit(0);
-        }
-        ::close(result[1]);
-        char answered = -1;
-        bool reported = false;
-        const auto report = [&] { return reported || (reported = ::read(result[0], &answered, 1) == 1); };
-        QTRY_VERIFY_WITH_TIMEOUT(report(), 10000);
-        ::close(result[0]);
-        ::waitpid(other, nullptr, 0);
+        const char answered = reportedByAProcessOfItsOwn([&] { return char(startAsAnotherUser(name, request)); });
         QCOMPARE(int(answered), 0); // bytes answered
         QTest::qWait(100);
         QCOMPARE(handed.size(), 0);
@@ -391,22 +378,10 @@ private slots:
 
         // The later start, from a process of its own, while the disk is
         // still full.
-        int result[2];
-        QVERIFY(::pipe2(result, O_NONBLOCK) == 0);
-        const pid_t later = ::fork();
-        if (later == 0) {
+        const char started = reportedByAProcessOfItsOwn([] {
             RunningProgram start;
-            const char started = char(start.start({QStringLiteral("/studio/A.lbl")}));
-            (void)!::write(result[1], &started, 1);
-            ::_exit(0);
-        }
-        ::close(result[1]);
-        char started = -1;
-        bool done = false;
-        const auto reported = [&] { return done || (done = ::read(result[0], &started, 1) == 1); };
-        QTRY_VERIFY_WITH_TIMEOUT(reported(), 10000);
-        ::close(result[0]);
-        ::waitpid(later, nullptr, 0);
+            return char(start.start({QStringLiteral("/studio/A.lbl")}));
+        });
         QCOMPARE(int(started), int(RunningProgram::Start::HandedOver));
         QTRY_COMPARE(handed.size(), 1);
         QCOMPARE(handed.front().front().toStringList(), QStringList{QStringLiteral("/studio/A.lbl")});
@@ -465,6 +440,28 @@ private slots:
     }
 
 private:
+    // Runs the work in a process of its own while this one's loop runs, and
+    // answers the byte it reported, or -1 when none came in time.
+    static char reportedByAProcessOfItsOwn(const std::function<char()> &work)
+    {
+        int result[2];
+        if (::pipe2(result, O_NONBLOCK) != 0)
+            return -1;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const char reported = work();
+            (void)!::write(result[1], &reported, 1);
+            ::_exit(0);
+        }
+        ::close(result[1]);
+        char reported = -1;
+        for (QDeadlineTimer deadline(10000); ::read(result[0], &reported, 1) != 1 && !deadline.hasExpired();)
+            QTest::qWait(10);
+        ::close(result[0]);
+        ::waitpid(child, nullptr, 0);
+        return reported;
+    }
+
     // What the holder with this process id wrote of itself, as a start sees
     // it: empty when the guard is not held, or by another process.
     static QString heldBy(qint64 process)

@@ -450,7 +450,7 @@ bool ProgramGuard::keepFolder(QString *error)
     }
     if (::flock(folder, LOCK_EX | LOCK_NB) != 0) {
         ::close(folder);
-        *error = QStringLiteral("%1 was made again and %2").arg(m_folder, FolderHeldReason);
+        *error = QStringLiteral("%1 is back and %2").arg(m_folder, FolderHeldReason);
         return false;
     }
     release();

@@ -54,6 +54,10 @@ std::optional<QList<QStringList>> read(const QString &path)
 
 FileResult save(const QList<QStringList> &rows)
 {
+    // As every file the program keeps: into a folder of the user's own,
+    // made again if need be, never another user's.
+    if (const FileResult folder = DataFolder::ensure(); !folder)
+        return folder;
     const QStringList text = lines(rows);
     FileResult result = FileWriter::writeLines(DataFolder::filePath(QString::fromLatin1(FileName)), text);
     if (!result)

@@ -101,6 +101,23 @@ private slots:
         QCOMPARE(contents(DataFolder::filePath("userbackup.bay")), QByteArray("old,1,2,3,4\n"));
     }
 
+    // Another user's data folder is not the program's to use, though its
+    // rights would let the types in.
+    void anotherUsersFolderTakesNoTypes()
+    {
+        if (::geteuid() != 0)
+            QSKIP("Only the superuser can give a folder to another user");
+        const ScopedDataFolder folder;
+        QVERIFY(QDir().mkpath(folder.path()));
+        QCOMPARE(::chown(QFile::encodeName(folder.path()).constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+
+        const FileResult result = UserBayFile::save({{"new", "1", "2", "3", "4"}});
+        QVERIFY(!result);
+        QVERIFY(result.errorText().contains(QStringLiteral("another user")));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
     void unreadableFileGivesNothing()
     {
         const ScopedDataFolder folder;

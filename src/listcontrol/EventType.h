@@ -11,6 +11,7 @@ enum class EventType : int32_t {
     TextChange = 2,
     ConstructContextualMenu = 3,
     ContextualMenuAction = 4,
+    ClipboardKey = 5,
 };
 
 } // namespace ListboxModule

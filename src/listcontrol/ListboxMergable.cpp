@@ -1561,6 +1561,8 @@ bool ListboxMergable::EFEvent(EventType type, MergedLBEF *field)
         Listbox::InvalidateCell(-1, -1);
         return false;
     }
+    case EventType::ClipboardKey:
+        return handlers.CellClipboardKey && handlers.CellClipboardKey(r, c, field->ClipboardCommand);
     case EventType::TextChange:
         if (handlers.CellTextChange)
             handlers.CellTextChange(r, c);

@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -248,6 +249,15 @@ bool MergedLBEF::Event_KeyDown(const QString &key, bool optionKey)
     return P()->EFEvent(EventType::KeyDown, this);
 }
 
+bool MergedLBEF::Event_ClipboardKey(QKeySequence::StandardKey command)
+{
+    if (handlers.ClipboardKey && handlers.ClipboardKey(command))
+        return true;
+    ClipboardCommand = command;
+    const auto clear = qScopeGuard([this] { ClipboardCommand = QKeySequence::UnknownKey; });
+    return P()->EFEvent(EventType::ClipboardKey, this);
+}
+
 void MergedLBEF::Event_LostFocus()
 {
     if (m_committing)
@@ -312,6 +322,13 @@ bool MergedLBEF::event(QEvent *e)
 
 void MergedLBEF::keyPressEvent(QKeyEvent *e)
 {
+    // Never the text edit's own copy, cut or paste, which use the system
+    // clipboard.
+    if (const QKeySequence::StandardKey command = KeyCode::clipboardCommand(*e); command != QKeySequence::UnknownKey) {
+        guardEvent([&] { Event_ClipboardKey(command); });
+        e->accept();
+        return;
+    }
     const QString key = KeyCode::keyText(*e);
     bool consumed = false;
     if (!key.isEmpty()) {
@@ -342,6 +359,22 @@ void MergedLBEF::focusOutEvent(QFocusEvent *e)
         return;
     guardEvent([this] { Event_LostFocus(); });
 }
+
+bool MergedLBEF::viewportEvent(QEvent *e)
+{
+    const QEvent::Type type = e->type();
+    const bool click =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
+    if (click && static_cast<QMouseEvent *>(e)->button() == Qt::MiddleButton) {
+        e->accept();
+        return true;
+    }
+    return QPlainTextEdit::viewportEvent(e);
+}
+
+bool MergedLBEF::canInsertFromMimeData(const QMimeData *) const { return false; }
+
+void MergedLBEF::insertFromMimeData(const QMimeData *) {}
 
 void MergedLBEF::contextMenuEvent(QContextMenuEvent *e)
 {

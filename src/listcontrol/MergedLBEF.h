@@ -5,6 +5,7 @@
 #include "platform/TextEdit.h"
 #include "platform/WindowCloseWatch.h"
 
+#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QString>
@@ -21,6 +22,11 @@ class ListboxMergable;
 // The text field a mergeable grid lays over a merged block (or a plain cell)
 // to edit it in place. It stays a child of its list, so its position is in
 // the list's coordinates; it talks to the list only through MergeableLB.
+//
+// It takes no text from the system clipboard: its clipboard keys
+// (KeyCode::clipboardCommand) go to the list as a ClipboardKey event, so its
+// Copy and Cut put none there either, and nothing else brings text in past
+// the keys (a middle click, a drop, a paste).
 class MergedLBEF : public QPlainTextEdit, public TextEdit {
     Q_OBJECT
 public:
@@ -29,6 +35,7 @@ public:
 
     // Details of the notification under way; empty or -1 otherwise.
     QString LastKey;
+    QKeySequence::StandardKey ClipboardCommand = QKeySequence::UnknownKey;
     QPointer<QMenu> aMenuItem;      // the menu being built
     QPointer<QAction> aMenuAction;  // the item chosen
     int32_t XPos = -1;
@@ -83,6 +90,7 @@ public:
         std::function<bool(QMenu *base, int32_t x, int32_t y)> ConstructContextualMenu;
         std::function<bool(QAction *item)> ContextualMenuAction;
         std::function<bool(const QString &key)> KeyDown;
+        std::function<bool(QKeySequence::StandardKey command)> ClipboardKey;
         std::function<void()> Open;
         std::function<bool()> TextChange;
         std::function<void()> LostFocus;
@@ -98,6 +106,7 @@ public:
 
     virtual void Event_TextChange();
     virtual bool Event_KeyDown(const QString &key, bool optionKey);
+    virtual bool Event_ClipboardKey(QKeySequence::StandardKey command);
     virtual void Event_LostFocus();
     virtual bool Event_ConstructContextualMenu(QMenu *base, int32_t x, int32_t y);
     virtual bool Event_ContextualMenuAction(QAction *item);
@@ -110,6 +119,12 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
+    // The middle button's click pastes the X11 selection: the field ignores
+    // that button.
+    bool viewportEvent(QEvent *e) override;
+    // Every paste and drop of the text edit ends here: the field takes none.
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
     void resizeEvent(QResizeEvent *e) override;
     void changeEvent(QEvent *e) override;
 

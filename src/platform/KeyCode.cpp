@@ -81,4 +81,13 @@ QString keyText(const QKeyEvent &event)
     return {};
 }
 
+QKeySequence::StandardKey clipboardCommand(const QKeyEvent &event)
+{
+    for (const QKeySequence::StandardKey command : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste}) {
+        if (event.matches(command))
+            return command;
+    }
+    return QKeySequence::UnknownKey;
+}
+
 } // namespace KeyCode

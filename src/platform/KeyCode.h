@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QString>
 
 class QKeyEvent;
@@ -43,5 +44,10 @@ bool isTypedCharacter(const QString &key);
 // systems send for it. A key with neither (a modifier alone, a function key)
 // gives empty text.
 QString keyText(const QKeyEvent &event);
+
+// The clipboard command the key stands for by the platform's key bindings
+// (Ctrl+C, Ctrl+Insert and the like): QKeySequence::Copy, Cut or Paste, else
+// QKeySequence::UnknownKey.
+QKeySequence::StandardKey clipboardCommand(const QKeyEvent &event);
 
 } // namespace KeyCode

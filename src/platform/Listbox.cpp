@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -31,6 +32,22 @@ namespace {
 const QColor GridColor(0xC8, 0xC8, 0xC8);
 const QColor BorderColor(0, 0, 0);
 const QColor HeaderColor(0xE8, 0xE8, 0xE8);
+
+// The middle button's click, which pastes the X11 selection into a line edit.
+bool isMiddleClick(const QEvent &event)
+{
+    const QEvent::Type type = event.type();
+    return (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+            || type == QEvent::MouseButtonDblClick)
+           && static_cast<const QMouseEvent &>(event).button() == Qt::MiddleButton;
+}
+
+// A drag over a line edit, which takes the text it carries.
+bool isDrag(const QEvent &event)
+{
+    const QEvent::Type type = event.type();
+    return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
+}
 
 } // namespace
 
@@ -113,6 +130,11 @@ void Listbox::AcceptComposedText()
 {
     m_acceptComposed = true;
     setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void Listbox::KeepEditsOffSystemClipboard()
+{
+    m_editsOffSystemClipboard = true;
 }
 
 void Listbox::setColumnCount(int count)
@@ -1504,6 +1526,14 @@ bool Listbox::eventFilter(QObject *watched, QEvent *event)
     guardEvent([&] {
         if (event->type() == QEvent::KeyPress && m_editRow >= 0) {
             auto *key = static_cast<QKeyEvent *>(event);
+            if (m_editsOffSystemClipboard) {
+                const QKeySequence::StandardKey command = KeyCode::clipboardCommand(*key);
+                if (command != QKeySequence::UnknownKey) {
+                    consumed = true;
+                    onCellClipboardKey(m_editRow, m_editColumn, command);
+                    return;
+                }
+            }
             const QString text = KeyCode::keyText(*key);
             if (text.isEmpty())
                 return;
@@ -1525,6 +1555,14 @@ bool Listbox::eventFilter(QObject *watched, QEvent *event)
                 // would reach the list and move it under the open edit.
                 consumed = true;
             }
+        } else if (m_editsOffSystemClipboard && isMiddleClick(*event)) {
+            // Taken here: passed on, it would reach the list, whose click
+            // ends the edit.
+            event->accept();
+            consumed = true;
+        } else if (m_editsOffSystemClipboard && isDrag(*event)) {
+            event->ignore(); // refused
+            consumed = true;
         } else if (event->type() == QEvent::ContextMenu && m_editRow >= 0) {
             // The list's menu serves its cells while one is edited too; the
             // editor's own menu (whose Paste would pass by the key handlers)
@@ -1588,6 +1626,11 @@ bool Listbox::onCellClick(int row, int column, int x, int y)
 bool Listbox::onCellKeyDown(int row, int column, const QString &key)
 {
     return handlers.CellKeyDown && handlers.CellKeyDown(row, column, key);
+}
+
+bool Listbox::onCellClipboardKey(int row, int column, QKeySequence::StandardKey command)
+{
+    return handlers.CellClipboardKey && handlers.CellClipboardKey(row, column, command);
 }
 
 void Listbox::onCellGotFocus(int row, int column)

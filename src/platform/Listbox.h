@@ -9,6 +9,7 @@
 #include <QAbstractScrollArea>
 #include <QByteArray>
 #include <QImage>
+#include <QKeySequence>
 #include <QStringList>
 
 #include <functional>
@@ -142,6 +143,11 @@ public:
         std::function<bool(int row, int column, int x, int y)> CellClick;
         std::function<bool(const QString &key)> KeyDown;
         std::function<bool(int row, int column, const QString &key)> CellKeyDown;
+        // A clipboard key (KeyCode::clipboardCommand: QKeySequence::Copy, Cut
+        // or Paste) in a grid's edit field, or in the list's own cell editor
+        // after KeepEditsOffSystemClipboard(). True means handled; the editor
+        // does nothing with the key either way.
+        std::function<bool(int row, int column, QKeySequence::StandardKey command)> CellClipboardKey;
         std::function<void(int row, int column)> CellGotFocus;
         std::function<void(int row, int column)> CellLostFocus;
         std::function<void(int row, int column)> CellAction;
@@ -233,6 +239,11 @@ public:
     // asks for it: each character goes to KeyDown as its own key would, and
     // once a key has opened an edit, the rest goes on into the edit.
     void AcceptComposedText();
+    // From now on the list's cell editor takes no text from the system
+    // clipboard: its clipboard keys go to CellClipboardKey alone, so its Copy
+    // and Cut put none there either, and a middle click or a drop on it
+    // brings nothing in.
+    void KeepEditsOffSystemClipboard();
 
     // The list's font (TextFont, TextSize, Bold, Italic, Underline, from
     // FontAttributes); cells add their own bold, italic and underline.
@@ -384,6 +395,7 @@ protected:
     // list selects with itself does.
     void letPressStartDrag(int row) { m_pressRow = row; }
     virtual bool onCellKeyDown(int row, int column, const QString &key);
+    virtual bool onCellClipboardKey(int row, int column, QKeySequence::StandardKey command);
     virtual void onCellGotFocus(int row, int column);
     virtual void onCellLostFocus(int row, int column);
     virtual void onCellAction(int row, int column);
@@ -560,6 +572,7 @@ private:
     bool m_enableDragReorder = false;
     bool m_acceptText = false;
     bool m_acceptComposed = false;
+    bool m_editsOffSystemClipboard = false;
 
     int m_scrollRow = 0;
     int m_scrollX = 0;

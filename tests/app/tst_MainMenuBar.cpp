@@ -8,6 +8,7 @@
 #include "editor/form/ContainerControl1.h"
 #include "editor/widgets/PlainList.h"
 #include "listcontrol/ListboxMergable.h"
+#include "listcontrol/MergedLBEF.h"
 #include "platform/PopupMenu.h"
 #include "platform/TextEdit.h"
 #include "print/PrintPreviewWindow.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -91,6 +93,59 @@ private:
         w->raise();
         w->activateWindow();
         return QTest::qWaitForWindowActive(w);
+    }
+
+    // The upper strip's column the clipboard tests type into.
+    static constexpr int LabelColumn = 12;
+
+    // A left click on a label of the upper strip: it becomes the current
+    // cell and the start of a range.
+    static void clickLabel(int column)
+    {
+        ListboxModule::ListboxMergable *strip = editor()->GridList;
+        QTest::mouseClick(strip->viewport(), Qt::LeftButton, {},
+                          strip->viewport()->mapFrom(strip, strip->cellRect(0, column).center()));
+    }
+
+    // "Kick", two jacks before LabelColumn, copied with the editor's Copy,
+    // then "Tom" typed into an edit of LabelColumn (a merged label's or a
+    // plain one's) and left open: the edit, or null.
+    static TextEdit *openLabelEdit(bool merged)
+    {
+        ContainerControl1 *e = editor();
+        const StripSide upper = e->side(1);
+        app().passThrough = true;
+        e->commitOpenEdits();
+        for (int column = LabelColumn - 2; column <= LabelColumn + 2; ++column) {
+            upper.writeText(0, column, QString());
+            upper.writeSpan(0, column, QString());
+        }
+        upper.writeText(0, LabelColumn - 2, QStringLiteral("Kick"));
+        if (merged)
+            upper.writeSpan(0, LabelColumn, QStringLiteral("1"));
+        clickLabel(LabelColumn - 2);
+        e->Copy();
+        clickLabel(LabelColumn);
+        e->EditCurrentCell(0, LabelColumn);
+        TextEdit *edit = e->GridList->ActiveCell();
+        if (!edit || !edit->Visible()
+            || bool(qobject_cast<ListboxModule::MergedLBEF *>(edit->widget())) != merged)
+            return nullptr;
+        QTest::keyClicks(edit->widget(), "Tom");
+        app().operations.clear();
+        return edit;
+    }
+
+    // No window of the program is active, as when no window manager runs
+    // after a dialog has closed: the keys still reach the main window.
+    static bool leaveNoWindowActive()
+    {
+        {
+            QWidget other;
+            if (!activate(&other))
+                return false;
+        }
+        return !QApplication::activeWindow();
     }
 
 private slots:
@@ -299,6 +354,90 @@ private slots:
         editor()->TextClientName->setFocus();
         QTest::keyClick(editor()->TextClientName, Qt::Key_Escape);
         QCOMPARE(app().operations, QStringList({"Bold", "Escape"}));
+    }
+
+    // The clipboard keys in a label's open edit are the editor's Copy and
+    // Paste (the editor has no Cut: that key does nothing), with the main
+    // window active or no window active at all (no window manager): the
+    // Edit menu's keys reach the menu only while a window of the program is
+    // active, the platform's other clipboard keys never. No key uses the
+    // system clipboard, in a plain label's edit or a merged label's.
+    void clipboardKeysInALabelEditAreTheEditorsCommands_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<bool>("merged");
+        QTest::addColumn<bool>("windowActive");
+        const std::pair<QKeySequence::StandardKey, const char *> commands[] = {
+            {QKeySequence::Copy, "Copy"}, {QKeySequence::Cut, "Cut"}, {QKeySequence::Paste, "Paste"}};
+        for (const auto &[command, name] : commands) {
+            for (const QKeySequence &key : QKeySequence::keyBindings(command)) {
+                for (const bool merged : {false, true}) {
+                    for (const bool active : {true, false}) {
+                        QTest::addRow("%s, %s label, %s", qPrintable(key.toString()), merged ? "merged" : "plain",
+                                      active ? "main window active" : "no window active")
+                            << QString::fromLatin1(name) << key << merged << active;
+                    }
+                }
+            }
+        }
+    }
+    void clipboardKeysInALabelEditAreTheEditorsCommands()
+    {
+        QFETCH(QString, command);
+        QFETCH(QKeySequence, key);
+        QFETCH(bool, merged);
+        QFETCH(bool, windowActive);
+        ContainerControl1 *e = editor();
+        auto clean = qScopeGuard([e] { e->document().markClean(); });
+        TextEdit *edit = openLabelEdit(merged);
+        QVERIFY(edit);
+        edit->setSelStart(0);
+        edit->setSelLength(3);
+        QGuiApplication::clipboard()->setText(QStringLiteral("Elsewhere"));
+        if (!windowActive)
+            QVERIFY(leaveNoWindowActive());
+
+        QTest::keyClick(edit->widget(), key[0].key(), key[0].keyboardModifiers());
+        const bool menuKey = key == bar()->Copy->shortcut() || key == bar()->Paste->shortcut();
+        QCOMPARE(app().operations, windowActive && menuKey ? QStringList{command} : QStringList());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Elsewhere"));
+        const StripSide upper = e->side(1);
+        const auto label = [&](int column) { return upper.gridText(StripSide::Attribute::Text, 0, column); };
+        if (command == QLatin1String("Cut")) {
+            QVERIFY(edit->Visible());
+            QCOMPARE(edit->Text(), QStringLiteral("Tom"));
+            QCOMPARE(label(LabelColumn), QString());
+            e->commitOpenEdits();
+            return;
+        }
+        // The edit ended, its label stored, before the command.
+        QVERIFY(!edit->Visible());
+        if (command == QLatin1String("Paste")) {
+            QCOMPARE(label(LabelColumn), QStringLiteral("Kick"));
+        } else {
+            QCOMPARE(label(LabelColumn), QStringLiteral("Tom"));
+            clickLabel(LabelColumn + 2);
+            e->Paste();
+            QCOMPARE(label(LabelColumn + 2), QStringLiteral("Tom"));
+        }
+    }
+
+    // Ctrl+V in a merged label's edit with no window active reached Qt's own
+    // paste, which reads the first format of the system clipboard's data
+    // unchecked: with no program holding the clipboard there is none, and
+    // the program crashed. It is the editor's Paste.
+    void pasteKeyWithNothingOnTheSystemClipboard()
+    {
+        ContainerControl1 *e = editor();
+        auto clean = qScopeGuard([e] { e->document().markClean(); });
+        TextEdit *edit = openLabelEdit(true);
+        QVERIFY(edit);
+        QGuiApplication::clipboard()->setMimeData(new QMimeData);
+        QVERIFY(leaveNoWindowActive());
+        QTest::keyClick(edit->widget(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(!edit->Visible());
+        QCOMPARE(e->side(1).gridText(StripSide::Attribute::Text, 0, LabelColumn), QStringLiteral("Kick"));
     }
 
     // Escape opens nothing: with no dialog shown it changes nothing.

@@ -3,8 +3,11 @@
 #include "listcontrol/MLB_DragTimer.h"
 #include "core/Exceptions.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QShortcut>
 #include <QTextCursor>
 #include <QTest>
@@ -524,6 +527,47 @@ private slots:
         QCOMPARE(s.field->XPos, -1);
         QCOMPARE(s.field->YPos, -1);
         QVERIFY(s.field->aMenuItem.isNull());
+    }
+
+    // The field takes no text from outside the program: its clipboard keys
+    // reach the list's CellClipboardKey, and neither they, the text edit's
+    // own paste, a drop nor the middle button (the X11 selection's paste)
+    // bring text in or put any on the system clipboard; the edit stays open.
+    void fieldKeepsOffTheSystemClipboard()
+    {
+        Strip s;
+        QVERIFY(s.ready());
+        QStringList heard;
+        s.grid.handlers.CellClipboardKey = [&](int row, int column, QKeySequence::StandardKey command) {
+            heard << QStringLiteral("%1 %2,%3").arg(int(command)).arg(row).arg(column);
+            return true;
+        };
+        s.grid.MergeCells(0, 2, 1, 2);
+        s.grid.EditCell(0, 2);
+        s.field->setPlainText(QStringLiteral("ab"));
+        s.field->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("outside"));
+
+        QStringList expected;
+        for (const QKeySequence::StandardKey command : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste}) {
+            const QKeyCombination key = QKeySequence(command)[0];
+            QTest::keyClick(s.field, key.key(), key.keyboardModifiers());
+            expected << QStringLiteral("%1 0,2").arg(int(command));
+        }
+        QCOMPARE(heard, expected);
+        s.field->paste();
+        QMimeData dragged;
+        dragged.setText(QStringLiteral("dropped"));
+        const QPoint at = s.field->viewport()->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(s.field->viewport(), &enter);
+        QVERIFY(!enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(s.field->viewport(), &drop);
+        QTest::mouseClick(s.field->viewport(), Qt::MiddleButton, {}, at);
+        QVERIFY(s.fieldShown());
+        QCOMPARE(s.field->toPlainText(), QStringLiteral("ab"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("outside"));
     }
 
     void dragTimerFollowsThePress()

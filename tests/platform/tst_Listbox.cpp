@@ -5,6 +5,8 @@
 #include "support/MouseDrag.h"
 #include "support/ScopedReporter.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -434,6 +436,82 @@ private slots:
         QApplication::sendEvent(&list, &commit);
         QCOMPARE(heard, keys);
         QCOMPARE(list.isEditing() ? list.ActiveCell()->Text() : QString(), edited);
+    }
+
+    // A list that keeps its edits off the system clipboard hands its
+    // editor's clipboard keys to CellClipboardKey, and neither they, a drop
+    // nor the middle button (the X11 selection's paste) bring text in, put
+    // any on the clipboard or end the edit. Another list's editor pastes and
+    // takes drops as a line edit does.
+    void editsOffTheSystemClipboard_data()
+    {
+        QTest::addColumn<bool>("keptOff");
+        QTest::addColumn<QString>("road"); // a clipboard key's command, "drop" or "middle click"
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("copy") << true << "Copy" << "ab" << "outside" << QStringList{"Copy 0,1"};
+        QTest::newRow("cut") << true << "Cut" << "ab" << "outside" << QStringList{"Cut 0,1"};
+        QTest::newRow("paste") << true << "Paste" << "ab" << "outside" << QStringList{"Paste 0,1"};
+        QTest::newRow("drop") << true << "drop" << "ab" << "outside" << QStringList();
+        QTest::newRow("middle click") << true << "middle click" << "ab" << "outside" << QStringList();
+        QTest::newRow("other list, paste") << false << "Paste" << "outside" << "outside" << QStringList();
+        QTest::newRow("other list, drop") << false << "drop" << "abdropped" << "outside" << QStringList();
+    }
+    void editsOffTheSystemClipboard()
+    {
+        QFETCH(bool, keptOff);
+        QFETCH(QString, road);
+        QFETCH(QString, edited);
+        QFETCH(QString, clipboard);
+        QFETCH(QStringList, heard);
+        const std::pair<QKeySequence::StandardKey, QString> commands[] = {
+            {QKeySequence::Copy, QStringLiteral("Copy")},
+            {QKeySequence::Cut, QStringLiteral("Cut")},
+            {QKeySequence::Paste, QStringLiteral("Paste")},
+        };
+        Listbox list;
+        list.setColumnCount(2);
+        list.AddRow({QString(), QStringLiteral("ab")});
+        list.resize(200, 100);
+        if (keptOff)
+            list.KeepEditsOffSystemClipboard();
+        QStringList heardKeys;
+        list.handlers.CellClipboardKey = [&](int row, int column, QKeySequence::StandardKey command) {
+            for (const auto &[known, name] : commands) {
+                if (command == known)
+                    heardKeys << QStringLiteral("%1 %2,%3").arg(name).arg(row).arg(column);
+            }
+            return true;
+        };
+        list.show();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        list.EditCell(0, 1); // its text selected
+        QWidget *editor = list.ActiveCell()->widget();
+        QGuiApplication::clipboard()->setText(QStringLiteral("outside"));
+
+        if (road == QLatin1String("drop")) {
+            QMimeData dragged;
+            dragged.setText(QStringLiteral("dropped"));
+            const QPoint at(editor->width() - 1, editor->height() / 2); // after the text
+            QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(editor, &enter);
+            QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(editor, &drop);
+        } else if (road == QLatin1String("middle click")) {
+            QTest::mouseClick(editor, Qt::MiddleButton);
+        } else {
+            for (const auto &[command, name] : commands) {
+                if (name == road) {
+                    const QKeyCombination key = QKeySequence(command)[0];
+                    QTest::keyClick(editor, key.key(), key.keyboardModifiers());
+                }
+            }
+        }
+        QVERIFY(list.isEditing());
+        QCOMPARE(list.ActiveCell()->Text(), edited);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QCOMPARE(heardKeys, heard);
     }
 
     void clickSelectsTheRow()

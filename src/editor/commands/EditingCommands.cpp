@@ -130,6 +130,19 @@ bool EditingCommands::CellKeyDown(const StripSide &side, int, int, const QString
     return false;
 }
 
+bool EditingCommands::CellClipboardKey(const StripSide &, QKeySequence::StandardKey command)
+{
+    // A label's edit has no clipboard of its own: Copy and Paste end the
+    // edit and act on its label, whichever window is active. The editor has
+    // no Cut, so that key does nothing.
+    ContainerControl1 &e = m_editor;
+    if (command == QKeySequence::Copy)
+        e.Copy();
+    else if (command == QKeySequence::Paste)
+        e.Paste();
+    return true;
+}
+
 void EditingCommands::CellTextChange(const StripSide &side, int, int)
 {
     TextEdit *editor = side.strip().ActiveCell();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QString>
 
 class ContainerControl1;
@@ -21,10 +22,13 @@ public:
     bool KeyDown(const StripSide &side, const QString &key);
     // A key typed into a strip's open edit, before the editor takes it.
     bool CellKeyDown(const StripSide &side, int row, int column, const QString &key);
+    // A clipboard key (QKeySequence::Copy, Cut or Paste) in a strip's open
+    // edit: the editor's own command for it, which the Edit menu runs too.
+    bool CellClipboardKey(const StripSide &side, QKeySequence::StandardKey command);
     // A strip's edit has closed, its text in the cell where it began.
     void CellLostFocus(const StripSide &side, int row, int column);
-    // The open edit's text changed, typed or not (a paste, a drop, an input
-    // method): it is held to the label cells' rule.
+    // The open edit's text changed, typed or not (an input method, text set
+    // by a command): it is held to the label cells' rule.
     void CellTextChange(const StripSide &side, int row, int column);
     // A key in a strip's in-place edit field.
     bool EditFieldKeyDown(const StripSide &side, const QString &key);

@@ -118,6 +118,9 @@ ListboxMergable *makeLabelStrip(QWidget *parent, const char *name, const QRect &
     // A label's first character may come composed (a dead key's accent, an
     // input method's text); it starts the label as a single key does.
     strip->AcceptComposedText();
+    // A label takes no text from other programs: the clipboard keys in its
+    // edit are the editor's Copy and Paste.
+    strip->KeepEditsOffSystemClipboard();
     return strip;
 }
 
@@ -315,6 +318,7 @@ void PatchbayAreaControls::bindStrip(int number)
     h.CellBackgroundPaint = twin(&Area::GridList_CellBackgroundPaint, &Area::GridList2_CellBackgroundPaint);
     h.KeyDown = twin(&Area::GridList_KeyDown, &Area::GridList2_KeyDown);
     h.CellKeyDown = twin(&Area::GridList_CellKeyDown, &Area::GridList2_CellKeyDown);
+    h.CellClipboardKey = twin(&Area::GridList_CellClipboardKey, &Area::GridList2_CellClipboardKey);
     h.CellLostFocus = twin(&Area::GridList_CellLostFocus, &Area::GridList2_CellLostFocus);
     h.CellTextChange = twin(&Area::GridList_CellTextChange, &Area::GridList2_CellTextChange);
     h.ConstructContextualMenu = twin(&Area::GridList_ConstructContextualMenu, &Area::GridList2_ConstructContextualMenu);
@@ -418,6 +422,15 @@ bool PatchbayAreaControls::GridList_CellKeyDown(int row, int column, const QStri
 bool PatchbayAreaControls::GridList2_CellKeyDown(int row, int column, const QString &key)
 {
     return EditingCommands(*m_patchbayEditor).CellKeyDown(stripSide(2), row, column, key);
+}
+
+bool PatchbayAreaControls::GridList_CellClipboardKey(int, int, QKeySequence::StandardKey command)
+{
+    return EditingCommands(*m_patchbayEditor).CellClipboardKey(stripSide(1), command);
+}
+bool PatchbayAreaControls::GridList2_CellClipboardKey(int, int, QKeySequence::StandardKey command)
+{
+    return EditingCommands(*m_patchbayEditor).CellClipboardKey(stripSide(2), command);
 }
 
 void PatchbayAreaControls::GridList_CellLostFocus(int row, int column)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QString>
 
 class Canvas;
@@ -81,6 +82,7 @@ struct PatchbayAreaControls {
     bool GridList_CellBackgroundPaint(Graphics &g, int row, int column, bool selected);
     bool GridList_KeyDown(const QString &key);
     bool GridList_CellKeyDown(int row, int column, const QString &key);
+    bool GridList_CellClipboardKey(int row, int column, QKeySequence::StandardKey command);
     void GridList_CellLostFocus(int row, int column);
     void GridList_CellTextChange(int row, int column);
     bool GridList_ConstructContextualMenu(QMenu *base, int x, int y);
@@ -98,6 +100,7 @@ struct PatchbayAreaControls {
     bool GridList2_CellBackgroundPaint(Graphics &g, int row, int column, bool selected);
     bool GridList2_KeyDown(const QString &key);
     bool GridList2_CellKeyDown(int row, int column, const QString &key);
+    bool GridList2_CellClipboardKey(int row, int column, QKeySequence::StandardKey command);
     void GridList2_CellLostFocus(int row, int column);
     void GridList2_CellTextChange(int row, int column);
     bool GridList2_ConstructContextualMenu(QMenu *base, int x, int y);

@@ -67,6 +67,34 @@ private:
     QLocalSocket m_socket;
 };
 
+// No file of this process grows past one byte while the object lives, as on
+// a full disk that still takes an empty file.
+class NoRoomToWrite {
+public:
+    NoRoomToWrite()
+    {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit noRoom {};
+        m_set = ::getrlimit(RLIMIT_FSIZE, &m_room) == 0;
+        noRoom = m_room;
+        noRoom.rlim_cur = 1;
+        m_set = m_set && ::setrlimit(RLIMIT_FSIZE, &noRoom) == 0;
+    }
+    ~NoRoomToWrite()
+    {
+        if (m_set)
+            ::setrlimit(RLIMIT_FSIZE, &m_room);
+    }
+    NoRoomToWrite(const NoRoomToWrite &) = delete;
+    NoRoomToWrite &operator=(const NoRoomToWrite &) = delete;
+
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_room {};
+    bool m_set = false;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(RunningProgram::Start)
@@ -211,15 +239,11 @@ private slots:
     void aNameThatCouldNotBeWrittenIsWrittenOnceItCan()
     {
         m_program.reset();
-        ::signal(SIGXFSZ, SIG_IGN);
-        rlimit room{};
-        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &room), 0);
-        rlimit noRoom = room;
-        noRoom.rlim_cur = 1;
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &noRoom), 0);
+        auto noRoom = std::make_unique<NoRoomToWrite>();
+        QVERIFY(noRoom->isSet());
         RunningProgram program;
         const RunningProgram::Start started = program.start({});
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &room), 0);
+        noRoom.reset();
         QCOMPARE(started, RunningProgram::Start::First);
         QVERIFY(!program.serverName().isEmpty());
 
@@ -364,13 +388,8 @@ private slots:
     {
         m_program.reset();
         QVERIFY(QFile::remove(RunningProgram::lockPath()));
-        ::signal(SIGXFSZ, SIG_IGN);
-        rlimit room{};
-        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &room), 0);
-        rlimit noRoom = room;
-        noRoom.rlim_cur = 1;
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &noRoom), 0);
-        const auto roomAgain = qScopeGuard([&room] { ::setrlimit(RLIMIT_FSIZE, &room); });
+        const NoRoomToWrite noRoom;
+        QVERIFY(noRoom.isSet());
         RunningProgram program;
         QCOMPARE(program.start({}), RunningProgram::Start::First);
         QCOMPARE(QFileInfo(RunningProgram::lockPath()).size(), 0);

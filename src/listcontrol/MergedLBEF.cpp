@@ -12,7 +12,6 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -362,10 +361,7 @@ void MergedLBEF::focusOutEvent(QFocusEvent *e)
 
 bool MergedLBEF::viewportEvent(QEvent *e)
 {
-    const QEvent::Type type = e->type();
-    const bool click =
-        type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
-    if (click && static_cast<QMouseEvent *>(e)->button() == Qt::MiddleButton) {
+    if (KeyCode::isSelectionPasteClick(*e)) {
         e->accept();
         return true;
     }

@@ -1,6 +1,7 @@
 #include "KeyCode.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace KeyCode {
 
@@ -88,6 +89,14 @@ QKeySequence::StandardKey clipboardCommand(const QKeyEvent &event)
             return command;
     }
     return QKeySequence::UnknownKey;
+}
+
+bool isSelectionPasteClick(const QEvent &event)
+{
+    const QEvent::Type type = event.type();
+    return (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+            || type == QEvent::MouseButtonDblClick)
+        && static_cast<const QMouseEvent &>(event).button() == Qt::MiddleButton;
 }
 
 } // namespace KeyCode

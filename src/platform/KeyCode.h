@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QString>
 
+class QEvent;
 class QKeyEvent;
 
 // The program's key handlers take the key as one character of text, with the
@@ -49,5 +50,9 @@ QString keyText(const QKeyEvent &event);
 // (Ctrl+C, Ctrl+Insert and the like): QKeySequence::Copy, Cut or Paste, else
 // QKeySequence::UnknownKey.
 QKeySequence::StandardKey clipboardCommand(const QKeyEvent &event);
+
+// A press, release or double click of the middle button, which pastes the
+// X11 selection into a text field.
+bool isSelectionPasteClick(const QEvent &event);
 
 } // namespace KeyCode

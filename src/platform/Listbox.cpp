@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -32,15 +31,6 @@ namespace {
 const QColor GridColor(0xC8, 0xC8, 0xC8);
 const QColor BorderColor(0, 0, 0);
 const QColor HeaderColor(0xE8, 0xE8, 0xE8);
-
-// The middle button's click, which pastes the X11 selection into a line edit.
-bool isMiddleClick(const QEvent &event)
-{
-    const QEvent::Type type = event.type();
-    return (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
-            || type == QEvent::MouseButtonDblClick)
-           && static_cast<const QMouseEvent &>(event).button() == Qt::MiddleButton;
-}
 
 // A drag over a line edit, which takes the text it carries.
 bool isDrag(const QEvent &event)
@@ -1555,7 +1545,7 @@ bool Listbox::eventFilter(QObject *watched, QEvent *event)
                 // would reach the list and move it under the open edit.
                 consumed = true;
             }
-        } else if (m_editsOffSystemClipboard && isMiddleClick(*event)) {
+        } else if (m_editsOffSystemClipboard && KeyCode::isSelectionPasteClick(*event)) {
             // Taken here: passed on, it would reach the list, whose click
             // ends the edit.
             event->accept();

@@ -2,6 +2,8 @@
 
 #include "TakeOverTurn.h"
 
+#include "core/DataFolder.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QRandomGenerator>
@@ -41,7 +43,7 @@ bool isUsableLockFile(const struct stat &info) { return isOwnPlainFile(info) && 
 // digits in a file only the user can read, made once by a program holding
 // the folder. Others can see the folder and, through a descriptor opened
 // while it was more open, the names in it, but not what its files hold.
-constexpr char KeyFileName[] = "ombix.key";
+using DataFolder::KeyFileName;
 constexpr qsizetype KeyDigits = 32;
 
 QByteArray readKey(int folder)
@@ -85,6 +87,13 @@ std::chrono::milliseconds &pauseBeforeTakingAway()
 {
     static std::chrono::milliseconds pause{0};
     return pause;
+}
+
+// Another user's folder is not the program's to use.
+bool isOwnFolder(int folder)
+{
+    struct stat info {};
+    return ::fstat(folder, &info) == 0 && info.st_uid == ::getuid();
 }
 
 bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -220,7 +229,7 @@ ProgramGuard::State ProgramGuard::take()
     }
     // Another user's folder is not the program's to use: nothing is
     // written there, the lock file neither.
-    if (struct stat folder {}; ::fstat(m_folderFd, &folder) == 0 && folder.st_uid != ::getuid()) {
+    if (!isOwnFolder(m_folderFd)) {
         m_reason = QStringLiteral("the folder belongs to another user");
         return State::NoGuard;
     }
@@ -436,8 +445,14 @@ bool ProgramGuard::keep(const QString &address, QString *error)
 
 bool ProgramGuard::keepFolder(QString *error)
 {
-    if (pathNamesFolder())
-        return true;
+    if (pathNamesFolder()) {
+        // Nothing is written into another user's folder, the lock file
+        // neither.
+        if (isOwnFolder(m_folderFd))
+            return true;
+        *error = QStringLiteral("%1 belongs to another user").arg(m_folder);
+        return false;
+    }
     // The folder was removed or moved away. Nothing is made in its stead
     // (the user may be about to put it back): a folder put back, linked or
     // made by a save at the path is the data folder now, and the program
@@ -446,6 +461,11 @@ bool ProgramGuard::keepFolder(QString *error)
     if (folder < 0) {
         *error = errno == ENOENT ? QStringLiteral("the data folder %1 is gone, and is held again once it is back").arg(m_folder)
                                  : QStringLiteral("%1 cannot be opened (%2)").arg(m_folder, systemError(errno));
+        return false;
+    }
+    if (!isOwnFolder(folder)) {
+        ::close(folder);
+        *error = QStringLiteral("%1 belongs to another user").arg(m_folder);
         return false;
     }
     if (::flock(folder, LOCK_EX | LOCK_NB) != 0) {

@@ -104,11 +104,12 @@ public:
     bool pathNamesFolder() const;
 
     // Run by the holder at once and at each beat: the path still names the
-    // folder and lock file it holds (a folder or file removed or put back
-    // from a copy is made and held again), the folder is held once another
-    // lets go, and the file says how to reach this program. False, with
-    // why, where something of it cannot be had now: the next beat tries
-    // again.
+    // folder and lock file it holds (a lock file removed or put back from a
+    // copy is made and held again; a folder removed is never made, but one
+    // put back, linked or made at the path is held once it is there), the
+    // folder is held once another lets go, and the file says how to reach
+    // this program. False, with why, where something of it cannot be had
+    // now: the next beat tries again.
     bool keep(const QString &address, QString *error);
 
     // Gives the guard up.

@@ -8,13 +8,17 @@
 #include "core/UnhandledException.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QThread>
 
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -58,6 +62,15 @@ QString RunningProgram::randomName()
 #endif
 }
 
+QString RunningProgram::pathName()
+{
+    // The folder as its path names it, whether or not anything is there.
+    const QByteArray place = QByteArray::number(::getuid()) + ':'
+        + QFile::encodeName(QDir::cleanPath(QDir::current().absoluteFilePath(DataFolder::path())));
+    return QStringLiteral("ombix-path-")
+        + QString::fromLatin1(QCryptographicHash::hash(place, QCryptographicHash::Sha256).toHex().left(32));
+}
+
 QStringList RunningProgram::folderNames() const
 {
     // Whoever else takes one first is passed over for the next, and never
@@ -75,6 +88,11 @@ QStringList RunningProgram::folderNames() const
 RunningProgram::Start RunningProgram::start(const QStringList &files)
 {
     const QDeadlineTimer deadline(AnswerMilliseconds);
+    if (const std::optional<Start> handed = holdPath(files, deadline))
+        return *handed;
+    // Only a start that would run makes the folder: one that found the
+    // program never makes a folder where the user is about to put one back.
+    m_folderReady = DataFolder::ensure();
     const QDeadlineTimer lookingPast(FolderHolderMilliseconds);
     for (;;) {
         std::optional<Delivery> delivery;
@@ -86,8 +104,10 @@ RunningProgram::Start RunningProgram::start(const QStringList &files)
         case ProgramGuard::State::NoGuard:
             // No lock can be had in the folder (it is missing, say): nor can
             // any file the program keeps there be written.
-            qWarning("The data folder %s holds no lock (%s): the program runs without it",
-                     qUtf8Printable(QDir::toNativeSeparators(m_guard.folder())), qUtf8Printable(m_guard.reason()));
+            listen();
+            qWarning("The data folder %s holds no lock (%s): the program runs without it, and %s",
+                     qUtf8Printable(QDir::toNativeSeparators(m_guard.folder())), qUtf8Printable(m_guard.reason()),
+                     howStartsFindIt());
             return Start::First;
         case ProgramGuard::State::InTheWay:
             m_trouble = m_guard.reason();
@@ -120,6 +140,7 @@ RunningProgram::Start RunningProgram::start(const QStringList &files)
         case Delivery::Full:
             return Start::Full;
         case Delivery::Unreachable:
+        case Delivery::Stranger:
             break;
         }
         // A program that is starting has not said where it listens yet.
@@ -127,6 +148,43 @@ RunningProgram::Start RunningProgram::start(const QStringList &files)
             return look == ProgramGuard::State::Held ? whyUnreached() : Start::OutOfReach;
         QThread::msleep(qMin<qint64>(LookAgainMilliseconds, deadline.remainingTime()));
     }
+}
+
+std::optional<RunningProgram::Start> RunningProgram::holdPath(const QStringList &files, QDeadlineTimer deadline)
+{
+#ifdef Q_OS_LINUX
+    m_pathServer.setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    const QString name = pathName();
+    for (;;) {
+        // The system gives the name to one process at a time: whoever takes
+        // it runs, whatever becomes of the folder.
+        if (m_pathServer.listen(name))
+            return std::nullopt;
+        switch (handOver(0, name, files, deadline)) {
+        case Delivery::Delivered:
+            return Start::HandedOver;
+        case Delivery::Refused:
+            return Start::NoAnswer;
+        case Delivery::Full:
+            return Start::Full;
+        case Delivery::Stranger:
+            // Another user took the name: it is sent nothing, and the
+            // folder's guard alone decides.
+            return std::nullopt;
+        case Delivery::Unreachable:
+            // The program that held it is ending: the name is free soon.
+            break;
+        }
+        if (deadline.hasExpired())
+            return std::nullopt;
+        QThread::msleep(qMin<qint64>(LookAgainMilliseconds, deadline.remainingTime()));
+    }
+#else
+    Q_UNUSED(files);
+    Q_UNUSED(deadline);
+    // Elsewhere the folder's guard alone decides.
+    return std::nullopt;
+#endif
 }
 
 RunningProgram::Start RunningProgram::whyUnreached()
@@ -143,7 +201,8 @@ std::optional<RunningProgram::Delivery> RunningProgram::handOverToFolderHolder(c
                                                                               QDeadlineTimer deadline)
 {
     for (const QString &name : folderNames()) {
-        if (const Delivery delivery = handOver(0, name, files, deadline); delivery != Delivery::Unreachable)
+        if (const Delivery delivery = handOver(0, name, files, deadline);
+            delivery != Delivery::Unreachable && delivery != Delivery::Stranger)
             return delivery;
     }
     return std::nullopt;
@@ -163,7 +222,7 @@ RunningProgram::Delivery RunningProgram::handOver(qint64 holder, const QString &
     const std::optional<LocalPeer> peer = LocalPeer::of(socket);
     if (!peer || !peer->isOwnUser() || (holder > 0 && peer->process != holder)) {
         socket.abort();
-        return Delivery::Unreachable;
+        return peer && !peer->isOwnUser() ? Delivery::Stranger : Delivery::Unreachable;
     }
     socket.write(HandOverRequest::encode(files, &m_notHandedOver));
     QByteArray answer;
@@ -203,7 +262,10 @@ void RunningProgram::listen()
     m_beat.setInterval(BeatMilliseconds);
     connect(&m_beat, &QTimer::timeout, this, [this] { guardEvent([this] { keepGuard(); }); });
     m_beat.start();
-    connect(&m_server, &QLocalServer::newConnection, this, [this] { guardEvent([this] { acceptConnections(); }); });
+    for (QLocalServer *server : {&m_server, &m_pathServer}) {
+        connect(server, &QLocalServer::newConnection, this,
+                [this, server] { guardEvent([this, server] { acceptConnections(*server); }); });
+    }
 }
 
 void RunningProgram::listenUnder(const QStringList &names)
@@ -227,6 +289,11 @@ void RunningProgram::listenUnder(const QStringList &names)
 
 void RunningProgram::keepGuard()
 {
+#ifdef Q_OS_LINUX
+    // A path's name another user held at the start is taken once let go.
+    if (!m_pathServer.isListening())
+        (void)m_pathServer.listen(pathName());
+#endif
     // A data folder removed while the program runs is never made again
     // here: the user may put it back. The program holds what is at the path
     // once there is something.
@@ -239,15 +306,23 @@ void RunningProgram::keepGuard()
         listenUnder(names);
     // Said once for each new trouble, not at every beat.
     if (!kept && error != m_keepError)
-        qWarning("The lock file later starts read cannot be written (%s): %s", qUtf8Printable(error),
-                 m_listensUnderFolderName ? "they find this program through its folder"
-                                          : "they reach this program once it can");
+        qWarning("The lock file later starts read cannot be written (%s): %s", qUtf8Printable(error), howStartsFindIt());
     m_keepError = kept ? QString() : error;
 }
 
-void RunningProgram::acceptConnections()
+const char *RunningProgram::howStartsFindIt() const
 {
-    while (QLocalSocket *socket = m_server.nextPendingConnection()) {
+    if (m_pathServer.isListening())
+        return "later starts find this program by the data folder's path";
+    // The names are the folder's own only while the path still leads to it.
+    if (m_listensUnderFolderName && m_guard.pathNamesFolder())
+        return "later starts find this program through its folder";
+    return "later starts may not find this program until it can be written";
+}
+
+void RunningProgram::acceptConnections(QLocalServer &server)
+{
+    while (QLocalSocket *socket = server.nextPendingConnection()) {
         const std::optional<LocalPeer> peer = LocalPeer::of(*socket);
         if (!peer || !peer->isOwnUser() || !makeRoomForConnection()) {
             socket->abort();
@@ -291,6 +366,7 @@ QStringList RunningProgram::stopListening()
     m_stopping = true;
     m_beat.stop();
     m_server.close();
+    m_pathServer.close();
     const QDeadlineTimer deadline(ConfirmMilliseconds);
     QList<QPointer<HandOverConnection>> open;
     for (HandOverConnection *connection : findChildren<HandOverConnection *>(Qt::FindDirectChildrenOnly))

@@ -8,15 +8,22 @@
 
 #include "ProgramGuard.h"
 
+#include "core/FileResult.h"
+
 #include <functional>
 #include <limits>
 #include <optional>
 
 class QLocalSocket;
 
-// One program runs per data folder: two would each rewrite the files the
-// folder holds from their own copy. The program is whoever holds the
-// folder's guard (ProgramGuard), whatever environment the starts came from.
+// One program runs per user and data folder path: two would each rewrite
+// the files the folder holds from their own copy. The program is whoever
+// holds the path's name (pathName(), a name in the local socket namespace
+// that the system gives to one process at a time), so the rule holds while
+// the folder is gone, just put back or cannot be made at all; and whoever
+// holds the folder's guard (ProgramGuard), so that two paths to one folder
+// (a link) still run one program. Another user may take the path's name
+// first: starts then go by the folder's guard alone.
 // It listens on a local socket under a name chosen at random for the run and
 // writes that name beside the guard, where only the user can read it (a
 // program that cannot write it there listens under names made from the
@@ -58,6 +65,10 @@ public:
 
     // The lock file in the current data folder.
     static QString lockPath();
+    // The name the program for this user and data folder path holds: made
+    // from both, so anyone may work it out; a start believes only a
+    // process of its own user there.
+    static QString pathName();
     // The name this program listens under, once it does.
     QString serverName() const { return m_server.serverName(); }
     // Where the names come from: a fresh random one each call, unless a
@@ -72,6 +83,10 @@ public:
     // After First: why nothing can be written in the data folder during
     // this run, or empty.
     QString whyNothingIsSaved() const { return m_whyNothingIsSaved; }
+    // After First: the data folder made or kept for the run, or why it
+    // cannot be. Only a start that holds the path makes the folder, so a
+    // folder the user is about to put back is never made in the gap.
+    FileResult folderReady() const { return m_folderReady; }
     // The names a program listens under where its lock file cannot say
     // where it does (it holds the data folder alone, or cannot write the
     // file), made from the folder's secret key (ProgramGuard::folderKey): a
@@ -105,14 +120,19 @@ signals:
     void startedAgain(const QStringList &files);
 
 private:
-    enum class Delivery { Delivered, Unreachable, Refused, Full };
+    enum class Delivery { Delivered, Unreachable, Refused, Full, Stranger };
 
     // Hands the files to the process listening under the name, which must
-    // be the holder (any process of this user when holder is 0).
+    // be the holder (any process of this user when holder is 0); Stranger
+    // where another user's process listens there.
     Delivery handOver(qint64 holder, const QString &name, const QStringList &files, QDeadlineTimer deadline);
     // Hands the files to a program listening under the folder's names, if
     // one does.
     std::optional<Delivery> handOverToFolderHolder(const QStringList &files, QDeadlineTimer deadline);
+    // Holds the path's name, or hands the files to the program of this
+    // user that does (a start's answer); nothing where this start holds it,
+    // or another user does.
+    std::optional<Start> holdPath(const QStringList &files, QDeadlineTimer deadline);
     // Why a held guard's program could not be reached, as far as it shows.
     Start whyUnreached();
     void listen();
@@ -121,7 +141,10 @@ private:
     void listenUnder(const QStringList &names);
     // What later starts need stays true at each beat (see ProgramGuard::keep).
     void keepGuard();
-    void acceptConnections();
+    void acceptConnections(QLocalServer &server);
+    // Where a start finds this program when its lock file cannot say, as
+    // its warnings put it.
+    const char *howStartsFindIt() const;
     // Whether a new connection may be read, closing a silent one if need be.
     bool makeRoomForConnection();
     void takeHandOver(const QStringList &files);
@@ -135,6 +158,8 @@ private:
     QStringList m_folderNamesTried;
     std::function<QString()> m_names = &RunningProgram::randomName;
     QLocalServer m_server;
+    QLocalServer m_pathServer;
+    FileResult m_folderReady = FileResult::success(QString());
     std::function<qsizetype()> m_room = [] { return std::numeric_limits<qsizetype>::max(); };
     bool m_stopping = false;
     QStringList m_lateFiles;

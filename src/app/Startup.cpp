@@ -68,14 +68,6 @@ QString whyNotHandedOver(const RunningProgram &running, RunningProgram::Start st
 
 int runProgram(App &app, const Startup::BeforeShow &beforeShow)
 {
-    // The data folder and its empty "user.bay" are in place before anything
-    // reads them. A folder that cannot be made, or is another user's, does
-    // not stop the program (a box would hold up files handed over): it is
-    // named in a warning, and every file written there later reports its
-    // own failure.
-    if (const FileResult folder = DataFolder::ensure(); !folder)
-        qWarning("The data folder cannot be used: %s", qUtf8Printable(folder.errorText()));
-
     // One program runs per user and data folder: a later start hands its
     // files to the running one and ends, before any window of its own.
     const QStringList files = App::documentArguments(QCoreApplication::arguments());
@@ -90,6 +82,13 @@ int runProgram(App &app, const Startup::BeforeShow &beforeShow)
         MessageBoxService::ask(refusal, MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
         return 1;
     }
+    // The data folder and its empty "user.bay" are in place before anything
+    // reads them. A folder that cannot be made, or is another user's, does
+    // not stop the program (a box would hold up files handed over): it is
+    // named in a warning, and every file written there later reports its
+    // own failure.
+    if (const FileResult folder = running.folderReady(); !folder)
+        qWarning("The data folder cannot be used: %s", qUtf8Printable(folder.errorText()));
     if (const QString why = running.whyNothingIsSaved(); !why.isEmpty())
         qWarning("%s", qUtf8Printable(Startup::NothingSavedMessage.arg(QDir::toNativeSeparators(DataFolder::path()), why)));
     QObject::connect(&running, &RunningProgram::startedAgain, &app,

@@ -14,6 +14,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -61,7 +62,8 @@ QString systemReason(int error) { return QString::fromLocal8Bit(std::generic_cat
 // not followed, and a file with a second name, which may be anywhere, is the
 // folder's no more than a link's target: a file elsewhere keeps its rights.
 // Nothing is opened, so a lock held on a file there stays held. Other
-// owners' files and subfolders are left as they are.
+// owners' files and subfolders are left as they are. The program's key,
+// once open to others, is no secret any more: it is removed instead.
 void keepFilesToTheUser(int folderFd)
 {
     const int listFd = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
@@ -78,6 +80,10 @@ void keepFilesToTheUser(int folderFd)
         if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
             || info.st_nlink != 1 || info.st_uid != ::geteuid() || (info.st_mode & OthersRights) == 0)
             continue;
+        if (std::strcmp(entry->d_name, KeyFileName) == 0) {
+            (void)::unlinkat(folderFd, entry->d_name, 0);
+            continue;
+        }
         if (::fchmodat(folderFd, entry->d_name, info.st_mode & 07777 & ~OthersRights, 0) != 0) {
             qWarning("The file %s in the data folder stays open to other users: %s",
                      qUtf8Printable(QFile::decodeName(entry->d_name)), qUtf8Printable(systemReason(errno)));
@@ -175,6 +181,14 @@ FileResult ensure()
     if (!seeded)
         return seeded;
     return FileResult::success(folder);
+}
+
+FileResult existing()
+{
+    const QString folder = path();
+    if (!QFileInfo(folder).isDir())
+        return FileResult::failure(folder, QString::fromLocal8Bit(std::generic_category().message(ENOENT)));
+    return takeCharge(folder);
 }
 
 QString setOverride(const QString &folder)

@@ -8,6 +8,11 @@
 // list, the user patchbay types, the crash report and the settings file.
 namespace DataFolder {
 
+// The secret kept in the folder that a running program's names are made
+// from. A key others may have read is no secret: one found open to others
+// is removed rather than tightened, and the program makes a new one.
+inline constexpr char KeyFileName[] = "ombix.key";
+
 // The folder's path. Asking for it creates nothing.
 QString path();
 
@@ -27,6 +32,12 @@ QString filePath(const QString &fileName);
 // belongs to another user (it is then left as it is), or the empty
 // "user.bay" cannot be written into it.
 [[nodiscard]] FileResult ensure();
+
+// The folder as it stands: the same as ensure(), but a missing folder is
+// never made, and fails. For what the program writes of its own accord
+// (the recent-files list), which must not make a folder while the user is
+// about to put one back.
+[[nodiscard]] FileResult existing();
 
 // Points the folder somewhere else (tests use a temporary directory); an
 // empty path restores the standard location. Returns the override it

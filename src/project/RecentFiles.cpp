@@ -48,7 +48,8 @@ FileResult RecentFiles::enter(const QString &path)
     m_enteredCount = int(m_entries.size());
     m_entries.removeDuplicates();
 
-    const FileResult folder = DataFolder::ensure();
+    // Never made here: the user may be putting the folder back.
+    const FileResult folder = DataFolder::existing();
     if (!folder)
         return folder;
     return FileWriter::writeLines(filePath(), m_entries.mid(0, MaxEntries));

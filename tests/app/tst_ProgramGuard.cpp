@@ -1,5 +1,6 @@
 #include "app/ProgramGuard.h"
 #include "app/RunningProgram.h"
+#include "core/DataFolder.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ScratchFileSystem.h"
 
@@ -9,8 +10,10 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -636,6 +639,56 @@ private slots:
         QCOMPARE(later.folderKey(), noKey);
     }
 
+    // The key an earlier run made, later left open to others: a start's
+    // tightening of the folder's files never makes it a secret again. It
+    // is gone, and the folder's holder makes a new one.
+    void aKeyOthersMayHaveReadIsMadeAnew()
+    {
+        const QString earlier = DataFolder::setOverride(m_folder);
+        const auto restored = qScopeGuard([&earlier] { DataFolder::setOverride(earlier); });
+        ProgramGuard program(m_folder);
+        QCOMPARE(program.take(), ProgramGuard::State::Taken);
+        QVERIFY(program.keepKey());
+        const QString keyFile = QDir(m_folder).filePath(QLatin1String(DataFolder::KeyFileName));
+        QFile file(keyFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray key = file.readAll();
+        file.close();
+        QCOMPARE(::chmod(QFile::encodeName(keyFile).constData(), 0644), 0);
+
+        QVERIFY(DataFolder::ensure().ok());
+        QVERIFY(program.keepKey());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(int(file.permissions() & 0x0077), 0);
+        const QByteArray made = file.readAll();
+        QCOMPARE(made.size(), key.size());
+        QVERIFY(made != key);
+    }
+
+    // What lies at the lock's path is gone by the time a start takes it
+    // away (another start, or the user, removed it first): the start looks
+    // again, and takes the guard.
+    void aLockPathEmptiedBeforeItsRemovalIsLookedAtAgain()
+    {
+        QCOMPARE(::mkfifo(QFile::encodeName(m_lock).constData(), 0600), 0);
+        ProgramGuard::setPauseBeforeTakingAway(std::chrono::milliseconds(1500));
+        const auto noPause = qScopeGuard([] { ProgramGuard::setPauseBeforeTakingAway(std::chrono::milliseconds(0)); });
+        ProgramGuard::State taken = ProgramGuard::State::InTheWay;
+        std::thread start([&] {
+            ProgramGuard guard(m_folder);
+            taken = guard.take();
+        });
+        // The start looks at the pipe at once, then lingers before it
+        // removes it: meanwhile the pipe goes. (Were the start slower to
+        // look than this, it would find nothing there, and take the guard
+        // all the same.)
+        QThread::msleep(300);
+        QCOMPARE(::unlink(QFile::encodeName(m_lock).constData()), 0);
+        start.join();
+        QCOMPARE(taken, ProgramGuard::State::Taken);
+        QVERIFY(QFileInfo(m_lock).isFile());
+    }
+
     // Another user's folder is not the program's: the guard writes nothing
     // there, and says why it holds nothing.
     void anotherUsersFolderIsLeftAsItIs()
@@ -649,6 +702,10 @@ private slots:
         QCOMPARE(guard.take(), ProgramGuard::State::NoGuard);
         QVERIFY(!guard.reason().isEmpty());
         QVERIFY(!guard.keepKey());
+        // Nor does the running program's beat.
+        QString error;
+        QVERIFY(!guard.keep(QStringLiteral("ombix-name"), &error));
+        QVERIFY(error.contains(QStringLiteral("another user")));
         QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 

@@ -330,8 +330,10 @@ private slots:
             QSKIP("Only the superuser can start a process of another user");
         m_program.reset();
         RunningProgram start;
-        const QStringList names = start.folderNames();
-        QCOMPARE(names.size(), 8);
+        // Every name a program of the user's listens under that anyone can
+        // work out: the folder's, and the path's.
+        const QStringList names = start.folderNames() + QStringList{RunningProgram::pathName()};
+        QCOMPARE(names.size(), 9);
         // As an earlier version left them: open to others.
         QCOMPARE(::chmod(QFile::encodeName(m_folder->root()).constData(), 0755), 0);
         QCOMPARE(::chmod(QFile::encodeName(DataFolder::path()).constData(), 0755), 0);
@@ -383,9 +385,18 @@ private slots:
 
     // A program that holds its lock file but cannot write where it listens
     // there (a full disk that still takes an empty file) is found where one
-    // holding the folder alone is: a later start hands its files over.
+    // holding the folder alone is: a later start hands its files over, also
+    // one that names the folder by another path (a link), whose own path
+    // no program holds.
+    void aProgramWhoseFileCannotSayWhereItListensIsFound_data()
+    {
+        QTest::addColumn<bool>("throughALink");
+        QTest::newRow("the same path") << false;
+        QTest::newRow("another path to the folder") << true;
+    }
     void aProgramWhoseFileCannotSayWhereItListensIsFound()
     {
+        QFETCH(bool, throughALink);
         m_program.reset();
         QVERIFY(QFile::remove(RunningProgram::lockPath()));
         const NoRoomToWrite noRoom;
@@ -397,7 +408,11 @@ private slots:
 
         // The later start, from a process of its own, while the disk is
         // still full.
-        const char started = reportedByAProcessOfItsOwn([] {
+        const QString link = m_folder->root() + QStringLiteral("/linked");
+        QVERIFY(!throughALink || QFile::link(m_folder->path(), link));
+        const char started = reportedByAProcessOfItsOwn([&] {
+            if (throughALink)
+                DataFolder::setOverride(link);
             RunningProgram start;
             return char(start.start({QStringLiteral("/studio/A.lbl")}));
         });
@@ -406,16 +421,23 @@ private slots:
         QCOMPARE(handed.front().front().toStringList(), QStringList{QStringLiteral("/studio/A.lbl")});
     }
 
-    // A data folder that cannot be opened holds no lock: the warning names
-    // the folder, not a lock file in it.
+    // A data folder that cannot be opened (nor made: its path runs through
+    // a file) holds no lock: the warning names the folder, not a lock file
+    // in it, and says truly that later starts find the program by the
+    // folder's path.
     void aFolderThatCannotBeOpenedIsNamed()
     {
         m_program.reset();
-        const QString missing = m_folder->path() + QStringLiteral("/missing");
+        QFile blocker(m_folder->path() + QStringLiteral("/a-file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString missing = blocker.fileName() + QStringLiteral("/Ombix");
         const QString earlier = DataFolder::setOverride(missing);
         const auto restored = qScopeGuard([&earlier] { DataFolder::setOverride(earlier); });
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^The data folder %1 holds no lock \\(.+\\): the program runs without it$")
+                             QRegularExpression(QStringLiteral("^The data folder %1 holds no lock \\(.+\\): the program runs "
+                                                               "without it, and later starts find this program by the "
+                                                               "data folder's path$")
                                                     .arg(QRegularExpression::escape(missing))));
         RunningProgram program;
         QCOMPARE(program.start({}), RunningProgram::Start::First);

@@ -118,7 +118,19 @@ private:
 // desktops give it.
 enum class Runtime { Own, Other, None, Long, ReadOnly };
 
-enum class GuardChange { HandedToTheProgram, LockRemoved, LockPutBack, Snapshot, FolderRemoved, FolderMoved };
+enum class GuardChange {
+    HandedToTheProgram,
+    LockRemoved,
+    LockPutBack,
+    Snapshot,
+    FolderRemoved,
+    FolderMoved,
+    FolderCopiedBackStartAtOnce,
+    FolderGoneStartInTheGap
+};
+
+// Why the data folder cannot be the program's, from the first start on.
+enum class UnusableFolder { ThroughAFile, ReadOnlyHome, AnotherUsers };
 
 // A fresh home for the runs of one test: data folder, settings and runtime
 // folders all inside it, and a saved label file. The test process names the
@@ -370,6 +382,7 @@ QStringList linesOf(const QStringList &log, qint64 process)
 
 Q_DECLARE_METATYPE(Runtime)
 Q_DECLARE_METATYPE(GuardChange)
+Q_DECLARE_METATYPE(UnusableFolder)
 
 // What becomes of the running program's own file while it runs.
 enum class ProgramFile { Kept, Removed, Replaced };
@@ -529,8 +542,9 @@ private slots:
     // What the program or the user does to the guard while the program runs
     // leaves one program: the program handed its own lock file, the file
     // removed or put back from a copy (a start at once finds the program),
-    // the data folder removed or moved away (made again and held again at
-    // the program's next beat).
+    // the data folder removed or moved away (never made again, held again
+    // at the program's next beat once it is back), and a start while it is
+    // gone or the moment it is back finds the program too.
     void oneProgramWhateverBecomesOfItsGuard_data()
     {
         QTest::addColumn<GuardChange>("change");
@@ -540,6 +554,8 @@ private slots:
         QTest::newRow("a hard-link snapshot of the data folder") << GuardChange::Snapshot;
         QTest::newRow("the data folder removed and copied back") << GuardChange::FolderRemoved;
         QTest::newRow("the data folder moved away and linked back") << GuardChange::FolderMoved;
+        QTest::newRow("the data folder copied back, a start at once") << GuardChange::FolderCopiedBackStartAtOnce;
+        QTest::newRow("a start while the data folder is gone") << GuardChange::FolderGoneStartInTheGap;
     }
     void oneProgramWhateverBecomesOfItsGuard()
     {
@@ -576,30 +592,47 @@ private slots:
             }
             break;
         case GuardChange::FolderRemoved:
-        case GuardChange::FolderMoved: {
+        case GuardChange::FolderMoved:
+        case GuardChange::FolderCopiedBackStartAtOnce:
+        case GuardChange::FolderGoneStartInTheGap: {
             QFile types(home.dataFolder() + QStringLiteral("/user.bay"));
             QVERIFY(types.open(QIODevice::WriteOnly));
             types.write("the user's own types\n");
             types.close();
+            QFile recentList(home.dataFolder() + QStringLiteral("/Config.dat"));
+            QVERIFY(recentList.open(QIODevice::WriteOnly));
+            recentList.write(QFile::encodeName(home.savedFile()) + '\n');
+            recentList.close();
+            const QByteArray recent = readAll(recentList.fileName());
             const QString away = home.path(QStringLiteral("Ombix.away"));
-            if (change == GuardChange::FolderRemoved) {
+            if (change == GuardChange::FolderMoved) {
+                QVERIFY(QDir().rename(home.dataFolder(), away));
+            } else {
                 QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), home.dataFolder(), away}), 0);
                 QVERIFY(QDir(home.dataFolder()).removeRecursively());
-            } else {
-                QVERIFY(QDir().rename(home.dataFolder(), away));
+            }
+            if (change == GuardChange::FolderGoneStartInTheGap) {
+                const QString other = home.path(QStringLiteral("other.lbl"));
+                QVERIFY(QFile::copy(home.savedFile(), other));
+                handsOverTo(first, home.environment(), other);
             }
             // The program waits for it, and makes nothing in its stead.
-            QTest::qWait(1500);
+            if (change != GuardChange::FolderCopiedBackStartAtOnce)
+                QTest::qWait(1500);
             QVERIFY(!QFileInfo::exists(home.dataFolder()));
-            if (change == GuardChange::FolderRemoved)
-                QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), away, home.dataFolder()}), 0);
-            else
+            if (change == GuardChange::FolderMoved)
                 QVERIFY(QFile::link(away, home.dataFolder()));
-            // Held again at the next beat.
+            else
+                QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), away, home.dataFolder()}), 0);
+            // Found at once, before its next beat holds the folder again.
+            if (change == GuardChange::FolderCopiedBackStartAtOnce)
+                break;
+            // Held again at the next beat, as the user left it.
             QTest::qWait(1500);
             QVERIFY(!QFileInfo::exists(home.dataFolder() + QStringLiteral("/Ombix.away")));
             QVERIFY(types.open(QIODevice::ReadOnly));
             QCOMPARE(types.readAll(), QByteArray("the user's own types\n"));
+            QCOMPARE(readAll(home.dataFolder() + QStringLiteral("/Config.dat")), recent);
             break;
         }
         }
@@ -824,16 +857,89 @@ private slots:
             QCOMPARE(answering->bytesAfterAnswer(), 0); // no confirmation
     }
 
-    // A data folder where no lock can be had at all (its path runs through
-    // a file): the program runs as it did, with a word on its error output.
+    // Another user holds the data folder (through a descriptor opened while
+    // it was open to others) and no lock file can be made there: the start
+    // says what holds the folder, never that Ombix runs, and ends with 1.
+    void anotherUsersHoldOnAReadOnlyFolderIsSaid()
+    {
+        if (::geteuid() != 0)
+            QSKIP("Only the superuser can start a process of another user");
+        Home home;
+        const QByteArray folder = QFile::encodeName(home.dataFolder());
+        QCOMPARE(::chmod(QFile::encodeName(home.path(QString())).constData(), 0755), 0);
+        QCOMPARE(::chmod(folder.constData(), 0755), 0);
+        int ready[2];
+        QVERIFY(::pipe(ready) == 0);
+        const pid_t holder = ::fork();
+        if (holder == 0) {
+            const int held = ::setgid(65534) == 0 && ::setuid(65534) == 0
+                ? ::open(folder.constData(), O_RDONLY | O_DIRECTORY) : -1;
+            const char done = held >= 0 && ::flock(held, LOCK_EX) == 0 ? 'H' : 'x';
+            (void)!::write(ready[1], &done, 1);
+            for (;;)
+                ::pause();
+        }
+        const auto holderEnds = qScopeGuard([holder] {
+            ::kill(holder, SIGKILL);
+            ::waitpid(holder, nullptr, 0);
+        });
+        ::close(ready[1]);
+        char held = 0;
+        QCOMPARE(::read(ready[0], &held, 1), 1);
+        ::close(ready[0]);
+        QCOMPARE(held, 'H');
+        QCOMPARE(::chmod(folder.constData(), 0700), 0);
+        QVERIFY(QFile::remove(RunningProgram::lockPath()) || !QFileInfo::exists(RunningProgram::lockPath()));
+        ReadOnlyFolder unwritable(home.dataFolder());
+        QVERIFY(unwritable.isReadOnly());
+
+        Run start(home.environment(), {home.savedFile()});
+        QVERIFY2(start.waitForEnd(), qPrintable(start.errors()));
+        QCOMPARE(start.exitCode(), 1);
+        const QString why = QString::fromLocal8Bit(std::strerror(EROFS));
+        QCOMPARE(start.lines(), QStringList({boxLine(Startup::HeldByAnotherMessage.arg(home.dataFolder(), why))}));
+    }
+
+    // A data folder where no lock can be had at all, from the first start
+    // on (its path runs through a file, a home that is read-only, a folder
+    // of that name that is another user's): the program runs as it did,
+    // with a word on its error output, and later starts still hand their
+    // files to it, by the folder's path.
+    void aFolderWithoutAnyLockStillRuns_data()
+    {
+        QTest::addColumn<UnusableFolder>("folder");
+        QTest::newRow("its path runs through a file") << UnusableFolder::ThroughAFile;
+        QTest::newRow("a read-only home") << UnusableFolder::ReadOnlyHome;
+        QTest::newRow("another user's folder") << UnusableFolder::AnotherUsers;
+    }
     void aFolderWithoutAnyLockStillRuns()
     {
+        QFETCH(UnusableFolder, folder);
+        if (folder == UnusableFolder::AnotherUsers && ::geteuid() != 0)
+            QSKIP("Only the superuser can give a folder to another user");
         Home home;
-        QFile blocker(home.path(QStringLiteral("a-file")));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
         QProcessEnvironment environment = home.environment();
-        environment.insert(QStringLiteral("OMBIX_DATA_FOLDER"), home.path(QStringLiteral("a-file/Ombix")));
+        std::unique_ptr<ReadOnlyFolder> readOnly;
+        switch (folder) {
+        case UnusableFolder::ThroughAFile: {
+            QFile blocker(home.path(QStringLiteral("a-file")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            blocker.close();
+            environment.insert(QStringLiteral("OMBIX_DATA_FOLDER"), home.path(QStringLiteral("a-file/Ombix")));
+            break;
+        }
+        case UnusableFolder::ReadOnlyHome: {
+            const QString readOnlyHome = home.path(QStringLiteral("read-only-home"));
+            QVERIFY(QDir().mkpath(readOnlyHome));
+            readOnly = std::make_unique<ReadOnlyFolder>(readOnlyHome);
+            QVERIFY(readOnly->isReadOnly());
+            environment.insert(QStringLiteral("OMBIX_DATA_FOLDER"), readOnlyHome + QStringLiteral("/Ombix"));
+            break;
+        }
+        case UnusableFolder::AnotherUsers:
+            QCOMPARE(::chown(QFile::encodeName(home.dataFolder()).constData(), 65534, 65534), 0);
+            break;
+        }
         Run program(environment, {});
         const bool ready = program.waitForLine(QStringLiteral("ready"));
         const QString errors = program.errors();
@@ -842,6 +948,9 @@ private slots:
         // Its patchbay types cannot be found there, as any such folder says;
         // nothing says the program runs or cannot run.
         QCOMPARE(program.lines().filter(QStringLiteral("box Ombix")), QStringList());
+        handsOverTo(program, environment, home.savedFile());
+        if (folder == UnusableFolder::AnotherUsers)
+            QCOMPARE(QDir(home.dataFolder()).entryList(QDir::Files | QDir::Hidden), QStringList({"user.bay"}));
     }
 
     // The running program's own bound on the files waiting: with as many
@@ -975,6 +1084,12 @@ private:
         QCOMPARE(later.exitCode(), 0);
         QCOMPARE(later.lines(), QStringList());
         QVERIFY2(program.waitForLine(QStringLiteral("project ") + file), qPrintable(program.lines().join(QLatin1Char('|'))));
+    }
+
+    static QByteArray readAll(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
     }
 
     // The process, neither of the two given, that wrote to the log.

@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 
@@ -51,6 +55,7 @@ private slots:
     void missingFileReadsAsNoEntries()
     {
         const ScopedDataFolder folder;
+        QVERIFY(QDir().mkpath(folder.path()));
         RecentFiles recent;
         recent.load();
         QVERIFY(recent.entries().isEmpty());
@@ -155,12 +160,26 @@ private slots:
     void entriesInMemoryStandWhenTheFileIsGone()
     {
         const ScopedDataFolder folder;
+        QVERIFY(QDir().mkpath(folder.path()));
         RecentFiles recent;
         QVERIFY(recent.enter(QStringLiteral("/a.lbl")).ok());
         QVERIFY(QFile::remove(RecentFiles::filePath()));
         QVERIFY(recent.enter(QStringLiteral("/b.lbl")).ok());
         QCOMPARE(recent.entries(), (QStringList{"/b.lbl", "/a.lbl"}));
         QCOMPARE(contents(RecentFiles::filePath()), QByteArray("/b.lbl\n/a.lbl\n"));
+    }
+
+    // The user may be about to put a removed data folder back: the list
+    // never makes one in the gap, so what comes back lands where it belongs.
+    void aMissingDataFolderIsNeverMade()
+    {
+        const ScopedDataFolder folder;
+        RecentFiles recent;
+        const FileResult written = recent.enter(QStringLiteral("/a.lbl"));
+        QVERIFY(!written.ok());
+        QVERIFY(written.errorText().contains(QString::fromLocal8Bit(std::strerror(ENOENT))));
+        QVERIFY(!QFileInfo::exists(folder.path()));
+        QCOMPARE(recent.entries(), QStringList{"/a.lbl"});
     }
 
     void pathWithALineEndIsRefusedAndNeverWritten_data()

@@ -5,8 +5,9 @@ PACKAGES := g++ make cmake pkgconf qt6-base-dev qt6-base-dev-tools qt6-qpa-plugi
             libgl-dev fonts-liberation2 fonts-dejavu-core poppler-utils
 FUZZ_PACKAGES := clang libclang-rt-dev
 # Tests that must see the program on a btrfs subvolume make one when they run
-# as the superuser.
-TEST_PACKAGES := btrfs-progs
+# as the superuser; those that need the X11 selection run under an Xvfb of
+# their own (tests/support/run-under-xvfb).
+TEST_PACKAGES := btrfs-progs xvfb
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS     := $(shell nproc)
 PREFIX   ?= /usr/local

@@ -18,7 +18,7 @@ set(exempt editor/strips/StripSide.h editor/strips/StripSide.cpp print/SheetInpu
 set(control_line "^[ \t]+([A-Za-z_:]+)[ \t]*\\*[ \t]*([A-Za-z_][A-Za-z0-9_]*)[ \t]*(=[ \t]*nullptr)?[ \t]*;")
 set(widget_types
     PictureButton QLabel Canvas QLineEdit PopupMenu QPushButton QFrame PlainList RecentFilesList
-    QPlainTextEdit QCheckBox Listbox ListboxMergable MergedLBEF
+    QPlainTextEdit PlainTextField QCheckBox Listbox ListboxMergable MergedLBEF
     ListboxModule::ListboxMergable ListboxModule::MergedLBEF)
 
 set(controls "")

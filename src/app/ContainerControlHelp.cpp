@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStringList>
-#include <QTextEdit>
 
 namespace {
 
@@ -262,7 +261,7 @@ void ContainerControlHelp::CreateControls2()
 {
     RectangleInfo = box(this, "RectangleInfo", QRect(10, 20, 704, 455), BoxColour);
 
-    TextEULA = new QTextEdit(RectangleInfo);
+    TextEULA = new PlainTextField(RectangleInfo);
     TextEULA->setObjectName(QStringLiteral("TextEULA"));
     setEditorGeometry(TextEULA, QRect(30, 204, 678, 256));
     TextEULA->setFrameShape(QFrame::NoFrame);
@@ -278,12 +277,15 @@ void ContainerControlHelp::CreateControls2()
     TextEULA->setPalette(colours);
     TextEULA->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TextEULA->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TextEULA->setLineWrapMode(QTextEdit::WidgetWidth);
+    TextEULA->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Tab leaves the field instead of typing a tab; a click gives it the
     // focus, the tab order never does.
     TextEULA->setTabChangesFocus(true);
     TextEULA->setFocusPolicy(Qt::ClickFocus);
     TextEULA->setPlainText(licenceText());
+    // The program's own text: it can be selected and copied, not changed,
+    // so no typing, paste or drop reaches it.
+    TextEULA->setReadOnly(true);
 
     CanvasOmbix = picture(RectangleInfo, "CanvasOmbix", QRect(466, 59, 75, 75), PictureName::OmbixBlack);
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/PlainTextField.h"
+
 #include <QWidget>
 
 class Canvas;
 class QFrame;
 class QLabel;
-class QTextEdit;
 
 // The help window's one page: a legend of the editor's tool icons, the
 // keyboard shortcuts written out for Mac and for Windows keyboards, and the
@@ -92,9 +93,8 @@ public:
 
     // --- The about box ----------------------------------------------------------------
     QWidget *RectangleInfo = nullptr;
-    // The licence agreement; the user may change the shown text, which
-    // nothing keeps.
-    QTextEdit *TextEULA = nullptr;
+    // The licence agreement, read-only: it can be selected, not changed.
+    PlainTextField *TextEULA = nullptr;
     Canvas *CanvasOmbix = nullptr;
     QFrame *Separator8 = nullptr;
     QLabel *HelpLabel6 = nullptr; // the about text

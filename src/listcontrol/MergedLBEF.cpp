@@ -34,7 +34,7 @@ const QString &tabText()
 
 } // namespace
 
-MergedLBEF::MergedLBEF(ListboxMergable *list) : QPlainTextEdit(list)
+MergedLBEF::MergedLBEF(ListboxMergable *list) : PlainTextField(list)
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -170,13 +170,13 @@ void MergedLBEF::placeText()
 
 void MergedLBEF::resizeEvent(QResizeEvent *e)
 {
-    QPlainTextEdit::resizeEvent(e);
+    PlainTextField::resizeEvent(e);
     placeText();
 }
 
 void MergedLBEF::changeEvent(QEvent *e)
 {
-    QPlainTextEdit::changeEvent(e);
+    PlainTextField::changeEvent(e);
     if (e->type() == QEvent::FontChange)
         placeText();
 }
@@ -300,7 +300,7 @@ bool MergedLBEF::eventFilter(QObject *watched, QEvent *e)
 {
     if (watched == window() && m_windowClose.closedBy(*e) && !m_closed)
         guardEvent([this] { Event_Close(); });
-    return QPlainTextEdit::eventFilter(watched, e);
+    return PlainTextField::eventFilter(watched, e);
 }
 
 bool MergedLBEF::event(QEvent *e)
@@ -316,7 +316,7 @@ bool MergedLBEF::event(QEvent *e)
             return true;
         }
     }
-    return QPlainTextEdit::event(e);
+    return PlainTextField::event(e);
 }
 
 void MergedLBEF::keyPressEvent(QKeyEvent *e)
@@ -345,12 +345,12 @@ void MergedLBEF::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
-    QPlainTextEdit::keyPressEvent(e);
+    PlainTextField::keyPressEvent(e);
 }
 
 void MergedLBEF::focusOutEvent(QFocusEvent *e)
 {
-    QPlainTextEdit::focusOutEvent(e);
+    PlainTextField::focusOutEvent(e);
     // A pop-up menu or another window taking the focus is no end of the edit.
     if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason)
         return;
@@ -365,7 +365,7 @@ bool MergedLBEF::viewportEvent(QEvent *e)
         e->accept();
         return true;
     }
-    return QPlainTextEdit::viewportEvent(e);
+    return PlainTextField::viewportEvent(e);
 }
 
 bool MergedLBEF::canInsertFromMimeData(const QMimeData *) const { return false; }

@@ -2,11 +2,11 @@
 
 #include "listcontrol/EventType.h"
 #include "listcontrol/MergeableLB.h"
+#include "platform/PlainTextField.h"
 #include "platform/TextEdit.h"
 #include "platform/WindowCloseWatch.h"
 
 #include <QKeySequence>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
@@ -27,7 +27,7 @@ class ListboxMergable;
 // (KeyCode::clipboardCommand) go to the list as a ClipboardKey event, so its
 // Copy and Cut put none there either, and nothing else brings text in past
 // the keys (a middle click, a drop, a paste).
-class MergedLBEF : public QPlainTextEdit, public TextEdit {
+class MergedLBEF : public PlainTextField, public TextEdit {
     Q_OBJECT
 public:
     explicit MergedLBEF(ListboxMergable *list);
@@ -122,7 +122,8 @@ protected:
     // The middle button's click pastes the X11 selection: the field ignores
     // that button.
     bool viewportEvent(QEvent *e) override;
-    // Every paste and drop of the text edit ends here: the field takes none.
+    // Every paste and drop of the text edit ends here: the field takes none,
+    // not even the text its base would let through.
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
     void resizeEvent(QResizeEvent *e) override;

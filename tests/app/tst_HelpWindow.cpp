@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
-#include <QTextEdit>
 
 class TestHelpWindow : public QObject {
     Q_OBJECT
@@ -79,7 +78,7 @@ private slots:
         const QPoint placed = HelpWindow::placement(QGuiApplication::primaryScreen()->availableGeometry().size());
         QCOMPARE(help->pos(), placed);
 
-        QTextEdit *agreement = help->ContainerControlHelp1->TextEULA;
+        PlainTextField *agreement = help->ContainerControlHelp1->TextEULA;
         const QString designed = agreement->toPlainText();
         agreement->setPlainText(QStringLiteral("changed"));
         help->move(placed + QPoint(20, 30));
@@ -201,7 +200,7 @@ private slots:
             QVERIFY(metrics.lineSpacing() * 15 <= list->height());
         }
         QCOMPARE(page.HelpLabel6->text().section('\n', 0, 0), QStringLiteral("Ombix Version 3.5"));
-        QVERIFY(!page.TextEULA->isReadOnly());
+        QVERIFY(page.TextEULA->isReadOnly());
         QVERIFY(!page.TextEULA->toPlainText().isEmpty());
         QVERIFY(!page.CanvasOmbix->Backdrop().isNull());
         QVERIFY(!page.CanvasOSX->Backdrop().isNull());

@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
-#include <QTextEdit>
 
 // Writes down every editor operation the menu handlers ask for (a colour
 // with the colour code standing at that moment) and every Escape, and runs
@@ -261,14 +260,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(help));
         app().passThrough = false;
 
-        QTextEdit *agreement = help->ContainerControlHelp1->TextEULA;
+        PlainTextField *agreement = help->ContainerControlHelp1->TextEULA;
         const QString text = agreement->toPlainText();
         agreement->setFocus();
         QTest::keyClicks(agreement, "abc");
         QTest::keyClick(agreement, Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(agreement, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(app().operations, QStringList({"Help", "UndoRecallFromTempfile", "SavingFiles"}));
-        QVERIFY(agreement->toPlainText() != text); // its own undo did not run
+        QCOMPARE(agreement->toPlainText(), text); // read-only: took no typing, and no undo of its own ran
 
         // Escape puts away dialogs only: the help window stays.
         QTest::keyClick(agreement, Qt::Key_Escape);

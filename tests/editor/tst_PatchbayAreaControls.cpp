@@ -67,7 +67,7 @@ private slots:
         QTest::newRow("MergedLBEF2") << "ListboxModule::MergedLBEF" << "GridList2" << QRect(244, 313, 80, 22) << true << deflt << false;
         QTest::newRow("GridListPatchPoints2") << "PlainList" << "CanvasPatchbay" << QRect(115, 355, 1645, 30) << false << deflt << true;
         QTest::newRow("LabelCurrentBay") << "QLabel" << "CanvasPatchbay" << QRect(66, 153, 148, 28) << true << 14 << false;
-        QTest::newRow("TextPatchbayNotes") << "QPlainTextEdit" << "ContainerControl1" << QRect(182, 503, 400, 129) << true << deflt << false;
+        QTest::newRow("TextPatchbayNotes") << "PlainTextField" << "ContainerControl1" << QRect(182, 503, 400, 129) << true << deflt << false;
         QTest::newRow("CientNotesLabel") << "QLabel" << "ContainerControl1" << QRect(77, 504, 101, 20) << true << deflt << false;
         QTest::newRow("TextClientName") << "QLineEdit" << "ContainerControl1" << QRect(182, 468, 400, 25) << true << deflt << true;
         QTest::newRow("CientNameLabel") << "QLabel" << "ContainerControl1" << QRect(77, 471, 101, 20) << true << deflt << false;

@@ -27,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextOption>
 
@@ -244,7 +243,7 @@ void PatchbayAreaControls::createPatchbayAreaControls(ContainerControl1 &editor)
     LabelCurrentBay = makeLabel(CanvasPatchbay, "LabelCurrentBay", QRect(66, 153, 148, 28), QString(),
                                 QColor(205, 205, 205), 14);
 
-    TextPatchbayNotes = new QPlainTextEdit(&editor);
+    TextPatchbayNotes = new PlainTextField(&editor);
     TextPatchbayNotes->setObjectName(QStringLiteral("TextPatchbayNotes"));
     setEditorGeometry(TextPatchbayNotes, QRect(182, 503, 400, 129));
     TextPatchbayNotes->setFrameShape(QFrame::NoFrame);

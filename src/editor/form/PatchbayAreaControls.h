@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlainTextField.h"
+
 #include <QKeySequence>
 #include <QString>
 
@@ -13,7 +15,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMimeData;
-class QPlainTextEdit;
 struct ListDragItem;
 
 namespace ListboxModule {
@@ -35,7 +36,7 @@ struct PatchbayAreaControls {
     ListboxModule::MergedLBEF *MergedLBEF2 = nullptr;
     PlainList *GridListPatchPoints2 = nullptr;
     QLabel *LabelCurrentBay = nullptr;
-    QPlainTextEdit *TextPatchbayNotes = nullptr;
+    PlainTextField *TextPatchbayNotes = nullptr;
     QLabel *CientNotesLabel = nullptr;
     QLineEdit *TextClientName = nullptr;
     QLabel *CientNameLabel = nullptr;

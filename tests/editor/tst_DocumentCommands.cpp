@@ -11,6 +11,7 @@
 #include "support/FileDialogScript.h"
 #include "support/MessageBoxScript.h"
 #include "support/ScopedDataFolder.h"
+#include "support/ScratchFileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,15 +22,31 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
+#include <optional>
+#include <system_error>
 
 using ListboxModule::ListboxMergable;
 
 namespace {
 
 const QString CouldNotCreate = QStringLiteral("The file could not be created!");
+const QString ReservedName = QStringLiteral("the name is kept for the program's own file");
 const QString UnsavedQuestion =
     QStringLiteral("Your file has UNSAVED CHANGES.  Do you wish to save your file before continuing?");
+
+// The system's words for an errno value.
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::generic_category().message(error));
+}
+
+// A failed save's message: the file and why it could not be written.
+QString couldNotCreate(const QString &path, const QString &reason)
+{
+    return CouldNotCreate + QLatin1Char('\n') + path + QStringLiteral(": ") + reason;
+}
 
 QByteArray readAll(const QString &path)
 {
@@ -118,7 +135,8 @@ private slots:
         QTest::addColumn<QString>("saveTo"); // "" cancels the dialog
         QTest::addColumn<bool>("cancelled");
         QTest::addColumn<bool>("saved");
-        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("messages"); // CouldNotCreate stands for the message with the reason
+        QTest::addColumn<QString>("reason");      // why the save failed
 
         const int yes = MessageBoxService::YesCode, no = MessageBoxService::NoCode,
                   cancel = MessageBoxService::CancelCode;
@@ -126,17 +144,17 @@ private slots:
             const char *state = dirty ? "dirty" : "clean";
             const QStringList asked = dirty ? QStringList{UnsavedQuestion} : QStringList();
             QTest::addRow("%s, Yes and saved", state)
-                << dirty << yes << "saved.lbl" << false << dirty << asked;
+                << dirty << yes << "saved.lbl" << false << dirty << asked << QString();
             QTest::addRow("%s, Yes and dialog cancelled", state)
-                << dirty << yes << "" << dirty << false << asked;
+                << dirty << yes << "" << dirty << false << asked << QString();
             QTest::addRow("%s, Yes and save failed", state)
                 << dirty << yes << "blocker/sub/saved.lbl" << dirty << false
-                << (dirty ? QStringList{UnsavedQuestion, CouldNotCreate} : QStringList());
+                << (dirty ? QStringList{UnsavedQuestion, CouldNotCreate} : QStringList()) << systemReason(ENOTDIR);
             QTest::addRow("%s, Yes and a reserved name", state)
                 << dirty << yes << "CONFIG.DAT" << dirty << false
-                << (dirty ? QStringList{UnsavedQuestion, CouldNotCreate} : QStringList());
-            QTest::addRow("%s, No", state) << dirty << no << "" << false << false << asked;
-            QTest::addRow("%s, Cancel", state) << dirty << cancel << "" << dirty << false << asked;
+                << (dirty ? QStringList{UnsavedQuestion, CouldNotCreate} : QStringList()) << ReservedName;
+            QTest::addRow("%s, No", state) << dirty << no << "" << false << false << asked << QString();
+            QTest::addRow("%s, Cancel", state) << dirty << cancel << "" << dirty << false << asked << QString();
         }
     }
 
@@ -148,6 +166,10 @@ private slots:
         QFETCH(bool, cancelled);
         QFETCH(bool, saved);
         QFETCH(QStringList, messages);
+        QFETCH(QString, reason);
+        messages.replaceInStrings(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(CouldNotCreate) +
+                                                     QStringLiteral("$")),
+                                  couldNotCreate(filePath(saveTo), reason));
         ContainerControl1 &e = *m_editor;
         QFile blocker(filePath(QStringLiteral("blocker")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -287,7 +309,9 @@ private slots:
         FileDialogScript dialogs;
         dialogs.queuePath(filePath(QStringLiteral("studio.lbl/sub/other.lbl")));
         e.SavingAsFiles();
-        QCOMPARE(boxes.texts(), QStringList{CouldNotCreate});
+        const QString notADirectory =
+            couldNotCreate(filePath(QStringLiteral("studio.lbl/sub/other.lbl")), systemReason(ENOTDIR));
+        QCOMPARE(boxes.texts(), QStringList{notADirectory});
         QCOMPARE(boxes.shown().first().icon, MessageBoxService::Icon::Caution);
         QCOMPARE(e.FileIsDirty(), 1);
         QCOMPARE(e.TheFile, path);
@@ -298,7 +322,8 @@ private slots:
         // "user.bay" in any case is refused as well.
         dialogs.queuePath(filePath(QStringLiteral("User.Bay")));
         e.SavingAsFiles();
-        QCOMPARE(boxes.texts(), QStringList({CouldNotCreate, CouldNotCreate}));
+        QCOMPARE(boxes.texts(),
+                 QStringList({notADirectory, couldNotCreate(filePath(QStringLiteral("User.Bay")), ReservedName)}));
         QVERIFY(!QFile::exists(filePath(QStringLiteral("User.Bay"))));
         QCOMPARE(e.FileIsDirty(), 1);
 
@@ -307,6 +332,25 @@ private slots:
         QCOMPARE(dialogs.requests().size(), 2);
         QCOMPARE(e.FileIsDirty(), 0);
         QVERIFY(readAll(path) != before);
+    }
+
+    // A save the disk has no room for says why, and keeps the file as it was.
+    void aSaveOnAFullDiskSaysWhy()
+    {
+        ScratchFileSystem disk(QStringLiteral("tmpfs"), 1);
+        if (disk.root().isEmpty())
+            QSKIP(qPrintable(disk.why()));
+        const QString path = disk.root() + QStringLiteral("/studio.lbl");
+        saveAs(path);
+        const QByteArray before = readAll(path);
+        QVERIFY(disk.fillUp());
+
+        typeClientName(QStringLiteral("Big Room"));
+        MessageBoxScript boxes;
+        m_editor->SavingFiles();
+        QCOMPARE(boxes.texts(), QStringList{couldNotCreate(path, systemReason(ENOSPC))});
+        QCOMPARE(readAll(path), before);
+        QCOMPARE(m_editor->FileIsDirty(), 1);
     }
 
     // A cancelled Save As changes nothing: the project's file, the title,
@@ -366,7 +410,8 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         e.SavingAsFiles();
-        QCOMPARE(boxes.texts(), QStringList{CouldNotCreate});
+        QCOMPARE(boxes.texts(),
+                 QStringList{couldNotCreate(filePath(QStringLiteral("blocked/sub/studio.lbl")), systemReason(ENOTDIR))});
 
         const QStringList shown{e.TextFieldHeight->text(), e.TextFieldWidth->text(), e.TextFieldPoints->text(),
                                 e.TextFieldGaps->text()};

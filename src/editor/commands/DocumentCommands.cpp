@@ -163,7 +163,8 @@ bool DocumentCommands::save(bool askForFile)
         // The shown patchbay gets its own layout back before anything else
         // can read or store the temporary one.
         e.RecallPatchbay();
-        MessageBoxService::ask(CouldNotCreate, MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
+        MessageBoxService::ask(CouldNotCreate + LineEndings::EndOfLine() + written.errorText(),
+                               MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
         return false;
     }
     // Only a folder a file was really saved in is where the next dialog

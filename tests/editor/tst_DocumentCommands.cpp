@@ -1,5 +1,6 @@
 #include "CurrentCellProbe.h"
 #include "OpenedEditorTest.h"
+#include "core/FileWriter.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/widgets/PictureButton.h"
 #include "editor/widgets/RecentFilesList.h"
@@ -12,6 +13,7 @@
 #include "support/MessageBoxScript.h"
 #include "support/ScopedDataFolder.h"
 #include "support/ScratchFileSystem.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -554,21 +556,58 @@ private slots:
     }
 
     // A recent-files list that cannot be written is told as every failed
-    // write is; the project is saved all the same, and the list shows it.
-    void aFailedWriteOfTheRecentListIsTold()
+    // write is, with the system's reason, but once in a run: a data folder
+    // that cannot be written fails at every file opened or saved. The
+    // project is saved all the same, and the list shows it.
+    void aFailedWriteOfTheRecentListIsToldOnce_data()
     {
-        const QString config = DataFolder::filePath(QStringLiteral("Config.dat"));
-        QVERIFY(QDir().mkpath(config + QStringLiteral("/in the way"))); // no file can replace it
-        const QString path = filePath(QStringLiteral("studio.lbl"));
+        QTest::addColumn<QString>("blocked"); // what keeps the list from being written
+        QTest::addColumn<int>("error");
+        QTest::newRow("a folder in Config.dat's place") << "folder" << EISDIR;
+        QTest::newRow("the data folder below a file") << "below a file" << ENOTDIR;
+        QTest::newRow("a read-only file system") << "read-only" << EROFS;
+    }
+    void aFailedWriteOfTheRecentListIsToldOnce()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(int, error);
+        std::optional<ScratchFileSystem> disk;
+        if (blocked == QLatin1String("read-only")) {
+            disk.emplace(QStringLiteral("tmpfs"), 1);
+            if (disk->root().isEmpty())
+                QSKIP(qPrintable(disk->why()));
+            m_data.reset(); // its override goes before the next one is set
+            m_data = std::make_unique<ScopedDataFolder>(disk->root() + QStringLiteral("/Ombix"));
+            QVERIFY(DataFolder::ensure().ok());
+            QVERIFY(FileWriter::writeLines(DataFolder::filePath(QStringLiteral("Config.dat")), {"/a/one.lbl"}).ok());
+            QVERIFY(disk->makeReadOnly());
+        } else if (blocked == QLatin1String("below a file")) {
+            TestFiles::writeFile(filePath(QStringLiteral("blocker")), "");
+            m_data.reset();
+            m_data = std::make_unique<ScopedDataFolder>(filePath(QStringLiteral("blocker/Ombix")));
+        } else {
+            QVERIFY(QDir().mkpath(DataFolder::filePath(QStringLiteral("Config.dat/in the way"))));
+        }
+        const QString unwritten =
+            blocked == QLatin1String("below a file") ? DataFolder::path() : DataFolder::filePath("Config.dat");
+        const QStringList opened{"one.lbl", "two.lbl", "three.lbl", "four.lbl", "five.lbl"};
+        for (const QString &name : opened)
+            TestFiles::writeFile(filePath(name), freshProjectFile());
+        for (int i = 0; i <= opened.size(); ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("recent-files list was not stored")));
+
         MessageBoxScript boxes;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("recent-files list was not stored")));
+        const QString path = filePath(QStringLiteral("studio.lbl"));
         saveAs(path);
         QCOMPARE(readAll(path), freshProjectFile());
-        const QString told = "The recent-files list could not be saved.\n" + config + ": ";
-        QCOMPARE(boxes.texts().size(), 1);
-        QVERIFY2(boxes.texts().constFirst().startsWith(told), qPrintable(boxes.texts().constFirst()));
+        for (const QString &name : opened)
+            openProject(name);
+
+        QCOMPARE(m_editor->TheFile, filePath(opened.last()));
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("The recent-files list could not be saved.\n") + unwritten +
+                                            QStringLiteral(": ") + systemReason(error)});
         m_editor->ensureRecentFilesList();
-        QCOMPARE(m_editor->RecentFilesListbox->Cell(0, 0), QDir::toNativeSeparators(path));
+        QCOMPARE(m_editor->RecentFilesListbox->Cell(0, 0), QDir::toNativeSeparators(filePath(opened.last())));
     }
 };
 

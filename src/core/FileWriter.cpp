@@ -1,13 +1,15 @@
 #include "core/FileWriter.h"
 
 #include "core/DataFolder.h"
+#include "core/FileReplacement.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <system_error>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -24,7 +26,7 @@ bool liesInDataFolder(const QString &path)
 }
 
 // The file a write to the path replaces: where a link leads, followed link
-// by link as QSaveFile follows it, or the path itself.
+// by link, or the path itself.
 QString writtenFile(const QString &path)
 {
     QFileInfo file(path);
@@ -36,8 +38,9 @@ QString writtenFile(const QString &path)
     return file.filePath();
 }
 
-// Why the last system call failed, in the system's words.
-QString systemError() { return QString::fromStdString(std::generic_category().message(errno)); }
+// Why a system call failed, in the system's words ("No space left on
+// device", "Read-only file system").
+QString systemReason(int error) { return QString::fromLocal8Bit(std::generic_category().message(error)); }
 
 } // namespace
 
@@ -61,32 +64,33 @@ FileResult FileWriter::writeText(const QString &path, const QString &text)
 
 FileResult FileWriter::writeUtf8(const QString &path, const QByteArray &bytes)
 {
-    // QSaveFile writes beside the target and renames over it on commit; when
-    // anything fails the temporary file is dropped and the target untouched.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileResult::failure(path, file.errorString());
+    const QString target = writtenFile(path);
+    if (target.isEmpty())
+        return FileResult::failure(path, systemReason(ENOENT));
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat old;
+    const bool replaces = ::stat(targetName.constData(), &old) == 0;
+    if (replaces && S_ISDIR(old.st_mode))
+        return FileResult::failure(path, systemReason(EISDIR));
+    // A file the user may not write is not replaced behind its back.
+    if (replaces && ::access(targetName.constData(), W_OK) != 0)
+        return FileResult::failure(path, systemReason(errno));
+
     // What the program keeps for itself is the user's alone, whatever the
     // umask or the file it replaces allowed; the rights are set before a
-    // byte is written. A file system without rights keeps the file all the
-    // same. Any other file keeps the rights QSaveFile gives it, also one a
-    // link in the data folder leads to: the target decides, not the link.
-    if (liesInDataFolder(writtenFile(path)))
-        (void)file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    // QSaveFile keeps a small write in its buffer, and commit() renames the
-    // file over the target even when writing that buffer out fails, or
-    // syncing it: on a full disk that left the target empty. Every byte is
-    // written out and synced here, where a failure still drops the temporary
-    // file; under delayed allocation a full disk may refuse the bytes only
-    // at the sync.
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    if (!written || ::fsync(file.handle()) != 0) {
-        const QString reason = written ? systemError() : file.errorString();
-        file.cancelWriting();
-        return FileResult::failure(path, reason);
-    }
-    if (!file.commit())
-        return FileResult::failure(path, file.errorString());
+    // byte is written. Any other file keeps the rights of the file it
+    // replaces, or gets the umask's for a new one; also one a link in the
+    // data folder leads to: the target decides, not the link.
+    const bool ownersAlone = liesInDataFolder(target);
+    FileReplacement file(targetName, ownersAlone || replaces ? S_IRUSR | S_IWUSR : 0666);
+    if (!file.opened())
+        return FileResult::failure(path, systemReason(file.error()));
+    if (ownersAlone)
+        file.setRights(S_IRUSR | S_IWUSR);
+    else if (replaces)
+        file.setRights(old.st_mode & 0777);
+    if (!file.write(bytes) || !file.replaceTarget())
+        return FileResult::failure(path, systemReason(file.error()));
     return FileResult::success(path);
 }
 

@@ -6,10 +6,12 @@
 
 // Every file the program writes goes through here: label files, "Config.dat",
 // "user.bay" and its backup, "Error File" and the settings. The text is
-// written in UTF-8 with LF line ends to a temporary file beside the target,
-// which replaces the target only once all of it is written and synced to
-// the disk: a failed write, a full disk's too, leaves the old file exactly as
-// it was, never an empty or half-written one. A file written into the data
+// written in UTF-8 with LF line ends to a new file beside the target, which
+// replaces the target only once all of it is written and synced to the disk
+// (one sync, whose failure counts): a failed write, a full disk's too, leaves
+// the old file exactly as it was, never an empty or half-written one, and its
+// FileResult gives the system's reason ("No space left on device",
+// "Read-only file system", "Permission denied"). A file written into the data
 // folder is readable and writable by its owner alone (0600), one it replaces
 // too; any other file gets the rights of the file it replaces, or the umask's
 // for a new one. Through a link, the file the link leads to is written, and

@@ -59,18 +59,20 @@ struct StoredText {
     FileResult written;
 };
 
-// Whether the bytes read back as every setting the settings hold. A second
-// copy under a name of its own is read: QSettings answers a file it has
-// written itself from what it keeps in memory.
-bool readBackWhole(const QByteArray &bytes, const QString &copy, const QSettings &settings)
+// Writes the bytes to a copy and reads it back: a failure unless they hold
+// every setting the settings hold. A second copy under a name of its own is
+// read: QSettings answers a file it has written itself from what it keeps in
+// memory.
+FileResult readBackWhole(const QByteArray &bytes, const QString &copy, const QSettings &settings)
 {
-    if (!FileWriter::writeUtf8(copy, bytes))
-        return false;
+    if (const FileResult written = FileWriter::writeUtf8(copy, bytes); !written)
+        return written;
     const QSettings readBack(copy, QSettings::IniFormat);
     const QStringList keys = settings.allKeys();
-    return readBack.status() == QSettings::NoError && readBack.allKeys() == keys &&
-           std::all_of(keys.cbegin(), keys.cend(),
-                       [&](const QString &key) { return readBack.value(key) == settings.value(key); });
+    const bool whole = readBack.status() == QSettings::NoError && readBack.allKeys() == keys &&
+                       std::all_of(keys.cbegin(), keys.cend(),
+                                   [&](const QString &key) { return readBack.value(key) == settings.value(key); });
+    return whole ? FileResult::success(copy) : FileResult::failure(copy, QStringLiteral("it does not read back whole"));
 }
 
 // The text under the key in the stored bytes, or, when the key is not there,
@@ -85,12 +87,18 @@ bool readBackWhole(const QByteArray &bytes, const QString &copy, const QSettings
 StoredText lookUpOrStore(const QString &path, const QByteArray &stored, const QString &key, const QString &seed)
 {
     const FileResult notLaidOut = FileResult::failure(path, QStringLiteral("the settings cannot be laid out"));
+    // A scratch copy that could not be written says why, as the system put it.
+    const auto notLaidOutBy = [&](const FileResult &scratchWrite) {
+        return FileResult::failure(path, notLaidOut.reason() + QStringLiteral(": ") + scratchWrite.reason());
+    };
     QTemporaryDir scratch;
     if (!scratch.isValid())
         return {seed, FileResult::failure(path, scratch.errorString())};
     const QString copy = scratch.filePath(QLatin1String(FileName));
-    if (!stored.isEmpty() && !FileWriter::writeUtf8(copy, stored))
-        return {seed, notLaidOut};
+    if (!stored.isEmpty()) {
+        if (const FileResult copied = FileWriter::writeUtf8(copy, stored); !copied)
+            return {seed, notLaidOutBy(copied)};
+    }
     QSettings settings(copy, QSettings::IniFormat);
     if (settings.contains(key))
         return {settings.value(key).toString(), FileResult::success(path)};
@@ -99,8 +107,12 @@ StoredText lookUpOrStore(const QString &path, const QByteArray &stored, const QS
     if (settings.status() != QSettings::NoError)
         return {seed, notLaidOut};
     const FileReader::Result laidOut = FileReader::readAll(copy, MaxFileSize);
-    if (!laidOut.ok() || !readBackWhole(laidOut.bytes, scratch.filePath(QStringLiteral("Read back.ini")), settings))
+    if (!laidOut.ok())
         return {seed, notLaidOut};
+    if (const FileResult readBack =
+            readBackWhole(laidOut.bytes, scratch.filePath(QStringLiteral("Read back.ini")), settings);
+        !readBack)
+        return {seed, notLaidOutBy(readBack)};
     if (const FileResult folder = DataFolder::ensure(); !folder)
         return {seed, folder};
     return {seed, FileWriter::writeUtf8(path, laidOut.bytes)};

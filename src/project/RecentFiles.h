@@ -53,9 +53,17 @@ public:
     // before duplicates were removed; the list control sizes itself by it.
     int enteredCount() const { return m_enteredCount; }
 
+    // Whether a failed write of the file has been told to the user: once in
+    // the list's life, which is the program's run, since a data folder that
+    // cannot be written (read-only, full) fails every write alike. A later
+    // write that succeeds leaves it told.
+    bool failureTold() const { return m_failureTold; }
+    void markFailureTold() { m_failureTold = true; }
+
 private:
     bool readFile();
 
     QStringList m_entries;
     int m_enteredCount = 0;
+    bool m_failureTold = false;
 };

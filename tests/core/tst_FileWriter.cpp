@@ -1,6 +1,7 @@
 #include "FileSizeLimit.h"
 #include "ScopedUmask.h"
 #include "support/ScopedDataFolder.h"
+#include "support/ScratchFileSystem.h"
 #include "support/TestFiles.h"
 
 #include "core/DataFolder.h"
@@ -11,6 +12,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <optional>
+#include <system_error>
 
 #include <sys/stat.h>
 
@@ -78,20 +83,48 @@ private slots:
         QCOMPARE(entries(folder.path()), QStringList{"user.bay"});
     }
 
-    void missingFolderIsReportedAndNothingWritten()
+    // A write that cannot be made says why, in the system's words, and
+    // leaves what was there as it was. A read-only file system refuses a new
+    // file and the replacement of one alike.
+    void aFailedWriteSaysTheSystemsReason_data()
     {
-        QTemporaryDir folder;
-        const QString blocker = folder.filePath(QStringLiteral("blocker"));
-        QVERIFY(FileWriter::writeText(blocker, QString()).ok());
-        const QString path = blocker + QStringLiteral("/sub/Project.lbl");
+        QTest::addColumn<QString>("name"); // below the folder
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<int>("error");
+        QTest::newRow("below a file") << "blocker/sub/Project.lbl" << false << ENOTDIR;
+        QTest::newRow("in a missing folder") << "missing/Project.lbl" << false << ENOENT;
+        QTest::newRow("a folder in the file's place") << "folder" << false << EISDIR;
+        QTest::newRow("new, on a read-only file system") << "Project.lbl" << true << EROFS;
+        QTest::newRow("replaced, on a read-only file system") << "blocker" << true << EROFS;
+    }
+    void aFailedWriteSaysTheSystemsReason()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, readOnly);
+        QFETCH(int, error);
+        QTemporaryDir scratch;
+        std::optional<ScratchFileSystem> disk;
+        QString folder = scratch.path();
+        if (readOnly) {
+            disk.emplace(QStringLiteral("tmpfs"), 1);
+            if (disk->root().isEmpty())
+                QSKIP(qPrintable(disk->why()));
+            folder = disk->root();
+        }
+        TestFiles::writeFile(folder + QStringLiteral("/blocker"), "old\n");
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("folder")));
+        if (readOnly)
+            QVERIFY(disk->makeReadOnly());
+        const QString path = folder + QLatin1Char('/') + name;
 
         const FileResult result = FileWriter::writeLines(path, {"x"});
         QVERIFY(!result.ok());
         QVERIFY(!result);
         QCOMPARE(result.path(), path);
-        QVERIFY(!result.reason().isEmpty());
-        QVERIFY(result.errorText().startsWith(path));
-        QCOMPARE(entries(folder.path()), QStringList{"blocker"});
+        QCOMPARE(result.reason(), QString::fromLocal8Bit(std::generic_category().message(error)));
+        QCOMPARE(result.errorText(), path + QStringLiteral(": ") + result.reason());
+        QCOMPARE(entries(folder), QStringList({"blocker", "folder"}));
+        QCOMPARE(contents(folder + QStringLiteral("/blocker")), QByteArray("old\n"));
     }
 
     // The disk fills (here: the file size limit is reached) half-way through
@@ -124,7 +157,7 @@ private slots:
         }
         QVERIFY(!result.ok());
         QCOMPARE(result.path(), path);
-        QVERIFY(!result.reason().isEmpty());
+        QCOMPARE(result.reason(), QString::fromLocal8Bit(std::generic_category().message(EFBIG)));
         QCOMPARE(contents(path), old);
         QCOMPARE(entries(folder.path()), QStringList{"Project.lbl"});
     }

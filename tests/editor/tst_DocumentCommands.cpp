@@ -1,5 +1,6 @@
 #include "CurrentCellProbe.h"
 #include "OpenedEditorTest.h"
+#include "core/FileWriter.h"
 #include "editor/form/ContainerControl1.h"
 #include "editor/widgets/PictureButton.h"
 #include "editor/widgets/RecentFilesList.h"
@@ -11,6 +12,8 @@
 #include "support/FileDialogScript.h"
 #include "support/MessageBoxScript.h"
 #include "support/ScopedDataFolder.h"
+#include "support/ScratchFileSystem.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,15 +24,31 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
+#include <optional>
+#include <system_error>
 
 using ListboxModule::ListboxMergable;
 
 namespace {
 
 const QString CouldNotCreate = QStringLiteral("The file could not be created!");
+const QString ReservedName = QStringLiteral("the name is kept for the program's own file");
 const QString UnsavedQuestion =
     QStringLiteral("Your file has UNSAVED CHANGES.  Do you wish to save your file before continuing?");
+
+// The system's words for an errno value.
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::generic_category().message(error));
+}
+
+// A failed save's message: the file and why it could not be written.
+QString couldNotCreate(const QString &path, const QString &reason)
+{
+    return CouldNotCreate + QLatin1Char('\n') + path + QStringLiteral(": ") + reason;
+}
 
 QByteArray readAll(const QString &path)
 {
@@ -118,7 +137,8 @@ private slots:
         QTest::addColumn<QString>("saveTo"); // "" cancels the dialog
         QTest::addColumn<bool>("cancelled");
         QTest::addColumn<bool>("saved");
-        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("messages"); // CouldNotCreate stands for the message with the reason
+        QTest::addColumn<QString>("reason");      // why the save failed
 
         const int yes = MessageBoxService::YesCode, no = MessageBoxService::NoCode,
                   cancel = MessageBoxService::CancelCode;
@@ -126,17 +146,17 @@ private slots:
             const char *state = dirty ? "dirty" : "clean";
             const QStringList asked = dirty ? QStringList{UnsavedQuestion} : QStringList();
             QTest::addRow("%s, Yes and saved", state)
-                << dirty << yes << "saved.lbl" << false << dirty << asked;
+                << dirty << yes << "saved.lbl" << false << dirty << asked << QString();
             QTest::addRow("%s, Yes and dialog cancelled", state)
-                << dirty << yes << "" << dirty << false << asked;
+                << dirty << yes << "" << dirty << false << asked << QString();
             QTest::addRow("%s, Yes and save failed", state)
                 << dirty << yes << "blocker/sub/saved.lbl" << dirty << false
-                << (dirty ? QStringList{UnsavedQuestion, CouldNotCreate} : QStringList());
+                << (dirty ? QStringList{UnsavedQuestion, CouldNotCreate} : QStringList()) << systemReason(ENOTDIR);
             QTest::addRow("%s, Yes and a reserved name", state)
                 << dirty << yes << "CONFIG.DAT" << dirty << false
-                << (dirty ? QStringList{UnsavedQuestion, CouldNotCreate} : QStringList());
-            QTest::addRow("%s, No", state) << dirty << no << "" << false << false << asked;
-            QTest::addRow("%s, Cancel", state) << dirty << cancel << "" << dirty << false << asked;
+                << (dirty ? QStringList{UnsavedQuestion, CouldNotCreate} : QStringList()) << ReservedName;
+            QTest::addRow("%s, No", state) << dirty << no << "" << false << false << asked << QString();
+            QTest::addRow("%s, Cancel", state) << dirty << cancel << "" << dirty << false << asked << QString();
         }
     }
 
@@ -148,6 +168,10 @@ private slots:
         QFETCH(bool, cancelled);
         QFETCH(bool, saved);
         QFETCH(QStringList, messages);
+        QFETCH(QString, reason);
+        messages.replaceInStrings(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(CouldNotCreate) +
+                                                     QStringLiteral("$")),
+                                  couldNotCreate(filePath(saveTo), reason));
         ContainerControl1 &e = *m_editor;
         QFile blocker(filePath(QStringLiteral("blocker")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -287,7 +311,9 @@ private slots:
         FileDialogScript dialogs;
         dialogs.queuePath(filePath(QStringLiteral("studio.lbl/sub/other.lbl")));
         e.SavingAsFiles();
-        QCOMPARE(boxes.texts(), QStringList{CouldNotCreate});
+        const QString notADirectory =
+            couldNotCreate(filePath(QStringLiteral("studio.lbl/sub/other.lbl")), systemReason(ENOTDIR));
+        QCOMPARE(boxes.texts(), QStringList{notADirectory});
         QCOMPARE(boxes.shown().first().icon, MessageBoxService::Icon::Caution);
         QCOMPARE(e.FileIsDirty(), 1);
         QCOMPARE(e.TheFile, path);
@@ -298,7 +324,8 @@ private slots:
         // "user.bay" in any case is refused as well.
         dialogs.queuePath(filePath(QStringLiteral("User.Bay")));
         e.SavingAsFiles();
-        QCOMPARE(boxes.texts(), QStringList({CouldNotCreate, CouldNotCreate}));
+        QCOMPARE(boxes.texts(),
+                 QStringList({notADirectory, couldNotCreate(filePath(QStringLiteral("User.Bay")), ReservedName)}));
         QVERIFY(!QFile::exists(filePath(QStringLiteral("User.Bay"))));
         QCOMPARE(e.FileIsDirty(), 1);
 
@@ -307,6 +334,25 @@ private slots:
         QCOMPARE(dialogs.requests().size(), 2);
         QCOMPARE(e.FileIsDirty(), 0);
         QVERIFY(readAll(path) != before);
+    }
+
+    // A save the disk has no room for says why, and keeps the file as it was.
+    void aSaveOnAFullDiskSaysWhy()
+    {
+        ScratchFileSystem disk(QStringLiteral("tmpfs"), 1);
+        if (disk.root().isEmpty())
+            QSKIP(qPrintable(disk.why()));
+        const QString path = disk.root() + QStringLiteral("/studio.lbl");
+        saveAs(path);
+        const QByteArray before = readAll(path);
+        QVERIFY(disk.fillUp());
+
+        typeClientName(QStringLiteral("Big Room"));
+        MessageBoxScript boxes;
+        m_editor->SavingFiles();
+        QCOMPARE(boxes.texts(), QStringList{couldNotCreate(path, systemReason(ENOSPC))});
+        QCOMPARE(readAll(path), before);
+        QCOMPARE(m_editor->FileIsDirty(), 1);
     }
 
     // A cancelled Save As changes nothing: the project's file, the title,
@@ -366,7 +412,8 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         e.SavingAsFiles();
-        QCOMPARE(boxes.texts(), QStringList{CouldNotCreate});
+        QCOMPARE(boxes.texts(),
+                 QStringList{couldNotCreate(filePath(QStringLiteral("blocked/sub/studio.lbl")), systemReason(ENOTDIR))});
 
         const QStringList shown{e.TextFieldHeight->text(), e.TextFieldWidth->text(), e.TextFieldPoints->text(),
                                 e.TextFieldGaps->text()};
@@ -509,21 +556,58 @@ private slots:
     }
 
     // A recent-files list that cannot be written is told as every failed
-    // write is; the project is saved all the same, and the list shows it.
-    void aFailedWriteOfTheRecentListIsTold()
+    // write is, with the system's reason, but once in a run: a data folder
+    // that cannot be written fails at every file opened or saved. The
+    // project is saved all the same, and the list shows it.
+    void aFailedWriteOfTheRecentListIsToldOnce_data()
     {
-        const QString config = DataFolder::filePath(QStringLiteral("Config.dat"));
-        QVERIFY(QDir().mkpath(config + QStringLiteral("/in the way"))); // no file can replace it
-        const QString path = filePath(QStringLiteral("studio.lbl"));
+        QTest::addColumn<QString>("blocked"); // what keeps the list from being written
+        QTest::addColumn<int>("error");
+        QTest::newRow("a folder in Config.dat's place") << "folder" << EISDIR;
+        QTest::newRow("the data folder below a file") << "below a file" << ENOTDIR;
+        QTest::newRow("a read-only file system") << "read-only" << EROFS;
+    }
+    void aFailedWriteOfTheRecentListIsToldOnce()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(int, error);
+        std::optional<ScratchFileSystem> disk;
+        if (blocked == QLatin1String("read-only")) {
+            disk.emplace(QStringLiteral("tmpfs"), 1);
+            if (disk->root().isEmpty())
+                QSKIP(qPrintable(disk->why()));
+            m_data.reset(); // its override goes before the next one is set
+            m_data = std::make_unique<ScopedDataFolder>(disk->root() + QStringLiteral("/Ombix"));
+            QVERIFY(DataFolder::ensure().ok());
+            QVERIFY(FileWriter::writeLines(DataFolder::filePath(QStringLiteral("Config.dat")), {"/a/one.lbl"}).ok());
+            QVERIFY(disk->makeReadOnly());
+        } else if (blocked == QLatin1String("below a file")) {
+            TestFiles::writeFile(filePath(QStringLiteral("blocker")), "");
+            m_data.reset();
+            m_data = std::make_unique<ScopedDataFolder>(filePath(QStringLiteral("blocker/Ombix")));
+        } else {
+            QVERIFY(QDir().mkpath(DataFolder::filePath(QStringLiteral("Config.dat/in the way"))));
+        }
+        const QString unwritten =
+            blocked == QLatin1String("below a file") ? DataFolder::path() : DataFolder::filePath("Config.dat");
+        const QStringList opened{"one.lbl", "two.lbl", "three.lbl", "four.lbl", "five.lbl"};
+        for (const QString &name : opened)
+            TestFiles::writeFile(filePath(name), freshProjectFile());
+        for (int i = 0; i <= opened.size(); ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("recent-files list was not stored")));
+
         MessageBoxScript boxes;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("recent-files list was not stored")));
+        const QString path = filePath(QStringLiteral("studio.lbl"));
         saveAs(path);
         QCOMPARE(readAll(path), freshProjectFile());
-        const QString told = "The recent-files list could not be saved.\n" + config + ": ";
-        QCOMPARE(boxes.texts().size(), 1);
-        QVERIFY2(boxes.texts().constFirst().startsWith(told), qPrintable(boxes.texts().constFirst()));
+        for (const QString &name : opened)
+            openProject(name);
+
+        QCOMPARE(m_editor->TheFile, filePath(opened.last()));
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("The recent-files list could not be saved.\n") + unwritten +
+                                            QStringLiteral(": ") + systemReason(error)});
         m_editor->ensureRecentFilesList();
-        QCOMPARE(m_editor->RecentFilesListbox->Cell(0, 0), QDir::toNativeSeparators(path));
+        QCOMPARE(m_editor->RecentFilesListbox->Cell(0, 0), QDir::toNativeSeparators(filePath(opened.last())));
     }
 };
 

@@ -14,7 +14,9 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <cerrno>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -68,7 +70,7 @@ private slots:
     // they are synced. The settings are laid out in a scratch copy in the
     // temporary folder, which may lie on the full disk too: two pages left
     // hold that copy and QSettings' lock file, but not the copy QSettings
-    // writes in its place.
+    // writes in its place. A failed write says why, as the system put it.
     void aFullDiskKeepsEveryFileAsItWas_data()
     {
         QTest::addColumn<QString>("kind");
@@ -80,6 +82,7 @@ private slots:
                 QTest::addRow("%s: %s", kind, road) << QString::fromLatin1(kind) << QString::fromLatin1(road) << false
                                                     << qint64(0);
         }
+        QTest::newRow("tmpfs: Settings.ini laid out on the full disk") << "tmpfs" << "Settings.ini" << true << qint64(0);
         QTest::newRow("tmpfs: Settings.ini laid out in the two pages left")
             << "tmpfs" << "Settings.ini" << true << qint64(8192);
     }
@@ -115,7 +118,12 @@ private slots:
         const FileResult written = writeBy(road, labelFile);
 
         QVERIFY2(!written.ok(), "the write was reported done");
+        // The system's reason, but where QSettings wrote the scratch copy
+        // that came out short in the room left.
         QVERIFY(!written.reason().isEmpty());
+        if (room == 0)
+            QVERIFY2(written.reason().endsWith(QString::fromLocal8Bit(std::generic_category().message(ENOSPC))),
+                     qPrintable(written.reason()));
         QCOMPARE(snapshot(data.path()), dataBefore);
         QCOMPARE(snapshot(labels), labelsBefore);
     }

@@ -114,6 +114,13 @@ public:
         return filler.resize(std::max<qint64>(0, filler.size() - room));
     }
 
+    // From now on the file system takes no write: each fails with
+    // "Read-only file system" (EROFS), as on a home mounted read-only.
+    bool makeReadOnly()
+    {
+        return !m_mount.isEmpty() && run(QStringLiteral("mount"), {"-o", "remount,ro", m_mount});
+    }
+
 private:
     bool mountTmpfs(const QString &folder, qint64 size)
     {

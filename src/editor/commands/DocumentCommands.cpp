@@ -74,14 +74,18 @@ void DocumentCommands::OpenRecent()
         // Either way the list shows what it holds in memory, and the next
         // save or open writes it again. A path it refuses (one that holds a
         // line end) costs the user nothing now; a failed write of the file is
-        // told as every failed write is.
-        const FileResult entered = e.recentFiles().enter(e.RecentFolderPath);
+        // told as every failed write is, but once in a run: a data folder
+        // that cannot be written fails at every file opened or saved.
+        RecentFiles &recent = e.recentFiles();
+        const FileResult entered = recent.enter(e.RecentFolderPath);
         if (!entered) {
             qWarning("The recent-files list was not stored: %s", qUtf8Printable(entered.errorText()));
-            if (RecentFiles::canStore(e.RecentFolderPath))
+            if (RecentFiles::canStore(e.RecentFolderPath) && !recent.failureTold()) {
+                recent.markFailureTold();
                 MessageBoxService::ask(QStringLiteral("The recent-files list could not be saved.") +
                                            LineEndings::EndOfLine() + entered.errorText(),
                                        MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
+            }
         }
         shownRows = e.recentFiles().enteredCount();
     }
@@ -163,7 +167,8 @@ bool DocumentCommands::save(bool askForFile)
         // The shown patchbay gets its own layout back before anything else
         // can read or store the temporary one.
         e.RecallPatchbay();
-        MessageBoxService::ask(CouldNotCreate, MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
+        MessageBoxService::ask(CouldNotCreate + LineEndings::EndOfLine() + written.errorText(),
+                               MessageBoxService::Buttons::Ok, MessageBoxService::Icon::Caution);
         return false;
     }
     // Only a folder a file was really saved in is where the next dialog

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <sys/types.h>
+
+// The new version of a file, written beside it and put in its place by one
+// rename once every byte is on the disk; FileWriter's one way to a file.
+// Where the file system allows it the new version has no name until it is
+// complete, so nothing of it is left behind even when the program is killed
+// half-way; elsewhere it has a name of its own beside the target. Unless it
+// replaced the target, it is removed when the object goes. A failed step
+// keeps the system's reason (errno) in error().
+//
+// Qt's QSaveFile is not used: its commit() syncs the file once more and
+// ignores a failure of that sync and of writing out its buffer, so a
+// checked write through it synced twice.
+class FileReplacement {
+public:
+    // Opens the new version beside the target (a path in the system's
+    // encoding, links already followed) with the rights given, less the
+    // umask's.
+    FileReplacement(const QByteArray &target, mode_t rights);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement &) = delete;
+    FileReplacement &operator=(const FileReplacement &) = delete;
+
+    bool opened() const { return m_fd >= 0; }
+    // Why the last step failed: an errno value.
+    int error() const { return m_error; }
+
+    // Sets the rights as given, umask or not; a file system without rights
+    // keeps the file all the same.
+    void setRights(mode_t rights) const;
+
+    // Writes all of the bytes.
+    bool write(const QByteArray &bytes);
+
+    // Syncs the bytes to the disk, the one sync of a write (under delayed
+    // allocation a full disk may refuse them only here), and puts the new
+    // version in the target's place.
+    bool replaceTarget();
+
+private:
+    bool fail(int error);
+    bool giveName();
+
+    QByteArray m_target;
+    QByteArray m_name; // the new version's name while it has one
+    int m_fd = -1;
+    int m_error = 0;
+};

@@ -186,8 +186,17 @@ FileResult ensure()
 FileResult existing()
 {
     const QString folder = path();
+#ifdef Q_OS_UNIX
+    // Why it is not there, in the system's words.
+    struct stat info;
+    if (::stat(QFile::encodeName(folder).constData(), &info) != 0)
+        return FileResult::failure(folder, systemReason(errno));
+    if (!S_ISDIR(info.st_mode))
+        return FileResult::failure(folder, systemReason(ENOTDIR));
+#else
     if (!QFileInfo(folder).isDir())
-        return FileResult::failure(folder, QString::fromLocal8Bit(std::generic_category().message(ENOENT)));
+        return FileResult::failure(folder, QStringLiteral("the folder is missing"));
+#endif
     return takeCharge(folder);
 }
 

@@ -459,7 +459,7 @@ bool ProgramGuard::keepFolder(QString *error)
     // holds it instead.
     const int folder = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) {
-        *error = errno == ENOENT ? QStringLiteral("the data folder %1 is gone, and is held again once it is back").arg(m_folder)
+        *error = errno == ENOENT ? QStringLiteral("the data folder %1 is not there, and is held once it is").arg(m_folder)
                                  : QStringLiteral("%1 cannot be opened (%2)").arg(m_folder, systemError(errno));
         return false;
     }

@@ -62,13 +62,17 @@ QString RunningProgram::randomName()
 #endif
 }
 
-QString RunningProgram::pathName()
+QStringList RunningProgram::pathNames()
 {
     // The folder as its path names it, whether or not anything is there.
     const QByteArray place = QByteArray::number(::getuid()) + ':'
         + QFile::encodeName(QDir::cleanPath(QDir::current().absoluteFilePath(DataFolder::path())));
-    return QStringLiteral("ombix-path-")
+    const QString stem = QStringLiteral("ombix-path-")
         + QString::fromLatin1(QCryptographicHash::hash(place, QCryptographicHash::Sha256).toHex().left(32));
+    QStringList names;
+    for (int name = 0; name < NamesToTry; ++name)
+        names << stem + QLatin1Char('-') + QString::number(name);
+    return names;
 }
 
 QStringList RunningProgram::folderNames() const
@@ -132,17 +136,8 @@ RunningProgram::Start RunningProgram::start(const QStringList &files)
                 m_guard.lookPastFolderHolder();
             break;
         }
-        switch (delivery.value_or(Delivery::Unreachable)) {
-        case Delivery::Delivered:
-            return Start::HandedOver;
-        case Delivery::Refused:
-            return Start::NoAnswer;
-        case Delivery::Full:
-            return Start::Full;
-        case Delivery::Unreachable:
-        case Delivery::Stranger:
-            break;
-        }
+        if (const std::optional<Start> ended = startEndedBy(delivery.value_or(Delivery::Unreachable)))
+            return *ended;
         // A program that is starting has not said where it listens yet.
         if (deadline.hasExpired())
             return look == ProgramGuard::State::Held ? whyUnreached() : Start::OutOfReach;
@@ -154,28 +149,29 @@ std::optional<RunningProgram::Start> RunningProgram::holdPath(const QStringList 
 {
 #ifdef Q_OS_LINUX
     m_pathServer.setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    const QString name = pathName();
+    const QStringList names = pathNames();
     for (;;) {
-        // The system gives the name to one process at a time: whoever takes
-        // it runs, whatever becomes of the folder.
-        if (m_pathServer.listen(name))
-            return std::nullopt;
-        switch (handOver(0, name, files, deadline)) {
-        case Delivery::Delivered:
-            return Start::HandedOver;
-        case Delivery::Refused:
-            return Start::NoAnswer;
-        case Delivery::Full:
-            return Start::Full;
-        case Delivery::Stranger:
-            // Another user took the name: it is sent nothing, and the
-            // folder's guard alone decides.
-            return std::nullopt;
-        case Delivery::Unreachable:
-            // The program that held it is ending: the name is free soon.
-            break;
+        // The system gives a name to one process at a time: the start that
+        // takes the first name free runs, unless a program of this user
+        // answers under another (it took a later one while another user
+        // held this one). Another user's listener is passed by, sent
+        // nothing.
+        bool lookAgain = false;
+        for (const QString &name : names) {
+            if (!m_pathServer.isListening() && m_pathServer.listen(name))
+                continue;
+            if (m_pathServer.isListening() && m_pathServer.serverName() == name)
+                continue;
+            const Delivery delivery = handOver(0, name, files, deadline);
+            if (const std::optional<Start> ended = startEndedBy(delivery)) {
+                m_pathServer.close();
+                return ended;
+            }
+            // A program of ours that is ending frees its name soon.
+            lookAgain = lookAgain || delivery == Delivery::Unreachable;
         }
-        if (deadline.hasExpired())
+        // Every name is another user's: the folder's guard alone decides.
+        if (m_pathServer.isListening() || !lookAgain || deadline.hasExpired())
             return std::nullopt;
         QThread::msleep(qMin<qint64>(LookAgainMilliseconds, deadline.remainingTime()));
     }
@@ -185,6 +181,22 @@ std::optional<RunningProgram::Start> RunningProgram::holdPath(const QStringList 
     // Elsewhere the folder's guard alone decides.
     return std::nullopt;
 #endif
+}
+
+std::optional<RunningProgram::Start> RunningProgram::startEndedBy(Delivery delivery)
+{
+    switch (delivery) {
+    case Delivery::Delivered:
+        return Start::HandedOver;
+    case Delivery::Refused:
+        return Start::NoAnswer;
+    case Delivery::Full:
+        return Start::Full;
+    case Delivery::Unreachable:
+    case Delivery::Stranger:
+        break;
+    }
+    return std::nullopt;
 }
 
 RunningProgram::Start RunningProgram::whyUnreached()
@@ -290,9 +302,13 @@ void RunningProgram::listenUnder(const QStringList &names)
 void RunningProgram::keepGuard()
 {
 #ifdef Q_OS_LINUX
-    // A path's name another user held at the start is taken once let go.
-    if (!m_pathServer.isListening())
-        (void)m_pathServer.listen(pathName());
+    // A path's name other users held at the start is taken once let go.
+    if (!m_pathServer.isListening()) {
+        for (const QString &name : pathNames()) {
+            if (m_pathServer.listen(name))
+                break;
+        }
+    }
 #endif
     // A data folder removed while the program runs is never made again
     // here: the user may put it back. The program holds what is at the path
@@ -302,7 +318,10 @@ void RunningProgram::keepGuard()
     // Where the lock file cannot say where this program listens, it listens
     // where starts look without being told: under the folder's names as
     // they are now (the folder may have been put back, or taken its key).
-    if (const QStringList names = kept ? QStringList() : folderNames(); !names.isEmpty() && names != m_folderNamesTried)
+    // While the path leads to no folder of its own, it stays where it is:
+    // a lock file put back from a copy may still say so.
+    if (const QStringList names = kept || !m_guard.pathNamesFolder() ? QStringList() : folderNames();
+        !names.isEmpty() && names != m_folderNamesTried)
         listenUnder(names);
     // Said once for each new trouble, not at every beat.
     if (!kept && error != m_keepError)

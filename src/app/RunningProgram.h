@@ -18,12 +18,13 @@ class QLocalSocket;
 
 // One program runs per user and data folder path: two would each rewrite
 // the files the folder holds from their own copy. The program is whoever
-// holds the path's name (pathName(), a name in the local socket namespace
-// that the system gives to one process at a time), so the rule holds while
-// the folder is gone, just put back or cannot be made at all; and whoever
-// holds the folder's guard (ProgramGuard), so that two paths to one folder
-// (a link) still run one program. Another user may take the path's name
-// first: starts then go by the folder's guard alone.
+// holds one of the path's names (pathNames(), names in the local socket
+// namespace that the system gives to one process at a time), so the rule
+// holds while the folder is gone, just put back or cannot be made at all;
+// and whoever holds the folder's guard (ProgramGuard), so that two paths to
+// one folder (a link) still run one program. Another user may take names
+// first: a start passes them by, and where every one is taken goes by the
+// folder's guard alone.
 // It listens on a local socket under a name chosen at random for the run and
 // writes that name beside the guard, where only the user can read it (a
 // program that cannot write it there listens under names made from the
@@ -65,10 +66,11 @@ public:
 
     // The lock file in the current data folder.
     static QString lockPath();
-    // The name the program for this user and data folder path holds: made
-    // from both, so anyone may work it out; a start believes only a
-    // process of its own user there.
-    static QString pathName();
+    // The names the program for this user and data folder path may hold,
+    // in the order starts take them: made from both, so anyone may work
+    // them out; a start believes only a process of its own user there, and
+    // takes the first name free only after looking under all of them.
+    static QStringList pathNames();
     // The name this program listens under, once it does.
     QString serverName() const { return m_server.serverName(); }
     // Where the names come from: a fresh random one each call, unless a
@@ -133,6 +135,9 @@ private:
     // user that does (a start's answer); nothing where this start holds it,
     // or another user does.
     std::optional<Start> holdPath(const QStringList &files, QDeadlineTimer deadline);
+    // How a start ends after a hand-over went so; nothing where it goes on
+    // looking.
+    static std::optional<Start> startEndedBy(Delivery delivery);
     // Why a held guard's program could not be reached, as far as it shows.
     Start whyUnreached();
     void listen();

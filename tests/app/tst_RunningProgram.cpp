@@ -332,8 +332,8 @@ private slots:
         RunningProgram start;
         // Every name a program of the user's listens under that anyone can
         // work out: the folder's, and the path's.
-        const QStringList names = start.folderNames() + QStringList{RunningProgram::pathName()};
-        QCOMPARE(names.size(), 9);
+        const QStringList names = start.folderNames() + RunningProgram::pathNames();
+        QCOMPARE(names.size(), 16);
         // As an earlier version left them: open to others.
         QCOMPARE(::chmod(QFile::encodeName(m_folder->root()).constData(), 0755), 0);
         QCOMPARE(::chmod(QFile::encodeName(DataFolder::path()).constData(), 0755), 0);
@@ -381,6 +381,59 @@ private slots:
             QVERIFY(unwritable.emplace(DataFolder::path()).isReadOnly());
 
         QCOMPARE(start.start({QStringLiteral("/studio/A.lbl")}), started);
+    }
+
+    // Another user took the first names of the data folder's path before
+    // the program ran, where no folder can be had (its path runs through a
+    // file): a later start still finds the program under a later name, and
+    // sends the other user nothing.
+    void anotherUsersNamesOfThePathKeepNoStartFromTheProgram()
+    {
+        if (::getuid() != 0)
+            QSKIP("Only the superuser can start a process of another user");
+        m_program.reset();
+        QFile blocker(m_folder->path() + QStringLiteral("/a-file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString earlier = DataFolder::setOverride(blocker.fileName() + QStringLiteral("/Ombix"));
+        const auto restored = qScopeGuard([&earlier] { DataFolder::setOverride(earlier); });
+        const QStringList taken = RunningProgram::pathNames().first(2);
+        int ready[2];
+        QVERIFY(::pipe(ready) == 0);
+        const pid_t other = ::fork();
+        if (other == 0) {
+            char done = ::setgid(65534) == 0 && ::setuid(65534) == 0 ? 'n' : 'x';
+            std::vector<int> servers;
+            for (const QString &name : taken) {
+                servers.push_back(::socket(AF_UNIX, SOCK_STREAM, 0));
+                const AbstractAddress address(QFile::encodeName(name));
+                if (::bind(servers.back(), address.get(), address.size) != 0 || ::listen(servers.back(), 8) != 0)
+                    done = 'x';
+            }
+            (void)!::write(ready[1], &done, 1);
+            for (;;)
+                ::pause();
+        }
+        const auto ended = qScopeGuard([other] {
+            ::kill(other, SIGKILL);
+            ::waitpid(other, nullptr, 0);
+        });
+        ::close(ready[1]);
+        char report = '?';
+        QCOMPARE(::read(ready[0], &report, 1), 1);
+        ::close(ready[0]);
+        QCOMPARE(report, 'n');
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds no lock")));
+        RunningProgram program;
+        QCOMPARE(program.start({}), RunningProgram::Start::First);
+        QSignalSpy handed(&program, &RunningProgram::startedAgain);
+        const char started = reportedByAProcessOfItsOwn([] {
+            RunningProgram start;
+            return char(start.start({QStringLiteral("/studio/A.lbl")}));
+        });
+        QCOMPARE(int(started), int(RunningProgram::Start::HandedOver));
+        QTRY_COMPARE(handed.size(), 1);
     }
 
     // A program that holds its lock file but cannot write where it listens

@@ -131,7 +131,7 @@ private:
     // Hands the files to a program listening under the folder's names, if
     // one does.
     std::optional<Delivery> handOverToFolderHolder(const QStringList &files, QDeadlineTimer deadline);
-    // Holds the path's name, or hands the files to the program of this
+    // Holds one of the path's names, or hands the files to the program of this
     // user that does (a start's answer); nothing where this start holds it,
     // or another user does.
     std::optional<Start> holdPath(const QStringList &files, QDeadlineTimer deadline);

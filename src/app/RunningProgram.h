@@ -131,9 +131,9 @@ private:
     // Hands the files to a program listening under the folder's names, if
     // one does.
     std::optional<Delivery> handOverToFolderHolder(const QStringList &files, QDeadlineTimer deadline);
-    // Holds one of the path's names, or hands the files to the program of this
-    // user that does (a start's answer); nothing where this start holds it,
-    // or another user does.
+    // Holds one of the path's names, or hands the files to the program of
+    // this user that holds another (a start's answer); nothing where this
+    // start holds one, or other users hold them all.
     std::optional<Start> holdPath(const QStringList &files, QDeadlineTimer deadline);
     // How a start ends after a hand-over went so; nothing where it goes on
     // looking.

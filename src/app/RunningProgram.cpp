@@ -269,7 +269,8 @@ void RunningProgram::listen()
     // starts look without being told.
     (void)m_guard.keepKey();
     listenUnder(m_guard.holdsFolderOnly() ? folderNames() : QStringList());
-    m_whyNothingIsSaved = m_guard.whyNotWritable();
+    // A folder that could not be made says why; not only that it is missing.
+    m_whyNothingIsSaved = m_folderReady ? m_guard.whyNotWritable() : m_folderReady.reason();
     keepGuard();
     m_beat.setInterval(BeatMilliseconds);
     connect(&m_beat, &QTimer::timeout, this, [this] { guardEvent([this] { keepGuard(); }); });

@@ -18,6 +18,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 
@@ -89,6 +90,24 @@ void keepFilesToTheUser(int folderFd)
                      qUtf8Printable(QFile::decodeName(entry->d_name)), qUtf8Printable(systemReason(errno)));
         }
     }
+}
+
+// Why a missing folder is missing: where the nearest folder above it takes
+// no new folder (a read-only or full file system, no right to write), that;
+// else that it is not there.
+int whyNotMade(const QString &folder)
+{
+    QString above = QFileInfo(folder).absolutePath();
+    struct stat info;
+    while (::stat(QFile::encodeName(above).constData(), &info) != 0 && above != QFileInfo(above).absolutePath())
+        above = QFileInfo(above).absolutePath();
+    const QByteArray name = QFile::encodeName(above);
+    if (::access(name.constData(), W_OK) != 0)
+        return errno;
+    struct statvfs space;
+    if (::statvfs(name.constData(), &space) == 0 && (space.f_bavail == 0 || (space.f_files > 0 && space.f_favail == 0)))
+        return ENOSPC;
+    return ENOENT;
 }
 
 // The folder's rights as the program keeps them: none of anyone else's.
@@ -190,7 +209,7 @@ FileResult existing()
     // Why it is not there, in the system's words.
     struct stat info;
     if (::stat(QFile::encodeName(folder).constData(), &info) != 0)
-        return FileResult::failure(folder, systemReason(errno));
+        return FileResult::failure(folder, systemReason(errno == ENOENT ? whyNotMade(folder) : errno));
     if (!S_ISDIR(info.st_mode))
         return FileResult::failure(folder, systemReason(ENOTDIR));
 #else

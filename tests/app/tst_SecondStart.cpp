@@ -945,6 +945,13 @@ private slots:
         const QString errors = program.errors();
         QVERIFY2(ready, qPrintable(errors));
         QVERIFY2(errors.contains(QStringLiteral("holds no lock")), qPrintable(errors));
+        // Why nothing is saved: the folder could not be made there, not
+        // merely that it is missing.
+        if (folder == UnusableFolder::ReadOnlyHome) {
+            const QString why = QString::fromLocal8Bit(std::strerror(::geteuid() == 0 ? EROFS : EACCES));
+            QVERIFY2(errors.contains(Startup::NothingSavedMessage.arg(environment.value("OMBIX_DATA_FOLDER"), why)),
+                     qPrintable(errors));
+        }
         // Its patchbay types cannot be found there, as any such folder says;
         // nothing says the program runs or cannot run.
         QCOMPARE(program.lines().filter(QStringLiteral("box Ombix")), QStringList());

@@ -1,3 +1,4 @@
+#include "support/ReadOnlyFolder.h"
 #include "support/ScopedDataFolder.h"
 
 #include "core/FileWriter.h"
@@ -11,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -171,13 +173,26 @@ private slots:
 
     // The user may be about to put a removed data folder back: the list
     // never makes one in the gap, so what comes back lands where it belongs.
+    // Where no folder could be made there anyway (a read-only home), the
+    // failure says so, not only that the folder is missing.
+    void aMissingDataFolderIsNeverMade_data()
+    {
+        QTest::addColumn<bool>("readOnlyAbove");
+        QTest::newRow("gone") << false;
+        QTest::newRow("in a read-only home") << true;
+    }
     void aMissingDataFolderIsNeverMade()
     {
+        QFETCH(bool, readOnlyAbove);
         const ScopedDataFolder folder;
+        std::optional<ReadOnlyFolder> home;
+        if (readOnlyAbove)
+            QVERIFY(home.emplace(folder.root()).isReadOnly());
         RecentFiles recent;
         const FileResult written = recent.enter(QStringLiteral("/a.lbl"));
         QVERIFY(!written.ok());
-        QVERIFY(written.errorText().contains(QString::fromLocal8Bit(std::strerror(ENOENT))));
+        const int why = !readOnlyAbove ? ENOENT : ::geteuid() == 0 ? EROFS : EACCES;
+        QCOMPARE(written.reason(), QString::fromLocal8Bit(std::strerror(why)));
         QVERIFY(!QFileInfo::exists(folder.path()));
         QCOMPARE(recent.entries(), QStringList{"/a.lbl"});
     }

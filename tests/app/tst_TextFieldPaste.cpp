@@ -10,16 +10,23 @@
 #include "app/ContainerControlHelp.h"
 #include "app/HelpWindow.h"
 #include "app/MainEditingWindow.h"
+#include "bays/UserPatchbays.h"
 #include "core/DataFolder.h"
 #include "editor/form/ContainerControl1.h"
+#include "editor/widgets/Canvas.h"
+#include "editor/widgets/PlainList.h"
 #include "listcontrol/ListboxMergable.h"
 #include "listcontrol/MergedLBEF.h"
 #include "platform/TextEdit.h"
+#include "print/PrintPreviewWindow.h"
+#include "project/PatchbayTypes.h"
 #include "support/ScopedDataFolder.h"
 
 #include <QAbstractScrollArea>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -78,61 +85,128 @@ private:
         return edit;
     }
 
-    // The field a row names, "abc" typed into it where it takes typing.
-    static QAbstractScrollArea *field(const QString &name)
+    // Every field the user can type or paste into, as the rows name them.
+    static QStringList fieldNames()
     {
-        if (name == QLatin1String("licence")) {
-            HelpWindow *help = HelpWindow::existing();
-            if (!help) {
-                editor()->Help();
-                help = HelpWindow::existing();
-            }
-            return help ? help->ContainerControlHelp1->TextEULA : nullptr;
-        }
-        if (name == QLatin1String("merged label")) {
-            TextEdit *edit = openLabelEdit(true, "abc");
-            return edit ? qobject_cast<QAbstractScrollArea *>(edit->widget()) : nullptr;
-        }
-        QPlainTextEdit *notes = editor()->TextPatchbayNotes;
-        notes->clear();
-        notes->setFocus();
-        QTest::keyClicks(notes, "abc");
-        return notes;
+        // The debug panel's state fields are all alike: its recent row stands
+        // for them. The Import Label dialog has none, only pop-ups.
+        return {"client name", "notes", "label height", "label width", "patch points", "group spacing",
+                "plain label", "merged label", "debug prompt", "debug recent row", "top offset", "bottom offset",
+                "user type cell", "licence"};
     }
 
-    static QString textOf(const QWidget *w) { return w->property("plainText").toString(); }
+    // What a row types into its field to show that the field takes typing:
+    // the number fields take digits alone, the licence nothing.
+    static QString typedInto(const QString &name)
+    {
+        if (name == QLatin1String("licence"))
+            return QString();
+        if (name.endsWith(QLatin1String("offset")) || name.startsWith(QLatin1String("label "))
+            || name == QLatin1String("patch points") || name == QLatin1String("group spacing"))
+            return QStringLiteral("7");
+        return QStringLiteral("abc");
+    }
+
+    // The field a row names, shown, emptied and given the focus; a label's
+    // edit opened with the row's text typed into it.
+    static QWidget *field(const QString &name)
+    {
+        ContainerControl1 *e = editor();
+        if (name == QLatin1String("licence")) {
+            e->Help();
+            HelpWindow *help = HelpWindow::existing();
+            return help ? help->ContainerControlHelp1->TextEULA : nullptr;
+        }
+        if (name.endsWith(QLatin1String(" label"))) {
+            TextEdit *edit = openLabelEdit(name == QLatin1String("merged label"), qPrintable(typedInto(name)));
+            return edit ? edit->widget() : nullptr;
+        }
+        QWidget *target = nullptr;
+        if (name == QLatin1String("client name")) {
+            target = e->TextClientName;
+        } else if (name == QLatin1String("notes")) {
+            target = e->TextPatchbayNotes;
+        } else if (name == QLatin1String("debug prompt")) {
+            e->showDebugPrompt();
+            target = e->DebugPrompt;
+        } else if (name == QLatin1String("debug recent row")) {
+            if (!e->debugPanelShown())
+                e->toggleDebugPanel();
+            target = e->TextRecentRow;
+        } else if (name.endsWith(QLatin1String("offset"))) {
+            PrintPreviewWindow &preview = PrintPreviewWindow::showFor(*e);
+            target = name.startsWith(QLatin1String("top")) ? preview.TextPrintingTweakTop
+                                                            : preview.TextPrintingTweakBottom;
+        } else if (name == QLatin1String("user type cell")) {
+            UserPatchbays &bays = MainEditingWindow::existing()->editorHost().userBaysDialog();
+            bays.types().setRows({{"Studio", "8", "7", "48", ""}});
+            bays.showModal();
+            bays.EditCurrentCell(0, PatchbayTypes::Name);
+            target = bays.GridlistUserBays->ActiveCell()->widget();
+        } else {
+            e->ensureSpacingDropdown();
+            e->CanvasSpacingDropdown->show();
+            const QStringList names{"label height", "label width", "patch points", "group spacing"};
+            const QList<QLineEdit *> fields{e->TextFieldHeight, e->TextFieldWidth, e->TextFieldPoints,
+                                            e->TextFieldGaps};
+            target = fields.value(names.indexOf(name));
+        }
+        QMetaObject::invokeMethod(target, "clear");
+        target->setFocus();
+        QTest::keyClicks(target, qPrintable(typedInto(name)));
+        return target;
+    }
+
+    // Where the mouse and a drop land on a field: a text area's viewport,
+    // a line edit itself.
+    static QWidget *surface(QWidget *field)
+    {
+        auto *area = qobject_cast<QAbstractScrollArea *>(field);
+        return area ? area->viewport() : field;
+    }
+
+    static QString textOf(const QWidget *w)
+    {
+        if (auto *line = qobject_cast<const QLineEdit *>(w))
+            return line->text();
+        return w->property("plainText").toString();
+    }
 
     // A drop of `dragged` onto the middle of the field, as a drag that
     // enters, moves and is let go.
-    static void drop(QAbstractScrollArea *target, const QMimeData &dragged)
+    static void drop(QWidget *target, const QMimeData &dragged)
     {
-        QWidget *viewport = target->viewport();
-        const QPoint at = viewport->rect().center();
+        QWidget *on = surface(target);
+        const QPoint at = on->rect().center();
         QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &enter);
+        QApplication::sendEvent(on, &enter);
         QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
+        QApplication::sendEvent(on, &move);
         QDropEvent dropped(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &dropped);
+        QApplication::sendEvent(on, &dropped);
     }
 
+    // The paste keys a row may press.
+    static QKeySequence pasteKey(const QString &road) { return QKeySequence(road, QKeySequence::PortableText); }
+    static bool isKeyRoad(const QString &road) { return road.contains(QLatin1Char('+')); }
+
     // A road by which text comes into a field from outside: a paste key,
-    // the field's paste(), the middle button (the X11 selection) or a drop
-    // of `dragged`.
-    static void bringIn(QAbstractScrollArea *target, const QString &road, const QMimeData &dragged)
+    // the field's paste() (what its context menu's Paste runs), the middle
+    // button (the X11 selection) or a drop of `dragged`.
+    static void bringIn(QWidget *target, const QString &road, const QMimeData &dragged)
     {
-        if (road == QLatin1String("Ctrl+V"))
-            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-        else if (road == QLatin1String("Shift+Insert"))
-            QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
-        else if (road == QLatin1String("paste()"))
+        if (isKeyRoad(road)) {
+            const QKeyCombination key = pasteKey(road)[0];
+            QTest::keyClick(target, key.key(), key.keyboardModifiers());
+        } else if (road == QLatin1String("paste()")) {
             QMetaObject::invokeMethod(target, "paste");
-        else if (road == QLatin1String("middle click"))
-            QTest::mouseClick(target->viewport(), Qt::MiddleButton, {}, target->viewport()->rect().center());
-        else if (road == QLatin1String("drop"))
+        } else if (road == QLatin1String("middle click")) {
+            QTest::mouseClick(surface(target), Qt::MiddleButton, {}, surface(target)->rect().center());
+        } else if (road == QLatin1String("drop")) {
             drop(target, dragged);
-        else
+        } else {
             QFAIL(qPrintable(QStringLiteral("unknown road ") + road));
+        }
     }
 
 private slots:
@@ -147,30 +221,39 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
 
+    // Each row leaves the program as it found it: no edit open, no panel,
+    // dialog or window of a row showing.
     void cleanup()
     {
-        editor()->commitOpenEdits();
-        editor()->document().markClean();
-    }
-
-    void cleanupTestCase()
-    {
+        ContainerControl1 *e = editor();
+        e->commitOpenEdits();
+        if (e->CanvasSpacingDropdown)
+            e->hideSpacingDropdown();
+        if (e->debugPanelShown())
+            e->toggleDebugPanel();
+        e->DebugPrompt->hide();
+        e->LabelDebugPrompt->hide();
+        if (PrintPreviewWindow *preview = PrintPreviewWindow::existing())
+            preview->close();
+        if (UserPatchbays *bays = MainEditingWindow::existing()->editorHost().existingUserBaysDialog())
+            bays->ButtonCancel_Action();
         if (HelpWindow *help = HelpWindow::existing())
             help->close();
-        editor()->document().markClean();
+        e->document().markClean();
     }
 
-    // Every field built on Qt's text control, from every road, with
-    // nothing on the clipboard or the selection: the program goes on, and
-    // nothing comes in. The licence text is the program's own and takes
-    // no typing at all.
+    // Every field of the program, from every road, with nothing on the
+    // clipboard or the selection: the program goes on, and nothing comes
+    // in. Qt's text control crashed on such a paste; the line edits read
+    // the clipboard's text alone. A label's edit hands its paste keys to
+    // the editor's Paste, and the licence takes no typing at all.
     void nothingToPasteBringsNothingIn_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("road");
-        for (const char *name : {"notes", "merged label", "licence"}) {
-            for (const char *road : {"Ctrl+V", "Shift+Insert", "paste()", "middle click", "drop"})
-                QTest::addRow("%s, %s", name, road) << QString::fromLatin1(name) << QString::fromLatin1(road);
+        for (const QString &name : fieldNames()) {
+            for (const char *road : {"Ctrl+V", "Shift+Ins", "Ctrl+Shift+Ins", "paste()", "middle click", "drop"})
+                QTest::addRow("%s, %s", qPrintable(name), road) << name << QString::fromLatin1(road);
         }
     }
 
@@ -178,31 +261,42 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, road);
-        QAbstractScrollArea *target = field(name);
+        QWidget *target = field(name);
         QVERIFY(target);
+        QVERIFY(target->isVisible());
         const QString before = textOf(target);
-        QVERIFY(name == QLatin1String("licence") ? !before.isEmpty() : before == QLatin1String("abc"));
-        // A label edit's paste keys are the editor's Paste, heard here.
+        QVERIFY(name == QLatin1String("licence") ? !before.isEmpty() : before == typedInto(name));
+        // A label's paste keys are the editor's Paste, heard here.
+        const bool label = name.endsWith(QLatin1String(" label"));
         QStringList heard;
-        auto *labelEdit = qobject_cast<ListboxModule::MergedLBEF *>(target);
-        if (labelEdit) {
-            labelEdit->handlers.ClipboardKey = [&heard](QKeySequence::StandardKey) {
-                heard << QStringLiteral("key");
-                return true;
+        const auto hear = [&heard](QKeySequence::StandardKey command) {
+            heard << QString::number(int(command));
+            return true;
+        };
+        ListboxModule::ListboxMergable *strip = editor()->GridList;
+        auto *mergedEdit = qobject_cast<ListboxModule::MergedLBEF *>(target);
+        const auto stripHandler = strip->handlers.CellClipboardKey;
+        if (mergedEdit)
+            mergedEdit->handlers.ClipboardKey = hear;
+        else if (label)
+            strip->handlers.CellClipboardKey = [hear](int, int, QKeySequence::StandardKey command) {
+                return hear(command);
             };
-        }
-        const auto unhook = qScopeGuard([labelEdit] {
-            if (labelEdit)
-                labelEdit->handlers.ClipboardKey = nullptr;
+        const auto unhook = qScopeGuard([=] {
+            if (mergedEdit)
+                mergedEdit->handlers.ClipboardKey = nullptr;
+            strip->handlers.CellClipboardKey = stripHandler;
         });
         leaveNothingOnTheClipboards();
 
         bringIn(target, road, QMimeData());
         QCOMPARE(textOf(target), before);
-        if (labelEdit)
-            QCOMPARE(heard, road.endsWith(QLatin1String("Insert")) || road == QLatin1String("Ctrl+V")
-                                ? QStringList{"key"}
-                                : QStringList());
+        if (label) {
+            const bool isPaste = isKeyRoad(road)
+                && QKeySequence::keyBindings(QKeySequence::Paste).contains(pasteKey(road));
+            QCOMPARE(heard, isPaste ? QStringList{QString::number(int(QKeySequence::Paste))} : QStringList());
+            QVERIFY(editor()->GridList->ActiveCell()->Visible());
+        }
 
         // Typing changes nothing in the licence text either.
         if (name == QLatin1String("licence")) {
@@ -223,7 +317,7 @@ private slots:
     void notesTakeAnotherProgramsText()
     {
         QFETCH(QString, road);
-        QAbstractScrollArea *notes = field(QStringLiteral("notes"));
+        QWidget *notes = field(QStringLiteral("notes"));
         QVERIFY(notes);
         auto *offered = new QMimeData;
         offered->setHtml(QStringLiteral("<b>Drums</b>"));

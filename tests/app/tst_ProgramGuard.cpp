@@ -1,6 +1,7 @@
 #include "app/ProgramGuard.h"
 #include "app/RunningProgram.h"
 #include "core/DataFolder.h"
+#include "support/ProcessOfItsOwn.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ScratchFileSystem.h"
 
@@ -29,78 +30,7 @@ constexpr uid_t Nobody = 65534;
 
 bool isSuperuser() { return ::getuid() == 0; }
 
-// A process of its own that does something with the folder, reports one
-// byte, then holds what it took until it is killed; asked again, it does
-// its next step and reports that.
-class Helper {
-public:
-    explicit Helper(const std::function<char()> &work, const std::function<char()> &next = {})
-    {
-        int report[2];
-        int ask[2];
-        if (::pipe(report) != 0 || ::pipe(ask) != 0)
-            qFatal("no pipe");
-        m_process = ::fork();
-        if (m_process == 0) {
-            ::close(report[0]);
-            ::close(ask[1]);
-            char result = work();
-            (void)!::write(report[1], &result, 1);
-            for (char asked = 0; ::read(ask[0], &asked, 1) == 1;) {
-                result = next ? next() : '?';
-                (void)!::write(report[1], &result, 1);
-            }
-            for (;;)
-                ::pause();
-        }
-        ::close(report[1]);
-        ::close(ask[0]);
-        m_report = report[0];
-        m_ask = ask[1];
-        m_result = readResult();
-    }
-    ~Helper()
-    {
-        kill();
-        ::close(m_report);
-        ::close(m_ask);
-    }
-    Helper(const Helper &) = delete;
-    Helper &operator=(const Helper &) = delete;
-
-    char result() const { return m_result; }
-    char askNext()
-    {
-        (void)!::write(m_ask, "n", 1);
-        return m_result = readResult();
-    }
-    pid_t process() const { return m_process; }
-    void kill()
-    {
-        if (m_process > 0) {
-            ::kill(m_process, SIGKILL);
-            ::waitpid(m_process, nullptr, 0);
-        }
-        m_process = 0;
-    }
-
-private:
-    char readResult()
-    {
-        char result = '?';
-        return ::read(m_report, &result, 1) == 1 ? result : '?';
-    }
-
-    pid_t m_process = 0;
-    int m_report = -1;
-    int m_ask = -1;
-    char m_result = 0;
-};
-
-char becomeNobody()
-{
-    return ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0 ? 0 : 'u';
-}
+char becomeNobody() { return ProcessOfItsOwn::becomeNobody() ? 0 : 'u'; }
 
 enum class Change { ReadByTheProgram, Removed, PutBack, WrittenOver, SecondName, FolderMoved, FolderPutBack };
 
@@ -217,7 +147,7 @@ private slots:
 
         // Looked at from a process of its own: a start that blocks fails
         // the test instead of holding it up.
-        Helper start([this] {
+        ProcessOfItsOwn start([this] {
             ProgramGuard guard(m_folder);
             return guard.take() == ProgramGuard::State::Taken ? 'T' : 'x';
         });
@@ -240,7 +170,7 @@ private slots:
     void aHeldGuardNamesItsHolder()
     {
         const QString address = RunningProgram::randomName();
-        auto program = std::make_unique<Helper>([this, address] {
+        auto program = std::make_unique<ProcessOfItsOwn>([this, address] {
             static ProgramGuard guard(m_folder);
             QString error;
             return guard.take() == ProgramGuard::State::Taken && guard.keep(address, &error) ? 'T' : 'x';
@@ -299,7 +229,7 @@ private slots:
         const QString lock = folder + QStringLiteral("/ombix.lock");
         const QString address = RunningProgram::randomName();
         static ProgramGuard *guard = nullptr;
-        Helper program(
+        ProcessOfItsOwn program(
             [&] {
                 guard = new ProgramGuard(folder);
                 QString error;
@@ -391,7 +321,7 @@ private slots:
         struct stat before {};
         QCOMPARE(::stat(QFile::encodeName(m_lock).constData(), &before), 0);
 
-        Helper other([&] {
+        ProcessOfItsOwn other([&] {
             if (asAnotherUser && becomeNobody() != 0)
                 return 'u';
             const int folder = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY);
@@ -436,7 +366,7 @@ private slots:
             read.l_whence = SEEK_SET;
             return ::fcntl(lock, F_SETLK, &read) == 0 ? 'H' : 'h';
         };
-        Helper other(
+        ProcessOfItsOwn other(
             [this] {
                 const int folder = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY);
                 return ::flock(folder, LOCK_EX) == 0 ? 'F' : 'f';
@@ -505,7 +435,7 @@ private slots:
         QCOMPARE(::chmod(folder.constData(), 0500), 0);
         const QString address = RunningProgram::randomName();
         static ProgramGuard *guard = nullptr;
-        Helper first(
+        ProcessOfItsOwn first(
             [&] {
                 if (asTheFolderOwner() != 0)
                     return 'u';
@@ -522,7 +452,7 @@ private slots:
         QCOMPARE(first.result(), 'F');
 
         QCOMPARE(::chmod(folder.constData(), 0700), 0);
-        Helper later([&] {
+        ProcessOfItsOwn later([&] {
             if (asTheFolderOwner() != 0)
                 return 'u';
             ProgramGuard guard(m_folder);
@@ -532,7 +462,7 @@ private slots:
 
         QCOMPARE(first.askNext(), 'P');
         const qint64 firstProcess = first.process();
-        Helper reaching([&] {
+        ProcessOfItsOwn reaching([&] {
             if (asTheFolderOwner() != 0)
                 return 'u';
             ProgramGuard guard(m_folder);
@@ -574,7 +504,7 @@ private slots:
         QVERIFY(program.keep(address, &error));
         ReadOnlyFolder readOnly(m_folder);
         QVERIFY(readOnly.isReadOnly());
-        Helper later([&] {
+        ProcessOfItsOwn later([&] {
             ProgramGuard guard(m_folder);
             return guard.take() == ProgramGuard::State::Held && guard.holder().address == address ? 'H' : 'h';
         });
@@ -597,7 +527,7 @@ private slots:
         QString error;
         QVERIFY(!program.keep(RunningProgram::randomName(), &error));
         QVERIFY2(error.startsWith(m_lock) && !error.contains(QStringLiteral("()")), qPrintable(error));
-        Helper later([this] {
+        ProcessOfItsOwn later([this] {
             ProgramGuard guard(m_folder);
             return guard.take() == ProgramGuard::State::FolderHeld ? 'F' : 'f';
         });
@@ -714,7 +644,7 @@ private slots:
     // listens, and holds the folder too once the other lets go.
     void aProgramPastAFolderHolderSaysWhereItListens()
     {
-        auto folderHolder = std::make_unique<Helper>([this] {
+        auto folderHolder = std::make_unique<ProcessOfItsOwn>([this] {
             const int folder = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY);
             return folder >= 0 && ::flock(folder, LOCK_EX) == 0 ? 'L' : 'l';
         });
@@ -727,7 +657,7 @@ private slots:
         QString error;
         QVERIFY2(program.keep(address, &error), qPrintable(error));
         const auto laterSees = [this] {
-            Helper later([this] {
+            ProcessOfItsOwn later([this] {
                 ProgramGuard guard(m_folder);
                 const ProgramGuard::State state = guard.take();
                 return state == ProgramGuard::State::Held ? (guard.holder().isKnown() ? 'H' : 'h')
@@ -758,7 +688,7 @@ private slots:
             QCOMPARE(::chown(folder.constData(), Nobody, Nobody), 0);
         }
         QCOMPARE(::chmod(folder.constData(), 0500), 0);
-        Helper start([this] {
+        ProcessOfItsOwn start([this] {
             if (isSuperuser() && becomeNobody() != 0)
                 return 'u';
             ProgramGuard guard(m_folder);

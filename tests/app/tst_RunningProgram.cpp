@@ -4,6 +4,7 @@
 #include "app/ProgramGuard.h"
 #include "app/RunningProgram.h"
 #include "core/DataFolder.h"
+#include "support/ProcessOfItsOwn.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ScopedDataFolder.h"
 
@@ -398,31 +399,18 @@ private slots:
         const QString earlier = DataFolder::setOverride(blocker.fileName() + QStringLiteral("/Ombix"));
         const auto restored = qScopeGuard([&earlier] { DataFolder::setOverride(earlier); });
         const QStringList taken = RunningProgram::pathNames().first(2);
-        int ready[2];
-        QVERIFY(::pipe(ready) == 0);
-        const pid_t other = ::fork();
-        if (other == 0) {
-            char done = ::setgid(65534) == 0 && ::setuid(65534) == 0 ? 'n' : 'x';
-            std::vector<int> servers;
+        std::vector<int> servers;
+        const ProcessOfItsOwn other([&] {
+            char done = ProcessOfItsOwn::becomeNobody() ? 'n' : 'x';
             for (const QString &name : taken) {
                 servers.push_back(::socket(AF_UNIX, SOCK_STREAM, 0));
                 const AbstractAddress address(QFile::encodeName(name));
                 if (::bind(servers.back(), address.get(), address.size) != 0 || ::listen(servers.back(), 8) != 0)
                     done = 'x';
             }
-            (void)!::write(ready[1], &done, 1);
-            for (;;)
-                ::pause();
-        }
-        const auto ended = qScopeGuard([other] {
-            ::kill(other, SIGKILL);
-            ::waitpid(other, nullptr, 0);
+            return done;
         });
-        ::close(ready[1]);
-        char report = '?';
-        QCOMPARE(::read(ready[0], &report, 1), 1);
-        ::close(ready[0]);
-        QCOMPARE(report, 'n');
+        QCOMPARE(other.result(), 'n');
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds no lock")));
         RunningProgram program;

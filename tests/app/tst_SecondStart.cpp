@@ -7,6 +7,7 @@
 #include "app/Startup.h"
 #include "editor/commands/OpenCommands.h"
 #include "project/LabelDocument.h"
+#include "support/ProcessOfItsOwn.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ScopedDataFolder.h"
 
@@ -868,26 +869,11 @@ private slots:
         const QByteArray folder = QFile::encodeName(home.dataFolder());
         QCOMPARE(::chmod(QFile::encodeName(home.path(QString())).constData(), 0755), 0);
         QCOMPARE(::chmod(folder.constData(), 0755), 0);
-        int ready[2];
-        QVERIFY(::pipe(ready) == 0);
-        const pid_t holder = ::fork();
-        if (holder == 0) {
-            const int held = ::setgid(65534) == 0 && ::setuid(65534) == 0
-                ? ::open(folder.constData(), O_RDONLY | O_DIRECTORY) : -1;
-            const char done = held >= 0 && ::flock(held, LOCK_EX) == 0 ? 'H' : 'x';
-            (void)!::write(ready[1], &done, 1);
-            for (;;)
-                ::pause();
-        }
-        const auto holderEnds = qScopeGuard([holder] {
-            ::kill(holder, SIGKILL);
-            ::waitpid(holder, nullptr, 0);
+        const ProcessOfItsOwn holder([&folder] {
+            const int held = ProcessOfItsOwn::becomeNobody() ? ::open(folder.constData(), O_RDONLY | O_DIRECTORY) : -1;
+            return held >= 0 && ::flock(held, LOCK_EX) == 0 ? 'H' : 'x';
         });
-        ::close(ready[1]);
-        char held = 0;
-        QCOMPARE(::read(ready[0], &held, 1), 1);
-        ::close(ready[0]);
-        QCOMPARE(held, 'H');
+        QCOMPARE(holder.result(), 'H');
         QCOMPARE(::chmod(folder.constData(), 0700), 0);
         QVERIFY(QFile::remove(RunningProgram::lockPath()) || !QFileInfo::exists(RunningProgram::lockPath()));
         ReadOnlyFolder unwritable(home.dataFolder());

@@ -3,6 +3,7 @@
 #include "TakeOverTurn.h"
 
 #include "core/DataFolder.h"
+#include "core/SystemReason.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -28,8 +29,6 @@ const QString FolderHeldReason = QStringLiteral("another process holds the folde
 
 // The longest a start waits for another to take something away.
 constexpr std::chrono::milliseconds TurnWait{1000};
-
-QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // The kind of file a program of ours holds: a plain file of this user.
 bool isOwnPlainFile(const struct stat &info) { return S_ISREG(info.st_mode) && info.st_uid == ::getuid(); }
@@ -224,7 +223,7 @@ ProgramGuard::State ProgramGuard::take()
     m_holder = {};
     m_reason.clear();
     if (!openFolder()) {
-        m_reason = systemError(errno);
+        m_reason = systemReason(errno);
         return State::NoGuard;
     }
     // Another user's folder is not the program's to use: nothing is
@@ -290,7 +289,7 @@ ProgramGuard::Opened ProgramGuard::openLockFile(int *file)
         return *file >= 0 ? Opened::File : Opened::Junk;
     }
     const int error = errno;
-    m_reason = systemError(error);
+    m_reason = systemReason(error);
     struct stat there {};
     if (::fstatat(m_folderFd, LockFileName, &there, AT_SYMLINK_NOFOLLOW) != 0) {
         // Nothing there, and no file can be made (a full disk, a folder that
@@ -412,7 +411,7 @@ std::optional<ProgramGuard::State> ProgramGuard::takeOver(int heldFile)
             return std::nullopt;
         error = errno;
     }
-    m_reason = systemError(error);
+    m_reason = systemReason(error);
     // Where nothing can be written, the folder this start holds guards.
     if (error == EROFS && m_folderLocked)
         return State::Taken;
@@ -436,7 +435,7 @@ bool ProgramGuard::keep(const QString &address, QString *error)
     // Whatever was there goes first: a start must never reach another
     // program through this one's lock.
     if (::ftruncate(m_file, 0) != 0 || !writeAt(m_file, info)) {
-        *error = systemError(errno);
+        *error = systemReason(errno);
         (void)!::ftruncate(m_file, 0);
         return false;
     }
@@ -460,7 +459,7 @@ bool ProgramGuard::keepFolder(QString *error)
     const int folder = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) {
         *error = errno == ENOENT ? QStringLiteral("the data folder %1 is not there, and is held once it is").arg(m_folder)
-                                 : QStringLiteral("%1 cannot be opened (%2)").arg(m_folder, systemError(errno));
+                                 : QStringLiteral("%1 cannot be opened (%2)").arg(m_folder, systemReason(errno));
         return false;
     }
     if (!isOwnFolder(folder)) {
@@ -611,12 +610,12 @@ void ProgramGuard::setPauseBeforeTakingAway(std::chrono::milliseconds pause)
 QString ProgramGuard::whyNotWritable() const
 {
     if (m_folderFd < 0)
-        return systemError(ENOENT);
+        return systemReason(ENOENT);
     if (::faccessat(m_folderFd, ".", W_OK, AT_EACCESS) != 0)
-        return systemError(errno);
+        return systemReason(errno);
     struct statvfs space {};
     if (::fstatvfs(m_folderFd, &space) == 0 && (space.f_bavail == 0 || (space.f_files > 0 && space.f_favail == 0)))
-        return systemError(ENOSPC);
+        return systemReason(ENOSPC);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "core/DataFolder.h"
 
 #include "core/FileWriter.h"
+#include "core/SystemReason.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,8 +56,6 @@ std::error_code makeFolder(const QString &folder)
 
 #ifdef Q_OS_UNIX
 constexpr mode_t OthersRights = S_IRWXG | S_IRWXO;
-
-QString systemReason(int error) { return QString::fromLocal8Bit(std::generic_category().message(error)); }
 
 // Clears the group's and others' rights on the user's own files directly in
 // the folder, such as those an older version left open to others. Links are

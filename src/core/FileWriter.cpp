@@ -2,6 +2,7 @@
 
 #include "core/DataFolder.h"
 #include "core/FileReplacement.h"
+#include "core/SystemReason.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,9 +39,6 @@ QString writtenFile(const QString &path)
     return file.filePath();
 }
 
-// Why a system call failed, in the system's words ("No space left on
-// device", "Read-only file system").
-QString systemReason(int error) { return QString::fromLocal8Bit(std::generic_category().message(error)); }
 
 } // namespace
 

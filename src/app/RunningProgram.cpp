@@ -64,9 +64,11 @@ QString RunningProgram::randomName()
 
 QStringList RunningProgram::pathNames()
 {
-    // The folder as its path names it, whether or not anything is there.
-    const QByteArray place = QByteArray::number(::getuid()) + ':'
-        + QFile::encodeName(QDir::cleanPath(QDir::current().absoluteFilePath(DataFolder::path())));
+    // Where the folder lies, whether or not anything is there: every path
+    // that leads to it gives the same names, and one that leads to another
+    // folder (a home mounted over in a sandbox, which shares these names
+    // with the system outside) gives others.
+    const QByteArray place = QByteArray::number(::getuid()) + ':' + DataFolder::place();
     const QString stem = QStringLiteral("ombix-path-")
         + QString::fromLatin1(QCryptographicHash::hash(place, QCryptographicHash::Sha256).toHex().left(32));
     QStringList names;
@@ -91,9 +93,10 @@ QStringList RunningProgram::folderNames() const
 
 RunningProgram::Start RunningProgram::start(const QStringList &files)
 {
-    const QDeadlineTimer deadline(AnswerMilliseconds);
-    if (const std::optional<Start> handed = holdPath(files, deadline))
+    if (const std::optional<Start> handed = holdPath(files, QDeadlineTimer(AnswerMilliseconds)))
         return *handed;
+    // Names passed by cost a moment: the folder's guard has the whole time.
+    const QDeadlineTimer deadline(AnswerMilliseconds);
     // Only a start that would run makes the folder: one that found the
     // program never makes a folder where the user is about to put one back.
     m_folderReady = DataFolder::ensure();
@@ -228,7 +231,14 @@ RunningProgram::Delivery RunningProgram::handOver(qint64 holder, const QString &
     socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
 #endif
     socket.connectToServer(name);
-    if (!socket.waitForConnected(int(deadline.remainingTime())))
+    // A program of ours takes every connection into its queue at once: a
+    // name that keeps the start waiting to connect is someone else's, and
+    // is passed by rather than waited for.
+    if (socket.state() == QLocalSocket::ConnectingState) {
+        socket.abort();
+        return Delivery::Stranger;
+    }
+    if (socket.state() != QLocalSocket::ConnectedState)
         return Delivery::Unreachable;
     // Whoever listens under the name must be the holder itself.
     const std::optional<LocalPeer> peer = LocalPeer::of(socket);
@@ -303,9 +313,13 @@ void RunningProgram::listenUnder(const QStringList &names)
 void RunningProgram::keepGuard()
 {
 #ifdef Q_OS_LINUX
-    // A path's name other users held at the start is taken once let go.
-    if (!m_pathServer.isListening()) {
-        for (const QString &name : pathNames()) {
+    // A path's name other users held at the start is taken once let go, and
+    // the names follow the folder's place where it changed (a folder above
+    // it made or put back).
+    if (const QStringList names = pathNames();
+        !m_pathServer.isListening() || !names.contains(m_pathServer.serverName())) {
+        m_pathServer.close();
+        for (const QString &name : names) {
             if (m_pathServer.listen(name))
                 break;
         }

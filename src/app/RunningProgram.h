@@ -16,14 +16,16 @@
 
 class QLocalSocket;
 
-// One program runs per user and data folder path: two would each rewrite
-// the files the folder holds from their own copy. The program is whoever
-// holds one of the path's names (pathNames(), names in the local socket
-// namespace that the system gives to one process at a time), so the rule
-// holds while the folder is gone, just put back or cannot be made at all;
-// and whoever holds the folder's guard (ProgramGuard), so that two paths to
-// one folder (a link) still run one program. Another user may take names
-// first: a start passes them by, and where every one is taken goes by the
+// One program runs per user and data folder: two would each rewrite the
+// files the folder holds from their own copy. The program is whoever holds
+// one of the names of the folder's place (pathNames(), names in the local
+// socket namespace that the system gives to one process at a time, made
+// from DataFolder::place(), so every path to the folder gives the same
+// ones), so the rule holds while the folder is gone, just put back or
+// cannot be made at all; and whoever holds the folder's guard
+// (ProgramGuard), so that the data folder reached through a link of its own
+// still runs one program. Another user may take names first: a start
+// passes them by at once, and where every one is taken goes by the
 // folder's guard alone.
 // It listens on a local socket under a name chosen at random for the run and
 // writes that name beside the guard, where only the user can read it (a
@@ -66,10 +68,11 @@ public:
 
     // The lock file in the current data folder.
     static QString lockPath();
-    // The names the program for this user and data folder path may hold,
-    // in the order starts take them: made from both, so anyone may work
-    // them out; a start believes only a process of its own user there, and
-    // takes the first name free only after looking under all of them.
+    // The names the program for this user and data folder may hold, in the
+    // order starts take them: made from the user and the folder's place, so
+    // anyone may work them out; a start believes only a process of its own
+    // user there that lets it connect at once, and takes the first name
+    // free only after looking under all of them.
     static QStringList pathNames();
     // The name this program listens under, once it does.
     QString serverName() const { return m_server.serverName(); }

@@ -178,6 +178,32 @@ QString filePath(const QString &fileName)
     return QDir(path()).filePath(fileName);
 }
 
+QByteArray place()
+{
+    const QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(path()));
+    QString above = folder;
+    QString below;
+    for (;;) {
+        const qsizetype cut = above.lastIndexOf(QLatin1Char('/'));
+        if (cut < 0)
+            return QFile::encodeName(folder);
+        below = above.mid(cut) + below;
+        above = cut == 0 ? QStringLiteral("/") : above.left(cut);
+#ifdef Q_OS_UNIX
+        struct stat info;
+        if (::stat(QFile::encodeName(above).constData(), &info) == 0) {
+            return QByteArray::number(quint64(info.st_dev)) + ':' + QByteArray::number(quint64(info.st_ino))
+                + QFile::encodeName(below);
+        }
+#else
+        if (QFileInfo::exists(above))
+            return QFile::encodeName(QFileInfo(above).canonicalFilePath() + below);
+#endif
+        if (cut == 0)
+            return QFile::encodeName(folder);
+    }
+}
+
 FileResult ensure()
 {
     const QString folder = path();

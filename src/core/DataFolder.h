@@ -2,6 +2,7 @@
 
 #include "core/FileResult.h"
 
+#include <QByteArray>
 #include <QString>
 
 // The one folder where the program keeps its own files: the recent-files
@@ -38,6 +39,15 @@ QString filePath(const QString &fileName);
 // (the recent-files list), which must not make a folder while the user is
 // about to put one back.
 [[nodiscard]] FileResult existing();
+
+// Where the folder lies, the same whichever path leads there (a link or a
+// bind mount above it, another mount namespace that sees the same disk)
+// and whether or not the folder is there: the nearest folder above it that
+// exists, by device and inode, then the names below that. A path that leads
+// to another folder (a home mounted over in a sandbox) has another place.
+// The folder itself is named, not followed: a data folder that is a link
+// has the link's place, whatever it leads to.
+QByteArray place();
 
 // Points the folder somewhere else (tests use a temporary directory); an
 // empty path restores the standard location. Returns the override it

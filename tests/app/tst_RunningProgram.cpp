@@ -4,6 +4,7 @@
 #include "app/ProgramGuard.h"
 #include "app/RunningProgram.h"
 #include "core/DataFolder.h"
+#include "support/PrivateMounts.h"
 #include "support/ProcessOfItsOwn.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ScopedDataFolder.h"
@@ -18,6 +19,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -30,6 +32,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -422,6 +425,154 @@ private slots:
         });
         QCOMPARE(int(started), int(RunningProgram::Start::HandedOver));
         QTRY_COMPARE(handed.size(), 1);
+    }
+
+    // Whoever binds names of the path and leaves no room in their queue (one
+    // connection waiting, none more taken) keeps a start waiting to connect:
+    // no program of ours does that. Starts pass such names at once, the
+    // program takes a later one, and a later start's files reach it, by the
+    // path's names alone where no folder can be had (its path runs through
+    // a file), or by the folder's guard where every name is held.
+    void aNameThatKeepsStartsWaitingIsPassedBy_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<bool>("folderToBeHad");
+        QTest::newRow("the first name") << 1 << true;
+        QTest::newRow("the first name, no folder to be had") << 1 << false;
+        QTest::newRow("every name") << 8 << true;
+    }
+    void aNameThatKeepsStartsWaitingIsPassedBy()
+    {
+        QFETCH(int, held);
+        QFETCH(bool, folderToBeHad);
+        m_program.reset();
+        QFile blocker(m_folder->path() + QStringLiteral("/a-file"));
+        QVERIFY(folderToBeHad || blocker.open(QIODevice::WriteOnly));
+        const QString earlier =
+            folderToBeHad ? DataFolder::path() : DataFolder::setOverride(blocker.fileName() + QStringLiteral("/Ombix"));
+        const auto restored = qScopeGuard([&earlier] { DataFolder::setOverride(earlier); });
+        if (!folderToBeHad)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds no lock")));
+        std::vector<int> sockets;
+        const auto closed = qScopeGuard([&sockets] {
+            for (const int socket : sockets)
+                ::close(socket);
+        });
+        for (const QString &name : RunningProgram::pathNames().first(held)) {
+            const AbstractAddress address(QFile::encodeName(name));
+            const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockets.push_back(server);
+            QVERIFY(::bind(server, address.get(), address.size) == 0 && ::listen(server, 0) == 0);
+            for (const int waiting : {0, 1}) {
+                const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+                sockets.push_back(client);
+                QCOMPARE(::connect(client, address.get(), address.size) == 0, waiting == 0);
+            }
+        }
+
+        RunningProgram program;
+        QCOMPARE(program.start({}), RunningProgram::Start::First);
+        QSignalSpy handed(&program, &RunningProgram::startedAgain);
+        const char started = reportedByAProcessOfItsOwn([] {
+            RunningProgram start;
+            return char(start.start({QStringLiteral("/studio/A.lbl")}));
+        });
+        QCOMPARE(int(started), int(RunningProgram::Start::HandedOver));
+        QTRY_COMPARE(handed.size(), 1);
+    }
+
+    // The names of the path are shared by every mount namespace of the
+    // system: a start whose home is mounted over (a sandbox, a container)
+    // runs a program of its own for the folder it sees, and the program
+    // outside is sent nothing. Where the path leads to the same folder, the
+    // start hands over.
+    void aStartHandsOverOnlyWhereItsPathLeadsToTheSameFolder_data()
+    {
+        QTest::addColumn<bool>("mountedOver");
+        QTest::addColumn<RunningProgram::Start>("started");
+        QTest::newRow("the home mounted over") << true << RunningProgram::Start::First;
+        QTest::newRow("nothing mounted") << false << RunningProgram::Start::HandedOver;
+    }
+    void aStartHandsOverOnlyWhereItsPathLeadsToTheSameFolder()
+    {
+        QFETCH(bool, mountedOver);
+        QFETCH(RunningProgram::Start, started);
+        QSignalSpy handed(m_program.get(), &RunningProgram::startedAgain);
+        const QByteArray home = QFile::encodeName(m_folder->root());
+        const char result = reportedByAProcessOfItsOwn([&] {
+            if (!PrivateMounts::enter())
+                return 'u';
+            if (mountedOver && ::mount("none", home.constData(), "tmpfs", 0, "mode=0700") != 0)
+                return 'm';
+            RunningProgram start;
+            return char(start.start({QStringLiteral("/studio/A.lbl")}));
+        });
+        if (result == 'u')
+            QSKIP("The system gives no process mounts of its own here");
+        QCOMPARE(int(result), int(started));
+        QTest::qWait(200);
+        QCOMPARE(handed.size(), mountedOver ? 0 : 1);
+    }
+
+    // While the data folder is gone, a start that reaches the folder's place
+    // by another path (a link or a bind mount above it) finds the program,
+    // and makes no folder.
+    void anotherPathAboveTheFolderFindsTheProgramWhileItIsGone_data()
+    {
+        QTest::addColumn<bool>("bindMount");
+        QTest::newRow("a link") << false;
+        QTest::newRow("a bind mount") << true;
+    }
+    void anotherPathAboveTheFolderFindsTheProgramWhileItIsGone()
+    {
+        QFETCH(bool, bindMount);
+        QSignalSpy handed(m_program.get(), &RunningProgram::startedAgain);
+        QTemporaryDir elsewhere;
+        const QString other = elsewhere.filePath(QStringLiteral("home"));
+        if (bindMount)
+            QVERIFY(QDir().mkdir(other));
+        else
+            QVERIFY(QFile::link(m_folder->root(), other));
+        QVERIFY(QDir(m_folder->path()).removeRecursively());
+
+        const char result = reportedByAProcessOfItsOwn([&] {
+            if (bindMount) {
+                if (!PrivateMounts::enter())
+                    return 'u';
+                if (::mount(QFile::encodeName(m_folder->root()).constData(), QFile::encodeName(other).constData(),
+                            nullptr, MS_BIND, nullptr) != 0)
+                    return 'm';
+            }
+            DataFolder::setOverride(other + QStringLiteral("/Ombix"));
+            RunningProgram start;
+            return char(start.start({QStringLiteral("/studio/A.lbl")}));
+        });
+        if (result == 'u')
+            QSKIP("The system gives no process mounts of its own here");
+        QCOMPARE(int(result), int(RunningProgram::Start::HandedOver));
+        QTRY_COMPARE(handed.size(), 1);
+        QVERIFY(!QFileInfo::exists(m_folder->path()));
+    }
+
+    // A program that made the folders above its data folder at its start
+    // (a new home) moves to the names of the folder's new place, where a
+    // later start looks while the folder is gone.
+    void theProgramFollowsItsFoldersPlace()
+    {
+        m_program.reset();
+        const ScopedDataFolder deeper(m_folder->root() + QStringLiteral("/new/home/Ombix"));
+        RunningProgram program;
+        QCOMPARE(program.start({}), RunningProgram::Start::First);
+        QSignalSpy handed(&program, &RunningProgram::startedAgain);
+        QVERIFY(QDir(deeper.path()).removeRecursively());
+
+        const char started = reportedByAProcessOfItsOwn([] {
+            RunningProgram start;
+            return char(start.start({QStringLiteral("/studio/A.lbl")}));
+        });
+        QCOMPARE(int(started), int(RunningProgram::Start::HandedOver));
+        QTRY_COMPARE(handed.size(), 1);
+        QVERIFY(!QFileInfo::exists(deeper.path()));
     }
 
     // A program that holds its lock file but cannot write where it listens

@@ -25,6 +25,12 @@ QByteArray scratchName(const QByteArray &target)
 
 constexpr int NameAttempts = 100;
 
+bool &unnamedFilesRefused()
+{
+    static bool refused = false;
+    return refused;
+}
+
 } // namespace
 
 FileReplacement::FileReplacement(const QByteArray &target, mode_t rights) : m_target(target)
@@ -33,7 +39,12 @@ FileReplacement::FileReplacement(const QByteArray &target, mode_t rights) : m_ta
     // may lack.
     if (::access("/proc/self/fd", X_OK) == 0) {
         const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).absolutePath());
-        m_fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, rights);
+        if (unnamedFilesRefused()) {
+            m_fd = -1;
+            errno = EOPNOTSUPP;
+        } else {
+            m_fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, rights);
+        }
         m_error = m_fd < 0 ? errno : 0;
         // Anything but a file system or a kernel without unnamed files is
         // the folder's answer to any new file.
@@ -119,4 +130,9 @@ bool FileReplacement::giveName()
             return fail(errno);
     }
     return fail(EEXIST);
+}
+
+void FileReplacement::setUnnamedFilesRefused(bool refused)
+{
+    unnamedFilesRefused() = refused;
 }

@@ -41,6 +41,10 @@ public:
     // version in the target's place.
     bool replaceTarget();
 
+    // Makes every folder answer as a file system without unnamed files
+    // does, so that tests can take the road of a named new version on any.
+    static void setUnnamedFilesRefused(bool refused);
+
 private:
     bool fail(int error);
     bool giveName();

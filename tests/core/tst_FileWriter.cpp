@@ -5,6 +5,7 @@
 #include "support/TestFiles.h"
 
 #include "core/DataFolder.h"
+#include "core/FileReplacement.h"
 #include "core/FileWriter.h"
 
 #include <QDir>
@@ -34,6 +35,16 @@ int rights(const QString &path)
     struct stat info;
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
+
+// For its lifetime, a new version has a name from the start, as on a file
+// system without unnamed files (FAT); or, told so, the system decides.
+class NewVersionsNamed {
+public:
+    explicit NewVersionsNamed(bool named) { FileReplacement::setUnnamedFilesRefused(named); }
+    ~NewVersionsNamed() { FileReplacement::setUnnamedFilesRefused(false); }
+    NewVersionsNamed(const NewVersionsNamed &) = delete;
+    NewVersionsNamed &operator=(const NewVersionsNamed &) = delete;
+};
 
 } // namespace
 
@@ -129,20 +140,27 @@ private slots:
 
     // The disk fills (here: the file size limit is reached) half-way through
     // the new file: the old file stays byte for byte, and no temporary file
-    // is left beside it. A small file is refused only once the bytes kept
-    // in a buffer are written out.
+    // is left beside it, named from the start (as on FAT) or not. A small
+    // file is refused only once the bytes kept in a buffer are written out.
     void failedWriteKeepsTheOldFile_data()
     {
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<int>("limit");
-        QTest::newRow("large") << QStringList(4000, QStringLiteral("a row of the label file that does not fit"))
-                               << 4096;
-        QTest::newRow("small, written out from the buffer") << QStringList{"Rack,1.75,19,48,"} << 8;
+        QTest::addColumn<bool>("named"); // the new version has a name from the start
+        for (const bool named : {false, true}) {
+            const char *road = named ? "named new version" : "unnamed new version";
+            QTest::addRow("large, %s", road)
+                << QStringList(4000, QStringLiteral("a row of the label file that does not fit")) << 4096 << named;
+            QTest::addRow("small, written out from the buffer, %s", road)
+                << QStringList{"Rack,1.75,19,48,"} << 8 << named;
+        }
     }
     void failedWriteKeepsTheOldFile()
     {
         QFETCH(QStringList, lines);
         QFETCH(int, limit);
+        QFETCH(bool, named);
+        const NewVersionsNamed road(named);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Project.lbl"));
         const QByteArray old("Patchbay 1,A,B\nold second line\n");

@@ -1,8 +1,9 @@
 #include "core/FileReplacement.h"
 
+#include "core/ScratchName.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <utility>
@@ -12,16 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A name beside the target that nothing is likely to hold yet.
-QByteArray scratchName(const QByteArray &target)
-{
-    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray name = target + '.';
-    for (int i = 0; i < 6; ++i)
-        name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)];
-    return name;
-}
 
 constexpr int NameAttempts = 100;
 
@@ -35,10 +26,11 @@ bool &unnamedFilesRefused()
 
 FileReplacement::FileReplacement(const QByteArray &target, mode_t rights) : m_target(target)
 {
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).absolutePath());
+    m_longestName = ScratchName::longestNameIn(folder);
     // An unnamed file is given its name through /proc, which a container
     // may lack.
     if (::access("/proc/self/fd", X_OK) == 0) {
-        const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).absolutePath());
         if (unnamedFilesRefused()) {
             m_fd = -1;
             errno = EOPNOTSUPP;
@@ -52,7 +44,7 @@ FileReplacement::FileReplacement(const QByteArray &target, mode_t rights) : m_ta
             return;
     }
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        const QByteArray name = scratchName(m_target);
+        const QByteArray name = ScratchName::beside(m_target, m_longestName);
         m_fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, rights);
         m_error = m_fd < 0 ? errno : 0;
         if (m_fd >= 0) {
@@ -121,7 +113,7 @@ bool FileReplacement::giveName()
 {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        const QByteArray name = scratchName(m_target);
+        const QByteArray name = ScratchName::beside(m_target, m_longestName);
         if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
             m_name = name;
             return true;

@@ -51,6 +51,7 @@ private:
 
     QByteArray m_target;
     QByteArray m_name; // the new version's name while it has one
+    long m_longestName = 0; // in the target's folder, in bytes
     int m_fd = -1;
     int m_error = 0;
 };

@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +35,12 @@ int rights(const QString &path)
 {
     struct stat info;
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+// The longest name a file in the folder can have, in bytes.
+int longestNameIn(const QString &folder)
+{
+    return int(::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX));
 }
 
 // For its lifetime, a new version has a name from the start, as on a file
@@ -178,6 +185,41 @@ private slots:
         QCOMPARE(result.reason(), QString::fromLocal8Bit(std::generic_category().message(EFBIG)));
         QCOMPARE(contents(path), old);
         QCOMPARE(entries(folder.path()), QStringList{"Project.lbl"});
+    }
+
+    // A name the system takes is saved again, whatever its length: the new
+    // version's name beside it is cut short to fit, in bytes (a letter of
+    // two bytes counts twice).
+    void aNameOfAnyLengthIsSavedAgain_data()
+    {
+        QTest::addColumn<QByteArray>("letter"); // the name is made of, in UTF-8
+        QTest::addColumn<int>("shortBy");       // bytes below the folder's longest name
+        QTest::addColumn<bool>("named");
+        for (const bool named : {false, true}) {
+            const char *road = named ? "named new version" : "unnamed new version";
+            QTest::addRow("six bytes short of the longest, %s", road) << QByteArray("a") << 6 << named;
+            QTest::addRow("the longest, %s", road) << QByteArray("a") << 0 << named;
+            QTest::addRow("the longest, in two-byte letters, %s", road) << QByteArray("\xC3\xA9") << 0 << named;
+        }
+    }
+    void aNameOfAnyLengthIsSavedAgain()
+    {
+        QFETCH(QByteArray, letter);
+        QFETCH(int, shortBy);
+        QFETCH(bool, named);
+        const NewVersionsNamed road(named);
+        QTemporaryDir folder;
+        const int length = longestNameIn(folder.path()) - shortBy;
+        QVERIFY(length > 0);
+        QByteArray name = letter.repeated((length - 4) / letter.size()) + ".lbl";
+        name.prepend(QByteArray(length - name.size(), 'a'));
+        const QString path = folder.filePath(QFile::decodeName(name));
+        TestFiles::writeFile(path, "old\n");
+
+        const FileResult result = FileWriter::writeLines(path, {"new"});
+        QVERIFY2(result.ok(), qPrintable(result.errorText()));
+        QCOMPARE(contents(path), QByteArray("new\n"));
+        QCOMPARE(entries(folder.path()), QStringList{QFile::decodeName(name)});
     }
 
     // What the program keeps in its data folder is the user's alone, also a

@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "OrdinaryUser.h"
 #include "ScopedUmask.h"
 #include "support/ScopedDataFolder.h"
 #include "support/ScratchFileSystem.h"
@@ -7,6 +8,7 @@
 #include "core/DataFolder.h"
 #include "core/FileReplacement.h"
 #include "core/FileWriter.h"
+#include "core/SystemReason.h"
 
 #include <QDir>
 #include <QFile>
@@ -220,6 +222,57 @@ private slots:
         QVERIFY2(result.ok(), qPrintable(result.errorText()));
         QCOMPARE(contents(path), QByteArray("new\n"));
         QCOMPARE(entries(folder.path()), QStringList{QFile::decodeName(name)});
+    }
+
+    // A save the system refuses says why and leaves what was there as it
+    // was, with nothing beside it: the file is the user's but read-only
+    // (a check of its own, since the folder would let a rename replace it),
+    // its name is longer than the system takes (refused only by the last
+    // step, the rename), or it lies in a sticky folder and is another
+    // user's (the rename refused). Each save runs as an ordinary user.
+    void aRefusedSaveKeepsWhatWasThere_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<int>("error");
+        QTest::newRow("the user's read-only file") << "read-only" << false << EACCES;
+        for (const bool named : {false, true}) {
+            const char *road = named ? "named new version" : "unnamed new version";
+            QTest::addRow("a name too long, %s", road) << "too long" << named << ENAMETOOLONG;
+            QTest::addRow("another user's file in a sticky folder, %s", road) << "sticky" << named << EPERM;
+        }
+    }
+    void aRefusedSaveKeepsWhatWasThere()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, named);
+        QFETCH(int, error);
+        const NewVersionsNamed road(named);
+        QTemporaryDir scratch;
+        const QString folder = scratch.path();
+        QString path = folder + QStringLiteral("/Project.lbl");
+        if (what == QLatin1String("too long")) {
+            path = folder + QLatin1Char('/') + QString(longestNameIn(folder) + 1, QLatin1Char('a'));
+            QVERIFY(OrdinaryUser::give(folder));
+        } else if (what == QLatin1String("read-only")) {
+            TestFiles::writeFile(path, "old\n");
+            QVERIFY(OrdinaryUser::give(folder) && OrdinaryUser::give(path));
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+        } else {
+            if (!OrdinaryUser::isSuperuser())
+                QSKIP("Only the superuser can put another user's file in a sticky folder");
+            TestFiles::writeFile(path, "old\n");
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+        }
+        const QStringList before = entries(folder);
+
+        const FileResult result = OrdinaryUser::write(path, [&] { return FileWriter::writeLines(path, {"new"}); });
+        QVERIFY2(!result.ok(), "the save was reported done");
+        QCOMPARE(result.reason(), systemReason(error));
+        QCOMPARE(entries(folder), before);
+        if (what != QLatin1String("too long"))
+            QCOMPARE(contents(path), QByteArray("old\n"));
     }
 
     // What the program keeps in its data folder is the user's alone, also a

@@ -64,6 +64,14 @@ FileReplacement::~FileReplacement()
         ::unlink(m_name.constData());
 }
 
+void FileReplacement::keepOwner(uid_t owner, gid_t group) const
+{
+    if (::geteuid() == 0)
+        (void)::fchown(m_fd, owner, group);
+    else
+        (void)::fchown(m_fd, uid_t(-1), group);
+}
+
 void FileReplacement::setRights(mode_t rights) const
 {
     (void)::fchmod(m_fd, rights);

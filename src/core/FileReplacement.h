@@ -29,6 +29,13 @@ public:
     // Why the last step failed: an errno value.
     int error() const { return m_error; }
 
+    // Gives the new version the owner and group of the file it replaces, as
+    // far as the system lets the user: the superuser keeps both, another
+    // user the group where it is one of the user's. Where it does not (or
+    // the file system has no owners) the file is saved all the same. Comes
+    // before the rights are set, since a change of owner may clear some.
+    void keepOwner(uid_t owner, gid_t group) const;
+
     // Sets the rights as given, umask or not; a file system without rights
     // keeps the file all the same.
     void setRights(mode_t rights) const;

@@ -39,6 +39,15 @@ int rights(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
 
+// The owner and group of a file, or -1s.
+std::pair<qint64, qint64> ownerAndGroup(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {-1, -1};
+    return {qint64(info.st_uid), qint64(info.st_gid)};
+}
+
 // The longest name a file in the folder can have, in bytes.
 int longestNameIn(const QString &folder)
 {
@@ -273,6 +282,51 @@ private slots:
         QCOMPARE(entries(folder), before);
         if (what != QLatin1String("too long"))
             QCOMPARE(contents(path), QByteArray("old\n"));
+    }
+
+    // A save keeps the file in its group where the system lets the user (a
+    // group the user belongs to), and the superuser's save keeps the owner
+    // too, so that saving a shared file takes it from nobody; a new file
+    // gets the system's default, the user's own group. The rights stay.
+    void aSaveKeepsTheFilesGroup_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("in a group of the user's") << "group";
+        QTest::newRow("another user's, saved by the superuser") << "superuser";
+        QTest::newRow("new") << "new";
+    }
+    void aSaveKeepsTheFilesGroup()
+    {
+        QFETCH(QString, what);
+        QTemporaryDir scratch;
+        const QString folder = scratch.path();
+        const QString path = folder + QStringLiteral("/Project.lbl");
+        QVERIFY(OrdinaryUser::give(folder));
+        std::pair<qint64, qint64> expected{OrdinaryUser::uid(), OrdinaryUser::gid()};
+        const bool bySuperuser = what == QLatin1String("superuser");
+        if (bySuperuser) {
+            if (!OrdinaryUser::isSuperuser())
+                QSKIP("Only the superuser can save another user's file");
+            expected = {OrdinaryUser::Nobody, OrdinaryUser::NoGroup};
+        } else if (what == QLatin1String("group")) {
+            const std::optional<gid_t> group = OrdinaryUser::otherGroup();
+            if (!group)
+                QSKIP("The user belongs to no group besides their own");
+            expected.second = *group;
+        }
+        if (what != QLatin1String("new")) {
+            TestFiles::writeFile(path, "old\n");
+            QVERIFY(OrdinaryUser::give(path, gid_t(expected.second)));
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+        }
+
+        const auto save = [&] { return FileWriter::writeLines(path, {"new"}); };
+        const FileResult result = bySuperuser ? save() : OrdinaryUser::write(path, save);
+        QVERIFY2(result.ok(), qPrintable(result.errorText()));
+        QCOMPARE(contents(path), QByteArray("new\n"));
+        QCOMPARE(ownerAndGroup(path), expected);
+        if (what != QLatin1String("new"))
+            QCOMPARE(rights(path), 0664);
     }
 
     // What the program keeps in its data folder is the user's alone, also a

@@ -6,11 +6,16 @@
 
 // The new version of a file, written beside it and put in its place by one
 // rename once every byte is on the disk; FileWriter's one way to a file.
-// Where the file system allows it the new version has no name until it is
-// complete, so nothing of it is left behind even when the program is killed
-// half-way; elsewhere it has a name of its own beside the target. Unless it
-// replaced the target, it is removed when the object goes. A failed step
-// keeps the system's reason (errno) in error().
+// Where the file system allows it the new version has no name while it is
+// written, so a program killed then leaves nothing of it behind; it is
+// given a name beside the target only once it is complete, just before the
+// rename. Elsewhere (FAT, no /proc) it has that name from the start. A
+// program killed while the new version has a name leaves it there, under
+// the target's name followed by "." and six random letters (the name cut
+// short where the two would be too long); the target itself is always
+// whole, old or new. Unless it replaced the target, the new version is
+// removed when the object goes. A failed step keeps the system's reason
+// (errno) in error().
 //
 // Qt's QSaveFile is not used: its commit() syncs the file once more and
 // ignores a failure of that sync and of writing out its buffer, so a

@@ -1,8 +1,9 @@
 #include "core/FileReplacement.h"
 
+#include "core/ScratchName.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <utility>
@@ -13,27 +14,29 @@
 
 namespace {
 
-// A name beside the target that nothing is likely to hold yet.
-QByteArray scratchName(const QByteArray &target)
-{
-    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray name = target + '.';
-    for (int i = 0; i < 6; ++i)
-        name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)];
-    return name;
-}
-
 constexpr int NameAttempts = 100;
+
+bool &unnamedFilesRefused()
+{
+    static bool refused = false;
+    return refused;
+}
 
 } // namespace
 
 FileReplacement::FileReplacement(const QByteArray &target, mode_t rights) : m_target(target)
 {
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).absolutePath());
+    m_longestName = ScratchName::longestNameIn(folder);
     // An unnamed file is given its name through /proc, which a container
     // may lack.
     if (::access("/proc/self/fd", X_OK) == 0) {
-        const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).absolutePath());
-        m_fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, rights);
+        if (unnamedFilesRefused()) {
+            m_fd = -1;
+            errno = EOPNOTSUPP;
+        } else {
+            m_fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, rights);
+        }
         m_error = m_fd < 0 ? errno : 0;
         // Anything but a file system or a kernel without unnamed files is
         // the folder's answer to any new file.
@@ -41,7 +44,7 @@ FileReplacement::FileReplacement(const QByteArray &target, mode_t rights) : m_ta
             return;
     }
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        const QByteArray name = scratchName(m_target);
+        const QByteArray name = ScratchName::beside(m_target, m_longestName);
         m_fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, rights);
         m_error = m_fd < 0 ? errno : 0;
         if (m_fd >= 0) {
@@ -59,6 +62,14 @@ FileReplacement::~FileReplacement()
         ::close(m_fd);
     if (!m_name.isEmpty())
         ::unlink(m_name.constData());
+}
+
+void FileReplacement::keepOwner(uid_t owner, gid_t group) const
+{
+    if (::geteuid() == 0)
+        (void)::fchown(m_fd, owner, group);
+    else
+        (void)::fchown(m_fd, uid_t(-1), group);
 }
 
 void FileReplacement::setRights(mode_t rights) const
@@ -110,7 +121,7 @@ bool FileReplacement::giveName()
 {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        const QByteArray name = scratchName(m_target);
+        const QByteArray name = ScratchName::beside(m_target, m_longestName);
         if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
             m_name = name;
             return true;
@@ -119,4 +130,9 @@ bool FileReplacement::giveName()
             return fail(errno);
     }
     return fail(EEXIST);
+}
+
+void FileReplacement::setUnnamedFilesRefused(bool refused)
+{
+    unnamedFilesRefused() = refused;
 }

@@ -83,6 +83,10 @@ FileResult FileWriter::writeUtf8(const QString &path, const QByteArray &bytes)
     FileReplacement file(targetName, ownersAlone || replaces ? S_IRUSR | S_IWUSR : 0666);
     if (!file.opened())
         return FileResult::failure(path, systemReason(file.error()));
+    // The file stays in its group (or, for the superuser, with its owner):
+    // saving a shared file must not take it from the others who use it.
+    if (replaces)
+        file.keepOwner(old.st_uid, old.st_gid);
     if (ownersAlone)
         file.setRights(S_IRUSR | S_IWUSR);
     else if (replaces)

@@ -14,7 +14,8 @@
 // "Read-only file system", "Permission denied"). A file written into the data
 // folder is readable and writable by its owner alone (0600), one it replaces
 // too; any other file gets the rights of the file it replaces, or the umask's
-// for a new one. Through a link, the file the link leads to is written, and
+// for a new one. A file replaced keeps its group where the system lets the
+// user (the superuser's save keeps its owner too). Through a link, the file the link leads to is written, and
 // where it lies decides.
 class FileWriter {
 public:

@@ -1,11 +1,14 @@
 #include "FileSizeLimit.h"
+#include "OrdinaryUser.h"
 #include "ScopedUmask.h"
 #include "support/ScopedDataFolder.h"
 #include "support/ScratchFileSystem.h"
 #include "support/TestFiles.h"
 
 #include "core/DataFolder.h"
+#include "core/FileReplacement.h"
 #include "core/FileWriter.h"
+#include "core/SystemReason.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +21,7 @@
 #include <system_error>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +38,31 @@ int rights(const QString &path)
     struct stat info;
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
+
+// The owner and group of a file, or -1s.
+std::pair<qint64, qint64> ownerAndGroup(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {-1, -1};
+    return {qint64(info.st_uid), qint64(info.st_gid)};
+}
+
+// The longest name a file in the folder can have, in bytes.
+int longestNameIn(const QString &folder)
+{
+    return int(::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX));
+}
+
+// For its lifetime, a new version has a name from the start, as on a file
+// system without unnamed files (FAT); or, told so, the system decides.
+class NewVersionsNamed {
+public:
+    explicit NewVersionsNamed(bool named) { FileReplacement::setUnnamedFilesRefused(named); }
+    ~NewVersionsNamed() { FileReplacement::setUnnamedFilesRefused(false); }
+    NewVersionsNamed(const NewVersionsNamed &) = delete;
+    NewVersionsNamed &operator=(const NewVersionsNamed &) = delete;
+};
 
 } // namespace
 
@@ -129,20 +158,27 @@ private slots:
 
     // The disk fills (here: the file size limit is reached) half-way through
     // the new file: the old file stays byte for byte, and no temporary file
-    // is left beside it. A small file is refused only once the bytes kept
-    // in a buffer are written out.
+    // is left beside it, named from the start (as on FAT) or not. A small
+    // file is refused only once the bytes kept in a buffer are written out.
     void failedWriteKeepsTheOldFile_data()
     {
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<int>("limit");
-        QTest::newRow("large") << QStringList(4000, QStringLiteral("a row of the label file that does not fit"))
-                               << 4096;
-        QTest::newRow("small, written out from the buffer") << QStringList{"Rack,1.75,19,48,"} << 8;
+        QTest::addColumn<bool>("named"); // the new version has a name from the start
+        for (const bool named : {false, true}) {
+            const char *road = named ? "named new version" : "unnamed new version";
+            QTest::addRow("large, %s", road)
+                << QStringList(4000, QStringLiteral("a row of the label file that does not fit")) << 4096 << named;
+            QTest::addRow("small, written out from the buffer, %s", road)
+                << QStringList{"Rack,1.75,19,48,"} << 8 << named;
+        }
     }
     void failedWriteKeepsTheOldFile()
     {
         QFETCH(QStringList, lines);
         QFETCH(int, limit);
+        QFETCH(bool, named);
+        const NewVersionsNamed road(named);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Project.lbl"));
         const QByteArray old("Patchbay 1,A,B\nold second line\n");
@@ -160,6 +196,137 @@ private slots:
         QCOMPARE(result.reason(), QString::fromLocal8Bit(std::generic_category().message(EFBIG)));
         QCOMPARE(contents(path), old);
         QCOMPARE(entries(folder.path()), QStringList{"Project.lbl"});
+    }
+
+    // A name the system takes is saved again, whatever its length: the new
+    // version's name beside it is cut short to fit, in bytes (a letter of
+    // two bytes counts twice).
+    void aNameOfAnyLengthIsSavedAgain_data()
+    {
+        QTest::addColumn<QByteArray>("letter"); // the name is made of, in UTF-8
+        QTest::addColumn<int>("shortBy");       // bytes below the folder's longest name
+        QTest::addColumn<bool>("named");
+        for (const bool named : {false, true}) {
+            const char *road = named ? "named new version" : "unnamed new version";
+            QTest::addRow("six bytes short of the longest, %s", road) << QByteArray("a") << 6 << named;
+            QTest::addRow("the longest, %s", road) << QByteArray("a") << 0 << named;
+            QTest::addRow("the longest, in two-byte letters, %s", road) << QByteArray("\xC3\xA9") << 0 << named;
+        }
+    }
+    void aNameOfAnyLengthIsSavedAgain()
+    {
+        QFETCH(QByteArray, letter);
+        QFETCH(int, shortBy);
+        QFETCH(bool, named);
+        const NewVersionsNamed road(named);
+        QTemporaryDir folder;
+        const int length = longestNameIn(folder.path()) - shortBy;
+        QVERIFY(length > 0);
+        QByteArray name = letter.repeated((length - 4) / letter.size()) + ".lbl";
+        name.prepend(QByteArray(length - name.size(), 'a'));
+        const QString path = folder.filePath(QFile::decodeName(name));
+        TestFiles::writeFile(path, "old\n");
+
+        const FileResult result = FileWriter::writeLines(path, {"new"});
+        QVERIFY2(result.ok(), qPrintable(result.errorText()));
+        QCOMPARE(contents(path), QByteArray("new\n"));
+        QCOMPARE(entries(folder.path()), QStringList{QFile::decodeName(name)});
+    }
+
+    // A save the system refuses says why and leaves what was there as it
+    // was, with nothing beside it: the file is the user's but read-only
+    // (a check of its own, since the folder would let a rename replace it),
+    // its name is longer than the system takes (refused only by the last
+    // step, the rename), or it lies in a sticky folder and is another
+    // user's (the rename refused). Each save runs as an ordinary user.
+    void aRefusedSaveKeepsWhatWasThere_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<int>("error");
+        QTest::newRow("the user's read-only file") << "read-only" << false << EACCES;
+        for (const bool named : {false, true}) {
+            const char *road = named ? "named new version" : "unnamed new version";
+            QTest::addRow("a name too long, %s", road) << "too long" << named << ENAMETOOLONG;
+            QTest::addRow("another user's file in a sticky folder, %s", road) << "sticky" << named << EPERM;
+        }
+    }
+    void aRefusedSaveKeepsWhatWasThere()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, named);
+        QFETCH(int, error);
+        const NewVersionsNamed road(named);
+        QTemporaryDir scratch;
+        const QString folder = scratch.path();
+        QString path = folder + QStringLiteral("/Project.lbl");
+        if (what == QLatin1String("too long")) {
+            path = folder + QLatin1Char('/') + QString(longestNameIn(folder) + 1, QLatin1Char('a'));
+            QVERIFY(OrdinaryUser::give(folder));
+        } else if (what == QLatin1String("read-only")) {
+            TestFiles::writeFile(path, "old\n");
+            QVERIFY(OrdinaryUser::give(folder) && OrdinaryUser::give(path));
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+        } else {
+            if (!OrdinaryUser::isSuperuser())
+                QSKIP("Only the superuser can put another user's file in a sticky folder");
+            TestFiles::writeFile(path, "old\n");
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+        }
+        const QStringList before = entries(folder);
+
+        const FileResult result = OrdinaryUser::write(path, [&] { return FileWriter::writeLines(path, {"new"}); });
+        QVERIFY2(!result.ok(), "the save was reported done");
+        QCOMPARE(result.reason(), systemReason(error));
+        QCOMPARE(entries(folder), before);
+        if (what != QLatin1String("too long"))
+            QCOMPARE(contents(path), QByteArray("old\n"));
+    }
+
+    // A save keeps the file in its group where the system lets the user (a
+    // group the user belongs to), and the superuser's save keeps the owner
+    // too, so that saving a shared file takes it from nobody; a new file
+    // gets the system's default, the user's own group. The rights stay.
+    void aSaveKeepsTheFilesGroup_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("in a group of the user's") << "group";
+        QTest::newRow("another user's, saved by the superuser") << "superuser";
+        QTest::newRow("new") << "new";
+    }
+    void aSaveKeepsTheFilesGroup()
+    {
+        QFETCH(QString, what);
+        QTemporaryDir scratch;
+        const QString folder = scratch.path();
+        const QString path = folder + QStringLiteral("/Project.lbl");
+        QVERIFY(OrdinaryUser::give(folder));
+        std::pair<qint64, qint64> expected{OrdinaryUser::uid(), OrdinaryUser::gid()};
+        const bool bySuperuser = what == QLatin1String("superuser");
+        if (bySuperuser) {
+            if (!OrdinaryUser::isSuperuser())
+                QSKIP("Only the superuser can save another user's file");
+            expected = {OrdinaryUser::Nobody, OrdinaryUser::NoGroup};
+        } else if (what == QLatin1String("group")) {
+            const std::optional<gid_t> group = OrdinaryUser::otherGroup();
+            if (!group)
+                QSKIP("The user belongs to no group besides their own");
+            expected.second = *group;
+        }
+        if (what != QLatin1String("new")) {
+            TestFiles::writeFile(path, "old\n");
+            QVERIFY(OrdinaryUser::give(path, gid_t(expected.second)));
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+        }
+
+        const auto save = [&] { return FileWriter::writeLines(path, {"new"}); };
+        const FileResult result = bySuperuser ? save() : OrdinaryUser::write(path, save);
+        QVERIFY2(result.ok(), qPrintable(result.errorText()));
+        QCOMPARE(contents(path), QByteArray("new\n"));
+        QCOMPARE(ownerAndGroup(path), expected);
+        if (what != QLatin1String("new"))
+            QCOMPARE(rights(path), 0664);
     }
 
     // What the program keeps in its data folder is the user's alone, also a

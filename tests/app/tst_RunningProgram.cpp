@@ -387,89 +387,57 @@ private slots:
         QCOMPARE(start.start({QStringLiteral("/studio/A.lbl")}), started);
     }
 
-    // Another user took the first names of the data folder's path before
-    // the program ran, where no folder can be had (its path runs through a
-    // file): a later start still finds the program under a later name, and
-    // sends the other user nothing.
-    void anotherUsersNamesOfThePathKeepNoStartFromTheProgram()
+    // Names of the folder's place held before the program ran: by another
+    // user, who accepts and is sent nothing, or by whoever binds them and
+    // leaves no room in their queue (one connection waiting, none more
+    // taken), keeping a start waiting to connect, as no program of ours
+    // does. Starts pass such names at once, the program takes a later one,
+    // and a later start's files reach it: by the names alone where no
+    // folder can be had (its path runs through a file), or by the folder's
+    // guard where every name is held.
+    void namesHeldByOthersKeepNoStartFromTheProgram_data()
     {
-        if (::getuid() != 0)
-            QSKIP("Only the superuser can start a process of another user");
-        m_program.reset();
-        QFile blocker(m_folder->path() + QStringLiteral("/a-file"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        const QString earlier = DataFolder::setOverride(blocker.fileName() + QStringLiteral("/Ombix"));
-        const auto restored = qScopeGuard([&earlier] { DataFolder::setOverride(earlier); });
-        const QStringList taken = RunningProgram::pathNames().first(2);
-        std::vector<int> servers;
-        const ProcessOfItsOwn other([&] {
-            char done = ProcessOfItsOwn::becomeNobody() ? 'n' : 'x';
-            for (const QString &name : taken) {
-                servers.push_back(::socket(AF_UNIX, SOCK_STREAM, 0));
-                const AbstractAddress address(QFile::encodeName(name));
-                if (::bind(servers.back(), address.get(), address.size) != 0 || ::listen(servers.back(), 8) != 0)
-                    done = 'x';
-            }
-            return done;
-        });
-        QCOMPARE(other.result(), 'n');
-
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds no lock")));
-        RunningProgram program;
-        QCOMPARE(program.start({}), RunningProgram::Start::First);
-        QSignalSpy handed(&program, &RunningProgram::startedAgain);
-        const char started = reportedByAProcessOfItsOwn([] {
-            RunningProgram start;
-            return char(start.start({QStringLiteral("/studio/A.lbl")}));
-        });
-        QCOMPARE(int(started), int(RunningProgram::Start::HandedOver));
-        QTRY_COMPARE(handed.size(), 1);
-    }
-
-    // Whoever binds names of the path and leaves no room in their queue (one
-    // connection waiting, none more taken) keeps a start waiting to connect:
-    // no program of ours does that. Starts pass such names at once, the
-    // program takes a later one, and a later start's files reach it, by the
-    // path's names alone where no folder can be had (its path runs through
-    // a file), or by the folder's guard where every name is held.
-    void aNameThatKeepsStartsWaitingIsPassedBy_data()
-    {
+        QTest::addColumn<bool>("anotherUser");
         QTest::addColumn<int>("held");
         QTest::addColumn<bool>("folderToBeHad");
-        QTest::newRow("the first name") << 1 << true;
-        QTest::newRow("the first name, no folder to be had") << 1 << false;
-        QTest::newRow("every name") << 8 << true;
+        QTest::newRow("another user's, no folder to be had") << true << 2 << false;
+        QTest::newRow("a full queue") << false << 1 << true;
+        QTest::newRow("a full queue, no folder to be had") << false << 1 << false;
+        QTest::newRow("a full queue under every name") << false << 8 << true;
     }
-    void aNameThatKeepsStartsWaitingIsPassedBy()
+    void namesHeldByOthersKeepNoStartFromTheProgram()
     {
+        QFETCH(bool, anotherUser);
         QFETCH(int, held);
         QFETCH(bool, folderToBeHad);
+        if (anotherUser && ::getuid() != 0)
+            QSKIP("Only the superuser can start a process of another user");
         m_program.reset();
         QFile blocker(m_folder->path() + QStringLiteral("/a-file"));
         QVERIFY(folderToBeHad || blocker.open(QIODevice::WriteOnly));
         const QString earlier =
             folderToBeHad ? DataFolder::path() : DataFolder::setOverride(blocker.fileName() + QStringLiteral("/Ombix"));
         const auto restored = qScopeGuard([&earlier] { DataFolder::setOverride(earlier); });
+        const QStringList taken = RunningProgram::pathNames().first(held);
+        const ProcessOfItsOwn other([&] {
+            char done = !anotherUser || ProcessOfItsOwn::becomeNobody() ? 'n' : 'x';
+            for (const QString &name : taken) {
+                const AbstractAddress address(QFile::encodeName(name));
+                const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                if (::bind(server, address.get(), address.size) != 0 || ::listen(server, anotherUser ? 8 : 0) != 0)
+                    done = 'x';
+                for (int waiting = 0; !anotherUser && waiting < 2; ++waiting) {
+                    const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+                    if ((::connect(client, address.get(), address.size) == 0) != (waiting == 0))
+                        done = 'q';
+                }
+            }
+            return done;
+        });
+        QCOMPARE(other.result(), 'n');
+
         if (!folderToBeHad)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds no lock")));
-        std::vector<int> sockets;
-        const auto closed = qScopeGuard([&sockets] {
-            for (const int socket : sockets)
-                ::close(socket);
-        });
-        for (const QString &name : RunningProgram::pathNames().first(held)) {
-            const AbstractAddress address(QFile::encodeName(name));
-            const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            sockets.push_back(server);
-            QVERIFY(::bind(server, address.get(), address.size) == 0 && ::listen(server, 0) == 0);
-            for (const int waiting : {0, 1}) {
-                const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-                sockets.push_back(client);
-                QCOMPARE(::connect(client, address.get(), address.size) == 0, waiting == 0);
-            }
-        }
-
         RunningProgram program;
         QCOMPARE(program.start({}), RunningProgram::Start::First);
         QSignalSpy handed(&program, &RunningProgram::startedAgain);

@@ -55,7 +55,8 @@ public:
         Full,        // the running program has too many files waiting: it took none
     };
 
-    // How long a start may look for the running program, in all.
+    // How long a start may look for the running program under the names of
+    // the folder's place, and again through the folder's guard.
     static constexpr int AnswerMilliseconds = 5000;
     // How long an ending program waits for a start it answered to confirm.
     static constexpr int ConfirmMilliseconds = 1000;

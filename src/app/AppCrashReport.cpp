@@ -55,8 +55,9 @@ QString reportText(std::exception_ptr error)
 
 FileResult writeReport(const QString &text)
 {
-    // The folder may have gone since start-up.
-    if (const FileResult folder = DataFolder::ensure(); !folder)
+    // The folder may have gone since start-up; it is not made again here, so
+    // that a folder the user puts back lands where it belongs.
+    if (const FileResult folder = DataFolder::existing(); !folder)
         return folder;
     return FileWriter::writeText(DataFolder::filePath(ReportFileName), text);
 }
@@ -86,9 +87,12 @@ bool App::Event_UnhandledException(std::exception_ptr error)
         // Whatever fails in here, the program still ends below.
         try {
             // The report is on disk before the message says where it lies.
-            const FileResult written = writeReport(reportText(error));
+            const QString report = reportText(error);
+            const FileResult written = writeReport(report);
+            // A report that has no file is kept on the error output.
             if (!written)
-                qWarning("The crash report could not be written: %s", qUtf8Printable(written.errorText()));
+                qWarning("The crash report could not be written: %s\n%s", qUtf8Printable(written.errorText()),
+                         qUtf8Printable(report));
             // Only a window that is there: asking for the instance would
             // build one.
             if (MainEditingWindow *window = MainEditingWindow::existing(); window && window->ContainerControl11)

@@ -277,7 +277,7 @@ void ContainerControlHelp::CreateControls2()
     TextEULA->setPalette(colours);
     TextEULA->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TextEULA->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TextEULA->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    TextEULA->setLineWrapMode(PlainTextField::WidgetWidth);
     // Tab leaves the field instead of typing a tab; a click gives it the
     // focus, the tab order never does.
     TextEULA->setTabChangesFocus(true);

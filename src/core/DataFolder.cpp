@@ -244,6 +244,19 @@ FileResult existing()
     return takeCharge(folder);
 }
 
+bool missing()
+{
+    const QString folder = path();
+    if (folder.isEmpty())
+        return false;
+#ifdef Q_OS_UNIX
+    struct stat info;
+    return ::stat(QFile::encodeName(folder).constData(), &info) != 0 && errno == ENOENT;
+#else
+    return !QFileInfo::exists(folder);
+#endif
+}
+
 QString setOverride(const QString &folder)
 {
     return std::exchange(overridePath(), folder);

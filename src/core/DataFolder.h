@@ -35,8 +35,9 @@ QString filePath(const QString &fileName);
 [[nodiscard]] FileResult ensure();
 
 // The folder as it stands: the same as ensure(), but a missing folder is
-// never made, and fails. For what the program writes of its own accord
-// (the recent-files list), which must not make a folder while the user is
+// never made, and fails. For everything the program writes while it runs
+// but the patchbay types the user saves (the recent-files list, the
+// settings, a crash report), which must not make a folder while the user is
 // about to put one back.
 [[nodiscard]] FileResult existing();
 
@@ -48,6 +49,11 @@ QString filePath(const QString &fileName);
 // The folder itself is named, not followed: a data folder that is a link
 // has the link's place, whatever it leads to.
 QByteArray place();
+
+// Whether nothing is at the folder's path (the folder, or what a link there
+// leads to, was removed): the user may be about to put it back. A path that
+// cannot hold a folder (a file in the way) is not missing but unusable.
+bool missing();
 
 // Points the folder somewhere else (tests use a temporary directory); an
 // empty path restores the standard location. Returns the override it

@@ -113,7 +113,7 @@ StoredText lookUpOrStore(const QString &path, const QByteArray &stored, const QS
             readBackWhole(laidOut.bytes, scratch.filePath(QStringLiteral("Read back.ini")), settings);
         !readBack)
         return {seed, notLaidOutBy(readBack)};
-    if (const FileResult folder = DataFolder::ensure(); !folder)
+    if (const FileResult folder = DataFolder::existing(); !folder)
         return {seed, folder};
     return {seed, FileWriter::writeUtf8(path, laidOut.bytes)};
 }
@@ -128,6 +128,12 @@ SeededText seeded(const QString &key, const QString &seed)
     const QString id = seedId(path, key);
     if (const auto kept = unstoredSeeds().constFind(id); kept != unstoredSeeds().cend())
         return {*kept, FileResult::success(path), FileResult::success(path)};
+
+    // While the folder is gone the user may be about to put it back: the
+    // seed answers, nothing is written and no folder is made, and nothing is
+    // kept, so that the settings of the folder put back are read.
+    if (DataFolder::missing())
+        return {seed, FileResult::success(path), FileResult::success(path)};
 
     QByteArray stored;
     const FileResult read = readStored(path, stored);

@@ -24,8 +24,10 @@ struct SeededText {
 // The text stored under the key. The file is read once, through FileReader,
 // without waiting. The first time the key is asked for it is stored with the
 // seed, so the file shows the setting from then on; the seed is written like
-// every other file, through FileWriter, into the data folder (created when
-// missing). When the file cannot be read (a file too large, something other
+// every other file, through FileWriter, into the data folder. A setting never
+// makes the folder: while it is missing the seed is answered, nothing is
+// written or kept, and both results are success, so that the settings of a
+// folder put back are read and seeded as usual. When the file cannot be read (a file too large, something other
 // than a file, such as a folder or a pipe, in its place), `read` says why;
 // when the seed cannot be written, `written` does. Either way the file is
 // left as it is and the seed is answered all the same; the seed is then

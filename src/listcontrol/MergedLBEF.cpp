@@ -36,7 +36,7 @@ const QString &tabText()
 
 MergedLBEF::MergedLBEF(ListboxMergable *list) : PlainTextField(list)
 {
-    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setLineWrapMode(PlainTextField::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
@@ -45,7 +45,7 @@ MergedLBEF::MergedLBEF(ListboxMergable *list) : PlainTextField(list)
     // The margins that place the text show the field's own colour too.
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    connect(this, &PlainTextField::textChanged, this, [this] {
         guardEvent([this] { Event_TextChange(); });
     });
     // A field made for a list already on screen opens at once; one made
@@ -72,7 +72,7 @@ MergeableLB *MergedLBEF::P() const
 void MergedLBEF::setMultiLine(bool multiLine)
 {
     m_multiLine = multiLine;
-    setLineWrapMode(multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    setLineWrapMode(multiLine ? PlainTextField::WidgetWidth : PlainTextField::NoWrap);
     placeText();
 }
 

@@ -4,10 +4,10 @@
 #include "core/UnhandledException.h"
 #include "platform/KeyCode.h"
 #include "platform/MessageBoxService.h"
+#include "platform/PlainTextField.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -93,7 +93,7 @@ bool cleanField(QLineEdit *field, LineEnds lineEnds)
     return cleaned.changed;
 }
 
-bool cleanField(QPlainTextEdit *field)
+bool cleanField(PlainTextField *field)
 {
     // The commas are taken out in place, so that the field keeps its cursor
     // and its undo steps.

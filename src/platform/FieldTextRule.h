@@ -2,8 +2,8 @@
 
 #include <QString>
 
+class PlainTextField;
 class QLineEdit;
-class QPlainTextEdit;
 
 // The one rule for the text fields whose text goes into a file of rows and
 // ","-separated fields (the label file, "user.bay"): the project's client
@@ -57,7 +57,7 @@ Cleaned clean(const QString &text, int cursor, LineEnds lineEnds);
 bool cleanField(QLineEdit *field, LineEnds lineEnds);
 // A multi-line field keeps its line ends. The commas go in one undo step and
 // the cursor stays where it was.
-bool cleanField(QPlainTextEdit *field);
+bool cleanField(PlainTextField *field);
 
 // A multi-line text as one cell: each line end (CR LF, CR or LF) becomes
 // U+2028, since a line end would split the file's row.

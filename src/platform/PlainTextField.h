@@ -5,7 +5,7 @@
 class QMimeData;
 
 // The one base of the program's multi-line text fields (the build refuses
-// any other QPlainTextEdit, QTextEdit or QTextBrowser, see
+// QPlainTextEdit, QTextEdit and QTextBrowser named anywhere else, see
 // cmake/CheckTextFields.cmake).
 //
 // Every text that comes into Qt's text control from outside (a paste key,

@@ -9,6 +9,8 @@
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,19 +90,31 @@ private slots:
         QVERIFY(!MainEditingWindow::existing());
     }
 
-    // A folder that cannot take the report: the message says so, and the
-    // program ends all the same.
-    void unwritableFolderIsToldAndTheProgramEnds()
+    // A folder that cannot take the report, or is gone (and is not made
+    // again): the message says so, the report goes to the error output, and
+    // the program ends all the same.
+    void folderWithoutRoomIsToldAndTheProgramEnds_data()
     {
+        QTest::addColumn<bool>("gone"); // else the folder lies below a plain file
+        QTest::newRow("below a file") << false;
+        QTest::newRow("gone") << true;
+    }
+    void folderWithoutRoomIsToldAndTheProgramEnds()
+    {
+        QFETCH(bool, gone);
         QTemporaryDir root;
         const QString blocker = QDir(root.path()).filePath(QStringLiteral("file"));
         TestFiles::writeFile(blocker, "not a folder");
-        const ScopedDataFolder data(blocker + QStringLiteral("/Ombix"));
+        const ScopedDataFolder data(gone ? QString() : blocker + QStringLiteral("/Ombix"));
 
         MessageBoxScript boxes;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^The crash report could not be written: .*\n"
+                                                               "OutOfBoundsException\n")));
         QVERIFY(app().Event_UnhandledException(std::make_exception_ptr(OutOfBoundsException())));
         QCOMPARE(boxes.texts(), QStringList{expectedCrashMessage(data.path(), false)});
         QCOMPARE(m_exitCodes, QList<int>{0});
+        QVERIFY(!QFileInfo::exists(data.path()));
     }
 
     void withoutAnExceptionTheProgramOnlyEnds()

@@ -193,6 +193,39 @@ private slots:
         QCOMPARE(QFileInfo(ProgramSettings::filePath()).size(), large.size());
     }
 
+    // A lookup while the data folder is gone answers the seed, says nothing
+    // failed and makes no folder; the folder put back is read, and a key it
+    // lacks is seeded into it, as before.
+    void aMissingFolderIsNotMadeAndTheOnePutBackIsUsed()
+    {
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("Ombix"));
+        DataFolder::setOverride(folder);
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(ProgramSettings::seededText(QStringLiteral("Group/Key"), QStringLiteral("seed")),
+                 QStringLiteral("seed"));
+        QVERIFY(QDir(folder).removeRecursively());
+
+        const ProgramSettings::SeededText gone =
+            ProgramSettings::seeded(QStringLiteral("Group/Key"), QStringLiteral("seed"));
+        QCOMPARE(gone.text, QStringLiteral("seed"));
+        QVERIFY(gone.read.ok());
+        QVERIFY(gone.written.ok());
+        QVERIFY(!QFileInfo::exists(folder));
+
+        QVERIFY(QDir().mkpath(folder));
+        {
+            QSettings file(ProgramSettings::filePath(), QSettings::IniFormat);
+            file.setValue(QStringLiteral("Group/Key"), QStringLiteral("put back"));
+        }
+        QCOMPARE(ProgramSettings::seededText(QStringLiteral("Group/Key"), QStringLiteral("seed")),
+                 QStringLiteral("put back"));
+        QCOMPARE(ProgramSettings::seededText(QStringLiteral("Group/Other"), QStringLiteral("seed")),
+                 QStringLiteral("seed"));
+        const QSettings file(ProgramSettings::filePath(), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("Group/Other")).toString(), QStringLiteral("seed"));
+    }
+
     // A seed that cannot be stored is answered all the same; the failure
     // names the place and why, once: the seed is kept for the run. A folder
     // in the file's place is refused before anything is written.

@@ -18,6 +18,7 @@
 #include "support/RecordingEditorHost.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -271,6 +272,26 @@ private slots:
                                    .toString();
         QVERIFY(!seeded.isEmpty());
         e.DebugPrompt->setText(seeded.toLower());
+        QVERIFY(e.debugPanelShown());
+    }
+
+    // The prompt's lookup with the data folder gone makes no folder and
+    // shows no failure; the code of the folder put back opens the panel.
+    void promptMakesNoMissingDataFolder()
+    {
+        const QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("Ombix"));
+        DataFolder::setOverride(folder);
+        MessageBoxScript boxes;
+        RecordingEditorHost host;
+        ContainerControl1 e(host);
+        type(e.DebugPrompt, QStringLiteral("x"));
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(boxes.shown().isEmpty());
+
+        QVERIFY(QDir().mkdir(folder));
+        setAccessCode(QStringLiteral("PutBack7"));
+        e.DebugPrompt->setText(QStringLiteral("putback7"));
         QVERIFY(e.debugPanelShown());
     }
 

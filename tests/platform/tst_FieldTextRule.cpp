@@ -1,9 +1,9 @@
 #include "platform/FieldTextRule.h"
 #include "platform/KeyCode.h"
+#include "platform/PlainTextField.h"
 #include "support/MessageBoxScript.h"
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 
 using FieldTextRule::LineEnds;
@@ -104,7 +104,7 @@ private slots:
 
     void multiLineField()
     {
-        QPlainTextEdit field;
+        PlainTextField field;
         MessageBoxScript boxes;
         field.setPlainText(QStringLiteral("one\ntwo"));
         QVERIFY(!FieldTextRule::cleanField(&field));

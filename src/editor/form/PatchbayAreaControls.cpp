@@ -249,7 +249,7 @@ void PatchbayAreaControls::createPatchbayAreaControls(ContainerControl1 &editor)
     TextPatchbayNotes->setFrameShape(QFrame::NoFrame);
     TextPatchbayNotes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextPatchbayNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    TextPatchbayNotes->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    TextPatchbayNotes->setLineWrapMode(PlainTextField::WidgetWidth);
     setColours(TextPatchbayNotes, QColor(240, 240, 240), QColor(0, 0, 0));
     TextPatchbayNotes->setFont(systemFont(0, false));
     TextPatchbayNotes->setTabChangesFocus(true);
@@ -351,8 +351,8 @@ void PatchbayAreaControls::bindProjectFields()
                      [](QLineEdit *field) { FieldTextRule::cleanField(field, FieldTextRule::LineEnds::Space); },
                      &PatchbayAreaControls::TextClientName_KeyDown, &PatchbayAreaControls::TextClientName_LostFocus,
                      &PatchbayAreaControls::TextClientName_TextChange);
-    bindProjectField(TextPatchbayNotes, &QPlainTextEdit::textChanged,
-                     [](QPlainTextEdit *field) { FieldTextRule::cleanField(field); },
+    bindProjectField(TextPatchbayNotes, &PlainTextField::textChanged,
+                     [](PlainTextField *field) { FieldTextRule::cleanField(field); },
                      &PatchbayAreaControls::TextPatchbayNotes_KeyDown,
                      &PatchbayAreaControls::TextPatchbayNotes_LostFocus,
                      &PatchbayAreaControls::TextPatchbayNotes_TextChange);

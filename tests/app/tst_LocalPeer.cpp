@@ -63,7 +63,8 @@ private slots:
         QVERIFY(client.waitForConnected(5000));
         client.write(HandOverRequest::encode({QStringLiteral("/studio/A.lbl")}));
         client.flush();
-        QTRY_COMPARE(client.state(), QLocalSocket::UnconnectedState);
+        // Dropped, or answered as a start of the user's is.
+        QTRY_VERIFY(client.state() == QLocalSocket::UnconnectedState || client.bytesAvailable() > 0);
         QCOMPARE(client.readAll(), QByteArray());
         QTest::qWait(100);
         QCOMPARE(handed.size(), 0);

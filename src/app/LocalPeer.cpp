@@ -24,8 +24,25 @@ std::optional<LocalPeer> LocalPeer::of(const QLocalSocket &socket)
 #endif
 }
 
+namespace {
+
+qint64 &userForTests()
+{
+    static qint64 user = -1;
+    return user;
+}
+
+} // namespace
+
+void LocalPeer::setCurrentUserForTests(qint64 user)
+{
+    userForTests() = user;
+}
+
 qint64 LocalPeer::currentUser()
 {
+    if (userForTests() >= 0)
+        return userForTests();
 #ifdef Q_OS_UNIX
     return qint64(::getuid());
 #else

@@ -20,4 +20,7 @@ struct LocalPeer {
 
     // This process's own user.
     static qint64 currentUser();
+    // For tests, as a peer of another user needs a second user otherwise:
+    // the user counted as this process's own; -1 ends that.
+    static void setCurrentUserForTests(qint64 user);
 };

@@ -3,6 +3,7 @@
 #include "TakeOverTurn.h"
 
 #include "core/DataFolder.h"
+#include "core/OwnUser.h"
 #include "core/SystemReason.h"
 
 #include <QCryptographicHash>
@@ -31,7 +32,7 @@ const QString FolderHeldReason = QStringLiteral("another process holds the folde
 constexpr std::chrono::milliseconds TurnWait{1000};
 
 // The kind of file a program of ours holds: a plain file of this user.
-bool isOwnPlainFile(const struct stat &info) { return S_ISREG(info.st_mode) && info.st_uid == ::getuid(); }
+bool isOwnPlainFile(const struct stat &info) { return S_ISREG(info.st_mode) && OwnUser::owns(info); }
 
 // The one kind of file the guard takes and writes into: one of the user's
 // that has no other name (a second name could be any file of the user's, or
@@ -92,7 +93,7 @@ std::chrono::milliseconds &pauseBeforeTakingAway()
 bool isOwnFolder(int folder)
 {
     struct stat info {};
-    return ::fstat(folder, &info) == 0 && info.st_uid == ::getuid();
+    return ::fstat(folder, &info) == 0 && OwnUser::owns(info);
 }
 
 bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -145,7 +146,7 @@ bool isOwnProcess(qint64 process)
 {
     struct stat info {};
     const QByteArray proc = "/proc/" + QByteArray::number(process);
-    return ::stat(proc.constData(), &info) == 0 && info.st_uid == ::getuid();
+    return ::stat(proc.constData(), &info) == 0 && OwnUser::owns(info);
 }
 
 // The lock (on another descriptor) that keeps this one from write-locking

@@ -1,6 +1,7 @@
 #include "core/DataFolder.h"
 
 #include "core/FileWriter.h"
+#include "core/OwnUser.h"
 #include "core/SystemReason.h"
 
 #include <QDir>
@@ -78,7 +79,7 @@ void keepFilesToTheUser(int folderFd)
     while (const dirent *entry = ::readdir(list)) {
         struct stat info;
         if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
-            || info.st_nlink != 1 || info.st_uid != ::geteuid() || (info.st_mode & OthersRights) == 0)
+            || info.st_nlink != 1 || !OwnUser::owns(info) || (info.st_mode & OthersRights) == 0)
             continue;
         if (std::strcmp(entry->d_name, KeyFileName) == 0) {
             (void)::unlinkat(folderFd, entry->d_name, 0);
@@ -139,7 +140,7 @@ FileResult takeCharge(const QString &folder)
     struct stat info;
     if (::fstat(held, &info) != 0)
         return FileResult::success(folder);
-    if (info.st_uid != ::geteuid())
+    if (!OwnUser::owns(info))
         return FileResult::failure(folder, QStringLiteral("the folder belongs to another user"));
     int fd = ::openat(held, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // The user's own folder that the user may not open is given its owner's

@@ -1,6 +1,7 @@
 #include "app/ProgramGuard.h"
 #include "app/RunningProgram.h"
 #include "core/DataFolder.h"
+#include "core/OwnUser.h"
 #include "support/ProcessOfItsOwn.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ScratchFileSystem.h"
@@ -50,7 +51,8 @@ bool copyFolder(const QString &from, const QString &to, bool asLinks)
     return true;
 }
 
-enum class Kind { Fifo, Folder, DanglingLink, LinkToItself, LinkToZero, LinkToUsersFile, SecondName, Huge, Mode000, Mode0444, AnotherOwner };
+enum class Kind { Fifo, Folder, DanglingLink, LinkToItself, LinkToZero, LinkToUsersFile, SecondName, Huge, Mode000, Mode0444, AnotherOwner,
+                  CountedAsAnotherUsers };
 
 } // namespace
 
@@ -71,7 +73,11 @@ private slots:
         QVERIFY(QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         m_lock = QDir(m_folder).filePath(QStringLiteral("ombix.lock"));
     }
-    void cleanup() { m_root.reset(); }
+    void cleanup()
+    {
+        OwnUser::setAnotherUsersForTests({});
+        m_root.reset();
+    }
 
     // Whatever no live program can have left at the lock's path is taken
     // over at once: never a hang, never "running" while nothing runs, and
@@ -90,6 +96,7 @@ private slots:
         QTest::newRow("a file of mode 000") << Kind::Mode000;
         QTest::newRow("a file of mode 0444") << Kind::Mode0444;
         QTest::newRow("a file of another owner") << Kind::AnotherOwner;
+        QTest::newRow("a file counted as another user's") << Kind::CountedAsAnotherUsers;
     }
     void whatLiesAtTheLockPathIsTakenOver()
     {
@@ -130,12 +137,13 @@ private slots:
         }
         case Kind::Mode000:
         case Kind::Mode0444:
-        case Kind::AnotherOwner: {
+        case Kind::AnotherOwner:
+        case Kind::CountedAsAnotherUsers: {
             QFile file(m_lock);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("12345\nombix\nhost\n");
             file.close();
-            QCOMPARE(::chmod(lock.constData(), kind == Kind::Mode000 ? 0000 : 0444), 0);
+            QCOMPARE(::chmod(lock.constData(), kind == Kind::Mode000 ? 0000 : kind == Kind::CountedAsAnotherUsers ? 0644 : 0444), 0);
             if (kind == Kind::AnotherOwner) {
                 if (!isSuperuser())
                     QSKIP("Only the superuser can give a file to another user");
@@ -144,6 +152,14 @@ private slots:
             break;
         }
         }
+        // Held open, so that no new file takes its number.
+        QFile counted(m_lock);
+        if (kind == Kind::CountedAsAnotherUsers) {
+            QVERIFY(counted.open(QIODevice::ReadOnly));
+            OwnUser::setAnotherUsersForTests(m_lock);
+        }
+        struct stat before {};
+        (void)::lstat(lock.constData(), &before);
 
         // Looked at from a process of its own: a start that blocks fails
         // the test instead of holding it up.
@@ -160,6 +176,8 @@ private slots:
         QCOMPARE(there.st_uid, ::getuid());
         QCOMPARE(int(there.st_mode & 07777), 0600);
         QVERIFY(there.st_nlink == 1);
+        if (kind == Kind::CountedAsAnotherUsers)
+            QVERIFY(there.st_ino != before.st_ino);
         QVERIFY(notes.open(QIODevice::ReadOnly));
         QCOMPARE(notes.readAll(), QByteArray("the user's own words\n"));
     }
@@ -349,6 +367,32 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(m_lock).constData(), &after), 0);
         QVERIFY(after.st_ino != before.st_ino);
         QCOMPARE(int(after.st_mode & 07777), 0600);
+    }
+
+    // A process lock names its process: one that another user took (on a
+    // file open to all, as an earlier version left it) is no program of
+    // ours, and the file is taken over; the user's own is a program's.
+    void anotherUsersProcessLockKeepsNoStartOut()
+    {
+        ProcessOfItsOwn other([this] {
+            const int lock = ::open(QFile::encodeName(m_lock).constData(), O_RDWR | O_CREAT, 0600);
+            struct ::flock write {};
+            write.l_type = F_WRLCK;
+            write.l_whence = SEEK_SET;
+            return lock >= 0 && ::fcntl(lock, F_SETLK, &write) == 0 ? 'W' : 'w';
+        });
+        QCOMPARE(other.result(), 'W');
+        ProgramGuard own(m_folder);
+        QCOMPARE(own.take(), ProgramGuard::State::Held);
+
+        // Held open, so that the system keeps numbering it alike.
+        const QString process = QStringLiteral("/proc/%1").arg(other.process());
+        const int pinned = ::open(QFile::encodeName(process).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(pinned >= 0);
+        const auto unpinned = qScopeGuard([pinned] { ::close(pinned); });
+        OwnUser::setAnotherUsersForTests(process);
+        ProgramGuard guard(m_folder);
+        QCOMPARE(guard.take(), ProgramGuard::State::Taken);
     }
 
     // Starts that all look past another user's hold on the folder at once
@@ -565,6 +609,10 @@ private slots:
         QVERIFY(program.keepKey());
         const QString made = later.folderKey();
         QVERIFY(made != noKey && made != another);
+        // Another user's, it counts for nothing either.
+        OwnUser::setAnotherUsersForTests(keyFile);
+        QCOMPARE(later.folderKey(), noKey);
+        OwnUser::setAnotherUsersForTests({});
         QVERIFY(QFile::remove(keyFile));
         QCOMPARE(later.folderKey(), noKey);
     }
@@ -621,12 +669,22 @@ private slots:
 
     // Another user's folder is not the program's: the guard writes nothing
     // there, and says why it holds nothing.
+    void anotherUsersFolderIsLeftAsItIs_data()
+    {
+        QTest::addColumn<bool>("given");
+        QTest::newRow("given to another user") << true;
+        QTest::newRow("counted as another user's") << false;
+    }
     void anotherUsersFolderIsLeftAsItIs()
     {
-        if (!isSuperuser())
+        QFETCH(bool, given);
+        if (given && !isSuperuser())
             QSKIP("Only the superuser can give a folder to another user");
         const QByteArray folder = QFile::encodeName(m_folder);
-        QCOMPARE(::chown(folder.constData(), Nobody, Nobody), 0);
+        if (given)
+            QCOMPARE(::chown(folder.constData(), Nobody, Nobody), 0);
+        else
+            OwnUser::setAnotherUsersForTests(m_folder);
         QCOMPARE(::chmod(folder.constData(), 0777), 0);
         ProgramGuard guard(m_folder);
         QCOMPARE(guard.take(), ProgramGuard::State::NoGuard);
@@ -636,6 +694,24 @@ private slots:
         QString error;
         QVERIFY(!guard.keep(QStringLiteral("ombix-name"), &error));
         QVERIFY(error.contains(QStringLiteral("another user")));
+        QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+
+    // Another user's folder put at the path while the program runs (the
+    // program's moved away) is not held at the beat: nothing is written
+    // there.
+    void anotherUsersFolderPutAtThePathIsNotHeld()
+    {
+        ProgramGuard guard(m_folder);
+        QString error;
+        QCOMPARE(guard.take(), ProgramGuard::State::Taken);
+        QVERIFY2(guard.keep(QStringLiteral("ombix-name"), &error), qPrintable(error));
+        QVERIFY(QDir().rename(m_folder, m_folder + QStringLiteral(".moved")));
+        QVERIFY(QDir().mkpath(m_folder));
+        QCOMPARE(::chmod(QFile::encodeName(m_folder).constData(), 0777), 0);
+        OwnUser::setAnotherUsersForTests(m_folder);
+        QVERIFY(!guard.keep(QStringLiteral("ombix-name"), &error));
+        QVERIFY2(error.contains(QStringLiteral("another user")), qPrintable(error));
         QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 

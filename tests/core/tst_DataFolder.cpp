@@ -1,5 +1,6 @@
 #include "ScopedUmask.h"
 #include "core/DataFolder.h"
+#include "core/OwnUser.h"
 #include "support/ScopedDataFolder.h"
 
 #include <QDir>
@@ -135,6 +136,7 @@ private slots:
         QTest::newRow("the user's, open to all") << "user" << 0755 << 0700;
         QTest::newRow("the user's, open to its group") << "user" << 0770 << 0700;
         QTest::newRow("another owner's") << "other" << 0755 << 0755;
+        QTest::newRow("counted as another user's") << "counted" << 0755 << 0755;
     }
     void folderIsTheUsersAlone()
     {
@@ -142,6 +144,7 @@ private slots:
         QFETCH(int, before);
         QFETCH(int, after);
         const ScopedUmask umask(022);
+        const auto uncounted = qScopeGuard([] { OwnUser::setAnotherUsersForTests({}); });
         QTemporaryDir root;
         const QString above = root.filePath(QStringLiteral("data"));
         const ScopedDataFolder folder(above + QStringLiteral("/Ombix"));
@@ -153,10 +156,12 @@ private slots:
                     QSKIP("only the superuser can give a folder to another owner");
                 QCOMPARE(::chown(QFile::encodeName(folder.path()).constData(), 65534, 65534), 0);
             }
+            if (owner == QLatin1String("counted"))
+                OwnUser::setAnotherUsersForTests(folder.path());
         }
 
         const FileResult result = DataFolder::ensure();
-        if (owner == QLatin1String("other")) {
+        if (owner == QLatin1String("other") || owner == QLatin1String("counted")) {
             QVERIFY(!result.ok());
             QCOMPARE(result.path(), folder.path());
             QVERIFY2(result.errorText().contains(folder.path()), qPrintable(result.errorText()));
@@ -231,6 +236,7 @@ private slots:
         QTest::newRow("a subfolder") << "folder" << 0755 << 0755;
         QTest::newRow("a pipe") << "pipe" << 0644 << 0644;
         QTest::newRow("another owner's file") << "other" << 0644 << 0644;
+        QTest::newRow("a file counted as another user's") << "counted" << 0644 << 0644;
     }
     void filesInTheFolderAreTheUsersAlone()
     {
@@ -240,6 +246,7 @@ private slots:
         if (kind == QLatin1String("other") && ::geteuid() != 0)
             QSKIP("only the superuser can give a file to another owner");
         const ScopedUmask umask(022);
+        const auto uncounted = qScopeGuard([] { OwnUser::setAnotherUsersForTests({}); });
         const ScopedDataFolder folder;
         QVERIFY(QDir().mkpath(folder.path()));
         const QString entry = DataFolder::filePath(QStringLiteral("Config.dat"));
@@ -262,6 +269,8 @@ private slots:
             QCOMPARE(::link(QFile::encodeName(outside).constData(), QFile::encodeName(entry).constData()), 0);
         if (kind == QLatin1String("other"))
             QCOMPARE(::chown(QFile::encodeName(entry).constData(), 65534, 65534), 0);
+        if (kind == QLatin1String("counted"))
+            OwnUser::setAnotherUsersForTests(entry);
         QCOMPARE(::chmod(QFile::encodeName(looked).constData(), mode_t(before)), 0);
 
         const FileResult result = DataFolder::ensure();

@@ -1,6 +1,7 @@
 #include "AbstractAddress.h"
 
 #include "app/HandOverRequest.h"
+#include "app/LocalPeer.h"
 #include "app/ProgramGuard.h"
 #include "app/RunningProgram.h"
 #include "core/DataFolder.h"
@@ -638,6 +639,22 @@ private slots:
         (void)!::write(pipes[1][1], "e", 1);
         QCOMPARE(::read(pipes[0][0], &received, sizeof received), qint64(sizeof received));
         QCOMPARE(received, 0L);
+    }
+
+    // A start sends nothing to a program it does not know for one of its
+    // own user's, under the names or where the lock file says: it runs
+    // nothing of its own either, as the folder is held.
+    void aStartSendsAnotherUsersProgramNothing()
+    {
+        QSignalSpy handed(m_program.get(), &RunningProgram::startedAgain);
+        const char started = reportedByAProcessOfItsOwn([] {
+            LocalPeer::setCurrentUserForTests(LocalPeer::currentUser() + 1);
+            RunningProgram start;
+            return char(start.start({QStringLiteral("/studio/A.lbl")}));
+        });
+        QCOMPARE(int(started), int(RunningProgram::Start::OutOfReach));
+        QTest::qWait(100);
+        QCOMPARE(handed.size(), 0);
     }
 
 private:

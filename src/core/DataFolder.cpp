@@ -182,14 +182,12 @@ QString filePath(const QString &fileName)
 QByteArray place()
 {
     const QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(path()));
-    QString above = folder;
-    QString below;
-    for (;;) {
-        const qsizetype cut = above.lastIndexOf(QLatin1Char('/'));
-        if (cut < 0)
-            return QFile::encodeName(folder);
-        below = above.mid(cut) + below;
-        above = cut == 0 ? QStringLiteral("/") : above.left(cut);
+    // From the folder's parent up, the first folder that exists, and the
+    // names below it.
+    for (qsizetype cut = folder.lastIndexOf(QLatin1Char('/')); cut >= 0;
+         cut = folder.lastIndexOf(QLatin1Char('/'), cut - 1)) {
+        const QString above = cut == 0 ? QStringLiteral("/") : folder.left(cut);
+        const QString below = folder.mid(cut);
 #ifdef Q_OS_UNIX
         struct stat info;
         if (::stat(QFile::encodeName(above).constData(), &info) == 0) {
@@ -200,9 +198,11 @@ QByteArray place()
         if (QFileInfo::exists(above))
             return QFile::encodeName(QFileInfo(above).canonicalFilePath() + below);
 #endif
+        // Searched from the end again past the first character.
         if (cut == 0)
-            return QFile::encodeName(folder);
+            break;
     }
+    return QFile::encodeName(folder);
 }
 
 FileResult ensure()

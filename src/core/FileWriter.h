@@ -15,8 +15,8 @@
 // folder is readable and writable by its owner alone (0600), one it replaces
 // too; any other file gets the rights of the file it replaces, or the umask's
 // for a new one. A file replaced keeps its group where the system lets the
-// user (the superuser's save keeps its owner too). Through a link, the file the link leads to is written, and
-// where it lies decides.
+// user (the superuser's save keeps its owner too). Through a link, the file
+// the link leads to is written, and where it lies decides.
 class FileWriter {
 public:
     // Writes the lines, each followed by LF.

@@ -27,12 +27,12 @@ struct SeededText {
 // every other file, through FileWriter, into the data folder. A setting never
 // makes the folder: while it is missing the seed is answered, nothing is
 // written or kept, and both results are success, so that the settings of a
-// folder put back are read and seeded as usual. When the file cannot be read (a file too large, something other
-// than a file, such as a folder or a pipe, in its place), `read` says why;
-// when the seed cannot be written, `written` does. Either way the file is
-// left as it is and the seed is answered all the same; the seed is then
-// kept for the rest of the run and not written again, so a failure is
-// reported once.
+// folder put back are read and seeded as usual. When the file cannot be read
+// (a file too large, something other than a file, such as a folder or a
+// pipe, in its place), `read` says why; when the seed cannot be written,
+// `written` does. Either way the file is left as it is and the seed is
+// answered all the same; the seed is then kept for the rest of the run and
+// not written again, so a failure is reported once.
 [[nodiscard]] SeededText seeded(const QString &key, const QString &seed);
 
 // The text alone, for a reader that does not report the write.

@@ -442,10 +442,7 @@ private slots:
         RunningProgram program;
         QCOMPARE(program.start({}), RunningProgram::Start::First);
         QSignalSpy handed(&program, &RunningProgram::startedAgain);
-        const char started = reportedByAProcessOfItsOwn([] {
-            RunningProgram start;
-            return char(start.start({QStringLiteral("/studio/A.lbl")}));
-        });
+        const char started = laterStart();
         QCOMPARE(int(started), int(RunningProgram::Start::HandedOver));
         QTRY_COMPARE(handed.size(), 1);
     }
@@ -468,13 +465,12 @@ private slots:
         QFETCH(RunningProgram::Start, started);
         QSignalSpy handed(m_program.get(), &RunningProgram::startedAgain);
         const QByteArray home = QFile::encodeName(m_folder->root());
-        const char result = reportedByAProcessOfItsOwn([&] {
+        const char result = laterStart([&] {
             if (!PrivateMounts::enter())
                 return 'u';
             if (mountedOver && ::mount("none", home.constData(), "tmpfs", 0, "mode=0700") != 0)
                 return 'm';
-            RunningProgram start;
-            return char(start.start({QStringLiteral("/studio/A.lbl")}));
+            return char(0);
         });
         if (result == 'u')
             QSKIP("The system gives no process mounts of its own here");
@@ -504,7 +500,7 @@ private slots:
             QVERIFY(QFile::link(m_folder->root(), other));
         QVERIFY(QDir(m_folder->path()).removeRecursively());
 
-        const char result = reportedByAProcessOfItsOwn([&] {
+        const char result = laterStart([&] {
             if (bindMount) {
                 if (!PrivateMounts::enter())
                     return 'u';
@@ -513,8 +509,7 @@ private slots:
                     return 'm';
             }
             DataFolder::setOverride(other + QStringLiteral("/Ombix"));
-            RunningProgram start;
-            return char(start.start({QStringLiteral("/studio/A.lbl")}));
+            return char(0);
         });
         if (result == 'u')
             QSKIP("The system gives no process mounts of its own here");
@@ -535,10 +530,7 @@ private slots:
         QSignalSpy handed(&program, &RunningProgram::startedAgain);
         QVERIFY(QDir(deeper.path()).removeRecursively());
 
-        const char started = reportedByAProcessOfItsOwn([] {
-            RunningProgram start;
-            return char(start.start({QStringLiteral("/studio/A.lbl")}));
-        });
+        const char started = laterStart();
         QCOMPARE(int(started), int(RunningProgram::Start::HandedOver));
         QTRY_COMPARE(handed.size(), 1);
         QVERIFY(!QFileInfo::exists(deeper.path()));
@@ -571,11 +563,10 @@ private slots:
         // still full.
         const QString link = m_folder->root() + QStringLiteral("/linked");
         QVERIFY(!throughALink || QFile::link(m_folder->path(), link));
-        const char started = reportedByAProcessOfItsOwn([&] {
+        const char started = laterStart([&] {
             if (throughALink)
                 DataFolder::setOverride(link);
-            RunningProgram start;
-            return char(start.start({QStringLiteral("/studio/A.lbl")}));
+            return char(0);
         });
         QCOMPARE(int(started), int(RunningProgram::Start::HandedOver));
         QTRY_COMPARE(handed.size(), 1);
@@ -647,10 +638,9 @@ private slots:
     void aStartSendsAnotherUsersProgramNothing()
     {
         QSignalSpy handed(m_program.get(), &RunningProgram::startedAgain);
-        const char started = reportedByAProcessOfItsOwn([] {
+        const char started = laterStart([&] {
             LocalPeer::setCurrentUserForTests(LocalPeer::currentUser() + 1);
-            RunningProgram start;
-            return char(start.start({QStringLiteral("/studio/A.lbl")}));
+            return char(0);
         });
         QCOMPARE(int(started), int(RunningProgram::Start::OutOfReach));
         QTest::qWait(100);
@@ -678,6 +668,19 @@ private:
         ::close(result[0]);
         ::waitpid(child, nullptr, 0);
         return reported;
+    }
+
+    // A later start of a file from a process of its own, after the steps
+    // given, there; a step that cannot be taken reports a byte of its own
+    // (not 0), and no start is made.
+    static char laterStart(const std::function<char()> &before = {})
+    {
+        return reportedByAProcessOfItsOwn([&] {
+            if (const char stopped = before ? before() : 0)
+                return stopped;
+            RunningProgram start;
+            return char(start.start({QStringLiteral("/studio/A.lbl")}));
+        });
     }
 
     // What the holder with this process id wrote of itself, as a start sees

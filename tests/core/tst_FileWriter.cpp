@@ -54,6 +54,9 @@ int longestNameIn(const QString &folder)
     return int(::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX));
 }
 
+// How a row names the road a new version takes.
+const char *roadName(bool named) { return named ? "named new version" : "unnamed new version"; }
+
 // For its lifetime, a new version has a name from the start, as on a file
 // system without unnamed files (FAT); or, told so, the system decides.
 class NewVersionsNamed {
@@ -166,7 +169,7 @@ private slots:
         QTest::addColumn<int>("limit");
         QTest::addColumn<bool>("named"); // the new version has a name from the start
         for (const bool named : {false, true}) {
-            const char *road = named ? "named new version" : "unnamed new version";
+            const char *road = roadName(named);
             QTest::addRow("large, %s", road)
                 << QStringList(4000, QStringLiteral("a row of the label file that does not fit")) << 4096 << named;
             QTest::addRow("small, written out from the buffer, %s", road)
@@ -207,7 +210,7 @@ private slots:
         QTest::addColumn<int>("shortBy");       // bytes below the folder's longest name
         QTest::addColumn<bool>("named");
         for (const bool named : {false, true}) {
-            const char *road = named ? "named new version" : "unnamed new version";
+            const char *road = roadName(named);
             QTest::addRow("six bytes short of the longest, %s", road) << QByteArray("a") << 6 << named;
             QTest::addRow("the longest, %s", road) << QByteArray("a") << 0 << named;
             QTest::addRow("the longest, in two-byte letters, %s", road) << QByteArray("\xC3\xA9") << 0 << named;
@@ -246,7 +249,7 @@ private slots:
         QTest::addColumn<int>("error");
         QTest::newRow("the user's read-only file") << "read-only" << false << EACCES;
         for (const bool named : {false, true}) {
-            const char *road = named ? "named new version" : "unnamed new version";
+            const char *road = roadName(named);
             QTest::addRow("a name too long, %s", road) << "too long" << named << ENAMETOOLONG;
             QTest::addRow("another user's file in a sticky folder, %s", road) << "sticky" << named << EPERM;
         }

@@ -152,7 +152,9 @@ std::optional<RunningProgram::Start> RunningProgram::holdPath(const QStringList 
 {
 #ifdef Q_OS_LINUX
     m_pathServer.setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    const QStringList names = pathNames();
+    // The names stay the program's for its whole run: the folder's place
+    // does not change with the folders above it.
+    m_pathNames = pathNames();
     for (;;) {
         // The system gives a name to one process at a time: the start that
         // takes the first name free runs, unless a program of this user
@@ -160,20 +162,31 @@ std::optional<RunningProgram::Start> RunningProgram::holdPath(const QStringList 
         // held this one). Another user's listener is passed by, sent
         // nothing.
         bool lookAgain = false;
-        for (const QString &name : names) {
+        for (const QString &name : std::as_const(m_pathNames)) {
             if (!m_pathServer.isListening() && m_pathServer.listen(name))
                 continue;
             if (m_pathServer.isListening() && m_pathServer.serverName() == name)
                 continue;
-            const Delivery delivery = handOver(0, name, files, deadline);
+            // A program found here has its whole time to answer, however
+            // long the start looked before.
+            const Delivery delivery = handOver(0, name, files, QDeadlineTimer(AnswerMilliseconds));
             if (const std::optional<Start> ended = startEndedBy(delivery)) {
                 m_pathServer.close();
                 return ended;
             }
+            // Nothing listens under a name that someone holds: it was let go
+            // just now (by a program that ended), and is taken, or whoever
+            // holds it binds names without listening, and it is passed by
+            // at once. A program of ours is between the two only for the
+            // instant between binding its name and listening; a start that
+            // meets it there still meets it at the folder's guard.
+            if (delivery == Delivery::Unreachable && !m_pathServer.isListening() && m_pathServer.listen(name))
+                continue;
             // A program of ours that is ending frees its name soon.
-            lookAgain = lookAgain || delivery == Delivery::Unreachable;
+            lookAgain = lookAgain || delivery == Delivery::Dropped;
         }
-        // Every name is another user's: the folder's guard alone decides.
+        // This start holds a name, or others hold them all and no program
+        // of ours answers there: the folder's guard decides.
         if (m_pathServer.isListening() || !lookAgain || deadline.hasExpired())
             return std::nullopt;
         QThread::msleep(qMin<qint64>(LookAgainMilliseconds, deadline.remainingTime()));
@@ -196,6 +209,7 @@ std::optional<RunningProgram::Start> RunningProgram::startEndedBy(Delivery deliv
     case Delivery::Full:
         return Start::Full;
     case Delivery::Unreachable:
+    case Delivery::Dropped:
     case Delivery::Stranger:
         break;
     }
@@ -217,7 +231,7 @@ std::optional<RunningProgram::Delivery> RunningProgram::handOverToFolderHolder(c
 {
     for (const QString &name : folderNames()) {
         if (const Delivery delivery = handOver(0, name, files, deadline);
-            delivery != Delivery::Unreachable && delivery != Delivery::Stranger)
+            delivery != Delivery::Unreachable && delivery != Delivery::Dropped && delivery != Delivery::Stranger)
             return delivery;
     }
     return std::nullopt;
@@ -250,7 +264,7 @@ RunningProgram::Delivery RunningProgram::handOver(qint64 holder, const QString &
     QByteArray answer;
     while (!answer.endsWith('\n') && answer.size() < qsizetype(sizeof HandOverRequest::Full)) {
         if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(deadline.remainingTime())))
-            return deadline.hasExpired() ? Delivery::Refused : Delivery::Unreachable;
+            return socket.state() == QLocalSocket::ConnectedState ? Delivery::Refused : Delivery::Dropped;
         answer += socket.read(1);
     }
     // Told there is no room, the start sends no Go: nothing was taken.
@@ -313,16 +327,10 @@ void RunningProgram::listenUnder(const QStringList &names)
 void RunningProgram::keepGuard()
 {
 #ifdef Q_OS_LINUX
-    // A path's name other users held at the start is taken once let go, and
-    // the names follow the folder's place where it changed (a folder above
-    // it made or put back).
-    if (const QStringList names = pathNames();
-        !m_pathServer.isListening() || !names.contains(m_pathServer.serverName())) {
-        m_pathServer.close();
-        for (const QString &name : names) {
-            if (m_pathServer.listen(name))
-                break;
-        }
+    // A path's name others held at the start is taken once let go.
+    for (const QString &name : std::as_const(m_pathNames)) {
+        if (m_pathServer.isListening() || m_pathServer.listen(name))
+            break;
     }
 #endif
     // A data folder removed while the program runs is never made again

@@ -56,7 +56,8 @@ public:
     };
 
     // How long a start may look for the running program under the names of
-    // the folder's place, and again through the folder's guard.
+    // the folder's place, and again through the folder's guard; and how
+    // long a program found has to answer.
     static constexpr int AnswerMilliseconds = 5000;
     // How long an ending program waits for a start it answered to confirm.
     static constexpr int ConfirmMilliseconds = 1000;
@@ -126,7 +127,10 @@ signals:
     void startedAgain(const QStringList &files);
 
 private:
-    enum class Delivery { Delivered, Unreachable, Refused, Full, Stranger };
+    // Unreachable: nothing listens there. Dropped: a process of this user
+    // took the connection and closed it unanswered (a program that is
+    // ending, or a start that did not become the program).
+    enum class Delivery { Delivered, Unreachable, Dropped, Refused, Full, Stranger };
 
     // Hands the files to the process listening under the name, which must
     // be the holder (any process of this user when holder is 0); Stranger
@@ -137,7 +141,8 @@ private:
     std::optional<Delivery> handOverToFolderHolder(const QStringList &files, QDeadlineTimer deadline);
     // Holds one of the path's names, or hands the files to the program of
     // this user that holds another (a start's answer); nothing where this
-    // start holds one, or other users hold them all.
+    // start holds one, or other users hold them all. Looks again until the
+    // deadline only while a process of the user's drops its connections.
     std::optional<Start> holdPath(const QStringList &files, QDeadlineTimer deadline);
     // How a start ends after a hand-over went so; nothing where it goes on
     // looking.
@@ -168,6 +173,8 @@ private:
     std::function<QString()> m_names = &RunningProgram::randomName;
     QLocalServer m_server;
     QLocalServer m_pathServer;
+    // The names of the folder's place, as the start worked them out.
+    QStringList m_pathNames;
     FileResult m_folderReady = FileResult::success(QString());
     std::function<qsizetype()> m_room = [] { return std::numeric_limits<qsizetype>::max(); };
     bool m_stopping = false;

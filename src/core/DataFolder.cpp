@@ -2,6 +2,7 @@
 
 #include "core/FileWriter.h"
 #include "core/OwnUser.h"
+#include "core/PathPlace.h"
 #include "core/SystemReason.h"
 
 #include <QDir>
@@ -181,28 +182,7 @@ QString filePath(const QString &fileName)
 
 QByteArray place()
 {
-    const QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(path()));
-    // From the folder's parent up, the first folder that exists, and the
-    // names below it.
-    for (qsizetype cut = folder.lastIndexOf(QLatin1Char('/')); cut >= 0;
-         cut = folder.lastIndexOf(QLatin1Char('/'), cut - 1)) {
-        const QString above = cut == 0 ? QStringLiteral("/") : folder.left(cut);
-        const QString below = folder.mid(cut);
-#ifdef Q_OS_UNIX
-        struct stat info;
-        if (::stat(QFile::encodeName(above).constData(), &info) == 0) {
-            return QByteArray::number(quint64(info.st_dev)) + ':' + QByteArray::number(quint64(info.st_ino))
-                + QFile::encodeName(below);
-        }
-#else
-        if (QFileInfo::exists(above))
-            return QFile::encodeName(QFileInfo(above).canonicalFilePath() + below);
-#endif
-        // Searched from the end again past the first character.
-        if (cut == 0)
-            break;
-    }
-    return QFile::encodeName(folder);
+    return PathPlace::of(QDir::cleanPath(QDir::current().absoluteFilePath(path())));
 }
 
 FileResult ensure()

@@ -41,13 +41,13 @@ QString filePath(const QString &fileName);
 // about to put one back.
 [[nodiscard]] FileResult existing();
 
-// Where the folder lies, the same whichever path leads there (a link or a
-// bind mount above it, another mount namespace that sees the same disk)
-// and whether or not the folder is there: the nearest folder above it that
-// exists, by device and inode, then the names below that. A path that leads
-// to another folder (a home mounted over in a sandbox) has another place.
-// The folder itself is named, not followed: a data folder that is a link
-// has the link's place, whatever it leads to.
+// Where the folder lies (see PathPlace): the same whichever path leads
+// there (a link or a bind mount above it, another mount namespace that sees
+// the same file system) and whatever happens to the folders at and above it
+// (removed, moved, replaced or put back). A path that leads into another
+// file system (a home mounted over in a sandbox) has another place. The
+// folder itself is named, not followed: a data folder that is a link has
+// the link's place, whatever it leads to.
 QByteArray place();
 
 // Whether nothing is at the folder's path (the folder, or what a link there

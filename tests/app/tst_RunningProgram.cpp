@@ -22,8 +22,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -389,28 +391,34 @@ private slots:
     }
 
     // Names of the folder's place held before the program ran: by another
-    // user, who accepts and is sent nothing, or by whoever binds them and
+    // user, who accepts and is sent nothing, by whoever binds them and
     // leaves no room in their queue (one connection waiting, none more
-    // taken), keeping a start waiting to connect, as no program of ours
-    // does. Starts pass such names at once, the program takes a later one,
-    // and a later start's files reach it: by the names alone where no
-    // folder can be had (its path runs through a file), or by the folder's
-    // guard where every name is held.
+    // taken), keeping a start waiting to connect, or by whoever binds them
+    // and does not listen, so that every connection is refused: no program
+    // of ours does either. Starts pass such names at once, the program
+    // takes a later one, and a later start's files reach it: by the names
+    // alone where no folder can be had (its path runs through a file), or
+    // by the folder's guard where every name is held. The program ends
+    // while a start that waited at such names would still be waiting.
     void namesHeldByOthersKeepNoStartFromTheProgram_data()
     {
-        QTest::addColumn<bool>("anotherUser");
+        QTest::addColumn<QString>("holder");
         QTest::addColumn<int>("held");
         QTest::addColumn<bool>("folderToBeHad");
-        QTest::newRow("another user's, no folder to be had") << true << 2 << false;
-        QTest::newRow("a full queue") << false << 1 << true;
-        QTest::newRow("a full queue, no folder to be had") << false << 1 << false;
-        QTest::newRow("a full queue under every name") << false << 8 << true;
+        QTest::newRow("another user's, no folder to be had") << "another user" << 2 << false;
+        QTest::newRow("a full queue") << "full queue" << 1 << true;
+        QTest::newRow("a full queue, no folder to be had") << "full queue" << 1 << false;
+        QTest::newRow("a full queue under every name") << "full queue" << 8 << true;
+        QTest::newRow("not listening, no folder to be had") << "not listening" << 1 << false;
+        QTest::newRow("not listening under every name") << "not listening" << 8 << true;
     }
     void namesHeldByOthersKeepNoStartFromTheProgram()
     {
-        QFETCH(bool, anotherUser);
+        QFETCH(QString, holder);
         QFETCH(int, held);
         QFETCH(bool, folderToBeHad);
+        const bool anotherUser = holder == QLatin1String("another user");
+        const bool listens = holder != QLatin1String("not listening");
         if (anotherUser && ::getuid() != 0)
             QSKIP("Only the superuser can start a process of another user");
         m_program.reset();
@@ -425,9 +433,10 @@ private slots:
             for (const QString &name : taken) {
                 const AbstractAddress address(QFile::encodeName(name));
                 const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
-                if (::bind(server, address.get(), address.size) != 0 || ::listen(server, anotherUser ? 8 : 0) != 0)
+                if (::bind(server, address.get(), address.size) != 0
+                    || (listens && ::listen(server, anotherUser ? 8 : 0) != 0))
                     done = 'x';
-                for (int waiting = 0; !anotherUser && waiting < 2; ++waiting) {
+                for (int waiting = 0; listens && !anotherUser && waiting < 2; ++waiting) {
                     const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
                     if ((::connect(client, address.get(), address.size) == 0) != (waiting == 0))
                         done = 'q';
@@ -442,6 +451,7 @@ private slots:
         RunningProgram program;
         QCOMPARE(program.start({}), RunningProgram::Start::First);
         QSignalSpy handed(&program, &RunningProgram::startedAgain);
+        QTimer::singleShot(RunningProgram::AnswerMilliseconds / 2, &program, [&program] { program.stopListening(); });
         const char started = laterStart();
         QCOMPARE(int(started), int(RunningProgram::Start::HandedOver));
         QTRY_COMPARE(handed.size(), 1);
@@ -519,9 +529,9 @@ private slots:
     }
 
     // A program that made the folders above its data folder at its start
-    // (a new home) moves to the names of the folder's new place, where a
-    // later start looks while the folder is gone.
-    void theProgramFollowsItsFoldersPlace()
+    // (a new home) is found under the names it took before they were
+    // there, also while the folder is gone.
+    void theFoldersAboveMadeAtTheStartKeepTheNames()
     {
         m_program.reset();
         const ScopedDataFolder deeper(m_folder->root() + QStringLiteral("/new/home/Ombix"));
@@ -534,6 +544,104 @@ private slots:
         QCOMPARE(int(started), int(RunningProgram::Start::HandedOver));
         QTRY_COMPARE(handed.size(), 1);
         QVERIFY(!QFileInfo::exists(deeper.path()));
+    }
+
+    // While the program runs, the user's own tools remove, replace or put
+    // back from a copy the folder above the data folder: a start at once,
+    // by the same path or another (a link or a bind mount above it), finds
+    // the program, and makes nothing where the folder was removed.
+    void theFolderAboveMovedAboutKeepsTheProgramFound_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("path");
+        for (const char *change : {"removed", "replaced", "put back from a copy"}) {
+            for (const char *path : {"the same path", "a link", "a bind mount"})
+                QTest::addRow("%s, by %s", change, path) << QString::fromLatin1(change) << QString::fromLatin1(path);
+        }
+    }
+    void theFolderAboveMovedAboutKeepsTheProgramFound()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, path);
+        m_program.reset();
+        const QString home = m_folder->root() + QStringLiteral("/home");
+        const QString share = home + QStringLiteral("/.local/share");
+        const ScopedDataFolder folder(share + QStringLiteral("/Ombix"));
+        RunningProgram program;
+        QCOMPARE(program.start({}), RunningProgram::Start::First);
+        QSignalSpy handed(&program, &RunningProgram::startedAgain);
+        const QString other = m_folder->root() + QStringLiteral("/other");
+        if (path == QLatin1String("a link"))
+            QVERIFY(QFile::link(home, other));
+        else if (path == QLatin1String("a bind mount"))
+            QVERIFY(QDir().mkdir(other));
+
+        if (change == QLatin1String("removed")) {
+            QVERIFY(QDir(share).removeRecursively());
+        } else if (change == QLatin1String("replaced")) {
+            QVERIFY(QDir().rename(share, share + QStringLiteral(".old")));
+            QVERIFY(QDir().mkdir(share));
+        } else {
+            const std::filesystem::path kept(QFile::encodeName(m_folder->root() + QStringLiteral("/kept")).toStdString());
+            const std::filesystem::path shared(QFile::encodeName(share).toStdString());
+            std::filesystem::copy(shared, kept, std::filesystem::copy_options::recursive);
+            QVERIFY(QDir(share).removeRecursively());
+            std::filesystem::copy(kept, shared, std::filesystem::copy_options::recursive);
+        }
+        const char started = laterStart([&] {
+            if (path == QLatin1String("a bind mount")) {
+                if (!PrivateMounts::enter())
+                    return 'u';
+                if (::mount(QFile::encodeName(home).constData(), QFile::encodeName(other).constData(), nullptr, MS_BIND,
+                            nullptr) != 0)
+                    return 'm';
+            }
+            if (path != QLatin1String("the same path"))
+                DataFolder::setOverride(other + QStringLiteral("/.local/share/Ombix"));
+            return char(0);
+        });
+        if (started == 'u')
+            QSKIP("The system gives no process mounts of its own here");
+        QCOMPARE(int(started), int(RunningProgram::Start::HandedOver));
+        QTRY_COMPARE(handed.size(), 1);
+        QCOMPARE(QFileInfo::exists(folder.path()), change == QLatin1String("put back from a copy"));
+    }
+
+    // A process of the user's holds every name a start by another path
+    // looks under (the data folder named through a link of its own) and
+    // drops each connection unanswered, as a program that is ending does:
+    // the start looks there for all its time, and still has the whole time
+    // again to hand its files to the program through the folder's guard.
+    void aStartKeepsItsWholeTimeForTheFoldersGuard()
+    {
+        QSignalSpy handed(m_program.get(), &RunningProgram::startedAgain);
+        const QString link = m_folder->root() + QStringLiteral("/linked");
+        QVERIFY(QFile::link(m_folder->path(), link));
+        QStringList names;
+        {
+            const ScopedDataFolder linked(link);
+            names = RunningProgram::pathNames();
+        }
+        std::vector<std::unique_ptr<QLocalServer>> ending;
+        for (const QString &name : std::as_const(names)) {
+            auto server = std::make_unique<QLocalServer>();
+            server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
+            QVERIFY(server->listen(name));
+            QLocalServer *const closing = server.get();
+            connect(closing, &QLocalServer::newConnection, closing, [closing] {
+                while (QLocalSocket *socket = closing->nextPendingConnection()) {
+                    socket->abort();
+                    socket->deleteLater();
+                }
+            });
+            ending.push_back(std::move(server));
+        }
+        const char started = laterStart([&] {
+            DataFolder::setOverride(link);
+            return char(0);
+        });
+        QCOMPARE(int(started), int(RunningProgram::Start::HandedOver));
+        QTRY_COMPARE(handed.size(), 1);
     }
 
     // A program that holds its lock file but cannot write where it listens
@@ -663,7 +771,7 @@ private:
         }
         ::close(result[1]);
         char reported = -1;
-        for (QDeadlineTimer deadline(10000); ::read(result[0], &reported, 1) != 1 && !deadline.hasExpired();)
+        for (QDeadlineTimer deadline(20000); ::read(result[0], &reported, 1) != 1 && !deadline.hasExpired();)
             QTest::qWait(10);
         ::close(result[0]);
         ::waitpid(child, nullptr, 0);

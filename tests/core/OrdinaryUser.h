@@ -27,6 +27,8 @@ public:
     static constexpr gid_t NoGroup = 65534;
     // The other group the superuser's child belongs to: any number will do.
     static constexpr gid_t ChildsOtherGroup = 4242;
+    // Another user, the child's colleague in that group: any number will do.
+    static constexpr uid_t Colleague = 4343;
 
     static bool isSuperuser() { return ::geteuid() == 0; }
     static uid_t uid() { return isSuperuser() ? Nobody : ::geteuid(); }

@@ -288,13 +288,15 @@ private slots:
     }
 
     // A save keeps the file in its group where the system lets the user (a
-    // group the user belongs to), and the superuser's save keeps the owner
-    // too, so that saving a shared file takes it from nobody; a new file
-    // gets the system's default, the user's own group. The rights stay.
+    // group the user belongs to), also a colleague's file, which becomes the
+    // user's, as any file a user writes anew; the superuser's save keeps the
+    // owner too, so that saving a shared file takes it from nobody. A new
+    // file gets the system's default, the user's own group. The rights stay.
     void aSaveKeepsTheFilesGroup_data()
     {
         QTest::addColumn<QString>("what");
         QTest::newRow("in a group of the user's") << "group";
+        QTest::newRow("a colleague's, in a group of the user's") << "colleague";
         QTest::newRow("another user's, saved by the superuser") << "superuser";
         QTest::newRow("new") << "new";
     }
@@ -305,22 +307,28 @@ private slots:
         const QString folder = scratch.path();
         const QString path = folder + QStringLiteral("/Project.lbl");
         QVERIFY(OrdinaryUser::give(folder));
-        std::pair<qint64, qint64> expected{OrdinaryUser::uid(), OrdinaryUser::gid()};
+        // Whose the file is before the save, and after it.
+        std::pair<qint64, qint64> before{OrdinaryUser::uid(), OrdinaryUser::gid()};
+        std::pair<qint64, qint64> expected = before;
         const bool bySuperuser = what == QLatin1String("superuser");
-        if (bySuperuser) {
+        if (bySuperuser || what == QLatin1String("colleague")) {
             if (!OrdinaryUser::isSuperuser())
-                QSKIP("Only the superuser can save another user's file");
-            expected = {OrdinaryUser::Nobody, OrdinaryUser::NoGroup};
+                QSKIP("Only the superuser can make a file another user's");
+            // Owner and group of other numbers, so that neither can stand
+            // for the other.
+            before = {OrdinaryUser::Colleague, OrdinaryUser::ChildsOtherGroup};
+            expected = bySuperuser ? before : std::pair<qint64, qint64>{OrdinaryUser::Nobody, before.second};
         } else if (what == QLatin1String("group")) {
             const std::optional<gid_t> group = OrdinaryUser::otherGroup();
             if (!group)
                 QSKIP("The user belongs to no group besides their own");
-            expected.second = *group;
+            before.second = expected.second = *group;
         }
         if (what != QLatin1String("new")) {
             TestFiles::writeFile(path, "old\n");
-            QVERIFY(OrdinaryUser::give(path, gid_t(expected.second)));
-            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+            const QByteArray name = QFile::encodeName(path);
+            QCOMPARE(::lchown(name.constData(), uid_t(before.first), gid_t(before.second)), 0);
+            QCOMPARE(::chmod(name.constData(), 0664), 0);
         }
 
         const auto save = [&] { return FileWriter::writeLines(path, {"new"}); };

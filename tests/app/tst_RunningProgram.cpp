@@ -511,13 +511,8 @@ private slots:
         QVERIFY(QDir(m_folder->path()).removeRecursively());
 
         const char result = laterStart([&] {
-            if (bindMount) {
-                if (!PrivateMounts::enter())
-                    return 'u';
-                if (::mount(QFile::encodeName(m_folder->root()).constData(), QFile::encodeName(other).constData(),
-                            nullptr, MS_BIND, nullptr) != 0)
-                    return 'm';
-            }
+            if (const char stopped = bindMount ? boundOfItsOwn(m_folder->root(), other) : 0)
+                return stopped;
             DataFolder::setOverride(other + QStringLiteral("/Ombix"));
             return char(0);
         });
@@ -589,13 +584,8 @@ private slots:
             std::filesystem::copy(kept, shared, std::filesystem::copy_options::recursive);
         }
         const char started = laterStart([&] {
-            if (path == QLatin1String("a bind mount")) {
-                if (!PrivateMounts::enter())
-                    return 'u';
-                if (::mount(QFile::encodeName(home).constData(), QFile::encodeName(other).constData(), nullptr, MS_BIND,
-                            nullptr) != 0)
-                    return 'm';
-            }
+            if (const char stopped = path == QLatin1String("a bind mount") ? boundOfItsOwn(home, other) : 0)
+                return stopped;
             if (path != QLatin1String("the same path"))
                 DataFolder::setOverride(other + QStringLiteral("/.local/share/Ombix"));
             return char(0);
@@ -789,6 +779,19 @@ private:
             RunningProgram start;
             return char(start.start({QStringLiteral("/studio/A.lbl")}));
         });
+    }
+
+    // A step of a later start: the folder is mounted at another path too,
+    // for this process alone; 'u' where the system gives no process mounts
+    // of its own, 'm' where the mount fails.
+    static char boundOfItsOwn(const QString &folder, const QString &at)
+    {
+        if (!PrivateMounts::enter())
+            return 'u';
+        return ::mount(QFile::encodeName(folder).constData(), QFile::encodeName(at).constData(), nullptr, MS_BIND,
+                       nullptr) == 0
+            ? char(0)
+            : 'm';
     }
 
     // What the holder with this process id wrote of itself, as a start sees

@@ -489,40 +489,6 @@ private slots:
         QCOMPARE(handed.size(), mountedOver ? 0 : 1);
     }
 
-    // While the data folder is gone, a start that reaches the folder's place
-    // by another path (a link or a bind mount above it) finds the program,
-    // and makes no folder.
-    void anotherPathAboveTheFolderFindsTheProgramWhileItIsGone_data()
-    {
-        QTest::addColumn<bool>("bindMount");
-        QTest::newRow("a link") << false;
-        QTest::newRow("a bind mount") << true;
-    }
-    void anotherPathAboveTheFolderFindsTheProgramWhileItIsGone()
-    {
-        QFETCH(bool, bindMount);
-        QSignalSpy handed(m_program.get(), &RunningProgram::startedAgain);
-        QTemporaryDir elsewhere;
-        const QString other = elsewhere.filePath(QStringLiteral("home"));
-        if (bindMount)
-            QVERIFY(QDir().mkdir(other));
-        else
-            QVERIFY(QFile::link(m_folder->root(), other));
-        QVERIFY(QDir(m_folder->path()).removeRecursively());
-
-        const char result = laterStart([&] {
-            if (const char stopped = bindMount ? boundOfItsOwn(m_folder->root(), other) : 0)
-                return stopped;
-            DataFolder::setOverride(other + QStringLiteral("/Ombix"));
-            return char(0);
-        });
-        if (result == 'u')
-            QSKIP("The system gives no process mounts of its own here");
-        QCOMPARE(int(result), int(RunningProgram::Start::HandedOver));
-        QTRY_COMPARE(handed.size(), 1);
-        QVERIFY(!QFileInfo::exists(m_folder->path()));
-    }
-
     // A program that made the folders above its data folder at its start
     // (a new home) is found under the names it took before they were
     // there, also while the folder is gone.
@@ -541,15 +507,17 @@ private slots:
         QVERIFY(!QFileInfo::exists(deeper.path()));
     }
 
-    // While the program runs, the user's own tools remove, replace or put
-    // back from a copy the folder above the data folder: a start at once,
-    // by the same path or another (a link or a bind mount above it), finds
-    // the program, and makes nothing where the folder was removed.
+    // While the program runs, the user's own tools remove the data folder,
+    // or remove, replace or put back from a copy the folder above it: a
+    // start at once, by the same path or another (a link or a bind mount
+    // above it), finds the program, and makes nothing where the folder was
+    // removed.
     void theFolderAboveMovedAboutKeepsTheProgramFound_data()
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("path");
-        for (const char *change : {"removed", "replaced", "put back from a copy"}) {
+        for (const char *change : {"the folder removed", "the folder above removed", "the folder above replaced",
+                                   "the folder above put back from a copy"}) {
             for (const char *path : {"the same path", "a link", "a bind mount"})
                 QTest::addRow("%s, by %s", change, path) << QString::fromLatin1(change) << QString::fromLatin1(path);
         }
@@ -571,9 +539,11 @@ private slots:
         else if (path == QLatin1String("a bind mount"))
             QVERIFY(QDir().mkdir(other));
 
-        if (change == QLatin1String("removed")) {
+        if (change == QLatin1String("the folder removed")) {
+            QVERIFY(QDir(folder.path()).removeRecursively());
+        } else if (change == QLatin1String("the folder above removed")) {
             QVERIFY(QDir(share).removeRecursively());
-        } else if (change == QLatin1String("replaced")) {
+        } else if (change == QLatin1String("the folder above replaced")) {
             QVERIFY(QDir().rename(share, share + QStringLiteral(".old")));
             QVERIFY(QDir().mkdir(share));
         } else {
@@ -594,7 +564,7 @@ private slots:
             QSKIP("The system gives no process mounts of its own here");
         QCOMPARE(int(started), int(RunningProgram::Start::HandedOver));
         QTRY_COMPARE(handed.size(), 1);
-        QCOMPARE(QFileInfo::exists(folder.path()), change == QLatin1String("put back from a copy"));
+        QCOMPARE(QFileInfo::exists(folder.path()), change == QLatin1String("the folder above put back from a copy"));
     }
 
     // A process of the user's holds every name a start by another path

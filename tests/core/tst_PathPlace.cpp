@@ -1,5 +1,6 @@
 #include "core/PathPlace.h"
 #include "support/PrivateMounts.h"
+#include "support/ScratchFileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -67,35 +70,52 @@ private slots:
     // folder, or the path a start names it by, leaves its place as it was.
     void aPlaceOutlivesTheFoldersAboveIt_data()
     {
+        QTest::addColumn<QString>("fileSystem"); // of its own, for the home; none: the temporary folder's
         QTest::addColumn<QString>("before"); // what the folders were like when the place was taken
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("path"); // of the data folder, after the change
         const QString folder = QStringLiteral("home/.local/share/Ombix");
         const QString linked = QStringLiteral("linked/.local/share/Ombix");
-        QTest::newRow("the folder removed") << "" << "rm -rf home/.local/share/Ombix" << folder;
-        QTest::newRow("the folder above removed") << "" << "rm -rf home/.local/share" << folder;
-        QTest::newRow("the home removed") << "" << "rm -rf home" << folder;
+        QTest::newRow("the folder removed") << "" << "" << "rm -rf home/.local/share/Ombix" << folder;
+        QTest::newRow("the folder above removed") << "" << "" << "rm -rf home/.local/share" << folder;
+        QTest::newRow("the home removed") << "" << "" << "rm -rf home" << folder;
         QTest::newRow("the folder above replaced")
-            << "" << "mv home/.local/share home/.local/share.old && mkdir home/.local/share" << folder;
+            << "" << "" << "mv home/.local/share home/.local/share.old && mkdir home/.local/share" << folder;
         QTest::newRow("the folder above put back from a copy")
-            << "" << "cp -a home/.local/share bak && rm -rf home/.local/share && cp -a bak home/.local/share"
+            << "" << "" << "cp -a home/.local/share bak && rm -rf home/.local/share && cp -a bak home/.local/share"
             << folder;
-        QTest::newRow("the folders above made") << "rm -rf home" << "mkdir -p home/.local/share/Ombix" << folder;
-        QTest::newRow("the home reached through a link") << "" << "ln -s home linked" << linked;
+        QTest::newRow("the folders above made") << "" << "rm -rf home" << "mkdir -p home/.local/share/Ombix" << folder;
+        QTest::newRow("the home reached through a link") << "" << "" << "ln -s home linked" << linked;
         QTest::newRow("through a link, the folders above removed")
-            << "" << "ln -s home linked && rm -rf home/.local" << linked;
+            << "" << "" << "ln -s home linked && rm -rf home/.local" << linked;
         QTest::newRow("a link above that leads nowhere now")
-            << "mv home/.local/share store && ln -s ../../store home/.local/share" << "rm -rf store" << folder;
+            << "" << "mv home/.local/share store && ln -s ../../store home/.local/share" << "rm -rf store" << folder;
+        // A desktop install's home is a subvolume, whose files the system
+        // numbers on a device of their own.
+        QTest::newRow("on a btrfs subvolume, the folder above removed")
+            << "btrfs" << "" << "rm -rf home/.local/share" << folder;
+        QTest::newRow("on a btrfs subvolume, the folder above put back from a copy")
+            << "btrfs" << "" << "cp -a home/.local/share bak && rm -rf home/.local/share && cp -a bak home/.local/share"
+            << folder;
     }
     void aPlaceOutlivesTheFoldersAboveIt()
     {
+        QFETCH(QString, fileSystem);
         QFETCH(QString, before);
         QFETCH(QString, change);
         QFETCH(QString, path);
-        QVERIFY(before.isEmpty() || shell(before) == 0);
-        const QByteArray place = PathPlace::of(m_root->path() + QStringLiteral("/home/.local/share/Ombix"));
-        QCOMPARE(shell(change), 0);
-        QCOMPARE(PathPlace::of(m_root->path() + QLatin1Char('/') + path), place);
+        std::optional<ScratchFileSystem> scratch;
+        QString base = m_root->path();
+        if (!fileSystem.isEmpty()) {
+            if (scratch.emplace(fileSystem).root().isEmpty())
+                QSKIP(qPrintable(scratch->why()));
+            base = scratch->root();
+            QVERIFY(QDir(base).mkpath(QStringLiteral("home/.local/share/Ombix")));
+        }
+        QVERIFY(before.isEmpty() || shell(before, base) == 0);
+        const QByteArray place = PathPlace::of(base + QStringLiteral("/home/.local/share/Ombix"));
+        QCOMPARE(shell(change, base), 0);
+        QCOMPARE(PathPlace::of(base + QLatin1Char('/') + path), place);
     }
 
     // Another name beside it, and the data folder that is a link of its own
@@ -153,10 +173,10 @@ private slots:
     }
 
 private:
-    int shell(const QString &command) const
+    static int shell(const QString &command, const QString &folder)
     {
         QProcess run;
-        run.setWorkingDirectory(m_root->path());
+        run.setWorkingDirectory(folder);
         run.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
         return run.waitForFinished() && run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
     }

@@ -21,12 +21,12 @@ class QLocalSocket;
 // one of the names of the folder's place (pathNames(), names in the local
 // socket namespace that the system gives to one process at a time, made
 // from DataFolder::place(), so every path to the folder gives the same
-// ones), so the rule holds while the folder is gone, just put back or
-// cannot be made at all; and whoever holds the folder's guard
-// (ProgramGuard), so that the data folder reached through a link of its own
-// still runs one program. Another user may take names first: a start
-// passes them by at once, and where every one is taken goes by the
-// folder's guard alone.
+// ones, whatever happens to the folders above it), so the rule holds while
+// the folder is gone, just put back or cannot be made at all; and whoever
+// holds the folder's guard (ProgramGuard), so that the data folder reached
+// through a link of its own still runs one program. Others may take names
+// first (listening or not): a start passes them by at once, and where every
+// one is taken goes by the folder's guard alone.
 // It listens on a local socket under a name chosen at random for the run and
 // writes that name beside the guard, where only the user can read it (a
 // program that cannot write it there listens under names made from the

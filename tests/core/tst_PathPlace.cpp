@@ -128,8 +128,9 @@ private slots:
         QVERIFY(PathPlace::of(m_real + QStringLiteral("/absolute/sub")) == folder);
     }
 
-    // A bind mount above the folder leads to the same place; a file system
-    // mounted over a folder above it (a home in a sandbox) to another.
+    // A bind mount above the folder (at a path the mount table writes
+    // escaped) leads to the same place; a file system mounted over a folder
+    // above it (a home in a sandbox) to another.
     void mountsAboveDecide_data()
     {
         QTest::addColumn<bool>("mountedOver");
@@ -143,7 +144,7 @@ private slots:
         QFETCH(bool, same);
         const QByteArray folder = QFile::encodeName(m_real + QStringLiteral("/home/.local/share/Ombix"));
         const QByteArray home = QFile::encodeName(m_real + QStringLiteral("/home"));
-        const QByteArray bound = QFile::encodeName(m_real + QStringLiteral("/bound"));
+        const QByteArray bound = QFile::encodeName(m_real + QStringLiteral("/bound here"));
         QVERIFY(QDir().mkdir(QFile::decodeName(bound)));
         const QByteArray outside = PathPlace::of(QFile::decodeName(folder));
         int result[2];

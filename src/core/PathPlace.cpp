@@ -1,5 +1,7 @@
 #include "core/PathPlace.h"
 
+#include "core/FileReader.h"
+
 #include <QByteArrayList>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
 #include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,6 +24,9 @@ namespace {
 #ifdef Q_OS_UNIX
 // As many links as the system itself follows in one path.
 constexpr int MostLinksFollowed = 40;
+// A table of a hundred thousand mounts; a larger one is not read, and the
+// place is named without it.
+constexpr qint64 MostMountTableBytes = qint64(16) << 20;
 
 // One line of the system's mount table: which file system, which of its
 // folders is mounted, and where.
@@ -32,25 +36,6 @@ struct Mount {
     QByteArray root;
     QByteArray point;
 };
-
-QByteArray readWhole(const char *path)
-{
-    QByteArray text;
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return text;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        text.append(buffer, got);
-    }
-    ::close(fd);
-    return text;
-}
 
 // The table writes a space, a tab, a line end and a backslash in a path as
 // a backslash and three octal digits.
@@ -75,8 +60,8 @@ QByteArray unescaped(const QByteArray &field)
 std::vector<Mount> mountTable()
 {
     std::vector<Mount> mounts;
-    const QByteArray table = readWhole("/proc/self/mountinfo");
-    for (const QByteArray &line : table.split('\n')) {
+    const FileReader::Result table = FileReader::readAll(QStringLiteral("/proc/self/mountinfo"), MostMountTableBytes);
+    for (const QByteArray &line : table.bytes.split('\n')) {
         const QByteArrayList fields = line.split(' ');
         if (fields.size() < 5)
             continue;
